@@ -1,0 +1,48 @@
+// Errors raised by the term services (arithmetic, =.., comparisons) as values, never as exceptions:
+// a closed kind, the culprit term's text, and one function that turns them into a one-line description.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <variant>
+
+namespace prolog {
+
+enum class error_kind {
+  instantiation,   // a variable where a value was needed
+  type,            // expected: "evaluable", "integer", "number", "list", "atomic", "callable" ...
+  domain,          // expected: "not_less_than_zero" ...
+  evaluation,      // expected: "zero_divisor", "undefined", "float_overflow", "int_overflow" ...
+  representation,  // expected: "max_arity", "character_code" ...
+  resource,        // expected: "memory"
+};
+
+struct prolog_error {
+  error_kind kind;
+  std::string expected;  // the type, domain, evaluation or representation name; empty for instantiation
+  std::string culprit;   // the offending term, written quoted (e.g. "foo/0"); may be empty
+
+  // One line, in the form the usual Prolog systems print the formal part of an error term,
+  // e.g. "type_error(evaluable, foo/0)" or "evaluation_error(zero_divisor)".
+  std::string describe() const;
+};
+
+// A value or an error.
+template <class T>
+class result {
+ public:
+  result(T value) : v_(std::move(value)) {}
+  result(prolog_error e) : v_(std::move(e)) {}
+
+  bool ok() const { return v_.index() == 0; }
+  explicit operator bool() const { return ok(); }
+  const T& value() const { return std::get<0>(v_); }
+  T& value() { return std::get<0>(v_); }
+  const T& operator*() const { return value(); }
+  const prolog_error& error() const { return std::get<1>(v_); }
+
+ private:
+  std::variant<T, prolog_error> v_;
+};
+
+}  // namespace prolog

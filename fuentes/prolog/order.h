@@ -1,0 +1,14 @@
+// Identity and the standard order of terms as SWI-Prolog orders them: Var < Number < Atom < String <
+// Compound; numbers by value with a float before an equal integer; variables by creation.
+// Work stacks, not recursion, so deep terms and long lists are safe.
+#pragma once
+
+#include "prolog/term.h"
+
+namespace prolog {
+
+// <0, 0 or >0.
+int compare_standard(term a, term b);
+bool identical(term a, term b);
+
+}  // namespace prolog

@@ -1,0 +1,120 @@
+// The term model: immutable terms (atoms, integers, floats, strings, compounds, variables) allocated in
+// an arena and shared freely. Variables are identities, never assigned; a list cell is '.'(Head, Tail).
+//
+// A `term` is a pointer to a cell. Compound arguments follow their cell in memory. Integers that fit in
+// 64 bits are always small; the big form is used only beyond that, so each value has one representation.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gmpxx.h>
+
+#include "prolog/atom.h"
+
+namespace prolog {
+
+enum class term_kind : std::uint8_t { variable, atom, integer, big_integer, floating, string, compound };
+
+struct term_cell;
+using term = const term_cell*;
+
+struct term_cell {
+  term_kind kind;
+  std::uint32_t arity;  // compound only
+  union {
+    std::uint32_t name;        // atom and compound: atom id
+    std::int64_t small;        // integer
+    double real;               // floating
+    const mpz_class* big;      // big_integer
+    const std::string* text;   // string (UTF-8 bytes)
+    std::uint64_t serial;      // variable: creation order, unique in the process
+  };
+
+  atom functor() const { return predefined_atoms::at(name); }
+  std::span<const term> args() const {
+    return {reinterpret_cast<const term*>(this + 1), arity};
+  }
+  term arg(std::size_t i) const { return args()[i]; }
+};
+static_assert(sizeof(term_cell) % alignof(term) == 0);
+
+// Kind tests. `[]` is an atom.
+inline bool is_var(term t) { return t->kind == term_kind::variable; }
+inline bool is_atom(term t) { return t->kind == term_kind::atom; }
+inline bool is_compound(term t) { return t->kind == term_kind::compound; }
+inline bool is_integer(term t) {
+  return t->kind == term_kind::integer || t->kind == term_kind::big_integer;
+}
+inline bool is_float(term t) { return t->kind == term_kind::floating; }
+inline bool is_number(term t) { return is_integer(t) || is_float(t); }
+inline bool is_string(term t) { return t->kind == term_kind::string; }
+inline bool is_atomic(term t) { return !is_var(t) && !is_compound(t); }
+inline bool is_callable(term t) { return is_atom(t) || is_compound(t); }
+
+inline bool is_atom(term t, atom a) { return is_atom(t) && t->name == a.id(); }
+inline bool is_compound(term t, atom name, std::uint32_t arity) {
+  return is_compound(t) && t->name == name.id() && t->arity == arity;
+}
+inline bool is_list_cell(term t) { return is_compound(t, atoms::dot, 2); }
+inline bool is_nil(term t) { return is_atom(t, atoms::nil); }
+
+// The atom of an atom term, or the name of a compound.
+inline atom name_of(term t) { return predefined_atoms::at(t->name); }
+
+// The canonical cell of an atom; atom cells are shared by the whole process.
+term atom_term(atom a);
+
+// Owns every term made while reading and building one tree; all are freed together.
+class term_arena {
+ public:
+  term_arena() = default;
+  term_arena(const term_arena&) = delete;
+  term_arena& operator=(const term_arena&) = delete;
+
+  term integer(std::int64_t value);
+  term integer(const mpz_class& value);  // small when it fits in 64 bits
+  term floating(double value);
+  term string(std::string_view utf8);
+  term variable();
+  term compound(atom name, std::span<const term> args);
+  term compound(atom name, std::initializer_list<term> args) {
+    return compound(name, std::span<const term>(args.begin(), args.size()));
+  }
+  // [e1, ..., en | tail]
+  term list(std::span<const term> elements, term tail = atom_term(atoms::nil));
+
+  // Bytes handed out so far, for the memory guard.
+  std::size_t bytes_used() const { return bytes_used_; }
+
+ private:
+  void* allocate(std::size_t bytes);
+  term_cell* cell(term_kind kind);
+
+  std::vector<std::unique_ptr<std::byte[]>> blocks_;
+  std::byte* next_ = nullptr;
+  std::size_t left_ = 0;
+  std::size_t bytes_used_ = 0;
+  std::deque<mpz_class> bigs_;
+  std::deque<std::string> strings_;
+};
+
+// A variable-name list: pairs Name = Var, looked up by variable identity, first pair wins.
+struct variable_name {
+  std::string name;
+  term var;
+};
+using variable_names = std::vector<variable_name>;
+
+// The name of `var` in `names`, or nullptr.
+const std::string* find_name(const variable_names& names, term var);
+
+// The big integer value of an integer term, whichever its representation.
+mpz_class integer_value(term t);
+
+}  // namespace prolog

@@ -1,0 +1,13 @@
+// Variant test (=@=) and a variant-invariant hash: two variants hash equal.
+#pragma once
+
+#include <cstdint>
+
+#include "prolog/term.h"
+
+namespace prolog {
+
+bool is_variant(term a, term b);
+std::uint64_t variant_hash(term t);
+
+}  // namespace prolog

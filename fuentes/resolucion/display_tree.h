@@ -1,0 +1,49 @@
+// The finished tree and program as texts only: what leaves the core once terms have been written with
+// the users' variable names. Nodes are kept flat, in pre-order, so node number n is nodes[n - 1].
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace resolucion {
+
+// How a node was made: by program clause `numero` (0 for the root), by a built-in, or by a cut step
+// that activated the cell of node `numero` (0 when that cell never received an owner).
+enum class step_kind : std::uint8_t { cl, prim, ac };
+
+// Why a branch stops; `hijos` means the node was expanded (no children: a failure).
+enum class end_mark : std::uint8_t { hijos, exito, tope, ciclo, corte };
+
+enum class loop_kind : std::uint8_t { ninguno, ciclica, repetida };
+
+struct display_node {
+  int numero = 0;
+  double factor_multiplicativo = 0.0;  // layout offset relative to the parent
+  std::vector<std::string> objetivo;   // one text per literal
+  std::string sustitucion;             // "{}" when empty
+  std::string objetivo_padre;          // "x" for the root
+  int nivel = 0;
+  int seleccionado = 1;  // 1-based position of the selected literal in this node's goal
+  step_kind paso = step_kind::cl;
+  int paso_numero = 0;  // the clause number for cl, the cut owner for ac
+  std::string respuesta;
+  end_mark fin = end_mark::hijos;
+  int marca_nodo = 0;  // ciclo: the earlier node; corte: the node whose cut pruned this one
+  loop_kind clase = loop_kind::ninguno;
+  int padre = 0;                 // parent's number, 0 for the root
+  std::vector<int> hijos;        // children's numbers, in order (fin == hijos)
+};
+
+struct display_clause {
+  int numero = 0;
+  std::string cabeza;
+  std::vector<std::string> cuerpo;
+};
+
+struct display_tree {
+  std::vector<display_node> nodes;  // pre-order; nodes[i].numero == i + 1
+  std::vector<display_clause> programa;
+};
+
+}  // namespace resolucion
