@@ -1,0 +1,30 @@
+// How the tree is built: depth limit, loop detection, search and selection rules, with their bounds,
+// restore values and the step operations the keys call. Names are compared as whole texts.
+#pragma once
+
+#include <string>
+
+namespace interfaz {
+
+struct informacion_construccion {
+  static constexpr int nivel_minimo = 1;
+  static constexpr int nivel_maximo = 100;
+  static constexpr int nivel_restauracion = 10;
+  static constexpr const char* deteccion_ciclos_restauracion = "no";
+  static constexpr const char* regla_busqueda_restauracion = "arriba";
+  static constexpr const char* regla_seleccion_restauracion = "izquierda";
+
+  int nivel = nivel_restauracion;
+  std::string deteccion_ciclos = "no";       // si, or anything else meaning no
+  std::string regla_busqueda = "arriba";     // arriba, abajo, indeterminada
+  std::string regla_seleccion = "izquierda"; // izquierda, derecha, indeterminada
+
+  void restaurar();
+  void inc_nivel();
+  void dec_nivel();
+  void cambio_deteccion_ciclos();
+
+  bool ciclos_activados() const { return deteccion_ciclos == "si"; }
+};
+
+}  // namespace interfaz
