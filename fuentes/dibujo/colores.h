@@ -1,0 +1,22 @@
+// Colours of the drawing: a colour name of the settings turned into its red, green and blue values.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace dibujo {
+
+using rgb = std::uint32_t;  // 0xRRGGBB
+
+constexpr rgb negro = 0x000000;
+
+// The value of an X11 colour name, compared without regard to case or blanks ("darkGoldenrod",
+// "dark goldenrod", "DarkGoldenrod" are one colour), or of a "#rrggbb" text.
+std::optional<rgb> buscar_color(std::string_view nombre);
+
+// As buscar_color, with black for a name the table does not know, so that a misspelt colour in the
+// start-up file still leaves the drawing readable.
+rgb color(std::string_view nombre);
+
+}  // namespace dibujo

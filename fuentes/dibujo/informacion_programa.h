@@ -1,0 +1,28 @@
+// The drawable record of one program clause: its number, head and body, its listing text, and the
+// break point the user toggles on it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace dibujo {
+
+class informacion_programa {
+ public:
+  informacion_programa(int numero_nodo, std::string cabeza, std::vector<std::string> cuerpo);
+
+  // Sets the break point when it is off, clears it when it is on.
+  void activar_desactivar() { activado = !activado; }
+
+  int numero_nodo;                 // clause number
+  std::string cabeza;
+  std::vector<std::string> cuerpo; // empty for a fact
+  std::string texto;               // listing text: "1 p(a)." or the head, ":-" and one body line each
+  bool activado = false;           // a break point is set
+  // Canvas graphicals of the listing text and of the break-point mark while they are drawn.
+  std::int32_t texto_id = -1;
+  std::int32_t circulo_id = -1;
+};
+
+}  // namespace dibujo

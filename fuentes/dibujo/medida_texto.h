@@ -1,0 +1,40 @@
+// The one measure of texts on the canvas, shared by the layout of the listing and the nodes, the screen,
+// the printer and the exported files, so that they never disagree about where a text ends.
+//
+// Canvas units are pixels of 1/96 inch; a font size in points is pixels_per_point times as many pixels.
+// Texts are set in one monospaced face, so a line's width is its number of characters times the face's
+// advance, and every target that draws with that face puts the characters where this measure says.
+#pragma once
+
+#include <string_view>
+
+namespace dibujo {
+
+inline constexpr double pixels_per_point = 96.0 / 72.0;
+
+// The face that stands for the toolkit family `screen` in style `roman`.
+inline constexpr const char* font_family = "DejaVu Sans Mono";
+
+// Metrics of that face, as fractions of its em (the font size in pixels).
+inline constexpr double font_advance = 1233.0 / 2048.0;
+inline constexpr double font_ascent = 1901.0 / 2048.0;
+inline constexpr double font_descent = 483.0 / 2048.0;
+
+struct text_size {
+  double w = 0.0;
+  double h = 0.0;
+};
+
+// Height of one line of text at `points`.
+double line_height(double points);
+
+// Distance from the top of a line to its baseline at `points`.
+double line_ascent(double points);
+
+// Width of one line (no line breaks) at `points`: its characters (UTF-8 code points) times the advance.
+double line_width(std::string_view line, double points);
+
+// Size of a text of one or more lines separated by "\n": the widest line by the number of lines.
+text_size medir_texto(std::string_view texto, double points);
+
+}  // namespace dibujo

@@ -1,0 +1,33 @@
+// The painter target of the screen and of Qt's printing: draws the primitives with a QPainter.
+#pragma once
+
+#include <QFont>
+#include <QPainter>
+
+#include "dibujo/painter_target.h"
+
+namespace dibujo {
+
+class qpainter_target : public painter_target {
+ public:
+  // Draws on `painter` in canvas pixels mapped by its current transform.
+  explicit qpainter_target(QPainter& painter);
+
+  void text(double x, double baseline, std::string_view line, double points, rgb colour) override;
+  void box(double x, double y, double w, double h, double pen, rgb colour) override;
+  void circle(double cx, double cy, double d, bool filled, rgb fill, double pen, rgb colour) override;
+  void line(point a, point b, double pen, rgb colour) override;
+  void triangle(point a, point b, point c, rgb colour) override;
+
+ private:
+  const QFont& font_for(double points);
+
+  QPainter& painter_;
+  QFont font_;
+  double font_points_ = -1.0;
+};
+
+// The face of medida_texto.h at `points`, sized in canvas pixels for a device of `dpi` dots per inch.
+QFont canvas_font(double points, double dpi);
+
+}  // namespace dibujo
