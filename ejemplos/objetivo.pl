@@ -1,0 +1,1 @@
+:- primer_nieto(juan, N).
