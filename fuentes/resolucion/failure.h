@@ -14,3 +14,11 @@ struct failure_message {
 };
 
 }  // namespace resolucion
+
+namespace resolucion {
+
+// A value, or the message that says why there is none.
+template <class T>
+using or_failure = std::variant<T, failure_message>;
+
+}  // namespace resolucion

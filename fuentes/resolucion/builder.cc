@@ -1,0 +1,443 @@
+#include "resolucion/builder.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unordered_map>
+
+#include "prolog/order.h"
+#include "prolog/writer.h"
+#include "resolucion/builtins.h"
+#include "resolucion/loops.h"
+#include "resolucion/umg.h"
+
+namespace resolucion {
+
+using prolog::term;
+
+namespace {
+
+constexpr std::uint64_t non_callable_key = ~std::uint64_t{0};
+
+std::uint64_t functor_key(term t) {
+  if (!prolog::is_callable(t)) return non_callable_key;
+  std::uint32_t arity = prolog::is_compound(t) ? t->arity : 0;
+  return (std::uint64_t{t->name} << 32) | arity;
+}
+
+// True when the first arguments of a literal and a head already clash, so that they cannot unify.
+bool first_arguments_clash(term literal, term head) {
+  if (!prolog::is_compound(literal) || !prolog::is_compound(head)) return false;
+  term a = literal->arg(0);
+  term h = head->arg(0);
+  if (prolog::is_var(a) || prolog::is_var(h)) return false;
+  if (prolog::is_compound(a) != prolog::is_compound(h)) return true;
+  if (prolog::is_compound(a)) return a->name != h->name || a->arity != h->arity;
+  return !prolog::identical(a, h);
+}
+
+failure_message creation_error(std::string description) {
+  return {"error_creacion_arbol", {std::move(description)}};
+}
+
+// A program clause ready to be copied: its variables and its names at every level met so far.
+struct clause_info {
+  const hbv* clause = nullptr;
+  std::vector<term> vars;                               // one per name, in name order
+  std::vector<std::vector<prolog::atom>> level_names;   // by level; empty until needed
+};
+
+// One clause whose head unified with the selected literal.
+struct clause_match {
+  clause_info* info = nullptr;
+  std::vector<term> body;
+  std::vector<term> fresh;  // the copy's variables, parallel to the clause's names
+  substitution unifier;
+};
+
+class builder {
+ public:
+  builder(const build_request& request, sld_build& build)
+      : request_(request),
+        build_(build),
+        limits_(limits_of(request)),
+        loops_(build.goal_vars, request.deteccion_ciclos, build.arena),
+        path_(static_cast<std::size_t>(std::max(request.nivel, 0)) + 2, 0) {
+    infos_.reserve(build.program.size());
+    for (const auto& clause : build.program) {
+      clause_info info{&clause, {}, {}};
+      for (const auto& n : clause.nombres) info.vars.push_back(n.var);
+      infos_.push_back(std::move(info));
+      by_functor_[functor_key(clause.cabeza)].push_back(static_cast<int>(infos_.size()) - 1);
+    }
+  }
+
+  std::optional<failure_message> run() {
+    sld_node root;
+    root.goals = build_.pool.copy(std::span<const term>(build_.goal.literales));
+    std::vector<node_name> names;
+    for (const auto& n : build_.goal.nombres) names.push_back({prolog::atom::intern(n.name), n.var});
+    root.names = build_.pool.copy(std::span<const node_name>(names));
+    root.rc = build_.pool.copy(std::span<const term>(build_.goal_vars));
+    root.cortes = build_.cuts.new_list();
+    process(root, 1, 0);
+    return failure_;
+  }
+
+ private:
+  std::size_t bytes_in_use() const {
+    return build_.arena.bytes_used() + build_.pool.bytes_used() +
+           build_.nodes.capacity() * sizeof(sld_node);
+  }
+
+  std::span<const sld_node> nodes() const { return build_.nodes; }
+
+  std::optional<loop_found> loop_visit(int n, bool test) {
+    if (!request_.literal_oracles) return loops_.visit(nodes(), n, path_, test);
+    if (!test) return std::nullopt;
+    return loop_test_literal(nodes(), n, path_, build_.goal_vars, request_.deteccion_ciclos, build_.arena);
+  }
+
+  bool end(int n, end_mark mark, int marca = 0, loop_kind kind = loop_kind::ninguno) {
+    sld_node& node = build_.nodes[n - 1];
+    node.fin = mark;
+    node.marca_nodo = marca;
+    node.clase = kind;
+    node.seleccionado = 1;
+    return true;
+  }
+
+  // Numbers the node and processes it; false when the build must stop (failure_ is set).
+  bool process(const sld_node& pending, int child_level, int owner) {
+    int n = static_cast<int>(build_.nodes.size()) + 1;
+    if (static_cast<std::size_t>(n) > limits_.max_nodes || bytes_in_use() > limits_.max_bytes) {
+      failure_ = failure_message{"error_falta_memoria", {}};
+      return false;
+    }
+    build_.nodes.push_back(pending);
+    path_[pending.level] = n;
+
+    if (child_level > request_.nivel) {
+      loop_visit(n, false);
+      return end(n, end_mark::tope);
+    }
+    if (esta_activado(pending.cortes, owner)) {
+      loop_visit(n, false);
+      return end(n, end_mark::corte, owner);
+    }
+    if (pending.goals.empty()) {
+      loop_visit(n, false);
+      return end(n, end_mark::exito);
+    }
+    if (auto loop = loop_visit(n, true)) return end(n, end_mark::ciclo, loop->node, loop->kind);
+    return expand(n, child_level, owner);
+  }
+
+  int select_position(std::size_t length) {
+    switch (request_.regla_seleccion) {
+      case seleccion::izquierda: return 1;
+      case seleccion::derecha: return static_cast<int>(length);
+      case seleccion::indeterminada: break;
+    }
+    return static_cast<int>(request_.random.below(length)) + 1;
+  }
+
+  bool expand(int n, int child_level, int owner) {
+    const sld_node node = build_.nodes[n - 1];  // a copy: processing children grows the vector
+    int p = select_position(node.goals.size());
+    build_.nodes[n - 1].seleccionado = p;
+    term selected = node.goals[p - 1];
+    if (prolog::is_var(selected)) {
+      failure_ = creation_error(prolog::prolog_error{prolog::error_kind::instantiation, "", ""}.describe());
+      return false;
+    }
+
+    std::vector<sld_node> children;
+    int child_owner = owner;
+    builtin kind = classify(selected);
+    switch (kind) {
+      case builtin::test:
+      case builtin::is:
+      case builtin::univ:
+      case builtin::unify:
+      case builtin::not_unify: {
+        auto outcome = run_builtin(kind, selected, build_.arena, request_.random);
+        if (!outcome) {
+          failure_ = creation_error(outcome.error().describe());
+          return false;
+        }
+        if (*outcome) children.push_back(builtin_child(n, node, p, selected, **outcome, child_level));
+        break;
+      }
+      case builtin::call: {
+        std::vector<term> goals{selected->arg(0)};
+        append_rest(goals, node.goals, p, nullptr);
+        children.push_back(simple_child(n, node, selected, goals, step_kind::prim, 0, child_level));
+        break;
+      }
+      case builtin::write:
+      case builtin::writeln:
+      case builtin::nl:
+        print(kind, selected);
+        children.push_back(builtin_child(n, node, p, selected, {}, child_level));
+        break;
+      case builtin::cut:
+        if (!cut_child(n, node, p, selected, child_level, children)) return false;
+        break;
+      case builtin::none:
+        child_owner = clause_children(n, node, p, selected, child_level, owner, children);
+        break;
+    }
+    for (const auto& child : children)
+      if (!process(child, child_level + 1, child_owner)) return false;
+    return true;
+  }
+
+  // The goals other than position p, with `apply` (when given) applied, appended to `out`.
+  void append_rest(std::vector<term>& out, std::span<const term> goals, int p, const applier* apply,
+                   std::size_t from = 0, std::size_t to = SIZE_MAX) {
+    to = std::min(to, goals.size());
+    for (std::size_t i = from; i < to; ++i) {
+      if (static_cast<int>(i) == p - 1) continue;
+      out.push_back(apply ? (*apply)(goals[i], build_.arena) : goals[i]);
+    }
+  }
+
+  std::span<const term> applied_rc(const sld_node& node, const applier& apply) {
+    if (apply.identity()) return node.rc;
+    std::vector<term> rc;
+    rc.reserve(node.rc.size());
+    for (term t : node.rc) rc.push_back(apply(t, build_.arena));
+    return build_.pool.copy(std::span<const term>(rc));
+  }
+
+  cut_list inherited_cuts(const sld_node& node) {
+    return has_cells(node.cortes) ? node.cortes : build_.cuts.new_list();
+  }
+
+  sld_node simple_child(int n, const sld_node& node, term selected, std::span<const term> goals,
+                        step_kind kind, int kind_number, int level) {
+    sld_node child;
+    child.goals = build_.pool.copy(goals);
+    child.selected_parent = selected;
+    child.names = node.names;
+    child.rc = node.rc;
+    child.cortes = inherited_cuts(node);
+    child.parent = n;
+    child.level = level;
+    child.paso = kind;
+    child.paso_numero = kind_number;
+    return child;
+  }
+
+  sld_node builtin_child(int n, const sld_node& node, int p, term selected, const substitution& unifier,
+                         int level) {
+    applier apply(unifier);
+    std::vector<term> goals;
+    append_rest(goals, node.goals, p, &apply);
+    sld_node child = simple_child(n, node, selected, goals, step_kind::prim, 0, level);
+    child.unifier = build_.pool.copy(std::span<const binding>(unifier));
+    child.rc = applied_rc(node, apply);
+    return child;
+  }
+
+  bool cut_child(int n, const sld_node& node, int p, term selected, int level,
+                 std::vector<sld_node>& children) {
+    corte* cell = ultimo_corte(node.cortes);
+    if (!cell) {
+      failure_ = creation_error("! outside any clause with a cut");
+      return false;
+    }
+    cell->activado = true;
+    std::vector<term> goals;
+    append_rest(goals, node.goals, p, nullptr);
+    sld_node child = simple_child(n, node, selected, goals, step_kind::ac, cell->owner, level);
+    child.cortes = build_.cuts.primeros_cortes(node.cortes);
+    children.push_back(child);
+    return true;
+  }
+
+  void print(builtin kind, term literal) {
+    std::string text;
+    if (kind != builtin::nl) {
+      prolog::write_options options;
+      options.quoted = false;
+      text = prolog::write_term(literal->arg(0), options);
+    }
+    if (kind != builtin::write) text += '\n';
+    if (request_.salida) {
+      request_.salida(text);
+    } else {
+      std::fwrite(text.data(), 1, text.size(), stdout);
+      std::fflush(stdout);
+    }
+  }
+
+  const std::vector<prolog::atom>& names_at(clause_info& info, int level) {
+    if (info.level_names.size() <= static_cast<std::size_t>(level)) info.level_names.resize(level + 1);
+    auto& names = info.level_names[level];
+    if (names.empty() && !info.clause->nombres.empty()) {
+      std::string digits = std::to_string(level);
+      for (const auto& n : info.clause->nombres) names.push_back(prolog::atom::intern(n.name + digits));
+    }
+    return names;
+  }
+
+  // The matching clauses, each copied afresh, in program order.
+  std::vector<clause_match> matching_clauses(term selected, int level) {
+    std::vector<clause_match> matches;
+    if (request_.literal_oracles) {
+      // The whole program copied, every head tried with the literal first, then unified head first.
+      programa copy = renombrar_programa(level, build_.program, build_.arena);
+      for (std::size_t i = 0; i < copy.size(); ++i) {
+        if (!umg_literal(selected, copy[i].cabeza, build_.arena)) continue;
+        clause_match m{&infos_[i], copy[i].cuerpo, {}, *umg_literal(copy[i].cabeza, selected, build_.arena)};
+        for (const auto& n : copy[i].nombres) m.fresh.push_back(n.var);
+        matches.push_back(std::move(m));
+      }
+      return matches;
+    }
+    auto bucket = by_functor_.find(functor_key(selected));
+    if (bucket == by_functor_.end()) return matches;
+    var_map fresh;
+    for (int index : bucket->second) {
+      clause_info& info = infos_[index];
+      if (first_arguments_clash(selected, info.clause->cabeza)) continue;
+      fresh.clear();
+      clause_match m{&info, {}, {}, {}};
+      for (term v : info.vars) {
+        m.fresh.push_back(build_.arena.variable());
+        fresh.set(v, m.fresh.back());
+      }
+      term head = replace_vars(info.clause->cabeza, fresh, build_.arena);
+      auto unifier = umg(head, selected, build_.arena);
+      if (!unifier) continue;
+      m.unifier = std::move(*unifier);
+      for (term literal : info.clause->cuerpo) m.body.push_back(replace_vars(literal, fresh, build_.arena));
+      matches.push_back(std::move(m));
+    }
+    return matches;
+  }
+
+  void order_by_search_rule(std::vector<clause_match>& matches) {
+    switch (request_.regla_busqueda) {
+      case busqueda::arriba: return;
+      case busqueda::abajo: std::reverse(matches.begin(), matches.end()); return;
+      case busqueda::indeterminada: break;
+    }
+    std::vector<clause_match> shuffled;
+    shuffled.reserve(matches.size());
+    while (!matches.empty()) {
+      auto pick = matches.begin() + static_cast<std::ptrdiff_t>(request_.random.below(matches.size()));
+      shuffled.push_back(std::move(*pick));
+      matches.erase(pick);
+    }
+    matches = std::move(shuffled);
+  }
+
+  // The names of the parent and of the clause copy whose variable occurs in the step's terms.
+  std::span<const node_name> limpiar_nv(const sld_node& node, const clause_match& m, int level,
+                                        term selected, std::span<const term> goals,
+                                        std::span<const term> rc) {
+    occurring_.clear();
+    auto collect = [this](term t) { for_each_var(t, [this](term v) { occurring_.push_back(v); }); };
+    collect(selected);
+    for (term g : goals) collect(g);
+    for (const auto& b : m.unifier) {
+      occurring_.push_back(b.var);
+      collect(b.value);
+    }
+    for (term t : rc) collect(t);
+    std::sort(occurring_.begin(), occurring_.end());
+    auto occurs = [this](term v) { return std::binary_search(occurring_.begin(), occurring_.end(), v); };
+
+    std::vector<node_name> kept;
+    for (const auto& n : node.names)
+      if (occurs(n.var)) kept.push_back(n);
+    const auto& clause_names = names_at(*m.info, level);
+    for (std::size_t i = 0; i < clause_names.size(); ++i)
+      if (occurs(m.fresh[i])) kept.push_back({clause_names[i], m.fresh[i]});
+    return build_.pool.copy(std::span<const node_name>(kept));
+  }
+
+  // The children of a resolution step; gives the prune owner for them.
+  int clause_children(int n, const sld_node& node, int p, term selected, int level, int owner,
+                      std::vector<sld_node>& children) {
+    std::vector<clause_match> matches = matching_clauses(selected, level);
+    order_by_search_rule(matches);
+    std::vector<corte*> appended;
+    for (const auto& m : matches) {
+      applier apply(m.unifier);
+      std::vector<term> goals;
+      append_rest(goals, node.goals, p, &apply, 0, static_cast<std::size_t>(p - 1));
+      for (term literal : m.body) goals.push_back(apply(literal, build_.arena));
+      append_rest(goals, node.goals, p, &apply, static_cast<std::size_t>(p));
+      std::span<const term> rc = applied_rc(node, apply);
+
+      sld_node child;
+      child.goals = build_.pool.copy(std::span<const term>(goals));
+      child.unifier = build_.pool.copy(std::span<const binding>(m.unifier));
+      child.selected_parent = selected;
+      child.names = limpiar_nv(node, m, level, selected, goals, rc);
+      child.rc = rc;
+      if (m.info->clause->tiene_corte) appended.push_back(build_.cuts.insertar_corte(node.cortes));
+      child.cortes = inherited_cuts(node);
+      child.parent = n;
+      child.level = level;
+      child.paso = step_kind::cl;
+      child.paso_numero = m.info->clause->numero;
+      children.push_back(child);
+    }
+    etiquetar_corte(appended, n);
+    return corta_las_ramas(node.cortes, owner);
+  }
+
+  const build_request& request_;
+  sld_build& build_;
+  build_limits limits_;
+  loop_detector loops_;
+  std::vector<int> path_;  // path_[l]: number of the node at level l on the current branch
+  std::vector<clause_info> infos_;
+  std::unordered_map<std::uint64_t, std::vector<int>> by_functor_;
+  std::vector<term> occurring_;
+  std::optional<failure_message> failure_;
+};
+
+std::optional<std::size_t> environment_max_nodes() {
+  const char* text = std::getenv("ARBOLEX_MAX_NODES");
+  if (!text) return std::nullopt;
+  std::size_t value = 0;
+  std::string_view s(text);
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+  if (ec != std::errc() || end != s.data() + s.size() || value == 0) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+build_limits limits_of(const build_request& request) {
+  build_limits limits;
+  limits.max_nodes = request.max_nodes.value_or(environment_max_nodes().value_or(default_max_nodes));
+  limits.max_bytes = request.max_bytes.value_or(limits.max_nodes * 1024);
+  return limits;
+}
+
+std::optional<failure_message> build_tree(const build_request& request, sld_build& build) {
+  build.goal_vars.clear();
+  for (const auto& n : build.goal.nombres) build.goal_vars.push_back(n.var);
+  return builder(request, build).run();
+}
+
+std::optional<failure_message> resolver(const build_request& request, sld_build& build) {
+  auto goal = leer_objetivo(request.objetivo, build.arena);
+  if (auto* failure = std::get_if<failure_message>(&goal)) return *failure;
+  build.goal = std::move(std::get<objetivo>(goal));
+  auto program = leer_programa(request.programa, build.arena);
+  if (auto* failure = std::get_if<failure_message>(&program)) return *failure;
+  build.program = std::move(std::get<programa>(program));
+  return build_tree(request, build);
+}
+
+}  // namespace resolucion

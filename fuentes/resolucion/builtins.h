@@ -1,0 +1,26 @@
+// The built-in literals that a tree step runs instead of resolving with program clauses: tests,
+// is/2, =../2, =/2, \=/2 (these five give at most one child), and the forms the builder handles itself
+// (call/1, output, cut). Program clauses for these forms are never used.
+#pragma once
+
+#include <optional>
+
+#include "prolog/error.h"
+#include "prolog/random.h"
+#include "prolog/term.h"
+#include "resolucion/substitution.h"
+
+namespace resolucion {
+
+enum class builtin : std::uint8_t { none, test, is, univ, call, unify, not_unify, write, writeln, nl, cut };
+
+// The built-in form of a (non-variable) literal, or `none`.
+builtin classify(prolog::term literal);
+
+// Runs a test, is, =.., = or \= literal on the current terms: nullopt when it has no child, otherwise
+// the child's unifier (empty for tests and \=). Errors of evaluation come back as values.
+prolog::result<std::optional<substitution>> run_builtin(builtin kind, prolog::term literal,
+                                                        prolog::term_arena& arena,
+                                                        prolog::random_source& random);
+
+}  // namespace resolucion

@@ -1,0 +1,155 @@
+#include "resolucion/hbvs.h"
+
+#include <cctype>
+#include <optional>
+
+#include "prolog/reader.h"
+#include "resolucion/substitution.h"
+
+namespace resolucion {
+
+using prolog::term;
+
+namespace {
+
+std::optional<std::string> open_text(std::string_view name) {
+  return prolog::read_text_file(std::filesystem::path(nombre_completo(name)));
+}
+
+failure_message not_found(std::string_view name) {
+  return {"error_nombre_fichero", {std::string(name)}};
+}
+
+failure_message syntax(std::string_view name, const prolog::syntax_error& e) {
+  return {"error_lectura_fichero", {std::string(name), e.id, static_cast<long long>(e.line)}};
+}
+
+// The distinct variables of `t`, in order of first occurrence.
+std::vector<term> variables_of(term t) {
+  std::vector<term> vars;
+  for_each_var(t, [&](term v) {
+    for (term seen : vars)
+      if (seen == v) return;
+    vars.push_back(v);
+  });
+  return vars;
+}
+
+}  // namespace
+
+std::string nombre_completo(std::string_view name) {
+  if (name.ends_with(".pl")) return std::string(name);
+  return std::string(name) + ".pl";
+}
+
+std::string incrementar_contador(char& letter) {
+  std::string name{'_', letter};
+  letter = static_cast<char>(letter + 1);
+  return name;
+}
+
+prolog::variable_names completar_nv(term t, const prolog::variable_names& names, char first) {
+  prolog::variable_names out;
+  char letter = first;
+  for (term v : variables_of(t))
+    if (!prolog::find_name(names, v)) out.push_back({incrementar_contador(letter), v});
+  out.insert(out.end(), names.begin(), names.end());
+  return out;
+}
+
+void examinar_nombre_variables(prolog::variable_names& names) {
+  for (auto& n : names)
+    if (!n.name.empty() && std::isdigit(static_cast<unsigned char>(n.name.back()))) n.name += 'A';
+}
+
+std::vector<term> lista_cuerpo(term body) {
+  std::vector<term> literals;
+  while (prolog::is_compound(body, prolog::atoms::comma, 2)) {
+    literals.push_back(body->arg(0));
+    body = body->arg(1);
+  }
+  literals.push_back(body);
+  return literals;
+}
+
+bool contiene_corte(std::span<const term> literals) {
+  for (term l : literals)
+    if (prolog::is_atom(l, prolog::atoms::cut)) return true;
+  return false;
+}
+
+hbv tokenizar_termino(int numero, term t, prolog::variable_names names) {
+  hbv clause;
+  clause.numero = numero;
+  clause.nombres = std::move(names);
+  if (prolog::is_compound(t, prolog::atoms::neck, 2)) {
+    clause.cabeza = t->arg(0);
+    clause.cuerpo = lista_cuerpo(t->arg(1));
+    clause.tiene_corte = contiene_corte(clause.cuerpo);
+  } else {
+    clause.cabeza = t;
+  }
+  return clause;
+}
+
+or_failure<programa> leer_programa(std::string_view name, prolog::term_arena& arena) {
+  auto text = open_text(name);
+  if (!text) return not_found(name);
+  prolog::term_reader reader(*text, arena);
+  programa program;
+  for (;;) {
+    auto read = reader.next();
+    if (read.status == prolog::read_status::end_of_file) return program;
+    if (read.status == prolog::read_status::error) return syntax(name, read.error);
+    int numero = static_cast<int>(program.size()) + 1;
+    program.push_back(tokenizar_termino(numero, read.value, completar_nv(read.value, read.names)));
+  }
+}
+
+or_failure<objetivo> leer_objetivo(std::string_view name, prolog::term_arena& arena) {
+  auto text = open_text(name);
+  if (!text) return not_found(name);
+  prolog::term_reader reader(*text, arena);
+  auto read = reader.next();
+  if (read.status == prolog::read_status::error) return syntax(name, read.error);
+  if (read.status == prolog::read_status::end_of_file ||
+      !prolog::is_compound(read.value, prolog::atoms::neck, 1))
+    return failure_message{"error_creacion_arbol", {std::string("objetivo(systax error in objetive file)")}};
+  term goal = read.value->arg(0);
+  objetivo result;
+  result.nombres = completar_nv(goal, read.names);
+  examinar_nombre_variables(result.nombres);
+  result.literales = lista_cuerpo(goal);
+  return result;
+}
+
+prolog::variable_names renombrar_clausula(int level, const prolog::variable_names& names) {
+  std::string digits = std::to_string(level);
+  prolog::variable_names out = names;
+  for (auto& n : out) n.name += digits;
+  return out;
+}
+
+hbv renombrar_hbv(int level, const hbv& clause, prolog::term_arena& arena) {
+  var_map fresh;
+  for (const auto& n : clause.nombres)
+    if (!fresh.find(n.var)) fresh.set(n.var, arena.variable());
+  hbv copy;
+  copy.numero = clause.numero;
+  copy.cabeza = replace_vars(clause.cabeza, fresh, arena);
+  copy.cuerpo.reserve(clause.cuerpo.size());
+  for (term l : clause.cuerpo) copy.cuerpo.push_back(replace_vars(l, fresh, arena));
+  copy.nombres = renombrar_clausula(level, clause.nombres);
+  for (auto& n : copy.nombres) n.var = fresh.find(n.var);
+  copy.tiene_corte = clause.tiene_corte;
+  return copy;
+}
+
+programa renombrar_programa(int level, const programa& program, prolog::term_arena& arena) {
+  programa copy;
+  copy.reserve(program.size());
+  for (const auto& clause : program) copy.push_back(renombrar_hbv(level, clause, arena));
+  return copy;
+}
+
+}  // namespace resolucion

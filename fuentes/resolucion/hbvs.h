@@ -1,0 +1,67 @@
+// Reading the program file into clause records `hbv` and the goal file into a goal list with its
+// variable names; generated names for anonymous variables; level-numbered names for renamed copies.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "prolog/term.h"
+#include "resolucion/failure.h"
+
+namespace resolucion {
+
+// One program clause.
+struct hbv {
+  int numero = 0;                 // position of the term in the file, from 1
+  prolog::term cabeza = nullptr;  // the whole term for anything that is not Head :- Body
+  std::vector<prolog::term> cuerpo;
+  prolog::variable_names nombres;  // read names and generated names
+  bool tiene_corte = false;        // `!` is one of the body's literals
+};
+using programa = std::vector<hbv>;
+
+struct objetivo {
+  std::vector<prolog::term> literales;
+  prolog::variable_names nombres;
+};
+
+// The file to open: the name itself when it ends in ".pl", otherwise the name with ".pl" appended.
+std::string nombre_completo(std::string_view name);
+
+// Every term of the file as a clause record. Errors: error_nombre_fichero (name as typed),
+// error_lectura_fichero (name as typed, the reader's error id, line).
+or_failure<programa> leer_programa(std::string_view name, prolog::term_arena& arena);
+
+// The first term of the file, which must be :- Goal. Errors as for the program, and
+// error_creacion_arbol when the first term is not such a directive or the file is empty.
+or_failure<objetivo> leer_objetivo(std::string_view name, prolog::term_arena& arena);
+
+// The generated name for `letter` ("_" followed by it); `letter` moves on to the next character.
+std::string incrementar_contador(char& letter);
+
+// The unnamed variables of `t`, in order of first occurrence, with generated names from `first`,
+// followed by `names` unchanged.
+prolog::variable_names completar_nv(prolog::term t, const prolog::variable_names& names, char first = 'A');
+
+// Goal names that end in a decimal digit get "A" appended, so that they never look like renamed ones.
+void examinar_nombre_variables(prolog::variable_names& names);
+
+// The literals of a conjunction: only the right-hand spine is flattened.
+std::vector<prolog::term> lista_cuerpo(prolog::term body);
+
+bool contiene_corte(std::span<const prolog::term> literals);
+
+hbv tokenizar_termino(int numero, prolog::term t, prolog::variable_names names);
+
+// `names` with the decimal digits of `level` appended to every name.
+prolog::variable_names renombrar_clausula(int level, const prolog::variable_names& names);
+
+// A fresh copy of `clause` (new variables throughout) whose names carry `level`.
+hbv renombrar_hbv(int level, const hbv& clause, prolog::term_arena& arena);
+
+// A fresh copy of the whole program, names carrying `level`; the program itself is not changed.
+programa renombrar_programa(int level, const programa& program, prolog::term_arena& arena);
+
+}  // namespace resolucion

@@ -1,0 +1,119 @@
+#include "resolucion/loops.h"
+
+#include "prolog/order.h"
+#include "prolog/variant.h"
+
+namespace resolucion {
+
+using prolog::term;
+
+namespace {
+
+term goal_list(const sld_node& node, prolog::term_arena& arena) { return arena.list(node.goals); }
+
+// The computed answer as one term: rc(V1, T1, ..., Vk, Tk).
+term answer_term(const sld_node& node, std::span<const term> goal_vars, prolog::term_arena& arena) {
+  static const prolog::atom rc = prolog::atom::intern("rc");
+  std::vector<term> args;
+  args.reserve(2 * goal_vars.size());
+  for (std::size_t i = 0; i < goal_vars.size(); ++i) {
+    args.push_back(goal_vars[i]);
+    args.push_back(node.rc[i]);
+  }
+  return arena.compound(rc, args);
+}
+
+// `t` is at the same positions in `a` and `b`, two variants (so of the same shape).
+bool same_positions(term t, term a, term b) {
+  std::vector<std::pair<term, term>> stack{{a, b}};
+  while (!stack.empty()) {
+    auto [x, y] = stack.back();
+    stack.pop_back();
+    if (prolog::identical(x, t) != prolog::identical(y, t)) return false;
+    if (prolog::is_compound(x) && prolog::is_compound(y) && x->arity == y->arity)
+      for (std::size_t i = 0; i < x->arity; ++i) stack.push_back({x->arg(i), y->arg(i)});
+  }
+  return true;
+}
+
+bool is_ancestor(const sld_node& m, int m_number, const sld_node& node, std::span<const int> path) {
+  return m.level < node.level && path[m.level] == m_number;
+}
+
+}  // namespace
+
+bool has_cut_literal(std::span<const term> goals) {
+  for (term g : goals)
+    if (prolog::is_atom(g, prolog::atoms::cut)) return true;
+  return false;
+}
+
+bool same_node(const sld_node& a, const sld_node& b, std::span<const term> goal_vars,
+               prolog::term_arena& arena) {
+  if (a.goals.size() != b.goals.size()) return false;
+  term la = goal_list(a, arena);
+  term lb = goal_list(b, arena);
+  if (!prolog::is_variant(la, lb)) return false;
+  if (!goal_vars.empty() &&
+      !prolog::is_variant(answer_term(a, goal_vars, arena), answer_term(b, goal_vars, arena)))
+    return false;
+  for (term t : b.rc)
+    if (!same_positions(t, lb, la)) return false;
+  return true;
+}
+
+std::uint64_t loop_detector::hash_of(const sld_node& node) const {
+  std::uint64_t h = node.goals.size() * 0x9E3779B97F4A7C15ull;
+  auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 0x100000001B3ull + (h >> 29); };
+  for (term g : node.goals) mix(prolog::variant_hash(g));
+  for (term t : node.rc) mix(prolog::variant_hash(t));
+  return h;
+}
+
+std::optional<loop_found> loop_detector::visit(std::span<const sld_node> nodes, int n,
+                                               std::span<const int> path, bool test) {
+  const sld_node& node = nodes[n - 1];
+  if (has_cut_literal(node.goals)) return std::nullopt;
+  if (!detection_) {
+    if (!test) return std::nullopt;
+    // Only ancestors can decide; in increasing number they are the path from the root.
+    for (int level = 0; level < node.level; ++level) {
+      int m = path[level];
+      if (same_node(nodes[m - 1], node, goal_vars_, arena_)) return loop_found{m, loop_kind::ciclica};
+    }
+    return std::nullopt;
+  }
+
+  std::uint64_t h = hash_of(node);
+  if (next_.size() <= static_cast<std::size_t>(n)) next_.resize(n + 1, 0);
+  chain& c = by_hash_[h];
+  std::optional<loop_found> found;
+  if (test) {
+    for (int m = c.first; m != 0 && !found; m = next_[m]) {
+      if (!same_node(nodes[m - 1], node, goal_vars_, arena_)) continue;
+      found = loop_found{m, is_ancestor(nodes[m - 1], m, node, path) ? loop_kind::ciclica
+                                                                       : loop_kind::repetida};
+    }
+  }
+  if (c.last) next_[c.last] = n;
+  else c.first = n;
+  c.last = n;
+  return found;
+}
+
+std::optional<loop_found> loop_test_literal(std::span<const sld_node> nodes, int n,
+                                            std::span<const int> path, std::span<const term> goal_vars,
+                                            bool detection, prolog::term_arena& arena) {
+  const sld_node& node = nodes[n - 1];
+  if (has_cut_literal(node.goals)) return std::nullopt;
+  for (int m = 1; m < n; ++m) {
+    const sld_node& candidate = nodes[m - 1];
+    if (!same_node(candidate, node, goal_vars, arena)) continue;
+    bool ancestor = is_ancestor(candidate, m, node, path);
+    if (ancestor) return loop_found{m, loop_kind::ciclica};
+    if (detection) return loop_found{m, loop_kind::repetida};
+  }
+  return std::nullopt;
+}
+
+}  // namespace resolucion

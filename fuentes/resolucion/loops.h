@@ -1,0 +1,62 @@
+// Loop detection: before a node is expanded it is compared with the nodes numbered before it. A match
+// with an ancestor is a loop (ciclica); with cycle detection on, a first match elsewhere is a
+// repetition (repetida). Candidates are found through a variant-invariant hash of goals and answer and
+// then checked in increasing number, which gives the same first match as walking every earlier node.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "resolucion/sld_tree.h"
+
+namespace resolucion {
+
+struct loop_found {
+  int node = 0;
+  loop_kind kind = loop_kind::ninguno;
+};
+
+// The match of node `b` against the earlier node `a`: goal lists are variants, computed answers are
+// variants (each with its own renaming), and every answer term of `b` occurs at the same positions of
+// both goal lists (positions taken in the goal list as one list term, tails included).
+// `goal_vars` are the goal's variables, the left-hand sides of every computed answer.
+bool same_node(const sld_node& a, const sld_node& b, std::span<const prolog::term> goal_vars,
+               prolog::term_arena& arena);
+
+bool has_cut_literal(std::span<const prolog::term> goals);
+
+class loop_detector {
+ public:
+  loop_detector(std::span<const prolog::term> goal_vars, bool detection, prolog::term_arena& arena)
+      : goal_vars_(goal_vars), detection_(detection), arena_(arena) {}
+
+  // Node `n` is nodes[n - 1]; path[l] is the number of its ancestor at level l (path[level] == n).
+  // Runs the loop test when `test` is set and the goals hold no `!`, then records the node as a
+  // candidate for later nodes. Every processed node must be visited, in number order.
+  std::optional<loop_found> visit(std::span<const sld_node> nodes, int n, std::span<const int> path,
+                                  bool test);
+
+ private:
+  std::uint64_t hash_of(const sld_node& node) const;
+
+  std::span<const prolog::term> goal_vars_;
+  bool detection_;
+  prolog::term_arena& arena_;
+  struct chain {
+    int first = 0;
+    int last = 0;
+  };
+  std::unordered_map<std::uint64_t, chain> by_hash_;
+  std::vector<int> next_;  // next_[n]: the next node with n's hash, 0 at the end
+};
+
+// The reference test: walks every earlier node in number order.
+std::optional<loop_found> loop_test_literal(std::span<const sld_node> nodes, int n,
+                                            std::span<const int> path,
+                                            std::span<const prolog::term> goal_vars, bool detection,
+                                            prolog::term_arena& arena);
+
+}  // namespace resolucion

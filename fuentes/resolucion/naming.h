@@ -1,0 +1,34 @@
+// Display texts: every term written in quoted standard syntax with each variable shown by its name
+// (user names, level-numbered names, generated names), and the built tree and program turned into
+// display records.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "prolog/term.h"
+#include "resolucion/builder.h"
+#include "resolucion/display_tree.h"
+#include "resolucion/hbvs.h"
+#include "resolucion/substitution.h"
+
+namespace resolucion {
+
+// The text of one term with the variables written by their names.
+std::string a_atomico(prolog::term t, const prolog::variable_names& names);
+
+// "{}" for the empty list; otherwise the text of {V1/T1, ..., Vk/Tk}. `arena` holds that term.
+std::string a_sustitucion(std::span<const binding> pairs, const prolog::variable_names& names,
+                          prolog::term_arena& arena);
+
+// The texts of a list of literals.
+std::vector<std::string> sust_var(std::span<const prolog::term> literals, const prolog::variable_names& names);
+
+// The program as read, clause variables with the names of the file.
+std::vector<display_clause> sustituir_variables_hbv(const programa& program);
+
+// Every node of the build with its texts, in pre-order; `offsets` come from the layout, one per node.
+std::vector<display_node> sustituir_variables_sld(const sld_build& build, std::span<const double> offsets);
+
+}  // namespace resolucion

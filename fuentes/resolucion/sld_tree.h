@@ -1,0 +1,61 @@
+// The SLD tree while it is built: nodes in pre-order (node number n is nodes[n - 1]) holding terms of the
+// build's arena. Arrays of a node live in a bump pool of the build; everything is freed together.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "prolog/term.h"
+#include "resolucion/cut.h"
+#include "resolucion/display_tree.h"
+#include "resolucion/substitution.h"
+
+namespace resolucion {
+
+// A variable-name pair of a tree node; names are interned so that nodes share them.
+struct node_name {
+  prolog::atom name;
+  prolog::term var;
+};
+
+struct sld_node {
+  std::span<const prolog::term> goals;
+  std::span<const binding> unifier;
+  prolog::term selected_parent = nullptr;  // the parent's selected literal; nullptr for the root
+  std::span<const node_name> names;
+  std::span<const prolog::term> rc;  // value of each goal variable, in goal-name order
+  cut_list cortes = nullptr;
+  int parent = 0;  // parent's number; 0 for the root
+  int level = 0;
+  int seleccionado = 1;
+  step_kind paso = step_kind::cl;
+  int paso_numero = 0;
+  end_mark fin = end_mark::hijos;
+  int marca_nodo = 0;
+  loop_kind clase = loop_kind::ninguno;
+};
+
+// Bump allocation of the nodes' arrays, freed with the pool; counts its bytes for the memory guard.
+class span_pool {
+ public:
+  template <class T>
+  std::span<const T> copy(std::span<const T> items) {
+    if (items.empty()) return {};
+    T* out = static_cast<T*>(allocate(items.size() * sizeof(T), alignof(T)));
+    std::uninitialized_copy(items.begin(), items.end(), out);
+    return {out, items.size()};
+  }
+  std::size_t bytes_used() const { return bytes_used_; }
+
+ private:
+  void* allocate(std::size_t bytes, std::size_t align);
+
+  std::vector<std::unique_ptr<std::byte[]>> blocks_;
+  std::byte* next_ = nullptr;
+  std::size_t left_ = 0;
+  std::size_t bytes_used_ = 0;
+};
+
+}  // namespace resolucion

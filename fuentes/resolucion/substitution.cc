@@ -1,0 +1,110 @@
+#include "resolucion/substitution.h"
+
+namespace resolucion {
+
+using prolog::term;
+
+void var_map::set(term var, term value) {
+  if (!hashed_.empty()) {
+    hashed_[var] = value;
+    return;
+  }
+  for (auto& b : linear_) {
+    if (b.var == var) {
+      b.value = value;
+      return;
+    }
+  }
+  linear_.push_back({var, value});
+  if (linear_.size() > linear_limit)
+    for (const auto& b : linear_) hashed_.emplace(b.var, b.value);
+}
+
+term var_map::find(term var) const {
+  if (!hashed_.empty()) {
+    auto it = hashed_.find(var);
+    return it == hashed_.end() ? nullptr : it->second;
+  }
+  for (const auto& b : linear_)
+    if (b.var == var) return b.value;
+  return nullptr;
+}
+
+void var_map::clear() {
+  linear_.clear();
+  hashed_.clear();
+}
+
+term replace_vars(term t, const var_map& lookup, prolog::term_arena& arena) {
+  if (lookup.empty()) return t;
+  if (prolog::is_var(t)) {
+    term r = lookup.find(t);
+    return r ? r : t;
+  }
+  if (!prolog::is_compound(t)) return t;
+
+  struct frame {
+    term src;
+    std::uint32_t next;
+    std::size_t base;
+  };
+  std::vector<frame> stack{{t, 0, 0}};
+  std::vector<term> out;
+  for (;;) {
+    frame& f = stack.back();
+    if (f.next < f.src->arity) {
+      term a = f.src->arg(f.next++);
+      if (prolog::is_compound(a)) {
+        stack.push_back({a, 0, out.size()});
+      } else if (prolog::is_var(a)) {
+        term r = lookup.find(a);
+        out.push_back(r ? r : a);
+      } else {
+        out.push_back(a);
+      }
+      continue;
+    }
+    std::span<const term> args(out.data() + f.base, f.src->arity);
+    bool same = true;
+    for (std::size_t i = 0; i < args.size() && same; ++i) same = args[i] == f.src->arg(i);
+    term r = same ? f.src : arena.compound(prolog::name_of(f.src), args);
+    out.resize(f.base);
+    stack.pop_back();
+    if (stack.empty()) return r;
+    out.push_back(r);
+  }
+}
+
+applier::applier(std::span<const binding> sigma) {
+  for (const auto& b : sigma) map_.set(b.var, b.value);
+}
+
+term applier::operator()(term t, prolog::term_arena& arena) const { return replace_vars(t, map_, arena); }
+
+term subst(term var, term value, term x, prolog::term_arena& arena) {
+  var_map one;
+  one.set(var, value);
+  return replace_vars(x, one, arena);
+}
+
+void composicion(substitution& sigma, binding b, prolog::term_arena& arena) {
+  for (auto& pair : sigma) pair.value = subst(b.var, b.value, pair.value, arena);
+  sigma.push_back(b);
+}
+
+bool occurs_in(term var, term t) {
+  bool found = false;
+  std::vector<term> stack{t};
+  while (!stack.empty() && !found) {
+    term x = stack.back();
+    stack.pop_back();
+    if (x == var) {
+      found = true;
+    } else if (prolog::is_compound(x)) {
+      for (term a : x->args()) stack.push_back(a);
+    }
+  }
+  return found;
+}
+
+}  // namespace resolucion

@@ -1,0 +1,73 @@
+// Substitution lists (pairs Var -> Term in elimination order) and their application. Applying builds new
+// terms and shares every subterm that does not change; terms are walked with an explicit stack.
+#pragma once
+
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "prolog/term.h"
+
+namespace resolucion {
+
+struct binding {
+  prolog::term var;
+  prolog::term value;
+};
+using substitution = std::vector<binding>;
+
+// Variable -> term lookup: a short linear table, which switches to hashing once it grows.
+class var_map {
+ public:
+  void set(prolog::term var, prolog::term value);
+  prolog::term find(prolog::term var) const;  // nullptr when absent
+  bool empty() const { return linear_.empty(); }
+  void clear();
+
+ private:
+  static constexpr std::size_t linear_limit = 12;
+  std::vector<binding> linear_;
+  std::unordered_map<prolog::term, prolog::term> hashed_;
+};
+
+// `t` with every variable that `lookup` maps replaced by its image (images are not walked again).
+prolog::term replace_vars(prolog::term t, const var_map& lookup, prolog::term_arena& arena);
+
+// Applies a unifier (whose pairs never bind a variable that occurs on a right-hand side, so applying
+// them all at once equals applying them one after the other).
+class applier {
+ public:
+  explicit applier(std::span<const binding> sigma);
+  prolog::term operator()(prolog::term t, prolog::term_arena& arena) const;
+  bool identity() const { return map_.empty(); }
+
+ private:
+  var_map map_;
+};
+
+// `x` with every occurrence of `var` replaced by `value`.
+prolog::term subst(prolog::term var, prolog::term value, prolog::term x, prolog::term_arena& arena);
+
+// Every pair (X, S) of `sigma` becomes (X, subst(V, T, S)); then (V, T) is appended.
+void composicion(substitution& sigma, binding b, prolog::term_arena& arena);
+
+// True when `var` occurs in `t`.
+bool occurs_in(prolog::term var, prolog::term t);
+
+// Calls `visit(v)` for every variable occurrence of `t`, left to right.
+template <class Visit>
+void for_each_var(prolog::term t, Visit&& visit) {
+  std::vector<prolog::term> stack{t};
+  while (!stack.empty()) {
+    prolog::term x = stack.back();
+    stack.pop_back();
+    if (prolog::is_var(x)) {
+      visit(x);
+    } else if (prolog::is_compound(x)) {
+      auto args = x->args();
+      for (auto it = args.rbegin(); it != args.rend(); ++it) stack.push_back(*it);
+    }
+  }
+}
+
+}  // namespace resolucion
