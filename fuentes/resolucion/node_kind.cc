@@ -1,0 +1,48 @@
+// Drawable kinds and tree summaries of finished display trees.
+#include "resolucion/node_kind.h"
+
+#include <algorithm>
+
+namespace resolucion {
+
+const char* nombre(tipo_nodo tipo) {
+  switch (tipo) {
+    case tipo_nodo::nodo: return "nodo";
+    case tipo_nodo::fallo: return "fallo";
+    case tipo_nodo::exito: return "exito";
+    case tipo_nodo::tope: return "tope";
+    case tipo_nodo::ciclo: return "ciclo";
+    case tipo_nodo::corte: return "corte";
+  }
+  return "nodo";
+}
+
+tipo_nodo tipo_de(const display_node& nodo) {
+  switch (nodo.fin) {
+    case end_mark::hijos: return nodo.hijos.empty() ? tipo_nodo::fallo : tipo_nodo::nodo;
+    case end_mark::exito: return tipo_nodo::exito;
+    case end_mark::tope: return nodo.objetivo.empty() ? tipo_nodo::exito : tipo_nodo::tope;
+    case end_mark::ciclo: return tipo_nodo::ciclo;
+    case end_mark::corte: return tipo_nodo::corte;
+  }
+  return tipo_nodo::nodo;
+}
+
+int corte_de(const display_node& nodo) {
+  if (nodo.fin == end_mark::corte) return nodo.marca_nodo;
+  return nodo.paso == step_kind::ac ? nodo.paso_numero : 0;
+}
+
+tree_summary resumen(const display_tree& arbol) {
+  tree_summary summary;
+  summary.numero_nodos = static_cast<int>(arbol.nodes.size());
+  for (const display_node& nodo : arbol.nodes) {
+    const tipo_nodo tipo = tipo_de(nodo);
+    if (tipo == tipo_nodo::nodo) continue;
+    summary.maxima_profundidad = std::max(summary.maxima_profundidad, nodo.nivel);
+    if (tipo == tipo_nodo::tope) summary.completo = false;
+  }
+  return summary;
+}
+
+}  // namespace resolucion

@@ -1,0 +1,30 @@
+// What a finished node is drawn as, and the summary of a whole tree (status, node count, depth):
+// shared by the program's execution controller and the batch command. No Qt.
+#pragma once
+
+#include "resolucion/display_tree.h"
+
+namespace resolucion {
+
+enum class tipo_nodo { nodo, fallo, exito, tope, ciclo, corte };
+
+// The symbolic name of a kind: "nodo", "fallo", "exito", "tope", "ciclo" or "corte".
+const char* nombre(tipo_nodo tipo);
+
+// The drawable kind of a node. A depth-limit leaf whose goal is empty reached a success and is
+// drawn as one.
+tipo_nodo tipo_de(const display_node& nodo);
+
+// The node that the drawn `corte` field names: the cut that pruned a `corte` leaf, otherwise the owner
+// of the cut step that made the node, otherwise 0.
+int corte_de(const display_node& nodo);
+
+struct tree_summary {
+  bool completo = true;        // no branch was stopped by the depth limit with goals left
+  int numero_nodos = 0;
+  int maxima_profundidad = 0;  // depth of the deepest leaf
+};
+
+tree_summary resumen(const display_tree& arbol);
+
+}  // namespace resolucion
