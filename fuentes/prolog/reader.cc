@@ -1,0 +1,468 @@
+// The parser: operator precedence over the token stream, driven by an explicit stack of frames so that
+// nesting depth never reaches the C++ stack. Each frame waits for one sub-term; finishing a sub-term
+// delivers it to the frame below.
+#include "prolog/reader.h"
+
+#include <fstream>
+#include <iterator>
+#include <unordered_map>
+#include <vector>
+
+#include "prolog/lexer.h"
+#include "prolog/operators.h"
+
+namespace prolog {
+namespace {
+
+enum class frame_kind : std::uint8_t {
+  clause,     // the whole clause: waits for its term, then the full stop
+  expr,       // an operator expression: collects a left term and applies infix and postfix operators
+  prefix_op,  // waits for the operand of a prefix operator
+  infix_op,   // waits for the right operand of an infix operator
+  arguments,  // functional notation: waits for the next argument
+  list,       // waits for the next list element
+  list_tail,  // waits for the tail after '|'
+  paren,      // waits for a bracketed term
+  curly,      // waits for the term inside braces
+};
+
+struct frame {
+  frame_kind kind;
+  bool comma_is_operator = true;  // expr: ',' may join terms here
+  bool bar_is_operator = true;    // expr: '|' may join terms here
+  int max = 1200;                 // expr: highest priority allowed
+  int left_priority = 0;          // expr: priority of `left`
+  term left = nullptr;            // expr: the term so far; infix_op: the left operand
+  atom op;                        // prefix_op, infix_op, arguments: the name
+  int op_priority = 0;            // prefix_op, infix_op
+  std::size_t base = 0;           // arguments, list: first collected item in `items`
+};
+
+frame frame_of(frame_kind kind) {
+  frame f;
+  f.kind = kind;
+  return f;
+}
+
+// Tokens after which a prefix operator stands for its own atom.
+bool ends_operand(token_kind k) {
+  switch (k) {
+    case token_kind::end: case token_kind::end_of_file: case token_kind::close:
+    case token_kind::close_list: case token_kind::close_curly: case token_kind::comma:
+    case token_kind::bar:
+      return true;
+    default:
+      return false;
+  }
+}
+
+class parser {
+ public:
+  parser(std::string_view text, term_arena& a, bool final_stop_optional)
+      : lex(text, final_stop_optional), arena(a) {}
+
+  read_outcome next();
+
+ private:
+  struct failure {
+    std::string_view id;
+    int line;
+  };
+
+  void advance() {
+    if (has_ahead_) {
+      std::swap(cur, ahead);
+      has_ahead_ = false;
+    } else {
+      lex.next(cur);
+    }
+  }
+  const token& peek() {
+    if (!has_ahead_) {
+      lex.next(ahead);
+      has_ahead_ = true;
+    }
+    return ahead;
+  }
+  void copy_text(const token& t) { saved_text.assign(t.text); }
+
+  bool start_term(int max, bool comma_op, bool bar_op);
+  bool primary();
+  bool deliver(term t, int priority);
+  bool expr_continue();
+  bool fail(std::string_view id, const token& at) {
+    error = {id, at.line};
+    return false;
+  }
+  bool fail_after_term(const token& t);
+  term variable_named(std::string_view name);
+  term atom_of(std::string_view name) { return atom_term(atom::intern(name)); }
+  term code_list(std::string_view text);
+  void reset_clause();
+
+  lexer lex;
+  term_arena& arena;
+  token cur;
+  token ahead;
+  bool has_ahead_ = false;
+  std::vector<frame> stack;
+  std::vector<term> items;
+  variable_names names;
+  std::unordered_map<std::string, term> by_name;
+  std::string saved_text;
+  failure error{};
+  bool done = false;
+  term result = nullptr;
+};
+
+void parser::reset_clause() {
+  stack.clear();
+  items.clear();
+  names.clear();
+  by_name.clear();
+  done = false;
+  result = nullptr;
+}
+
+term parser::variable_named(std::string_view name) {
+  if (name == "_") return arena.variable();
+  auto [it, fresh] = by_name.try_emplace(std::string(name), nullptr);
+  if (fresh) {
+    it->second = arena.variable();
+    names.push_back({std::string(name), it->second});
+  }
+  return it->second;
+}
+
+term parser::code_list(std::string_view text) {
+  std::vector<term> codes;
+  for (std::size_t i = 0; i < text.size();) {
+    int len;
+    codes.push_back(arena.integer(static_cast<std::int64_t>(decode_utf8(text, i, len))));
+    i += len;
+  }
+  return arena.list(codes);
+}
+
+read_outcome parser::next() {
+  reset_clause();
+  read_outcome out;
+  advance();
+  if (cur.kind == token_kind::end_of_file) {
+    out.status = read_status::end_of_file;
+    return out;
+  }
+  stack.push_back(frame_of(frame_kind::clause));
+  bool ok = start_term(1200, true, true);
+  while (ok && !done) ok = primary();
+  if (ok) {
+    out.status = read_status::term;
+    out.value = result;
+    out.names = std::move(names);
+    return out;
+  }
+  out.status = read_status::error;
+  out.error = {std::string(error.id), error.line};
+  // Resume after the clause's full stop, unless the error was found at it or at the end of the text.
+  // A clause that the text ends inside is reported as such, whatever was found before.
+  const token& last = has_ahead_ ? ahead : cur;
+  has_ahead_ = false;
+  bool lexical = cur.kind == token_kind::error;
+  bool ended = last.kind == token_kind::end;
+  if (last.kind != token_kind::end && last.kind != token_kind::end_of_file) ended = lex.skip_to_end();
+  if (!ended && !lexical) out.error = {"end_of_file", lex.last_line()};
+  return out;
+}
+
+// Pushes an expression frame; the current token must start its first operand.
+bool parser::start_term(int max, bool comma_op, bool bar_op) {
+  frame f = frame_of(frame_kind::expr);
+  f.max = max;
+  f.comma_is_operator = comma_op;
+  f.bar_is_operator = bar_op;
+  stack.push_back(f);
+  return true;
+}
+
+// Reads one primary term at the current token, or pushes the frame that will collect it.
+bool parser::primary() {
+  const frame& top = stack.back();
+  int max = top.max;
+  bool comma_op = top.comma_is_operator, bar_op = top.bar_is_operator;
+  switch (cur.kind) {
+    case token_kind::integer: {
+      term t = arena.integer(cur.small);
+      return deliver(t, 0);
+    }
+    case token_kind::big_integer: return deliver(arena.integer(cur.big), 0);
+    case token_kind::floating: return deliver(arena.floating(cur.real), 0);
+    case token_kind::string: return deliver(arena.string(cur.text), 0);
+    case token_kind::back_quoted: return deliver(code_list(cur.text), 0);
+    case token_kind::variable: return deliver(variable_named(cur.text), 0);
+    case token_kind::open: case token_kind::open_ct:
+      stack.push_back(frame_of(frame_kind::paren));
+      advance();
+      return start_term(1200, true, true);
+    case token_kind::open_list:
+      if (peek().kind == token_kind::close_list) {
+        advance();
+        saved_text = "[]";
+        break;  // the atom '[]', possibly in functional notation
+      }
+      stack.push_back(frame_of(frame_kind::list));
+      stack.back().base = items.size();
+      advance();
+      return start_term(1200, false, false);
+    case token_kind::open_curly:
+      if (peek().kind == token_kind::close_curly) {
+        advance();
+        saved_text = "{}";
+        break;
+      }
+      stack.push_back(frame_of(frame_kind::curly));
+      advance();
+      return start_term(1200, true, true);
+    case token_kind::name:
+      copy_text(cur);
+      break;
+    case token_kind::error: return fail(cur.text, cur);
+    case token_kind::end_of_file: return fail("end_of_file", cur);
+    case token_kind::end: {
+      frame_kind below = stack.size() >= 2 ? stack[stack.size() - 2].kind : frame_kind::clause;
+      bool after_op = below == frame_kind::prefix_op || below == frame_kind::infix_op;
+      return fail(after_op ? "operator_balance" : "end_of_clause", cur);
+    }
+    case token_kind::comma: return fail("quoted_punctuation", cur);
+    default: return fail("cannot_start_term", cur);
+  }
+  // A name (or [] / {}): functional notation, negative number, prefix operator or plain atom.
+  bool quoted = cur.kind == token_kind::name && cur.quoted;
+  atom name = atom::intern(saved_text);
+  const token& next = peek();
+  if (next.kind == token_kind::open_ct) {
+    advance();  // onto '('
+    frame f = frame_of(frame_kind::arguments);
+    f.op = name;
+    f.base = items.size();
+    stack.push_back(f);
+    advance();
+    return start_term(1200, false, true);
+  }
+  if (!quoted && name == atoms::minus && !next.layout_before &&
+      (next.kind == token_kind::integer || next.kind == token_kind::big_integer ||
+       next.kind == token_kind::floating)) {
+    advance();
+    if (cur.kind == token_kind::integer && cur.small != INT64_MIN) return deliver(arena.integer(-cur.small), 0);
+    if (cur.kind == token_kind::floating) return deliver(arena.floating(-cur.real), 0);
+    mpz_class v = cur.kind == token_kind::integer ? mpz_class(static_cast<long>(cur.small)) : cur.big;
+    return deliver(arena.integer(mpz_class(-v)), 0);
+  }
+  const op_def& prefix = operator_definitions(name).prefix;
+  if (prefix && !ends_operand(next.kind)) {
+    bool next_is_infix = false;
+    if (next.kind == token_kind::name) {
+      const op_entry& e = operator_definitions(atom::intern(next.text));
+      // "- = x": the prefix operator is an operand; "- - a" and "- (=)": it applies.
+      next_is_infix = (e.infix || e.postfix) && !e.prefix;
+    }
+    if (!next_is_infix) {
+      if (prefix.priority > max) return fail("operator_clash", cur);
+      frame f = frame_of(frame_kind::prefix_op);
+      f.op = name;
+      f.op_priority = prefix.priority;
+      stack.push_back(f);
+      advance();
+      return start_term(prefix.right_max, comma_op, bar_op);
+    }
+  }
+  return deliver(atom_term(name), 0);
+}
+
+// Hands a finished term to the frames below until one of them needs a new term (true), the clause
+// is complete (true, `done`) or a syntax error is found (false). `cur` is the term's last token.
+bool parser::deliver(term t, int priority) {
+  bool at_next = false;  // whether `cur` already is the token after the term
+  while (true) {
+    frame& f = stack.back();
+    switch (f.kind) {
+      case frame_kind::expr: {
+        if (!at_next) advance();
+        atom name;
+        bool candidate = false;
+        if (cur.kind == token_kind::name) {
+          name = atom::intern(cur.text);
+          candidate = true;
+        } else if (cur.kind == token_kind::comma && f.comma_is_operator) {
+          name = atoms::comma;
+          candidate = true;
+        } else if (cur.kind == token_kind::bar && f.bar_is_operator) {
+          name = atoms::bar;
+          candidate = true;
+        }
+        if (candidate) {
+          const op_entry& e = operator_definitions(name);
+          if (e.infix && e.infix.priority <= f.max && priority <= e.infix.left_max) {
+            frame op = frame_of(frame_kind::infix_op);
+            op.op = name;
+            op.op_priority = e.infix.priority;
+            op.left = t;
+            bool comma_op = f.comma_is_operator, bar_op = f.bar_is_operator;
+            stack.push_back(op);
+            advance();
+            return start_term(e.infix.right_max, comma_op, bar_op);
+          }
+          if (e.postfix && e.postfix.priority <= f.max && priority <= e.postfix.left_max) {
+            t = arena.compound(name, {t});
+            priority = e.postfix.priority;
+            at_next = false;
+            continue;
+          }
+        }
+        stack.pop_back();
+        at_next = true;
+        continue;
+      }
+      case frame_kind::prefix_op:
+        t = arena.compound(f.op, {t});
+        priority = f.op_priority;
+        stack.pop_back();
+        continue;
+      case frame_kind::infix_op:
+        t = arena.compound(f.op, {f.left, t});
+        priority = f.op_priority;
+        stack.pop_back();
+        continue;
+      case frame_kind::arguments:
+        items.push_back(t);
+        if (cur.kind == token_kind::comma) {
+          advance();
+          return start_term(1200, false, true);
+        }
+        if (cur.kind != token_kind::close) return fail_after_term(cur);
+        t = arena.compound(f.op, std::span<const term>(items.data() + f.base, items.size() - f.base));
+        items.resize(f.base);
+        break;
+      case frame_kind::list:
+        items.push_back(t);
+        if (cur.kind == token_kind::comma) {
+          advance();
+          return start_term(1200, false, false);
+        }
+        if (cur.kind == token_kind::bar) {
+          f.kind = frame_kind::list_tail;
+          advance();
+          return start_term(1200, false, false);
+        }
+        if (cur.kind != token_kind::close_list) return fail_after_term(cur);
+        t = arena.list(std::span<const term>(items.data() + f.base, items.size() - f.base));
+        items.resize(f.base);
+        break;
+      case frame_kind::list_tail:
+        if (cur.kind == token_kind::comma || cur.kind == token_kind::bar) return fail("list_rest", cur);
+        if (cur.kind != token_kind::close_list) return fail_after_term(cur);
+        t = arena.list(std::span<const term>(items.data() + f.base, items.size() - f.base), t);
+        items.resize(f.base);
+        break;
+      case frame_kind::paren:
+        if (cur.kind != token_kind::close) return fail_after_term(cur);
+        break;
+      case frame_kind::curly:
+        if (cur.kind != token_kind::close_curly) return fail_after_term(cur);
+        t = arena.compound(atoms::curly, {t});
+        break;
+      case frame_kind::clause:
+        if (cur.kind != token_kind::end) return fail_after_term(cur);
+        result = t;
+        done = true;
+        return true;
+    }
+    // A bracketed form is complete: it is a primary term whose last token is `cur`.
+    stack.pop_back();
+    priority = 0;
+    at_next = false;
+  }
+}
+
+// The error for a token that cannot follow a complete term.
+bool parser::fail_after_term(const token& t) {
+  switch (t.kind) {
+    case token_kind::end_of_file: return fail("end_of_file", t);
+    case token_kind::error: return fail(t.text, t);
+    case token_kind::close: case token_kind::close_list: case token_kind::close_curly:
+      return fail("cannot_start_term", t);
+    case token_kind::name: {
+      const op_entry& e = operator_definitions(atom::intern(t.text));
+      return fail(e.infix || e.postfix ? "operator_clash" : "operator_expected", t);
+    }
+    case token_kind::comma: case token_kind::bar: return fail("operator_clash", t);
+    default: return fail("operator_expected", t);
+  }
+}
+
+}  // namespace
+
+struct term_reader::impl {
+  impl(std::string_view text, term_arena& arena) : p(text, arena, false) {}
+  parser p;
+};
+
+term_reader::term_reader(std::string_view utf8_text, term_arena& arena)
+    : impl_(std::make_unique<impl>(utf8_text, arena)) {}
+term_reader::~term_reader() = default;
+read_outcome term_reader::next() { return impl_->p.next(); }
+
+read_outcome read_single_term(std::string_view utf8_text, term_arena& arena) {
+  parser p(utf8_text, arena, true);
+  read_outcome out = p.next();
+  if (out.status != read_status::term) return out;
+  read_outcome rest = p.next();
+  if (rest.status == read_status::end_of_file) return out;
+  read_outcome bad;
+  bad.status = read_status::error;
+  bad.error = rest.status == read_status::error ? rest.error : syntax_error{"end_of_clause_expected", 0};
+  if (bad.error.line == 0) bad.error.line = 1;
+  return bad;
+}
+
+namespace {
+
+bool valid_utf8(std::string_view s) {
+  std::size_t i = 0, n = s.size();
+  while (i < n) {
+    auto b = static_cast<unsigned char>(s[i]);
+    if (b < 0x80) {
+      ++i;
+      continue;
+    }
+    int len = b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3 : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
+    if (len == 0 || i + len > n) return false;
+    for (int k = 1; k < len; ++k)
+      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+    auto b1 = static_cast<unsigned char>(s[i + 1]);
+    if ((b == 0xE0 && b1 < 0xA0) || (b == 0xED && b1 > 0x9F) || (b == 0xF0 && b1 < 0x90) ||
+        (b == 0xF4 && b1 > 0x8F))
+      return false;  // overlong forms, surrogates, beyond U+10FFFF
+    i += len;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string decode_text(std::string_view bytes) {
+  if (valid_utf8(bytes)) return std::string(bytes);
+  std::string out;
+  out.reserve(bytes.size() + bytes.size() / 8);
+  for (char c : bytes) append_utf8(out, static_cast<unsigned char>(c));
+  return out;
+}
+
+std::optional<std::string> read_text_file(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return decode_text(bytes);
+}
+
+}  // namespace prolog

@@ -1,0 +1,345 @@
+// The writer walks the term with an explicit work stack. Every token goes through `put`, the one place
+// that decides whether a space must separate it from the previous token so that the two do not fuse.
+#include "prolog/writer.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <deque>
+#include <unordered_map>
+#include <vector>
+
+#include "prolog/lexer.h"
+#include "prolog/operators.h"
+
+namespace prolog {
+namespace {
+
+enum class token_role : std::uint8_t {
+  plain,
+  functional_open,  // '(' straight after a name: functional notation
+  bracket_open,     // '(' that brackets an operand
+  prefix_operator,  // a prefix operator applied to an operand
+};
+
+enum class work_kind : std::uint8_t { term, token, list_rest };
+
+struct work {
+  work_kind kind = work_kind::term;
+  token_role role = token_role::plain;
+  bool argument = false;  // term: an argument or list element, where operator atoms need no brackets
+  int priority = 0;       // term: the highest priority allowed
+  term t = nullptr;
+  std::string_view text;  // token (static text or an atom name, both live for the process)
+};
+
+bool is_digit(char32_t c) { return c >= '0' && c <= '9'; }
+
+char32_t last_code_point(const std::string& s) {
+  std::size_t i = s.size() - 1;
+  while (i > 0 && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) --i;
+  int len;
+  return decode_utf8(s, i, len);
+}
+
+class term_writer {
+ public:
+  term_writer(std::string& out, const write_options& o) : out_(out), options_(o) {
+    if (o.names && o.names->size() > 16)
+      for (const auto& n : *o.names) by_var_.try_emplace(n.var, &n.name);
+  }
+
+  void write(term t) {
+    todo_.push_back(term_item(t, options_.priority, false));
+    while (!todo_.empty()) {
+      work w = todo_.back();
+      todo_.pop_back();
+      switch (w.kind) {
+        case work_kind::token: put(w.text, w.role); break;
+        case work_kind::list_rest: list_rest(w.t); break;
+        case work_kind::term: write_one(w.t, w.priority, w.argument); break;
+      }
+    }
+  }
+
+ private:
+  static work make_work(work_kind kind) {
+    work w;
+    w.kind = kind;
+    return w;
+  }
+  static work term_item(term t, int priority, bool argument) {
+    work w = make_work(work_kind::term);
+    w.t = t;
+    w.priority = priority;
+    w.argument = argument;
+    return w;
+  }
+  // Work is pushed in reverse order of output.
+  void later_token(std::string_view text, token_role role = token_role::plain) {
+    work w = make_work(work_kind::token);
+    w.text = text;
+    w.role = role;
+    todo_.push_back(w);
+  }
+  void later_term(term t, int priority, bool argument) { todo_.push_back(term_item(t, priority, argument)); }
+  void later_list_rest(term tail) {
+    work w = make_work(work_kind::list_rest);
+    w.t = tail;
+    todo_.push_back(w);
+  }
+
+  // The choke point: a space goes in exactly where the two tokens would otherwise read differently.
+  void put(std::string_view text, token_role role) {
+    if (text.empty()) return;
+    if (!out_.empty() && role != token_role::functional_open && needs_space(text, role)) out_ += ' ';
+    out_.append(text);
+    prev_prefix_ = role == token_role::prefix_operator;
+    prev_minus_ = prev_prefix_ && text == "-";
+  }
+
+  bool needs_space(std::string_view text, token_role role) const {
+    char32_t last = last_code_point(out_);
+    int len;
+    char32_t first = decode_utf8(text, 0, len);
+    if (role == token_role::bracket_open) return prev_prefix_ || is_alphanumeric(last);
+    if (prev_prefix_ && first == '{') return true;
+    if (prev_minus_ && is_digit(first)) return true;  // "- 1" is -(1), "-1" a number
+    if (is_alphanumeric(last) && is_alphanumeric(first)) return true;
+    if (is_graphic_char(last) && is_graphic_char(first)) return true;
+    if (is_digit(last) && first == '\'') return true;  // 0'c would read as a character code
+    return false;
+  }
+
+  // The atom as written. Names are stable; a quoted form is kept as long as the writer, since the
+  // work stack may hold it.
+  std::string_view atom_text(atom a) {
+    if (!options_.quoted) return a.name();
+    std::string q = quoted_atom(a.name());
+    if (q == a.name()) return a.name();
+    return scratch_.emplace_back(std::move(q));
+  }
+
+  void write_one(term t, int priority, bool argument) {
+    switch (t->kind) {
+      case term_kind::variable: return write_variable(t);
+      case term_kind::integer: {
+        char buf[32];
+        auto r = std::to_chars(buf, buf + sizeof buf, t->small);
+        return put(std::string_view(buf, r.ptr - buf), token_role::plain);
+      }
+      case term_kind::big_integer: return put(t->big->get_str(), token_role::plain);
+      case term_kind::floating: return put(format_float(t->real), token_role::plain);
+      case term_kind::string: return put(options_.quoted ? quoted_text(*t->text, '"') : *t->text, token_role::plain);
+      case term_kind::atom: return write_atom(name_of(t), priority, argument);
+      case term_kind::compound: return write_compound(t, priority);
+    }
+  }
+
+  void write_variable(term t) {
+    const std::string* name = nullptr;
+    if (options_.names) {
+      if (by_var_.empty()) {
+        name = find_name(*options_.names, t);
+      } else if (auto it = by_var_.find(t); it != by_var_.end()) {
+        name = it->second;
+      }
+    }
+    if (name) return put(*name, token_role::plain);
+    put("_G" + std::to_string(t->serial), token_role::plain);
+  }
+
+  void write_atom(atom a, int priority, bool argument) {
+    bool bracket = !argument && priority < 1200 && is_operator(a);
+    if (!bracket) return put(atom_text(a), token_role::plain);
+    put("(", token_role::bracket_open);
+    put(atom_text(a), token_role::plain);
+    put(")", token_role::plain);
+  }
+
+  void write_compound(term t, int priority) {
+    atom name = name_of(t);
+    if (t->arity == 2 && name == atoms::dot) {
+      put("[", token_role::plain);
+      later_list_rest(t->arg(1));
+      later_term(t->arg(0), 999, true);
+      return;
+    }
+    if (t->arity == 1 && name == atoms::curly) {
+      put("{", token_role::plain);
+      later_token("}");
+      later_term(t->arg(0), 1200, false);
+      return;
+    }
+    const op_entry& ops = operator_definitions(name);
+    if (t->arity == 2 && ops.infix) return write_operator(t, ops.infix, priority, 2);
+    if (t->arity == 1 && ops.prefix) return write_operator(t, ops.prefix, priority, 1);
+    if (t->arity == 1 && ops.postfix) return write_operator(t, ops.postfix, priority, 0);
+    put(atom_text(name), token_role::plain);
+    put("(", token_role::functional_open);
+    later_token(")");
+    for (std::size_t i = t->arity; i-- > 0;) {
+      later_term(t->arg(i), 999, true);
+      if (i > 0) later_token(",");
+    }
+  }
+
+  // shape: 2 infix, 1 prefix, 0 postfix.
+  void write_operator(term t, const op_def& op, int priority, int shape) {
+    bool bracket = op.priority > priority;
+    if (bracket) {
+      put("(", token_role::bracket_open);
+      later_token(")");
+    }
+    atom name = name_of(t);
+    std::string_view op_text = name == atoms::comma ? std::string_view(",")
+                               : name == atoms::bar ? std::string_view("|")
+                                                    : atom_text(name);
+    if (shape == 1) {
+      put(op_text, token_role::prefix_operator);
+      later_term(t->arg(0), op.right_max, false);
+      return;
+    }
+    if (shape == 2) later_term(t->arg(1), op.right_max, false);
+    later_token(op_text);
+    later_term(t->arg(0), op.left_max, false);
+  }
+
+  // After a list element: the separator and the next element, or the tail and the closing bracket.
+  void list_rest(term tail) {
+    if (is_list_cell(tail)) {
+      put(",", token_role::plain);
+      later_list_rest(tail->arg(1));
+      later_term(tail->arg(0), 999, true);
+      return;
+    }
+    if (is_nil(tail)) return put("]", token_role::plain);
+    put("|", token_role::plain);
+    later_token("]");
+    later_term(tail, 999, true);
+  }
+
+ public:
+  static std::string quoted_text(std::string_view text, char quote);
+
+ private:
+  std::string& out_;
+  const write_options& options_;
+  std::vector<work> todo_;
+  std::deque<std::string> scratch_;  // quoted names waiting on the work stack
+  std::unordered_map<term, const std::string*> by_var_;
+  bool prev_prefix_ = false;
+  bool prev_minus_ = false;
+};
+
+std::string term_writer::quoted_text(std::string_view text, char quote) {
+  std::string out;
+  out.reserve(text.size() + 2);
+  out += quote;
+  for (std::size_t i = 0; i < text.size();) {
+    int len;
+    char32_t c = decode_utf8(text, i, len);
+    switch (c) {
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\t': out += "\\t"; break;
+      case '\a': out += "\\a"; break;
+      case '\b': out += "\\b"; break;
+      case '\f': out += "\\f"; break;
+      case '\v': out += "\\v"; break;
+      case '\r': out += "\\r"; break;
+      default:
+        if (c == static_cast<char32_t>(quote)) {
+          out += '\\';
+          out += quote;
+        } else if (c < 0x20 || (c >= 0x7F && c < 0xA0)) {
+          char buf[16];
+          auto r = std::to_chars(buf, buf + sizeof buf, static_cast<unsigned>(c), 16);
+          out += "\\x";
+          for (char* p = buf; p < r.ptr; ++p) out += static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));
+          out += '\\';
+        } else {
+          out.append(text.substr(i, len));
+        }
+    }
+    i += len;
+  }
+  out += quote;
+  return out;
+}
+
+bool unquoted_letter_name(std::string_view name) {
+  int len;
+  if (!is_letter_start(decode_utf8(name, 0, len))) return false;
+  for (std::size_t i = len; i < name.size(); i += len)
+    if (!is_alphanumeric(decode_utf8(name, i, len))) return false;
+  return true;
+}
+
+bool unquoted_graphic_name(std::string_view name) {
+  if (name == "." || name.starts_with("/*")) return false;
+  for (char c : name)
+    if (!is_graphic_char(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+}  // namespace
+
+std::string quoted_atom(std::string_view name) {
+  if (name.empty()) return "''";
+  if (name == "[]" || name == "{}" || name == "!" || name == ";") return std::string(name);
+  if (unquoted_letter_name(name) || unquoted_graphic_name(name)) return std::string(name);
+  return term_writer::quoted_text(name, '\'');
+}
+
+std::string format_float(double value) {
+  if (std::isnan(value)) return "1.5NaN";
+  if (std::isinf(value)) return value > 0 ? "1.0Inf" : "-1.0Inf";
+  char buf[64];
+  auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+  std::string_view sci(buf, r.ptr - buf);  // [-]d[.ddd]e[+-]dd, shortest round trip
+  std::size_t e = sci.find('e');
+  std::string digits;
+  bool negative = sci[0] == '-';
+  for (char c : sci.substr(0, e))
+    if (is_digit(c)) digits += c;
+  int exponent = std::stoi(std::string(sci.substr(e + 1)));
+  std::string out = negative ? "-" : "";
+  if (exponent >= 15 || exponent < -4) {
+    out += digits[0];
+    out += '.';
+    out += digits.size() > 1 ? digits.substr(1) : "0";
+    out += exponent < 0 ? "e-" : "e+";
+    out += std::to_string(std::abs(exponent));
+    return out;
+  }
+  if (exponent < 0) {
+    out += "0.";
+    out.append(static_cast<std::size_t>(-exponent - 1), '0');
+    out += digits;
+    return out;
+  }
+  std::size_t int_digits = static_cast<std::size_t>(exponent) + 1;
+  if (digits.size() <= int_digits) {
+    out += digits;
+    out.append(int_digits - digits.size(), '0');
+    out += ".0";
+  } else {
+    out += digits.substr(0, int_digits);
+    out += '.';
+    out += digits.substr(int_digits);
+  }
+  return out;
+}
+
+void write_term(std::string& out, term t, const write_options& options) {
+  term_writer(out, options).write(t);
+}
+
+std::string write_term(term t, const write_options& options) {
+  std::string out;
+  write_term(out, t, options);
+  return out;
+}
+
+}  // namespace prolog

@@ -1,0 +1,86 @@
+// The quoted and plain writer: operator brackets and spacing, atom quoting, floats, lists and curly
+// terms, checked on terms read from text (expected texts are the reference system's writeq output).
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "prolog/reader.h"
+#include "prolog/writer.h"
+#include "reader_support.h"
+
+namespace {
+
+using namespace prolog;
+
+std::string requote(std::string_view text, bool quoted = true) {
+  term_arena arena;
+  read_outcome r = read_single_term(text, arena);
+  EXPECT_EQ(r.status, read_status::term) << text;
+  if (r.status != read_status::term) return {};
+  if (!quoted) return write_term(r.value, {.quoted = false, .names = &r.names});
+  return reader_test::writeq(r);
+}
+
+TEST(Writer, QuotedFormMatchesTheReference) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"- (a,b)", "- (a,b)"},         {"-(-(a))", "- -a"},          {"-(1)+2", "- 1+2"},
+      {"(-1)^2", "-1^2"},             {"- (1^2)", "- 1^2"},         {"-(1)^2", "(- 1)^2"},
+      {"1-(-(1))", "1- - 1"},         {"a- (-1)", "a- -1"},         {"1 - -1", "1- -1"},
+      {"a=(\\+)", "a=(\\+)"},         {"\\+ (\\+ a)", "\\+ \\+a"},  {"- (-)", "- (-)"},
+      {"[-|-]", "[-|-]"},             {"f(a:-b, (c,d))", "f((a:-b),(c,d))"},
+      {"{-}", "{-}"},                 {"(a:-b):-c", "(a:-b):-c"},   {"-(-(-1))", "- - -1"},
+      {"-(1.0)", "- 1.0"},            {"f(;,'|',[])", "f(;,'|',[])"},
+      {"'|'(a,b)", "a|b"},            {"p:-(a|b)", "p:-a|b"},       {"'/*'", "'/*'"},
+      {"'[]'", "[]"},                 {"'{}'(x)", "{x}"},           {"''", "''"},
+      {"a*(b:-c)", "a*(b:-c)"},       {"dynamic(a,b)", "dynamic(a,b)"},
+      {"X = dynamic", "X=(dynamic)"}, {"- (dynamic)", "- (dynamic)"}, {"[a= \\+]", "[a=(\\+)]"},
+      {"1 - (+)", "1-(+)"},           {"p(- 1)", "p(- 1)"},         {"1 xor 2", "1 xor 2"},
+      {"a* -1", "a* -1"},             {"2** -1", "2** -1"},         {"-(a)^2", "(-a)^2"},
+      {"- {a}", "- {a}"},             {"-[1]", "-[1]"},             {"-'A'", "-'A'"},
+      {"'Été'", "'Été'"},             {"été", "été"},               {"'a\\x300\\'", "a\xCC\x80"},
+      {"'\\x300\\'", "'\xCC\x80'"},   {"(-)*(-)", "(-)*(-)"},       {"\\ \\ a", "\\ \\a"},
+      {"1+(2+3)", "1+(2+3)"},         {"'hello\\nworld'", "'hello\\nworld'"},
+      {"'\\e\\a\\b\\f\\v\\0\\'", "'\\x1B\\\\a\\b\\f\\v\\x0\\'"}, {"'a\\x80\\b'", "'a\\x80\\b'"},
+      {"'.'", "'.'"},                 {"','(a,b,c)", "','(a,b,c)"}, {"[a,'|']", "[a,'|']"},
+      {":- (:-a)", ":- (:-a)"},       {"f(:-a)", "f((:-a))"},       {"(1 xor 2) xor 3", "1 xor 2 xor 3"},
+      {"1 xor (2 xor 3)", "1 xor (2 xor 3)"}, {"f(X, _, Y, _)", "f(X,_1,Y,_2)"},
+      {"\"a\\\"b\"", "\"a\\\"b\""},   {"'don''t'", "'don\\'t'"},    {"[a|b]", "[a|b]"},
+      {"- - 1 ^ 2", "- - 1^2"},       {"$a", "$a"},                 {"a:b:c", "a:b:c"},
+  };
+  for (auto [input, expected] : cases) EXPECT_EQ(requote(input), expected) << input;
+}
+
+TEST(Writer, PlainFormDoesNotQuote) {
+  EXPECT_EQ(requote("f('A b', \"s t\", 'x\\ny')", false), "f(A b,s t,x\ny)");
+  EXPECT_EQ(requote("X = 'a'", false), "X=a");
+}
+
+TEST(Writer, UnnamedVariablesShowTheirSerial) {
+  term_arena arena;
+  term v = arena.variable();
+  EXPECT_EQ(write_term(arena.compound(atom::intern("f"), {v})), "f(_G" + std::to_string(v->serial) + ")");
+}
+
+TEST(Writer, FloatsAreShortestAndReadBack) {
+  const std::pair<double, const char*> cases[] = {
+      {1.0, "1.0"},         {0.1, "0.1"},          {1e10, "10000000000.0"}, {1e22, "1.0e+22"},
+      {1.23e-8, "1.23e-8"}, {5e-5, "5.0e-5"},      {0.0001, "0.0001"},      {-0.0, "-0.0"},
+      {1e15, "1.0e+15"},    {123456789012345.0, "123456789012345.0"},      {1.5e300, "1.5e+300"},
+      {1.234567890123456e15, "1.234567890123456e+15"},                       {5e-324, "5.0e-324"},
+      {std::numeric_limits<double>::infinity(), "1.0Inf"},
+      {-std::numeric_limits<double>::infinity(), "-1.0Inf"},
+      {std::numeric_limits<double>::quiet_NaN(), "1.5NaN"},
+  };
+  for (auto [value, expected] : cases) {
+    EXPECT_EQ(format_float(value), expected);
+    term_arena arena;
+    read_outcome r = read_single_term(expected, arena);
+    ASSERT_EQ(r.status, read_status::term) << expected;
+    ASSERT_TRUE(is_float(r.value)) << expected;
+    if (!std::isnan(value)) EXPECT_EQ(std::signbit(r.value->real), std::signbit(value));
+    if (!std::isnan(value)) EXPECT_EQ(r.value->real, value) << expected;
+  }
+}
+
+}  // namespace
