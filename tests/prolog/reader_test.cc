@@ -1,0 +1,139 @@
+// The reader: named variables, error identifiers and lines, resuming after errors, encodings, and
+// hostile input (garbage, NUL bytes, open quotes and comments, deep nesting, huge input).
+#include <fstream>
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "prolog/reader.h"
+#include "prolog/writer.h"
+#include "reader_support.h"
+
+namespace {
+
+using namespace prolog;
+
+std::vector<std::string> read_all(std::string_view text) {
+  term_arena arena;
+  term_reader reader(text, arena);
+  std::vector<std::string> out;
+  while (true) {
+    read_outcome r = reader.next();
+    if (r.status == read_status::end_of_file) return out;
+    if (r.status == read_status::error) out.push_back("error:" + r.error.id + "@" + std::to_string(r.error.line));
+    else out.push_back(reader_test::writeq(r));
+  }
+}
+
+TEST(Reader, NamedVariablesInOrderOfFirstAppearance) {
+  term_arena arena;
+  read_outcome r = read_single_term("p(_, Y, _Z, X, Y, _)", arena);
+  ASSERT_EQ(r.status, read_status::term);
+  ASSERT_EQ(r.names.size(), 3u);
+  EXPECT_EQ(r.names[0].name, "Y");
+  EXPECT_EQ(r.names[1].name, "_Z");
+  EXPECT_EQ(r.names[2].name, "X");
+  EXPECT_EQ(r.value->arg(1), r.value->arg(4));
+  EXPECT_NE(r.value->arg(0), r.value->arg(5));  // each _ is a variable of its own
+  EXPECT_EQ(r.names[0].var, r.value->arg(1));
+}
+
+TEST(Reader, TermModel) {
+  term_arena arena;
+  read_outcome r = read_single_term("f([], '[]', [a], 1, 1.0, \"s\", `ab`, {x}, 99999999999999999999, -3)", arena);
+  ASSERT_EQ(r.status, read_status::term);
+  term t = r.value;
+  EXPECT_TRUE(is_nil(t->arg(0)));
+  EXPECT_EQ(t->arg(0), t->arg(1));
+  EXPECT_TRUE(is_list_cell(t->arg(2)));
+  EXPECT_EQ(t->arg(3)->kind, term_kind::integer);
+  EXPECT_EQ(t->arg(4)->kind, term_kind::floating);
+  EXPECT_EQ(t->arg(5)->kind, term_kind::string);
+  EXPECT_EQ(write_term(t->arg(6)), "[97,98]");
+  EXPECT_TRUE(is_compound(t->arg(7), atoms::curly, 1));
+  EXPECT_EQ(t->arg(8)->kind, term_kind::big_integer);
+  EXPECT_EQ(t->arg(9)->small, -3);
+}
+
+TEST(Reader, ErrorsCarryIdentifierAndLineAndReadingResumes) {
+  EXPECT_EQ(read_all("a.\nb :- .\nc.\n"), (std::vector<std::string>{"a", "error:operator_balance@2", "c"}));
+  EXPECT_EQ(read_all("p(X) :-\n  q(X\n  r.\ns.\n"), (std::vector<std::string>{"error:operator_expected@3", "s"}));
+  EXPECT_EQ(read_all("x('a\\qb'). y.\n"), (std::vector<std::string>{"error:undefined_char_escape@1", "y"}));
+  EXPECT_EQ(read_all("a.\nb('open.\n"), (std::vector<std::string>{"a", "error:end_of_file_in_quoted@2"}));
+  EXPECT_EQ(read_all("a.\n/* open\n\n"), (std::vector<std::string>{"a", "error:end_of_file_in_block_comment@2"}));
+  EXPECT_EQ(read_all("a.\nf(b\n"), (std::vector<std::string>{"a", "error:end_of_file@2"}));
+  EXPECT_EQ(read_all("a(\"unterminated.\n"), (std::vector<std::string>{"error:end_of_file_in_quoted@1"}));
+  EXPECT_EQ(read_all("x = 0'\\"), (std::vector<std::string>{"error:end_of_file_in_quoted@1"}));
+}
+
+TEST(Reader, SingleTermNeedsNoFullStopButOnlyOneTerm) {
+  term_arena arena;
+  EXPECT_EQ(read_single_term("f(x)", arena).status, read_status::term);
+  EXPECT_EQ(read_single_term("f(x). ", arena).status, read_status::term);
+  EXPECT_EQ(read_single_term("f(x). g.", arena).status, read_status::error);
+  EXPECT_EQ(read_single_term("", arena).status, read_status::end_of_file);
+}
+
+TEST(Reader, EncodingFallsBackToLatin1) {
+  EXPECT_EQ(decode_text("caf\xC3\xA9"), "caf\xC3\xA9");
+  EXPECT_EQ(decode_text("caf\xE9"), "caf\xC3\xA9");
+  EXPECT_EQ(decode_text("\xED\xA0\x80"), "\xC3\xAD\xC2\xA0\xC2\x80");  // a surrogate is not UTF-8
+  EXPECT_FALSE(read_text_file("/nonexistent/file.pl").has_value());
+}
+
+// Hostile input: each case ends in errors or clean reads, and the reader always reaches the end.
+TEST(Reader, HostileInputNeverCrashesOrHangs) {
+  std::string nul("a.\nb(\0).\nc.\n", 12);
+  EXPECT_EQ(read_all(nul), (std::vector<std::string>{"a", "error:illegal_character@2", "c"}));
+  std::mt19937 random(7);
+  for (int round = 0; round < 200; ++round) {
+    std::string garbage(1 + random() % 300, ' ');
+    for (char& c : garbage) c = static_cast<char>(random() % 256);
+    read_all(decode_text(garbage));
+    for (char& c : garbage) c = "ab(),.'\"`[]{}|%/* \n-0x1e\\"[random() % 28];
+    read_all(garbage);
+  }
+}
+
+TEST(Reader, DeepNestingAndLongListsUseNoCallStack) {
+  constexpr int depth = 100000;
+  std::string parens = std::string(depth, '(') + "a" + std::string(depth, ')') + ".";
+  EXPECT_EQ(read_all(parens), std::vector<std::string>{"a"});
+  std::string nested;
+  for (int i = 0; i < depth; ++i) nested += "f(";
+  nested += "x" + std::string(depth, ')') + ".";
+  std::string prefix;
+  for (int i = 0; i < depth; ++i) prefix += "- ";
+  prefix += "a.";
+  std::string list = "[";
+  for (int i = 0; i < 1000000; ++i) list += i ? ",x" : "x";
+  list += "].";
+  std::string unclosed = std::string(depth, '[') + ".";
+  for (const std::string& text : {nested, prefix, list}) {
+    term_arena arena;
+    read_outcome r = read_single_term(text, arena);
+    ASSERT_EQ(r.status, read_status::term);
+    std::string written = write_term(r.value);
+    term_arena again;
+    EXPECT_EQ(write_term(read_single_term(written, again).value), written);
+  }
+  EXPECT_EQ(read_all(unclosed).size(), 1u);
+}
+
+TEST(Reader, LargeFileReadsInOnePass) {
+  std::string text;
+  while (text.size() < 50u * 1024 * 1024) text += "p(X, [a, 'b c', \"d\"|T], 12.5e3) :- q(X), \\+ r(T), X is 1 + 2 * 3.\n";
+  text += "broken(.\nlast.\n";
+  term_arena arena;
+  term_reader reader(text, arena);
+  std::size_t terms = 0, errors = 0;
+  while (true) {
+    read_outcome r = reader.next();
+    if (r.status == read_status::end_of_file) break;
+    (r.status == read_status::term ? terms : errors) += 1;
+  }
+  EXPECT_GT(terms, 500000u);
+  EXPECT_EQ(errors, 1u);
+}
+
+}  // namespace
