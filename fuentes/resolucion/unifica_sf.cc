@@ -196,14 +196,17 @@ class trace_writer {
     line(text("paso1") + text(o.kind == outcome_kind::iguales ? "son_iguales" : "son_distintos"));
     indexed('E', k, s.e);
     indexed('F', k, s.f);
-    const std::string d = text("paso2") + std::to_string(k) + "=" + pair(o.a, o.b);
+    if (o.kind == outcome_kind::iguales) {
+      line(std::string(11, ' ') + "Sigma =" + sigma(s.sigma));
+      line(text("unifican"));
+      line();
+      return;
+    }
+    line(text("paso2") + std::to_string(k) + "=" + pair(o.a, o.b));
     switch (o.kind) {
       case outcome_kind::iguales:
-        line(std::string(11, ' ') + "Sigma =" + sigma(s.sigma));
-        line(text("unifican"));
         break;
       case outcome_kind::hayDiscordancia:
-        line(d);
         line(text("paso3") + text("variable_y_termino"));
         line(text("paso4") + text("no_occur_chech"));
         line(text("paso5") + std::to_string(k + 1) + "=" + sigma({{o.a, o.b}}));
@@ -211,12 +214,10 @@ class trace_writer {
         indexed('F', k + 1, s.f_next);
         break;
       case outcome_kind::noUnifican3:
-        line(d);
         line(text("paso3") + "No hay variable y termino: " + o.reason + " " + pair(o.a, o.b));
         line("---------> No unifican");
         break;
       case outcome_kind::noUnifican4:
-        line(d);
         line(text("paso3") + "Variable y termino. OK");
         line(text("paso4") + o.reason + " " + pair(o.a, o.b));
         line("--------> No unifican");
