@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <unordered_map>
 
 #include "dibujo/x11_colores.h"
 
@@ -36,6 +37,14 @@ std::optional<rgb> buscar_color(std::string_view nombre) {
   return it->rgb;
 }
 
-rgb color(std::string_view nombre) { return buscar_color(nombre).value_or(negro); }
+rgb color(std::string_view nombre) {
+  // Drawing a large tree asks for the same few names again and again.
+  thread_local std::unordered_map<std::string, rgb> cache;
+  auto it = cache.find(std::string(nombre));
+  if (it != cache.end()) return it->second;
+  rgb valor = buscar_color(nombre).value_or(negro);
+  cache.emplace(std::string(nombre), valor);
+  return valor;
+}
 
 }  // namespace dibujo

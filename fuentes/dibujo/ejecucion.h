@@ -13,6 +13,7 @@
 #include "interfaz/informacion_construccion.h"
 #include "interfaz/informacion_general.h"
 #include "interfaz/informacion_visualizacion.h"
+#include "prolog/random.h"
 #include "resolucion/display_tree.h"
 
 class QWidget;
@@ -36,7 +37,7 @@ class ejecucion {
 
   // Replaces both stores with the items of a built tree, records its summary and computes the
   // coordinates (the part of construir after the core has built the tree).
-  void cargar(const resolucion::display_tree& arbol);
+  void cargar(resolucion::display_tree arbol);
 
   // Recomputes every item's coordinates and the tree's displacement from the display settings.
   void parametrizar();
@@ -55,6 +56,7 @@ class ejecucion {
   interfaz::informacion_colores& infoCol;
   recorrido<informacion_arbol>& recArbol;
   recorrido<informacion_programa>& recProg;
+  prolog::random_source azar_;  // the random rules' draws go on from build to build
 };
 
 }  // namespace dibujo

@@ -26,23 +26,25 @@ class spatial_index {
   void insert(std::int32_t id, const rect& box);
   void clear();
 
-  // The ids of the boxes that meet `area`, ascending. Sorts pending additions first (hence mutable
-  // state behind a const query: the answer does not change).
+  // The ids of the boxes that may meet `area` (every one that does, and some that only share its
+  // bands), ascending, each once. Long runs of pending additions are sorted in here (hence mutable
+  // state behind a const query: the answer does not depend on it).
   std::vector<std::int32_t> query(const rect& area) const;
 
   std::size_t memory_bytes() const;
 
  private:
+  // Only the horizontal extent is kept: a band is low enough that its boxes are all candidates
+  // vertically, and the caller checks the exact box of what it is given.
   struct entry {
     double left;
-    double right;
-    double top;
-    double bottom;
+    float width;
     std::int32_t id;
   };
   struct width_class {
     mutable std::vector<entry> sorted;   // by left edge
     mutable std::vector<entry> pending;  // added since the last query
+    double max_width = 0.0;
   };
   struct band {
     std::vector<width_class> classes;

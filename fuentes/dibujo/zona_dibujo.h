@@ -47,7 +47,8 @@ class zona_dibujo {
   // Drawing operations the commands use.
   void imprimir_informacion(informacion_arbol& item);
   void imprimir_programa();
-  void imprimir_programa2(long long i, double y);
+  // Draws clauses i ... last from height y down; returns the height below the last.
+  double imprimir_programa2(long long i, double y);
   void colorear_nodo_programa(int clausula, rgb color);
   etiqueta sustitucion(const informacion_arbol& item) const;
 
@@ -70,7 +71,8 @@ class zona_dibujo {
   enum tag_kind : std::uint8_t { node_text = 1, arc_label = 2, listing_text = 3 };
 
   void restart();
-  void step(rgb color);
+  const informacion_arbol* step(rgb color);
+  void draw_rule_indicator(double y);
   void set_frame_pen(double pen, rgb color);
   void hide_frame();
   void on_double_click(std::int32_t id);

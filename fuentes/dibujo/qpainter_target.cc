@@ -1,0 +1,79 @@
+// Primitives drawn with a QPainter.
+#include "dibujo/qpainter_target.h"
+
+#include <QPaintDevice>
+#include <QPolygonF>
+
+#include "dibujo/medida_texto.h"
+
+namespace dibujo {
+namespace {
+
+QColor qcolor(rgb colour) { return QColor::fromRgb(colour); }
+
+QPen qpen(double width, rgb colour) {
+  QPen pen(qcolor(colour));
+  pen.setWidthF(width);
+  return pen;
+}
+
+}  // namespace
+
+QFont canvas_font(double points, double dpi) {
+  QFont font(QString::fromLatin1(font_family));
+  font.setStyleHint(QFont::Monospace);
+  // Unhinted, so that advances keep the face's design widths, which is what medida_texto.h measures.
+  font.setHintingPreference(QFont::PreferNoHinting);
+  font.setKerning(false);
+  // Qt turns a point size into pixels with the device's resolution; canvas pixels are 1/96 inch.
+  font.setPointSizeF(points * pixels_per_point * 72.0 / dpi);
+  return font;
+}
+
+qpainter_target::qpainter_target(QPainter& painter) : painter_(painter) {
+  painter_.setRenderHint(QPainter::Antialiasing);
+  painter_.setRenderHint(QPainter::TextAntialiasing);
+}
+
+const QFont& qpainter_target::font_for(double points) {
+  if (points != font_points_) {
+    double dpi = painter_.device() ? painter_.device()->logicalDpiY() : 96.0;
+    font_ = canvas_font(points, dpi);
+    font_points_ = points;
+  }
+  return font_;
+}
+
+void qpainter_target::text(double x, double baseline, std::string_view line, double points, rgb colour) {
+  painter_.setFont(font_for(points));
+  painter_.setPen(qcolor(colour));
+  painter_.drawText(QPointF(x, baseline),
+                    QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+}
+
+void qpainter_target::box(double x, double y, double w, double h, double pen, rgb colour) {
+  painter_.setPen(qpen(pen, colour));
+  painter_.setBrush(Qt::NoBrush);
+  painter_.drawRect(QRectF(x, y, w, h));
+}
+
+void qpainter_target::circle(double cx, double cy, double d, bool filled, rgb fill, double pen,
+                             rgb colour) {
+  painter_.setPen(pen > 0 ? qpen(pen, colour) : QPen(Qt::NoPen));
+  painter_.setBrush(filled ? QBrush(qcolor(fill)) : QBrush(Qt::NoBrush));
+  painter_.drawEllipse(QPointF(cx, cy), d / 2, d / 2);
+}
+
+void qpainter_target::line(point a, point b, double pen, rgb colour) {
+  painter_.setPen(qpen(pen, colour));
+  painter_.drawLine(QPointF(a.x, a.y), QPointF(b.x, b.y));
+}
+
+void qpainter_target::triangle(point a, point b, point c, rgb colour) {
+  painter_.setPen(Qt::NoPen);
+  painter_.setBrush(qcolor(colour));
+  QPolygonF polygon{QPointF(a.x, a.y), QPointF(b.x, b.y), QPointF(c.x, c.y)};
+  painter_.drawPolygon(polygon);
+}
+
+}  // namespace dibujo
