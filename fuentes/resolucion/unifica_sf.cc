@@ -9,8 +9,8 @@
 #include "interfaz/textos_nodo.h"
 #include "prolog/order.h"
 #include "prolog/reader.h"
-#include "prolog/writer.h"
 #include "resolucion/hbvs.h"
+#include "resolucion/naming.h"
 #include "resolucion/substitution.h"
 
 namespace resolucion {
@@ -36,10 +36,6 @@ or_failure<read_text> read_back(std::string_view texto, prolog::term_arena& aren
   read_text out{read.value, completar_nv(read.value, read.names, first), first};
   out.next_letter = static_cast<char>(first + (out.names.size() - read.names.size()));
   return out;
-}
-
-std::string show(term t, const prolog::variable_names& names) {
-  return prolog::write_term(t, {.quoted = true, .names = &names});
 }
 
 std::string goal_text(const std::vector<std::string>& literals) {
@@ -175,7 +171,7 @@ class trace_writer {
     out_ += '\n';
   }
   std::string text(std::string_view key) const { return tabla_.texto(key); }
-  std::string show(term t) const { return resolucion::show(t, names_); }
+  std::string show(term t) const { return a_atomico(t, names_); }
   std::string pair(term a, term b) const { return "{" + show(a) + "," + show(b) + "}"; }
   std::string sigma(const substitution& s) const {
     std::string out = "{";
@@ -239,7 +235,7 @@ or_failure<std::string> actualizar_nivel(int nivel, std::string_view texto) {
   auto read = read_back(texto, arena, 'A');
   if (auto* bad = std::get_if<failure_message>(&read)) return *bad;
   const read_text& r = std::get<read_text>(read);
-  return show(r.value, renombrar_clausula(nivel, r.names));
+  return a_atomico(r.value, renombrar_clausula(nivel, r.names));
 }
 
 or_failure<std::string> crear_lista_p(int nivel, const trace_clause& clausula) {
