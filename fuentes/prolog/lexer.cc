@@ -289,6 +289,9 @@ bool lexer::escape_sequence(std::size_t& p, std::string& into, std::string_view&
     case 'z': break;
     case '\\': case '\'': case '"': case '`': into += c; return true;
     case '\n': return true;  // continuation line
+    case 'c':  // continuation: skips the layout that follows
+      while (p < text_.size() && is_layout_char(static_cast<unsigned char>(text_[p]))) ++p;
+      return true;
     case 'x': case 'u': case 'U': case '0': case '1': case '2': case '3': case '4': case '5': case '6':
     case '7': {
       int base = c == 'x' || c == 'u' || c == 'U' ? 16 : 8;

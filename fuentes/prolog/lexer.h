@@ -59,7 +59,8 @@ class lexer {
   // The line of the last token read.
   int last_line() const { return last_line_; }
 
-  bool at_end() const { return pos_ >= text_.size(); }
+  // Whether '(' follows the last token read with no layout between.
+  bool open_follows() const { return pos_ < text_.size() && text_[pos_] == '('; }
 
  private:
   void read_token(token& out);

@@ -262,8 +262,8 @@ bool parser::primary() {
     bool next_is_infix = false;
     if (next.kind == token_kind::name) {
       const op_entry& e = operator_definitions(atom::intern(next.text));
-      // "- = x": the prefix operator is an operand; "- - a" and "- (=)": it applies.
-      next_is_infix = (e.infix || e.postfix) && !e.prefix;
+      // "- = x": the prefix operator is an operand; "- - a", "- (=)" and "- =(a)": it applies.
+      next_is_infix = (e.infix || e.postfix) && !e.prefix && !lex.open_follows();
     }
     if (!next_is_infix) {
       if (prefix.priority > max) return fail("operator_clash", cur);

@@ -20,6 +20,7 @@ enum class token_role : std::uint8_t {
   functional_open,  // '(' straight after a name: functional notation
   bracket_open,     // '(' that brackets an operand
   prefix_operator,  // a prefix operator applied to an operand
+  infix_operator,   // an infix operator between its operands
 };
 
 enum class work_kind : std::uint8_t { term, token, list_rest };
@@ -92,9 +93,13 @@ class term_writer {
   // The choke point: a space goes in exactly where the two tokens would otherwise read differently.
   void put(std::string_view text, token_role role) {
     if (text.empty()) return;
-    if (!out_.empty() && role != token_role::functional_open && needs_space(text, role)) out_ += ' ';
+    bool space = space_next_ || (!out_.empty() && role != token_role::functional_open && needs_space(text, role));
+    if (space) out_ += ' ';
     out_.append(text);
+    // An infix operator set off from its left operand is set off from its right one too: "a is -1".
+    space_next_ = space && role == token_role::infix_operator;
     prev_prefix_ = role == token_role::prefix_operator;
+    prev_infix_ = role == token_role::infix_operator;
     prev_minus_ = prev_prefix_ && text == "-";
   }
 
@@ -102,7 +107,8 @@ class term_writer {
     char32_t last = last_code_point(out_);
     int len;
     char32_t first = decode_utf8(text, 0, len);
-    if (role == token_role::bracket_open) return prev_prefix_ || is_alphanumeric(last);
+    // After an infix operator a bracket cannot be taken for functional notation: "(a,b)as(c)".
+    if (role == token_role::bracket_open) return prev_prefix_ || (is_alphanumeric(last) && !prev_infix_);
     if (prev_prefix_ && first == '{') return true;
     if (prev_minus_ && is_digit(first)) return true;  // "- 1" is -(1), "-1" a number
     if (is_alphanumeric(last) && is_alphanumeric(first)) return true;
@@ -201,7 +207,7 @@ class term_writer {
       return;
     }
     if (shape == 2) later_term(t->arg(1), op.right_max, false);
-    later_token(op_text);
+    later_token(op_text, shape == 2 && name != atoms::comma ? token_role::infix_operator : token_role::plain);
     later_term(t->arg(0), op.left_max, false);
   }
 
@@ -230,6 +236,8 @@ class term_writer {
   std::unordered_map<term, const std::string*> by_var_;
   bool prev_prefix_ = false;
   bool prev_minus_ = false;
+  bool space_next_ = false;
+  bool prev_infix_ = false;
 };
 
 std::string term_writer::quoted_text(std::string_view text, char quote) {
