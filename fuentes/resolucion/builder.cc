@@ -350,6 +350,7 @@ class builder {
       collect(b.value);
     }
     for (term t : rc) collect(t);
+    occurring_.insert(occurring_.end(), build_.goal_vars.begin(), build_.goal_vars.end());  // answer pairs' left sides
     std::sort(occurring_.begin(), occurring_.end());
     auto occurs = [this](term v) { return std::binary_search(occurring_.begin(), occurring_.end(), v); };
 

@@ -110,6 +110,12 @@ inline const display_tree& tree_of(const build_output& out) {
   return std::get<display_tree>(out.result);
 }
 
+// A tree taken out of a temporary build.
+inline display_tree tree_of(build_output&& out) {
+  const display_tree& tree = tree_of(out);
+  return tree;
+}
+
 // The end marks in pre-order, compactly: "nodo fallo exito ...".
 inline std::string marks(const display_tree& tree) {
   std::string out;
