@@ -11,6 +11,7 @@
 #include "prolog/reader.h"
 #include "resolucion/hbvs.h"
 #include "resolucion/naming.h"
+#include "resolucion/node_kind.h"
 #include "resolucion/substitution.h"
 
 namespace resolucion {
@@ -289,6 +290,23 @@ or_failure<std::string> unificasf(const trace_node& nodo, const trace_clause& cl
 
 or_failure<std::string> unificasf(const trace_node& nodo, const trace_clause& clausula) {
   return unificasf(nodo, clausula, interfaz::idioma::instancia());
+}
+
+bool tiene_traza(const display_node& nodo) {
+  return nodo.paso == step_kind::cl && nodo.paso_numero != 0 && tipo_de(nodo) != tipo_nodo::corte;
+}
+
+or_failure<std::string> unificasf(const display_tree& arbol, const display_node& nodo,
+                                  const interfaz::idioma& tabla) {
+  const display_node& padre = arbol.nodes.at(static_cast<std::size_t>(nodo.padre - 1));
+  const display_clause& clause = arbol.programa.at(static_cast<std::size_t>(nodo.paso_numero - 1));
+  const trace_node input{.nivel = nodo.nivel,
+                         .objetivo_previo = padre.objetivo,
+                         .objetivo_padre = nodo.objetivo_padre,
+                         .sustitucion = nodo.sustitucion,
+                         .exito = tipo_de(nodo) == tipo_nodo::exito,
+                         .objetivo = nodo.objetivo};
+  return unificasf(input, {clause.numero, clause.cabeza, clause.cuerpo}, tabla);
 }
 
 }  // namespace resolucion

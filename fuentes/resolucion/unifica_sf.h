@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "interfaz/idioma.h"
+#include "resolucion/display_tree.h"
 #include "resolucion/failure.h"
 
 namespace resolucion {
@@ -34,6 +35,15 @@ struct trace_clause {
 or_failure<std::string> unificasf(const trace_node& nodo, const trace_clause& clausula,
                                   const interfaz::idioma& tabla);
 or_failure<std::string> unificasf(const trace_node& nodo, const trace_clause& clausula);
+
+// Whether a node of a built tree has a trace: it was made by a program clause and is not a branch
+// pruned by a cut.
+bool tiene_traza(const display_node& nodo);
+
+// The trace of a node of `arbol` that has one (tiene_traza), from its texts, its parent's goal and
+// its clause.
+or_failure<std::string> unificasf(const display_tree& arbol, const display_node& nodo,
+                                  const interfaz::idioma& tabla);
 
 // `texto` with `nivel` appended to every variable name, unnamed variables first named _A, _B, ...
 or_failure<std::string> actualizar_nivel(int nivel, std::string_view texto);

@@ -2,6 +2,8 @@
 
 #include "resolucion/unifica_sf.h"
 
+#include "resolucion_fixture.h"
+
 namespace resolucion {
 namespace {
 
@@ -156,6 +158,26 @@ TEST(UnificationTrace, TextThatDoesNotReadBackIsReported) {
   auto text = unificasf(node, {1, "p(", {}}, defaults);
   ASSERT_TRUE(std::holds_alternative<failure_message>(text));
   EXPECT_EQ(std::get<failure_message>(text).key, "error_creacion_arbol");
+}
+
+TEST(UnificationTrace, NodesOfABuiltTree) {
+  const auto built = testing::build("p(X) :- q(X).\nq(a).\nr :- !, s.\nr.\ns.\n", ":- p(Z), r.");
+  ASSERT_TRUE(std::holds_alternative<display_tree>(built.result));
+  const display_tree& tree = std::get<display_tree>(built.result);
+  std::vector<std::string> traced;
+  for (const display_node& n : tree.nodes)
+    if (tiene_traza(n)) traced.push_back(std::to_string(n.numero));
+  // Not the root, not the step of the cut, not the branch it pruned.
+  EXPECT_EQ(testing::join(traced), "2, 3, 4, 6");
+
+  const interfaz::idioma defaults;
+  auto text = unificasf(tree, tree.nodes[2], defaults);
+  ASSERT_TRUE(std::holds_alternative<std::string>(text));
+  EXPECT_NE(std::get<std::string>(text).find("\n2 q(a).\n\nObjetivo previo: q(Z), r.\n\n"
+                                             "Formula atómica seleccionada: q(Z)\n\numg: {Z/a}\n\n"
+                                             "Nuevo Objetivo: r.\n"),
+            std::string::npos)
+      << std::get<std::string>(text);
 }
 
 }  // namespace
