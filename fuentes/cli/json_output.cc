@@ -1,0 +1,202 @@
+// JSON of a display tree: the program, the summary, the printed output and the nested nodes.
+#include "cli/json_output.h"
+
+#include <charconv>
+#include <cstddef>
+#include <vector>
+
+#include "resolucion/node_kind.h"
+
+namespace cli {
+namespace {
+
+using resolucion::display_node;
+using resolucion::end_mark;
+using resolucion::step_kind;
+
+constexpr std::size_t flush_size = 1 << 20;
+
+void append_int(std::string& out, long long value) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  out.append(digits, end);
+}
+
+// Shortest text that reads back as the same double, always with a fraction or an exponent.
+void append_real(std::string& out, double value) {
+  char digits[32];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  const std::string_view text(digits, static_cast<std::size_t>(end - digits));
+  out += text;
+  if (text.find_first_of(".e") == std::string_view::npos) out += ".0";
+}
+
+void append_string_list(std::string& out, const std::vector<std::string>& texts) {
+  out += '[';
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (i > 0) out += ", ";
+    append_json_string(out, texts[i]);
+  }
+  out += ']';
+}
+
+void append_program(std::string& out, const std::vector<resolucion::display_clause>& programa) {
+  out += "\"programa\": [";
+  for (std::size_t i = 0; i < programa.size(); ++i) {
+    out += i > 0 ? ",\n  " : "\n  ";
+    out += "{\"numero\": ";
+    append_int(out, programa[i].numero);
+    out += ", \"cabeza\": ";
+    append_json_string(out, programa[i].cabeza);
+    out += ", \"cuerpo\": ";
+    append_string_list(out, programa[i].cuerpo);
+    out += '}';
+  }
+  out += "],\n";
+}
+
+void append_step(std::string& out, const display_node& nodo) {
+  switch (nodo.paso) {
+    case step_kind::cl:
+      out += "{\"cl\": ";
+      append_int(out, nodo.paso_numero);
+      out += '}';
+      return;
+    case step_kind::prim:
+      out += "\"prim\"";
+      return;
+    case step_kind::ac:
+      out += "{\"ac\": ";
+      append_int(out, nodo.paso_numero);
+      out += '}';
+      return;
+  }
+}
+
+// Every field of a node up to, not including, its children or end mark.
+void append_node_fields(std::string& out, const display_node& nodo) {
+  out += "{\"numero\": ";
+  append_int(out, nodo.numero);
+  out += ", \"factor_multiplicativo\": ";
+  append_real(out, nodo.factor_multiplicativo);
+  out += ", \"objetivo\": ";
+  append_string_list(out, nodo.objetivo);
+  out += ", \"sustitucion\": ";
+  append_json_string(out, nodo.sustitucion);
+  out += ", \"objetivo_padre\": ";
+  append_json_string(out, nodo.objetivo_padre);
+  out += ", \"nivel\": ";
+  append_int(out, nodo.nivel);
+  out += ", \"seleccionado\": ";
+  append_int(out, nodo.seleccionado);
+  out += ", \"paso\": ";
+  append_step(out, nodo);
+  out += ", \"respuesta\": ";
+  append_json_string(out, nodo.respuesta);
+  out += ", \"tipo\": \"";
+  out += resolucion::nombre(resolucion::tipo_de(nodo));
+  out += "\", ";
+}
+
+void append_end_mark(std::string& out, const display_node& nodo) {
+  out += "\"fin\": ";
+  switch (nodo.fin) {
+    case end_mark::hijos:  // not reached: expanded nodes carry children
+    case end_mark::exito:
+      out += "\"exito\"";
+      return;
+    case end_mark::tope:
+      out += "\"tope\"";
+      return;
+    case end_mark::ciclo:
+      out += "{\"ciclo\": ";
+      append_int(out, nodo.marca_nodo);
+      out += nodo.clase == resolucion::loop_kind::repetida ? ", \"clase\": \"repetida\"}"
+                                                            : ", \"clase\": \"ciclica\"}";
+      return;
+    case end_mark::corte:
+      out += "{\"corte\": ";
+      append_int(out, nodo.marca_nodo);
+      out += '}';
+      return;
+  }
+}
+
+// The nodes nested as children lists. Pre-order lets one pass open a node, write its children as they
+// come and close it after its last one; the stack holds how many children each open node still awaits.
+void append_tree(std::string& out, std::ostream& stream, const std::vector<display_node>& nodes) {
+  std::vector<std::size_t> awaited;
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    const display_node& nodo = nodes[i];
+    if (i > 0 && nodes[static_cast<std::size_t>(nodo.padre) - 1].hijos.front() != nodo.numero) out += ',';
+    if (i > 0) out += '\n';
+    append_node_fields(out, nodo);
+    if (nodo.fin == end_mark::hijos && !nodo.hijos.empty()) {
+      out += "\"hijos\": [";
+      awaited.push_back(nodo.hijos.size());
+      continue;
+    }
+    if (nodo.fin == end_mark::hijos) out += "\"hijos\": []";
+    else append_end_mark(out, nodo);
+    out += '}';
+    while (!awaited.empty() && --awaited.back() == 0) {
+      out += "]}";
+      awaited.pop_back();
+    }
+    if (out.size() >= flush_size) {
+      stream.write(out.data(), static_cast<std::streamsize>(out.size()));
+      out.clear();
+    }
+  }
+}
+
+}  // namespace
+
+void append_json_string(std::string& out, std::string_view text) {
+  static constexpr char hex[] = "0123456789abcdef";
+  out += '"';
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      case '\b': out += "\\b"; break;
+      case '\f': out += "\\f"; break;
+      default:
+        if (byte < 0x20) {
+          out += "\\u00";
+          out += hex[byte >> 4];
+          out += hex[byte & 0xf];
+        } else {
+          out += c;
+        }
+    }
+  }
+  out += '"';
+}
+
+void write_json(std::ostream& stream, const resolucion::display_tree& arbol, std::string_view salida) {
+  const resolucion::tree_summary summary = resolucion::resumen(arbol);
+  std::string out;
+  out.reserve(flush_size + (1 << 16));
+  out += "{";
+  append_program(out, arbol.programa);
+  out += "\"estado\": ";
+  out += summary.completo ? "\"completo\"" : "\"incompleto\"";
+  out += ", \"numero_nodos\": ";
+  append_int(out, summary.numero_nodos);
+  out += ", \"maxima_profundidad\": ";
+  append_int(out, summary.maxima_profundidad);
+  out += ",\n\"salida\": ";
+  append_json_string(out, salida);
+  out += ",\n\"arbol\": ";
+  if (arbol.nodes.empty()) out += "null";
+  append_tree(out, stream, arbol.nodes);
+  out += "\n}\n";
+  stream.write(out.data(), static_cast<std::streamsize>(out.size()));
+}
+
+}  // namespace cli

@@ -1,0 +1,145 @@
+// arbolex-cli: builds the SLD tree of a goal against a program without a window and writes it as text
+// or JSON. Exit status 0 with a tree, 1 when no tree could be built or written, 2 for a usage error.
+#include <chrono>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <new>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <variant>
+#include <vector>
+
+#include "cli/json_output.h"
+#include "cli/options.h"
+#include "cli/text_output.h"
+#include "interfaz/arbolex_ini.h"
+#include "interfaz/idioma.h"
+#include "prolog/random.h"
+#include "resolucion/resolver.h"
+
+namespace {
+
+constexpr int exit_tree = 0;
+constexpr int exit_failed = 1;
+constexpr int exit_usage = 2;
+
+resolucion::busqueda search_rule(const std::string& name) {
+  if (name == "arriba") return resolucion::busqueda::arriba;
+  if (name == "abajo") return resolucion::busqueda::abajo;
+  return resolucion::busqueda::indeterminada;
+}
+
+resolucion::seleccion selection_rule(const std::string& name) {
+  if (name == "izquierda") return resolucion::seleccion::izquierda;
+  if (name == "derecha") return resolucion::seleccion::derecha;
+  return resolucion::seleccion::indeterminada;
+}
+
+std::uint64_t clock_seed() {
+  return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+// The message the program would show in its message box, on standard error.
+int report(const resolucion::failure_message& fallo) {
+  const interfaz::idioma& tabla = interfaz::idioma::instancia();
+  if (!tabla.load_error().empty()) std::cerr << "arbolex-cli: " << tabla.load_error() << '\n';
+  std::cerr << interfaz::mensaje(tabla, fallo) << '\n';
+  return exit_failed;
+}
+
+void write_tree(std::ostream& out, const cli::cli_options& options, const resolucion::display_tree& arbol,
+                const std::string& salida) {
+  if (options.formato == cli::output_format::json) cli::write_json(out, arbol, salida);
+  else cli::write_text(out, arbol);
+}
+
+// Writes into a temporary file beside the target and then replaces it, so that a failed write leaves
+// an existing file as it was.
+bool write_tree_file(const cli::cli_options& options, const resolucion::display_tree& arbol,
+                     const std::string& salida) {
+  const std::filesystem::path target = options.fichero_salida;
+  std::filesystem::path temporary = target;
+  temporary += ".arbolex-tmp";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (out) write_tree(out, options, arbol, salida);
+    out.close();
+    if (!out) {
+      std::error_code ignored;
+      std::filesystem::remove(temporary, ignored);
+      return false;
+    }
+  }
+  std::error_code error;
+  std::filesystem::rename(temporary, target, error);
+  if (!error) return true;
+  std::filesystem::remove(temporary, error);
+  return false;
+}
+
+int run(const cli::cli_options& options) {
+  interfaz::informacion_general general;
+  interfaz::informacion_construccion construccion;
+  interfaz::informacion_colores colores;
+  const std::string warning = interfaz::read_startup_file("arbolex.ini", general, construccion, colores);
+  if (!warning.empty()) std::cerr << "arbolex-cli: " << warning << '\n';
+
+  prolog::random_source random(options.seed.value_or(clock_seed()));
+  resolucion::build_request request(random);
+  request.programa = options.programa;
+  request.objetivo = options.objetivo;
+  request.nivel = options.nivel;
+  request.regla_busqueda = search_rule(options.regla_busqueda);
+  request.regla_seleccion = selection_rule(options.regla_seleccion);
+  request.deteccion_ciclos = options.deteccion_ciclos.value_or(construccion.ciclos_activados());
+  request.max_nodes = options.max_nodes;
+
+  // With JSON the printed output belongs in the document; with text it goes out as it is printed.
+  std::string salida;
+  if (options.formato == cli::output_format::json) {
+    request.salida = [&salida](std::string_view text) { salida += text; };
+  } else {
+    request.salida = [](std::string_view text) { std::cout << text << std::flush; };
+  }
+
+  const resolucion::result_of_build built = resolucion::resolver_xpce(request);
+  if (const auto* fallo = std::get_if<resolucion::failure_message>(&built)) return report(*fallo);
+  const auto& arbol = std::get<resolucion::display_tree>(built);
+
+  if (options.fichero_salida.empty()) {
+    write_tree(std::cout, options, arbol, salida);
+    std::cout.flush();
+    return std::cout ? exit_tree : exit_failed;
+  }
+  if (write_tree_file(options, arbol, salida)) return exit_tree;
+  std::cerr << "arbolex-cli: cannot write " << options.fichero_salida << '\n';
+  return exit_failed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  const auto parsed = cli::parse_options(args);
+  if (const auto* error = std::get_if<cli::usage_error>(&parsed)) {
+    std::cerr << "arbolex-cli: " << error->what << '\n' << cli::usage_text();
+    return exit_usage;
+  }
+  const auto& options = std::get<cli::cli_options>(parsed);
+  if (options.ayuda) {
+    std::cout << cli::usage_text();
+    return exit_tree;
+  }
+  try {
+    return run(options);
+  } catch (const std::bad_alloc&) {
+    // Memory ran out outside the builder's own guard (which reports error_falta_memoria itself).
+    return report({"error_creacion_arbol", {std::string("resource_error(memory)")}});
+  } catch (const std::exception& e) {
+    return report({"error_creacion_arbol", {std::string(e.what())}});
+  }
+}

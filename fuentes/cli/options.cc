@@ -1,0 +1,185 @@
+// The option table of arbolex-cli and its parser: short and long names, "--name=value", "-nVALUE",
+// and "--" before operands that begin with a hyphen.
+#include "cli/options.h"
+
+#include <array>
+#include <charconv>
+#include <limits>
+#include <vector>
+
+namespace cli {
+namespace {
+
+// An error text, or nothing when the value was taken.
+using apply_fn = std::optional<std::string> (*)(cli_options&, std::string_view value);
+
+struct option_row {
+  char short_name;             // '\0' when the option has only a long name
+  std::string_view long_name;
+  std::string_view argument;   // the value's placeholder; empty for a flag
+  std::string_view help;
+  apply_fn apply;
+};
+
+template <class T>
+std::optional<T> parse_number(std::string_view text) {
+  T value{};
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// Finds `text` among the pairs (name, canonical name).
+std::optional<std::string_view> lookup(std::string_view text,
+                                       std::span<const std::pair<std::string_view, std::string_view>> names) {
+  for (const auto& [name, canonical] : names)
+    if (text == name) return canonical;
+  return std::nullopt;
+}
+
+constexpr std::pair<std::string_view, std::string_view> selection_names[] = {
+    {"izquierda", "izquierda"}, {"derecha", "derecha"}, {"indeterminada", "indeterminada"},
+    {"left", "izquierda"},      {"right", "derecha"},   {"random", "indeterminada"}};
+
+constexpr std::pair<std::string_view, std::string_view> search_names[] = {
+    {"arriba", "arriba"},   {"abajo", "abajo"},      {"indeterminada", "indeterminada"},
+    {"top-down", "arriba"}, {"bottom-up", "abajo"}, {"random", "indeterminada"}};
+
+const std::array<option_row, 9> option_table = {{
+    {'n', "depth", "N", "depth limit 1..100 (default 10)",
+     [](cli_options& o, std::string_view v) -> std::optional<std::string> {
+       const auto n = parse_number<int>(v);
+       if (!n || *n < 1 || *n > 100) return "the depth limit must be an integer from 1 to 100, not '" + std::string(v) + "'";
+       o.nivel = *n;
+       return std::nullopt;
+     }},
+    {'s', "selection", "RULE", "izquierda | derecha | indeterminada (aliases: left, right, random)",
+     [](cli_options& o, std::string_view v) -> std::optional<std::string> {
+       const auto rule = lookup(v, selection_names);
+       if (!rule) return "unknown selection rule '" + std::string(v) + "'";
+       o.regla_seleccion = *rule;
+       return std::nullopt;
+     }},
+    {'b', "search", "RULE", "arriba | abajo | indeterminada (aliases: top-down, bottom-up, random)",
+     [](cli_options& o, std::string_view v) -> std::optional<std::string> {
+       const auto rule = lookup(v, search_names);
+       if (!rule) return "unknown search rule '" + std::string(v) + "'";
+       o.regla_busqueda = *rule;
+       return std::nullopt;
+     }},
+    {'c', "cycles", "", "detection of repeated branches on (default: as arbolex.ini says, else off)",
+     [](cli_options& o, std::string_view) -> std::optional<std::string> {
+       o.deteccion_ciclos = true;
+       return std::nullopt;
+     }},
+    {'\0', "seed", "N", "seed for the random rules (reproducible trees)",
+     [](cli_options& o, std::string_view v) -> std::optional<std::string> {
+       const auto seed = parse_number<std::uint64_t>(v);
+       if (!seed) return "the seed must be a non-negative integer, not '" + std::string(v) + "'";
+       o.seed = *seed;
+       return std::nullopt;
+     }},
+    {'f', "format", "FORMAT", "text (default) or json",
+     [](cli_options& o, std::string_view v) -> std::optional<std::string> {
+       if (v == "text") o.formato = output_format::text;
+       else if (v == "json") o.formato = output_format::json;
+       else return "unknown format '" + std::string(v) + "'";
+       return std::nullopt;
+     }},
+    {'o', "output", "FILE", "write the tree to FILE instead of standard output",
+     [](cli_options& o, std::string_view v) -> std::optional<std::string> {
+       if (v.empty()) return std::string("the output file name is empty");
+       o.fichero_salida = v;
+       return std::nullopt;
+     }},
+    {'\0', "max-nodes", "N", "the memory guard's node budget",
+     [](cli_options& o, std::string_view v) -> std::optional<std::string> {
+       const auto n = parse_number<std::size_t>(v);
+       if (!n || *n == 0) return "the node budget must be a positive integer, not '" + std::string(v) + "'";
+       o.max_nodes = *n;
+       return std::nullopt;
+     }},
+    {'h', "help", "", "show this help and stop",
+     [](cli_options& o, std::string_view) -> std::optional<std::string> {
+       o.ayuda = true;
+       return std::nullopt;
+     }},
+}};
+
+const option_row* find_short(char name) {
+  for (const option_row& row : option_table)
+    if (row.short_name != '\0' && row.short_name == name) return &row;
+  return nullptr;
+}
+
+const option_row* find_long(std::string_view name) {
+  for (const option_row& row : option_table)
+    if (row.long_name == name) return &row;
+  return nullptr;
+}
+
+}  // namespace
+
+std::variant<cli_options, usage_error> parse_options(std::span<const std::string_view> args) {
+  cli_options options;
+  std::vector<std::string_view> operands;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    if (arg == "--") {
+      operands.insert(operands.end(), args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
+      break;
+    }
+    if (arg.size() < 2 || arg[0] != '-') {
+      operands.push_back(arg);
+      continue;
+    }
+    const option_row* row = nullptr;
+    std::optional<std::string_view> attached;  // a value written in the same argument
+    std::string shown;
+    if (arg[1] == '-') {
+      std::string_view name = arg.substr(2);
+      if (const auto eq = name.find('='); eq != std::string_view::npos) {
+        attached = name.substr(eq + 1);
+        name = name.substr(0, eq);
+      }
+      row = find_long(name);
+      shown = "--" + std::string(name);
+    } else {
+      row = find_short(arg[1]);
+      if (arg.size() > 2) attached = arg.substr(2);
+      shown = std::string(arg.substr(0, 2));
+    }
+    if (row == nullptr) return usage_error{"unknown option '" + std::string(arg) + "'"};
+
+    std::string_view value;
+    if (row->argument.empty()) {
+      if (attached) return usage_error{"option " + shown + " takes no value"};
+    } else if (attached) {
+      value = *attached;
+    } else if (i + 1 < args.size()) {
+      value = args[++i];
+    } else {
+      return usage_error{"option " + shown + " needs a value (" + std::string(row->argument) + ")"};
+    }
+    if (auto error = row->apply(options, value)) return usage_error{*error};
+  }
+  if (options.ayuda) return options;
+  if (operands.size() != 2) return usage_error{"expected PROGRAM and GOAL, got " + std::to_string(operands.size()) + " operand(s)"};
+  options.programa = operands[0];
+  options.objetivo = operands[1];
+  return options;
+}
+
+std::string usage_text() {
+  std::string text = "usage: arbolex-cli [options] PROGRAM GOAL\n";
+  for (const option_row& row : option_table) {
+    std::string left = row.short_name != '\0' ? std::string("  -") + row.short_name + ", " : std::string("      ");
+    left += "--" + std::string(row.long_name);
+    if (!row.argument.empty()) left += " " + std::string(row.argument);
+    if (left.size() < 25) left.resize(25, ' ');
+    text += left + " " + std::string(row.help) + "\n";
+  }
+  return text;
+}
+
+}  // namespace cli

@@ -1,0 +1,41 @@
+// The batch command's command line: one table row per option, parsed into the settings of one run.
+// A new option is one more row in options.cc.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace cli {
+
+enum class output_format { text, json };
+
+struct cli_options {
+  int nivel = 10;
+  std::string regla_seleccion = "izquierda";
+  std::string regla_busqueda = "arriba";
+  std::optional<bool> deteccion_ciclos;  // unset: as the start-up file says
+  std::optional<std::uint64_t> seed;     // unset: from the clock
+  output_format formato = output_format::text;
+  std::string fichero_salida;            // empty: standard output
+  std::optional<std::size_t> max_nodes;  // unset: the builder's own budget
+  std::string programa;
+  std::string objetivo;
+  bool ayuda = false;
+};
+
+struct usage_error {
+  std::string what;
+};
+
+// The options of argv[1..]; PROGRAM and GOAL are required unless help was asked for.
+std::variant<cli_options, usage_error> parse_options(std::span<const std::string_view> args);
+
+// "usage: arbolex-cli [options] PROGRAM GOAL" followed by one line per option.
+std::string usage_text();
+
+}  // namespace cli

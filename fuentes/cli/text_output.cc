@@ -1,0 +1,67 @@
+// Text of a display tree. A line reads
+//   <two blanks per level>[<step> <unifier>] <number>: <goal> <end mark>
+// where the root has no arc label, an empty goal shows as the empty clause, and successes add the
+// computed answer.
+#include "cli/text_output.h"
+
+#include <string>
+
+#include "resolucion/node_kind.h"
+
+namespace cli {
+namespace {
+
+using resolucion::display_node;
+using resolucion::tipo_nodo;
+
+void append_arc(std::string& line, const display_node& nodo) {
+  line += '[';
+  switch (nodo.paso) {
+    case resolucion::step_kind::cl: line += "cl " + std::to_string(nodo.paso_numero); break;
+    case resolucion::step_kind::prim: line += "prim"; break;
+    case resolucion::step_kind::ac: line += "ac " + std::to_string(nodo.paso_numero); break;
+  }
+  line += ' ' + nodo.sustitucion + "] ";
+}
+
+void append_goal(std::string& line, const display_node& nodo) {
+  if (nodo.objetivo.empty()) {
+    line += "\u25a1";
+    return;
+  }
+  for (std::size_t i = 0; i < nodo.objetivo.size(); ++i) {
+    if (i > 0) line += ", ";
+    line += nodo.objetivo[i];
+  }
+}
+
+void append_end(std::string& line, const display_node& nodo) {
+  switch (resolucion::tipo_de(nodo)) {
+    case tipo_nodo::nodo: return;
+    case tipo_nodo::fallo: line += "  fallo"; return;
+    case tipo_nodo::exito: line += "  exito " + nodo.respuesta; return;
+    case tipo_nodo::tope: line += "  tope"; return;
+    case tipo_nodo::ciclo:
+      line += "  ciclo " + std::to_string(nodo.marca_nodo) +
+              (nodo.clase == resolucion::loop_kind::repetida ? " (repetida)" : " (ciclica)");
+      return;
+    case tipo_nodo::corte: line += "  corte " + std::to_string(nodo.marca_nodo); return;
+  }
+}
+
+}  // namespace
+
+void write_text(std::ostream& out, const resolucion::display_tree& arbol) {
+  std::string line;
+  for (const display_node& nodo : arbol.nodes) {
+    line.assign(2 * static_cast<std::size_t>(nodo.nivel), ' ');
+    if (nodo.padre != 0) append_arc(line, nodo);
+    line += std::to_string(nodo.numero) + ": ";
+    append_goal(line, nodo);
+    append_end(line, nodo);
+    line += '\n';
+    out << line;
+  }
+}
+
+}  // namespace cli

@@ -1,0 +1,247 @@
+// arbolex-cli run as a process on small fixture programs: exit status, messages, text and JSON output.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli_json_reader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using cli_test::json;
+using cli_test::parse_json;
+
+const fs::path fixtures = fs::path(ARBOLEX_SOURCE_DIR) / "tests/cli/fixtures";
+
+std::string fixture(const std::string& name) { return (fixtures / name).string(); }
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+struct outcome {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+// A working directory of its own for each run, so that no arbolex.ini or language file leaks in.
+class CliRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("arbolex-cli-test-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  outcome run(const std::vector<std::string>& args) const {
+    const fs::path out_file = dir / "stdout.txt", err_file = dir / "stderr.txt";
+    const std::string binary = std::string(ARBOLEX_BINARY_DIR) + "/arbolex-cli";
+    std::vector<char*> argv{const_cast<char*>(binary.c_str())};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      const int out = ::open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      const int err = ::open(err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (out < 0 || err < 0 || ::chdir(dir.c_str()) != 0) ::_exit(127);
+      ::dup2(out, 1);
+      ::dup2(err, 2);
+      ::execv(binary.c_str(), argv.data());
+      ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read_file(out_file), read_file(err_file)};
+  }
+
+  json run_json(std::vector<std::string> args) const {
+    args.insert(args.begin(), {"-f", "json"});
+    const outcome r = run(args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    const auto doc = parse_json(r.out);
+    EXPECT_TRUE(doc) << r.out;
+    return doc.value_or(json{});
+  }
+
+  void write(const std::string& name, const std::string& text) const { std::ofstream(dir / name) << text; }
+
+  fs::path dir;
+};
+
+TEST_F(CliRun, WorkedExampleGivesTheExpectedDocument) {
+  const json doc = run_json({fixture("ejemplo/programa"), fixture("ejemplo/objetivo.pl")});
+  const auto expected = parse_json(read_file(fixtures / "ejemplo/arbol.json"));
+  ASSERT_TRUE(expected);
+  EXPECT_EQ(doc, *expected);
+}
+
+TEST_F(CliRun, TextShowsOneIndentedLinePerNode) {
+  const outcome r = run({fixture("ejemplo/programa"), fixture("ejemplo/objetivo")});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out,
+            "1: p(Z)\n"
+            "  [cl 1 {X1/Z}] 2: q(Z)\n"
+            "    [cl 3 {Z/b}] 3: \u25a1  exito {Z/b}\n"
+            "  [cl 2 {Z/a}] 4: \u25a1  exito {Z/a}\n");
+}
+
+TEST_F(CliRun, PrintedOutputGoesToStdoutWithTextAndIntoSalidaWithJson) {
+  const std::string printed = "x\ty\"z\\\nfin\n";
+  const outcome text = run({fixture("tres"), fixture("escritura")});
+  EXPECT_EQ(text.out.substr(0, printed.size()), printed);
+
+  const json doc = run_json({fixture("tres"), fixture("escritura")});
+  EXPECT_EQ(doc["salida"].str(), printed);
+  EXPECT_EQ(doc["arbol"]["objetivo"][0].str(), "write('x\\ty\"z\\\\')");
+}
+
+TEST_F(CliRun, DepthLimitLeavesAreToppedOrSuccessesAndSetTheState) {
+  const json doc = run_json({"-n", "1", fixture("ejemplo/programa"), fixture("ejemplo/objetivo")});
+  EXPECT_EQ(doc["estado"].str(), "incompleto");
+  EXPECT_EQ(doc["maxima_profundidad"].num(), 1);
+  const json& hijos = doc["arbol"]["hijos"];
+  EXPECT_EQ(hijos[0]["tipo"].str(), "tope");
+  EXPECT_EQ(hijos[0]["fin"].str(), "tope");
+  // An empty goal at the limit is a success.
+  EXPECT_EQ(hijos[1]["tipo"].str(), "exito");
+  EXPECT_EQ(hijos[1]["fin"].str(), "tope");
+
+  const json whole = run_json({"--depth=2", fixture("ejemplo/programa"), fixture("ejemplo/objetivo")});
+  EXPECT_EQ(whole["estado"].str(), "completo");
+}
+
+TEST_F(CliRun, CutAndLoopMarks) {
+  const json cut = run_json({fixture("corte_ciclo"), fixture("corte")});
+  const json& second = cut["arbol"]["hijos"][0];
+  EXPECT_EQ(second["hijos"][0]["hijos"][0]["paso"], (json{cli_test::json_object{{"ac", json{1.0}}}}));
+  EXPECT_EQ(second["hijos"][1]["tipo"].str(), "corte");
+  EXPECT_EQ(second["hijos"][1]["fin"], (json{cli_test::json_object{{"corte", json{1.0}}}}));
+  EXPECT_EQ(cut["arbol"]["hijos"][1]["tipo"].str(), "corte");
+
+  const json loop = run_json({fixture("corte_ciclo"), fixture("ciclo")});
+  EXPECT_EQ(loop["arbol"]["hijos"][0]["tipo"].str(), "ciclo");
+  EXPECT_EQ(loop["arbol"]["hijos"][0]["fin"],
+            (json{cli_test::json_object{{"ciclo", json{1.0}}, {"clase", json{std::string("ciclica")}}}}));
+
+  // Repetitions of another branch are cut only with cycle detection on.
+  const json repeated = run_json({"-c", fixture("repetida"), fixture("repetida_objetivo")});
+  EXPECT_EQ(repeated["arbol"]["hijos"][1]["fin"],
+            (json{cli_test::json_object{{"ciclo", json{2.0}}, {"clase", json{std::string("repetida")}}}}));
+  const json expanded = run_json({fixture("repetida"), fixture("repetida_objetivo")});
+  EXPECT_EQ(expanded["arbol"]["hijos"][1]["tipo"].str(), "nodo");
+}
+
+TEST_F(CliRun, RulesAndAliasesAndSeeds) {
+  const auto tree = [&](std::vector<std::string> args) {
+    args.push_back(fixture("tres"));
+    args.push_back(fixture("tres_objetivo"));
+    return run_json(args)["arbol"];
+  };
+  const json right = tree({"-s", "derecha"});
+  EXPECT_EQ(tree({"--selection", "right"}), right);
+  EXPECT_EQ(right["hijos"][0]["objetivo_padre"].str(), "c(Z)");
+  const json bottom_up = tree({"-b", "abajo"});
+  EXPECT_EQ(tree({"--search=bottom-up"}), bottom_up);
+  EXPECT_EQ(bottom_up["hijos"][0]["paso"], (json{cli_test::json_object{{"cl", json{3.0}}}}));
+  // The same seed gives the same random tree.
+  EXPECT_EQ(tree({"-s", "random", "-b", "random", "--seed", "42"}),
+            tree({"-s", "indeterminada", "-b", "indeterminada", "--seed", "42"}));
+}
+
+TEST_F(CliRun, FailuresShowTheMessageTextAndExitWithOne) {
+  // Spanish defaults, shown after one warning about the missing language file.
+  struct failure {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const std::vector<failure> table = {
+      {{"nofile", fixture("ejemplo/objetivo")}, "No se ha encontrado \n\nnofile\n"},
+      {{fixture("sintaxis"), fixture("ejemplo/objetivo")},
+       "Error de sintexis en " + fixture("sintaxis") + "\noperator_expected\nFila : 1\n"},
+      {{fixture("tres"), fixture("evaluacion")},
+       "Se ha producido un error\ntype_error(evaluable, foo/0)\nInténtelo de nuevo\n"},
+      {{"--max-nodes", "5", fixture("tres"), fixture("tres_objetivo")},
+       "Falta memoria para la pila global.\nGráfico incompleto\n"},
+  };
+  for (const auto& [args, message] : table) {
+    const outcome r = run(args);
+    EXPECT_EQ(r.status, 1) << args[0];
+    EXPECT_EQ(r.out, "");
+    ASSERT_GE(r.err.size(), message.size());
+    EXPECT_EQ(r.err.substr(r.err.size() - message.size()), message);
+  }
+}
+
+TEST_F(CliRun, StartupFileChoosesLanguageAndLoopDetection) {
+  fs::create_directories(dir / "lenguaje");
+  fs::copy_file(fs::path(ARBOLEX_SOURCE_DIR) / "lenguaje/en.lng", dir / "lenguaje/en.lng");
+  write("arbolex.ini", "idioma(en).\nciclo(si).\n");
+  const outcome missing = run({"nofile", fixture("ejemplo/objetivo")});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.err.find("No se ha encontrado"), std::string::npos) << missing.err;
+  EXPECT_NE(missing.err.find("nofile"), std::string::npos);
+
+  const json repeated = run_json({fixture("repetida"), fixture("repetida_objetivo")});
+  EXPECT_EQ(repeated["arbol"]["hijos"][1]["tipo"].str(), "ciclo");
+}
+
+TEST_F(CliRun, UsageErrorsExitWithTwo) {
+  const std::vector<std::vector<std::string>> table = {
+      {},
+      {fixture("tres")},
+      {"-n", "0", "p", "g"},
+      {"-n", "101", "p", "g"},
+      {"--depth", "ten", "p", "g"},
+      {"-s", "middle", "p", "g"},
+      {"-b", "sideways", "p", "g"},
+      {"-f", "xml", "p", "g"},
+      {"--seed", "-1", "p", "g"},
+      {"--max-nodes", "0", "p", "g"},
+      {"--cycles=yes", "p", "g"},
+      {"--unknown", "p", "g"},
+      {"p", "g", "-o"},
+      {"p", "g", "extra"},
+  };
+  for (const auto& args : table) {
+    const outcome r = run(args);
+    EXPECT_EQ(r.status, 2) << ::testing::PrintToString(args);
+    EXPECT_EQ(r.err.rfind("arbolex-cli: ", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find("usage: arbolex-cli [options] PROGRAM GOAL"), std::string::npos);
+  }
+  const outcome help = run({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("--max-nodes N"), std::string::npos);
+}
+
+TEST_F(CliRun, OutputFileReceivesTheTreeOnly) {
+  const outcome r = run({"-o", "arbol.txt", fixture("tres"), fixture("escritura")});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "x\ty\"z\\\nfin\n");
+  EXPECT_EQ(read_file(dir / "arbol.txt").rfind("1: write(", 0), 0u);
+
+  // A failed build leaves an earlier file alone; an unwritable place is reported.
+  const outcome failed = run({"-o", "arbol.txt", "nofile", fixture("escritura")});
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_EQ(read_file(dir / "arbol.txt").rfind("1: write(", 0), 0u);
+  const outcome unwritable = run({"-o", "no/such/dir/arbol.txt", fixture("tres"), fixture("tres_objetivo")});
+  EXPECT_EQ(unwritable.status, 1);
+  EXPECT_NE(unwritable.err.find("no/such/dir/arbol.txt"), std::string::npos);
+}
+
+}  // namespace

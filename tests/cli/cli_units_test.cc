@@ -1,0 +1,116 @@
+// The pieces under the batch command: option forms, drawable kinds and summaries, JSON string escapes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "cli/json_output.h"
+#include "cli/options.h"
+#include "resolucion/node_kind.h"
+
+namespace {
+
+using resolucion::display_node;
+using resolucion::end_mark;
+using resolucion::step_kind;
+using resolucion::tipo_nodo;
+
+cli::cli_options parse(std::vector<std::string_view> args) {
+  auto parsed = cli::parse_options(args);
+  if (auto* error = std::get_if<cli::usage_error>(&parsed)) ADD_FAILURE() << error->what;
+  return std::get_if<cli::cli_options>(&parsed) ? std::get<cli::cli_options>(parsed) : cli::cli_options{};
+}
+
+TEST(CliOptions, ValuesAttachedSeparateOrLong) {
+  for (const auto& args : std::vector<std::vector<std::string_view>>{
+           {"-n7", "p", "g"}, {"-n", "7", "p", "g"}, {"--depth=7", "p", "g"}, {"p", "--depth", "7", "g"}})
+    EXPECT_EQ(parse(args).nivel, 7);
+
+  const cli::cli_options o = parse({"-c", "--seed", "18446744073709551615", "--max-nodes=9", "-o", "t.json",
+                                    "-f", "json", "--", "-prog", "-goal"});
+  EXPECT_EQ(o.deteccion_ciclos, true);
+  EXPECT_EQ(o.seed, 18446744073709551615ull);
+  EXPECT_EQ(o.max_nodes, 9u);
+  EXPECT_EQ(o.fichero_salida, "t.json");
+  EXPECT_EQ(o.formato, cli::output_format::json);
+  EXPECT_EQ(o.programa, "-prog");
+  EXPECT_EQ(o.objetivo, "-goal");
+
+  const cli::cli_options defaults = parse({"p", "g"});
+  EXPECT_EQ(defaults.nivel, 10);
+  EXPECT_EQ(defaults.regla_seleccion, "izquierda");
+  EXPECT_EQ(defaults.regla_busqueda, "arriba");
+  EXPECT_FALSE(defaults.deteccion_ciclos);  // left to the start-up file
+  EXPECT_FALSE(defaults.seed);
+}
+
+display_node node(end_mark fin, std::vector<int> hijos = {}, std::vector<std::string> objetivo = {"p"}) {
+  display_node n;
+  n.fin = fin;
+  n.hijos = std::move(hijos);
+  n.objetivo = std::move(objetivo);
+  return n;
+}
+
+TEST(NodeKind, KindAndCutFieldOfEveryEnding) {
+  struct row {
+    display_node nodo;
+    tipo_nodo tipo;
+    int corte;
+  };
+  display_node made_by_cut = node(end_mark::hijos);
+  made_by_cut.paso = step_kind::ac;
+  made_by_cut.paso_numero = 4;
+  display_node pruned = node(end_mark::corte);
+  pruned.marca_nodo = 3;
+  display_node pruned_after_cut = pruned;
+  pruned_after_cut.paso = step_kind::ac;
+  pruned_after_cut.paso_numero = 9;
+  display_node clause_step = node(end_mark::hijos, {2});
+  clause_step.paso_numero = 5;  // a clause number, not a cut owner
+
+  const std::vector<row> table = {
+      {clause_step, tipo_nodo::nodo, 0},
+      {node(end_mark::hijos), tipo_nodo::fallo, 0},
+      {made_by_cut, tipo_nodo::fallo, 4},
+      {node(end_mark::exito, {}, {}), tipo_nodo::exito, 0},
+      {node(end_mark::tope), tipo_nodo::tope, 0},
+      {node(end_mark::tope, {}, {}), tipo_nodo::exito, 0},
+      {node(end_mark::ciclo), tipo_nodo::ciclo, 0},
+      {pruned, tipo_nodo::corte, 3},
+      {pruned_after_cut, tipo_nodo::corte, 3},
+  };
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    EXPECT_EQ(resolucion::tipo_de(table[i].nodo), table[i].tipo) << "row " << i;
+    EXPECT_EQ(resolucion::corte_de(table[i].nodo), table[i].corte) << "row " << i;
+  }
+}
+
+TEST(NodeKind, SummaryCountsDeepestLeafAndOpenDepthLimits) {
+  // 1 -> 2 -> 3 (empty goal at the limit: a success), 1 -> 4 (failure at depth 1).
+  resolucion::display_tree arbol;
+  arbol.nodes = {node(end_mark::hijos, {2, 4}), node(end_mark::hijos, {3}), node(end_mark::tope, {}, {}),
+                 node(end_mark::hijos)};
+  arbol.nodes[1].nivel = 1;
+  arbol.nodes[2].nivel = 2;
+  arbol.nodes[3].nivel = 1;
+  auto summary = resolucion::resumen(arbol);
+  EXPECT_TRUE(summary.completo);
+  EXPECT_EQ(summary.numero_nodos, 4);
+  EXPECT_EQ(summary.maxima_profundidad, 2);
+
+  arbol.nodes[3].fin = end_mark::tope;  // goals left at the limit
+  summary = resolucion::resumen(arbol);
+  EXPECT_FALSE(summary.completo);
+  EXPECT_EQ(summary.maxima_profundidad, 2);
+}
+
+TEST(JsonOutput, StringsEscapeControlCharactersAndKeepUtf8) {
+  std::string out;
+  cli::append_json_string(out, "a\"b\\c\n\t\x01\x1f\x7f \xc3\xa9");
+  EXPECT_EQ(out, "\"a\\\"b\\\\c\\n\\t\\u0001\\u001f\x7f \xc3\xa9\"");
+}
+
+}  // namespace
