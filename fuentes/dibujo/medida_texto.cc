@@ -2,12 +2,12 @@
 #include "dibujo/medida_texto.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 namespace dibujo {
 namespace {
 
-double em(double points) { return points * pixels_per_point; }
 
 std::size_t code_points(std::string_view texto) {
   return static_cast<std::size_t>(std::count_if(texto.begin(), texto.end(), [](char c) {
@@ -17,12 +17,14 @@ std::size_t code_points(std::string_view texto) {
 
 }  // namespace
 
-double line_height(double points) { return em(points) * (font_ascent + font_descent); }
+double font_pixels(double points) { return std::round(points * pixels_per_point); }
 
-double line_ascent(double points) { return em(points) * font_ascent; }
+double line_height(double points) { return font_pixels(points) * (font_ascent + font_descent); }
+
+double line_ascent(double points) { return font_pixels(points) * font_ascent; }
 
 double line_width(std::string_view line, double points) {
-  return static_cast<double>(code_points(line)) * em(points) * font_advance;
+  return static_cast<double>(code_points(line)) * font_pixels(points) * font_advance;
 }
 
 text_size medir_texto(std::string_view texto, double points) {

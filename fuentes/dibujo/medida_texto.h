@@ -1,7 +1,8 @@
 // The one measure of texts on the canvas, shared by the layout of the listing and the nodes, the screen,
 // the printer and the exported files, so that they never disagree about where a text ends.
 //
-// Canvas units are pixels of 1/96 inch; a font size in points is pixels_per_point times as many pixels.
+// Canvas units are pixels of 1/96 inch; a font size in points is pixels_per_point times as many pixels,
+// rounded to a whole pixel.
 // Texts are set in one monospaced face, so a line's width is its number of characters times the face's
 // advance, and every target that draws with that face puts the characters where this measure says.
 #pragma once
@@ -19,6 +20,10 @@ inline constexpr const char* font_family = "DejaVu Sans Mono";
 inline constexpr double font_advance = 1233.0 / 2048.0;
 inline constexpr double font_ascent = 1901.0 / 2048.0;
 inline constexpr double font_descent = 483.0 / 2048.0;
+
+// The face's size in pixels at `points`: a whole number of pixels, which is what the screen's font
+// machinery draws with whatever fraction it is asked for, so every target is given this same size.
+double font_pixels(double points);
 
 struct text_size {
   double w = 0.0;

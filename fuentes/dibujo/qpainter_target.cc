@@ -1,7 +1,6 @@
 // Primitives drawn with a QPainter.
 #include "dibujo/qpainter_target.h"
 
-#include <QPaintDevice>
 #include <QPolygonF>
 
 #include "dibujo/medida_texto.h"
@@ -19,14 +18,15 @@ QPen qpen(double width, rgb colour) {
 
 }  // namespace
 
-QFont canvas_font(double points, double dpi) {
+QFont canvas_font(double points) {
   QFont font(QString::fromLatin1(font_family));
   font.setStyleHint(QFont::Monospace);
   // Unhinted, so that advances keep the face's design widths, which is what medida_texto.h measures.
   font.setHintingPreference(QFont::PreferNoHinting);
   font.setKerning(false);
-  // Qt turns a point size into pixels with the device's resolution; canvas pixels are 1/96 inch.
-  font.setPointSizeF(points * pixels_per_point * 72.0 / dpi);
+  // A pixel size is in the painter's units whatever the device, so printing through a scaling
+  // transform keeps the proportions of the screen.
+  font.setPixelSize(static_cast<int>(font_pixels(points)));
   return font;
 }
 
@@ -37,8 +37,7 @@ qpainter_target::qpainter_target(QPainter& painter) : painter_(painter) {
 
 const QFont& qpainter_target::font_for(double points) {
   if (points != font_points_) {
-    double dpi = painter_.device() ? painter_.device()->logicalDpiY() : 96.0;
-    font_ = canvas_font(points, dpi);
+    font_ = canvas_font(points);
     font_points_ = points;
   }
   return font_;

@@ -27,7 +27,7 @@ class qpainter_target : public painter_target {
   double font_points_ = -1.0;
 };
 
-// The face of medida_texto.h at `points`, sized in canvas pixels for a device of `dpi` dots per inch.
-QFont canvas_font(double points, double dpi);
+// The face of medida_texto.h at `points`, sized in the painter's units (canvas pixels).
+QFont canvas_font(double points);
 
 }  // namespace dibujo

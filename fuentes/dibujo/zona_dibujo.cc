@@ -356,7 +356,7 @@ void zona_dibujo::on_double_click(std::int32_t id) {
 
 void zona_dibujo::mostrar_objetivo(const std::string& texto) {
   auto* etiqueta_texto = new QLabel(QString::fromStdString(texto));
-  etiqueta_texto->setFont(canvas_font(12, etiqueta_texto->logicalDpiY()));
+  etiqueta_texto->setFont(canvas_font(12));
   etiqueta_texto->setTextInteractionFlags(Qt::TextSelectableByMouse);
   mostrar_ventana(&lienzoArbol, interfaz::texto("objetivo"), etiqueta_texto, interfaz::texto("aceptar"));
 }
@@ -375,7 +375,7 @@ void zona_dibujo::alg_uni_rob(const informacion_arbol& item, const informacion_p
   auto* vista = new QPlainTextEdit;
   vista->setReadOnly(true);
   vista->setLineWrapMode(QPlainTextEdit::NoWrap);
-  vista->setFont(canvas_font(12, vista->logicalDpiY()));
+  vista->setFont(canvas_font(12));
   if (auto* texto = std::get_if<std::string>(&traza))
     vista->setPlainText(QString::fromStdString(*texto));
   else

@@ -67,8 +67,11 @@ class zona_dibujo {
   };
   frame_state caja() const;
 
- private:
+  // What the tag of a canvas graphical stands for: a node's text, an arc label that opens the
+  // unification window, a listing text (tags: node number, node number, clause number).
   enum tag_kind : std::uint8_t { node_text = 1, arc_label = 2, listing_text = 3 };
+
+ private:
 
   void restart();
   const informacion_arbol* step(rgb color);

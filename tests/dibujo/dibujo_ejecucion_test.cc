@@ -1,0 +1,134 @@
+// The execution controller: which items a tree gives, their placements, the tree summary and the
+// coordinates, and a failed build leaving everything as it was.
+#include <gtest/gtest.h>
+
+#include <QMessageBox>
+
+#include "dibujo/medida_texto.h"
+#include "dibujo_fixture.h"
+
+namespace dibujo::testing {
+namespace {
+
+using resolucion::end_mark;
+using resolucion::step_kind;
+using resolucion::tipo_nodo;
+
+TEST(Ejecucion, GoalMatchingNoClauseGivesOneFailureAtTheTop) {
+  mundo m;
+  m.infoV.desplazamiento_vertical = 4;
+  m.ejec.cargar(arbol({{.objetivo = {"q"}}}, hechos(1)));
+  ASSERT_EQ(m.recArbol.longitud(), 1);
+  const informacion_arbol& raiz = *m.recArbol.elemento(1);
+  EXPECT_EQ(raiz.tipo_nodo, tipo_nodo::fallo);
+  EXPECT_EQ(raiz.coordenada_x, 0.0);
+  EXPECT_EQ(raiz.coordenada_y, 20.0);
+  EXPECT_EQ(raiz.texto_objetivo.color, color("red"));
+  EXPECT_EQ(m.infoG.maxima_profundidad, 0);
+  EXPECT_EQ(m.infoG.estado, "completo");
+  EXPECT_EQ(m.infoG.numero_nodos, 1);
+}
+
+TEST(Ejecucion, TwoLeafChildrenStandAtPlusMinus63AndTheTreeMovesRightOfTheListing) {
+  mundo m;
+  m.ejec.cargar(arbol({{.objetivo = {"p(X)"}},
+                       {.padre = 1, .factor = -0.5, .paso_numero = 1, .fin = end_mark::exito},
+                       {.padre = 1, .factor = 0.5, .objetivo = {"r"}, .paso_numero = 2}},
+                      {{1, "p(a)", {}}, {2, "p(X)", {"r", "s(X)"}}}));
+  EXPECT_DOUBLE_EQ(m.recArbol.elemento(2)->coordenada_x, -63.0);
+  EXPECT_DOUBLE_EQ(m.recArbol.elemento(3)->coordenada_x, 63.0);
+  EXPECT_DOUBLE_EQ(m.recArbol.elemento(3)->coordenada_y, 60.0);
+  EXPECT_DOUBLE_EQ(m.infoG.maxima_longitud_rama_izquierda, -113.0);
+  double widest = medir_texto(m.recProg.elemento(2)->texto, 10).w;
+  EXPECT_DOUBLE_EQ(m.infoG.maximo_ancho_programa, widest);
+  EXPECT_DOUBLE_EQ(m.infoG.desplazamiento, 113.0 + widest);
+
+  // A 200-pixel listing and no extra offset give 313; the offset adds ten pixels a step.
+  m.infoG.maximo_ancho_programa = 200.0;
+  m.infoV.desplazamiento_horizontal = 3;
+  m.ejec.parametrizar();
+  EXPECT_DOUBLE_EQ(m.infoG.desplazamiento, 113.0 + widest + 30.0);
+
+  // A bigger font widens the listing and moves the whole tree to the right.
+  double before = m.infoG.desplazamiento;
+  m.infoV.fuente = 14;
+  m.ejec.parametrizar();
+  EXPECT_GT(m.infoG.desplazamiento, before);
+}
+
+TEST(Ejecucion, PlacementsAlternateStartingOppositeTheParent) {
+  mundo m;
+  // 1 has children 2, 5, 6; 2 has children 3, 4.
+  m.ejec.cargar(arbol({{.objetivo = {"a"}},
+                       {.padre = 1, .objetivo = {"b"}},
+                       {.padre = 2, .fin = end_mark::exito},
+                       {.padre = 2, .fin = end_mark::exito},
+                       {.padre = 1, .fin = end_mark::exito},
+                       {.padre = 1, .fin = end_mark::exito}}));
+  std::vector<posicion> got;
+  m.recArbol.aplicar([&](const informacion_arbol& i) { got.push_back(i.arriba_o_abajo); });
+  using enum posicion;
+  EXPECT_EQ(got, (std::vector<posicion>{arriba, abajo, arriba, abajo, arriba, abajo}));
+  EXPECT_EQ(m.recArbol.elemento(3)->referencia_padre, m.recArbol.elemento(2));
+}
+
+TEST(Ejecucion, KindsFieldsAndSummary) {
+  mundo m;
+  m.ejec.cargar(arbol({{.objetivo = {"p", "q"}},
+                       {.padre = 1, .objetivo = {"q"}, .paso_numero = 2},
+                       {.padre = 2, .objetivo = {}, .paso_numero = 1, .fin = end_mark::tope},
+                       {.padre = 1, .objetivo = {"r"}, .objetivo_padre = "!", .paso = step_kind::ac,
+                        .paso_numero = 1, .fin = end_mark::tope},
+                       {.padre = 1, .objetivo = {"s"}, .paso_numero = 3, .fin = end_mark::corte, .marca = 1},
+                       {.padre = 1, .objetivo = {"p", "q"}, .paso_numero = 4, .fin = end_mark::ciclo, .marca = 1}}));
+  const informacion_arbol& vacio = *m.recArbol.elemento(3);
+  EXPECT_EQ(vacio.tipo_nodo, tipo_nodo::exito) << "a depth-limit leaf with no goal left is a success";
+  EXPECT_EQ(vacio.texto_objetivo.color, color("darkGreen"));
+  const informacion_arbol& tope = *m.recArbol.elemento(4);
+  EXPECT_EQ(tope.tipo_nodo, tipo_nodo::tope);
+  EXPECT_EQ(tope.corte, 1);
+  EXPECT_EQ(tope.clausula, 0);
+  const informacion_arbol& podado = *m.recArbol.elemento(5);
+  EXPECT_EQ(podado.tipo_nodo, tipo_nodo::corte);
+  EXPECT_EQ(podado.corte, 1);
+  EXPECT_EQ(podado.clausula, 3);
+  const informacion_arbol& ciclo = *m.recArbol.elemento(6);
+  EXPECT_EQ(ciclo.tipo_nodo, tipo_nodo::ciclo);
+  EXPECT_EQ(ciclo.ciclo, 1);
+  EXPECT_EQ(m.infoG.estado, "incompleto");
+  EXPECT_EQ(m.infoG.maxima_profundidad, 2);
+  EXPECT_EQ(m.infoG.numero_nodos, 6);
+}
+
+TEST(Ejecucion, DepthLimitLeafWithEmptyGoalLeavesTheTreeComplete) {
+  mundo m;
+  m.ejec.cargar(arbol({{.objetivo = {"p"}}, {.padre = 1, .paso_numero = 1, .fin = end_mark::tope}}));
+  EXPECT_EQ(m.infoG.estado, "completo");
+  EXPECT_EQ(m.recArbol.elemento(2)->tipo_nodo, tipo_nodo::exito);
+}
+
+TEST(Ejecucion, FailedBuildReportsAndLeavesStoresSettingsAndDrawingAsTheyWere) {
+  mundo m;
+  m.ejec.cargar(arbol({{.objetivo = {"p"}}, {.padre = 1, .paso_numero = 1, .fin = end_mark::exito}}, hechos(2)));
+  m.zd.programa_return();
+  std::vector<std::string> drawn = m.textos();
+  double desplazamiento = m.infoG.desplazamiento;
+  m.infoG.objetivo = "/nonexistent/goal.pl";
+  m.infoG.programa = "/nonexistent/program.pl";
+
+  QString shown;
+  al_abrirse_modal([&](QWidget* w) {
+    if (auto* box = qobject_cast<QMessageBox*>(w)) shown = box->text();
+  });
+  EXPECT_FALSE(m.ejec.construir());
+  EXPECT_FALSE(shown.isEmpty());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy cursor is gone";
+  EXPECT_EQ(m.recArbol.longitud(), 2);
+  EXPECT_EQ(m.recProg.longitud(), 2);
+  EXPECT_EQ(m.infoG.numero_nodos, 2);
+  EXPECT_EQ(m.infoG.desplazamiento, desplazamiento);
+  EXPECT_EQ(m.textos(), drawn);
+}
+
+}  // namespace
+}  // namespace dibujo::testing
