@@ -53,20 +53,30 @@ rect with_margin(const rect& r) {
   return {r.x - file_margin, r.y - file_margin, r.w + 2 * file_margin, r.h + 2 * file_margin};
 }
 
-// Draws the scene on the surface, whose user space the caller's `place` maps onto canvas pixels,
-// and finishes the surface; the error when cairo failed.
+std::optional<export_error> error_of(cairo_status_t status) {
+  if (status == CAIRO_STATUS_SUCCESS) return std::nullopt;
+  return export_error{cairo_status_to_string(status)};
+}
+
+// Draws the scene on the surface, whose user space the caller's `place` maps onto canvas pixels; the
+// error when cairo failed.
 template <typename Place>
 std::optional<export_error> draw(cairo_surface_t* surface, const escena& scene, Place place) {
   context_ptr cr(cairo_create(surface));
   place(cr.get());
   cairo_target target(cr.get());
   render(scene, target);
-  cairo_status_t status = cairo_status(cr.get());
-  cr.reset();
+  if (auto error = error_of(cairo_status(cr.get()))) return error;
+  cairo_surface_flush(surface);
+  return error_of(cairo_surface_status(surface));
+}
+
+// Draws the scene on a vector surface and finishes it, which writes out the whole file.
+template <typename Place>
+std::optional<export_error> draw_and_finish(cairo_surface_t* surface, const escena& scene, Place place) {
+  if (auto error = draw(surface, scene, place)) return error;
   cairo_surface_finish(surface);
-  if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
-  if (status != CAIRO_STATUS_SUCCESS) return export_error{cairo_status_to_string(status)};
-  return std::nullopt;
+  return error_of(cairo_surface_status(surface));
 }
 
 // cairo ends its page with its own showpage; the file must end with ours alone, or a printer would
@@ -94,7 +104,7 @@ std::variant<std::string, export_error> eps_file(const escena& scene) {
     cairo_scale(cr, k * points_per_pixel, k * points_per_pixel);
     cairo_translate(cr, -area.x, -area.y);
   };
-  if (auto error = draw(surface.get(), scene, place)) return *error;
+  if (auto error = draw_and_finish(surface.get(), scene, place)) return *error;
   end_with_showpage(out);
   return out;
 }
@@ -109,7 +119,7 @@ std::variant<std::string, export_error> pdf_file(const escena& scene) {
     cairo_scale(cr, k * points_per_pixel, k * points_per_pixel);
     cairo_translate(cr, -area.x, -area.y);
   };
-  if (auto error = draw(surface.get(), scene, place)) return *error;
+  if (auto error = draw_and_finish(surface.get(), scene, place)) return *error;
   return out;
 }
 
@@ -119,7 +129,7 @@ std::variant<std::string, export_error> svg_file(const escena& scene) {
   surface_ptr surface(cairo_svg_surface_create_for_stream(append, &out, area.w, area.h));
   cairo_svg_surface_set_document_unit(surface.get(), CAIRO_SVG_UNIT_PX);
   auto place = [&](cairo_t* cr) { cairo_translate(cr, -area.x, -area.y); };
-  if (auto error = draw(surface.get(), scene, place)) return *error;
+  if (auto error = draw_and_finish(surface.get(), scene, place)) return *error;
   return out;
 }
 
@@ -138,9 +148,7 @@ std::variant<std::string, export_error> png_file(const escena& scene) {
   };
   if (auto error = draw(surface.get(), scene, place)) return *error;
   std::string out;
-  if (cairo_status_t status = cairo_surface_write_to_png_stream(surface.get(), append, &out);
-      status != CAIRO_STATUS_SUCCESS)
-    return export_error{cairo_status_to_string(status)};
+  if (auto error = error_of(cairo_surface_write_to_png_stream(surface.get(), append, &out))) return *error;
   return out;
 }
 
