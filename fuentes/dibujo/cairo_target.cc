@@ -32,7 +32,7 @@ void cairo_target::stroke(double pen, rgb colour) {
 }
 
 void cairo_target::text(double x, double baseline, std::string_view line, double points, rgb colour) {
-  cairo_set_font_size(cr_, points * pixels_per_point);
+  cairo_set_font_size(cr_, font_pixels(points));
   set_colour(colour);
   cairo_move_to(cr_, x, baseline);
   cairo_show_text(cr_, std::string(line).c_str());
