@@ -38,8 +38,10 @@ int digit_value(char32_t c) {
 
 }  // namespace
 
+// Beyond ASCII, symbols and punctuation (arrows, logic signs, guillemets) are graphic characters.
 bool is_graphic_char(char32_t c) {
-  return c < 128 && c != 0 && std::strchr("#$&*+-./:<=>?@^~\\", static_cast<int>(c)) != nullptr;
+  if (c < 128) return c != 0 && std::strchr("#$&*+-./:<=>?@^~\\", static_cast<int>(c)) != nullptr;
+  return c >= 0xA0 && !is_alphanumeric(c) && iswpunct_l(static_cast<wint_t>(c), unicode_locale()) != 0;
 }
 bool is_solo_char(char32_t c) { return c == '!' || c == ';'; }
 // Combining marks continue a name (a + U+0300 is one letter) but cannot start one.
@@ -264,9 +266,12 @@ void lexer::variable_token(token& out) {
 void lexer::graphic_token(token& out) {
   std::size_t start = pos_;
   // A comment opening ends the token: "./*" is a full stop's dot followed by a comment.
-  while (pos_ < text_.size() && is_graphic_char(static_cast<unsigned char>(text_[pos_])) &&
-         !(pos_ > start && text_.compare(pos_, 2, "/*") == 0))
-    ++pos_;
+  while (pos_ < text_.size() && !(pos_ > start && text_.compare(pos_, 2, "/*") == 0)) {
+    int len;
+    char32_t c = decode_utf8(text_, pos_, len);
+    if (!is_graphic_char(c)) break;
+    pos_ += len;
+  }
   out.kind = token_kind::name;
   out.text = text_.substr(start, pos_ - start);
 }
@@ -497,13 +502,23 @@ void lexer::number_token(token& out) {
   double value = 0;
   auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
   if (ec == std::errc::result_out_of_range) {
-    pos_ = p;
-    return make_error(out, "illegal_number", start);
+    // too small reads as zero; too large is an error
+    std::size_t e = number.find('e');
+    if (e == std::string::npos || number[e + 1] != '-') {
+      pos_ = p;
+      return make_error(out, "float_overflow", start);
+    }
+    value = 0.0;
   }
-  if (text_.compare(p, 3, "Inf") == 0 && (p + 3 >= text_.size() || !is_alphanumeric(static_cast<unsigned char>(text_[p + 3])))) {
+  // 1.0Inf and 1.5NaN: a float without exponent followed by the name of the special value
+  auto special = [&](std::string_view suffix) {
+    return number.find('e') == std::string::npos && text_.compare(p, 3, suffix) == 0 &&
+           (p + 3 >= text_.size() || !is_alphanumeric(static_cast<unsigned char>(text_[p + 3])));
+  };
+  if (special("Inf")) {
     value = HUGE_VAL;
     p += 3;
-  } else if (text_.compare(p, 3, "NaN") == 0 && (p + 3 >= text_.size() || !is_alphanumeric(static_cast<unsigned char>(text_[p + 3])))) {
+  } else if (special("NaN")) {
     value = std::numeric_limits<double>::quiet_NaN();
     p += 3;
   }

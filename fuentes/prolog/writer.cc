@@ -285,9 +285,10 @@ bool unquoted_letter_name(std::string_view name) {
 }
 
 bool unquoted_graphic_name(std::string_view name) {
-  if (name == "." || name.starts_with("/*")) return false;
-  for (char c : name)
-    if (!is_graphic_char(static_cast<unsigned char>(c))) return false;
+  if (name == "." || name.find("/*") != std::string_view::npos) return false;
+  int len;
+  for (std::size_t i = 0; i < name.size(); i += len)
+    if (!is_graphic_char(decode_utf8(name, i, len))) return false;
   return true;
 }
 

@@ -38,6 +38,33 @@ TEST(Reader, NamedVariablesInOrderOfFirstAppearance) {
   EXPECT_EQ(r.names[0].var, r.value->arg(1));
 }
 
+// Reference answers for corners that the shared cases leave out (quoted text, or error:<id>@<line>).
+TEST(Reader, ReadsCornersAsTheReferenceDoes) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"f(:- a).", "f((:-a))"},              {"[dynamic a].", "[(dynamic a)]"},
+      {"- = x.", "(-)=x"},                   {"\\+ - .", "\\+ (-)"},
+      {"- - .", "- (-)"},                    {"dynamic - a.", "dynamic-a"},
+      {"+1.", "+1"},                         {"1 2 3.", "123"},
+      {"1_000 + 1_ 000.", "1000+1000"},      {"1 _000.", "error:operator_expected@1"},
+      {"X = 0'ab.", "error:operator_expected@1"}, {"X = 0''.", "X=39"},
+      {"['\\s', '\\123\\', '\\x41', '\\u0041'].", "[' ','S','A','A']"},
+      {"[16'FF, 36'ZZ].", "[255,1295]"},     {"f(a|b).", "f((a|b))"},
+      {"[a|b|c].", "error:list_rest@1"},     {"- (a,b).", "- (a,b)"},
+      {"-(a,b).", "a-b"},                    {"- 1 + 2.", "- 1+2"},
+      {"-(1) + 2.", "- 1+2"},                {"- a + 2.", "-a+2"},
+      {"X = \\+ a.", "error:operator_clash@1"},
+      {"'\xE2\x86\x92'(a, '\xE2\x86\x92').", "\xE2\x86\x92(a,\xE2\x86\x92)"},
+      {"'a\xE2\x86\x92'.", "'a\xE2\x86\x92'"},
+      {"a\xE2\x86\x92" "b.", "error:operator_expected@1"},
+      {"X = 1.0e400.", "error:float_overflow@1"}, {"X = 1.0e-400.", "X=0.0"},
+      {"X = \"a\\c  \n b\".", "X=\"ab\""}, {"X = 1.0e10Inf.", "error:operator_expected@1"},
+      {":- meta_predicate '>>'(?, 0).", ":-meta_predicate? >> 0"},
+      {"X = (a:-b:-c).", "error:operator_clash@1"},
+      {"p :- a,\n  b\n  c.", "error:operator_expected@3"},
+  };
+  for (auto [input, expected] : cases) EXPECT_EQ(read_all(input), std::vector<std::string>{expected}) << input;
+}
+
 TEST(Reader, TermModel) {
   term_arena arena;
   read_outcome r = read_single_term("f([], '[]', [a], 1, 1.0, \"s\", `ab`, {x}, 99999999999999999999, -3)", arena);
