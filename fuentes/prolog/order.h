@@ -11,4 +11,8 @@ namespace prolog {
 int compare_standard(term a, term b);
 bool identical(term a, term b);
 
+// The tops of two terms are identical: same kind and value, or the same name and arity (arguments
+// not looked at). Two distinct variables differ.
+bool same_top(term a, term b);
+
 }  // namespace prolog

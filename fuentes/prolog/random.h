@@ -12,6 +12,8 @@ class random_source {
   std::uint64_t below(std::uint64_t n);
   // Uniform double in [0, 1).
   double unit();
+  // 64 uniform random bits.
+  std::uint64_t next();
 
  private:
   std::uint64_t state_[4];

@@ -1,0 +1,36 @@
+#include "prolog/type_tests.h"
+
+#include <vector>
+
+namespace prolog {
+
+bool is_ground(term t) {
+  thread_local std::vector<term> stack;
+  stack.clear();
+  stack.push_back(t);
+  while (!stack.empty()) {
+    term x = stack.back();
+    stack.pop_back();
+    if (is_var(x)) return false;
+    if (is_compound(x))
+      for (term a : x->args()) stack.push_back(a);
+  }
+  return true;
+}
+
+std::optional<bool> type_test(std::string_view name, term t) {
+  if (name == "var") return is_var(t);
+  if (name == "nonvar") return !is_var(t);
+  if (name == "integer") return is_integer(t);
+  if (name == "float") return is_float(t);
+  if (name == "number") return is_number(t);
+  if (name == "atom") return is_atom(t);
+  if (name == "string") return is_string(t);
+  if (name == "atomic") return is_atomic(t);
+  if (name == "compound") return is_compound(t);
+  if (name == "callable") return is_callable(t);
+  if (name == "ground") return is_ground(t);
+  return std::nullopt;
+}
+
+}  // namespace prolog

@@ -1,0 +1,143 @@
+#include "prolog/variant.h"
+
+#include "prolog/order.h"
+
+#include <bit>
+#include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace prolog {
+namespace {
+
+// Numbers variables in order of first meeting: the renaming-free name of a variable. Open addressing
+// keyed by creation serial; only the slots used are cleared, so reuse costs what the last term cost.
+class variable_numbering {
+ public:
+  variable_numbering() : keys_(64, 0), values_(64, 0) {}
+
+  void reset() {
+    for (std::size_t slot : used_) keys_[slot] = 0;
+    used_.clear();
+  }
+
+  // The number of `v`, given the next free number when `v` is new.
+  std::uint32_t number(term v) {
+    if (2 * (used_.size() + 1) > keys_.size()) grow();
+    std::size_t slot = find(v->serial);
+    if (keys_[slot] == 0) {
+      keys_[slot] = v->serial;
+      values_[slot] = static_cast<std::uint32_t>(used_.size());
+      used_.push_back(slot);
+    }
+    return values_[slot];
+  }
+
+ private:
+  std::size_t find(std::uint64_t serial) const {
+    std::size_t mask = keys_.size() - 1;
+    std::size_t slot = (serial * 0x9e3779b97f4a7c15ULL) >> 7 & mask;
+    while (keys_[slot] != 0 && keys_[slot] != serial) slot = (slot + 1) & mask;
+    return slot;
+  }
+
+  void grow() {
+    std::vector<std::uint64_t> old_keys(keys_.size() * 2, 0);
+    std::vector<std::uint32_t> old_values(values_.size() * 2, 0);
+    old_keys.swap(keys_);
+    old_values.swap(values_);
+    std::vector<std::size_t> old_used;
+    old_used.swap(used_);
+    used_.resize(old_used.size());
+    for (std::size_t slot : old_used) {
+      std::size_t to = find(old_keys[slot]);
+      keys_[to] = old_keys[slot];
+      values_[to] = old_values[slot];
+      used_[old_values[slot]] = to;
+    }
+  }
+
+  std::vector<std::uint64_t> keys_;  // serial 0 is never given out: it marks a free slot
+  std::vector<std::uint32_t> values_;
+  std::vector<std::size_t> used_;  // slot of each number, in order
+};
+
+struct variant_state {
+  variable_numbering left, right;
+  std::vector<std::pair<term, term>> pairs;
+  std::vector<term> terms;
+};
+
+variant_state& state() {
+  thread_local variant_state s;
+  s.left.reset();
+  s.right.reset();
+  s.pairs.clear();
+  s.terms.clear();
+  return s;
+}
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
+  h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+  return h * 0xff51afd7ed558ccdULL;
+}
+
+std::uint64_t finish(std::uint64_t h) {
+  h ^= h >> 33;
+  h *= 0xc4ceb9fe1a85ec53ULL;
+  return h ^ (h >> 33);
+}
+
+}  // namespace
+
+bool is_variant(term a, term b) {
+  if (a == b) return true;
+  auto& s = state();
+  s.pairs.emplace_back(a, b);
+  while (!s.pairs.empty()) {
+    auto [x, y] = s.pairs.back();
+    s.pairs.pop_back();
+    if (is_var(x) || is_var(y)) {
+      if (!is_var(x) || !is_var(y) || s.left.number(x) != s.right.number(y)) return false;
+      continue;
+    }
+    if (!same_top(x, y)) return false;
+    if (is_compound(x)) {
+      for (std::size_t k = x->arity; k-- > 0;) s.pairs.emplace_back(x->arg(k), y->arg(k));
+    }
+  }
+  return true;
+}
+
+std::uint64_t variant_hash(term t) {
+  auto& s = state();
+  std::uint64_t h = 0x243f6a8885a308d3ULL;
+  s.terms.push_back(t);
+  while (!s.terms.empty()) {
+    term x = s.terms.back();
+    s.terms.pop_back();
+    h = mix(h, static_cast<std::uint64_t>(x->kind));
+    switch (x->kind) {
+      case term_kind::variable: h = mix(h, s.left.number(x)); break;
+      case term_kind::atom: h = mix(h, x->name); break;
+      case term_kind::integer: h = mix(h, static_cast<std::uint64_t>(x->small)); break;
+      case term_kind::big_integer:
+        for (std::size_t k = 0; k < mpz_size(x->big->get_mpz_t()); ++k)
+          h = mix(h, mpz_getlimbn(x->big->get_mpz_t(), k));
+        h = mix(h, mpz_sgn(x->big->get_mpz_t()) < 0);
+        break;
+      case term_kind::floating:
+        h = mix(h, std::isnan(x->real) ? 0x7ff8000000000000ULL : std::bit_cast<std::uint64_t>(x->real));
+        break;
+      case term_kind::string: h = mix(h, std::hash<std::string>{}(*x->text)); break;
+      case term_kind::compound:
+        h = mix(h, (std::uint64_t{x->name} << 32) | x->arity);
+        for (std::size_t k = x->arity; k-- > 0;) s.terms.push_back(x->arg(k));
+        break;
+    }
+  }
+  return finish(h);
+}
+
+}  // namespace prolog
