@@ -1,0 +1,24 @@
+#include "interfaz/aplicacion.h"
+
+#include <exception>
+#include <string>
+
+#include "interfaz/informar.h"
+#include "interfaz/texto.h"
+
+namespace interfaz {
+
+aplicacion::aplicacion(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool aplicacion::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception& error) {
+    informar(activeWindow(), texto("error_creacion_arbol", {std::string(error.what())}));
+  } catch (...) {
+    informar(activeWindow(), texto("error_creacion_arbol", {std::string("unknown error")}));
+  }
+  return false;
+}
+
+}  // namespace interfaz

@@ -1,0 +1,18 @@
+#include "interfaz/barra_estado.h"
+
+#include "interfaz/texto.h"
+#include "interfaz/textos_valores.h"
+
+namespace interfaz {
+
+QString barra_estado(const informacion_general& general, const informacion_construccion& construccion) {
+  return texto("barra_estado", {sin_directorios(general.programa).toStdString(),
+                                sin_directorios(general.objetivo).toStdString(),
+                                texto_estado(general.estado).toStdString(),
+                                static_cast<long long>(general.numero_nodos),
+                                static_cast<long long>(general.maxima_profundidad),
+                                texto_regla_seleccion(construccion.regla_seleccion).toStdString(),
+                                texto_regla_busqueda(construccion.regla_busqueda).toStdString()});
+}
+
+}  // namespace interfaz

@@ -1,0 +1,34 @@
+// The program and goal fields of the Consult and Save dialogs: two labelled text fields in a column,
+// each with an `explorar` button level with it that fills the field from a file chooser.
+#pragma once
+
+#include <QWidget>
+
+#include <string>
+
+class QLineEdit;
+
+namespace interfaz {
+
+class campos_ficheros : public QWidget {
+ public:
+  // Whether the file chooser picks a file to open (Consult) or a name to save under (Save).
+  enum class modo { abrir, guardar };
+
+  campos_ficheros(const std::string& programa, const std::string& objetivo, modo m,
+                  QWidget* padre = nullptr);
+
+  QLineEdit* programa() const { return programa_; }
+  QLineEdit* objetivo() const { return objetivo_; }
+
+  // `cargar` / `guardar`: asks for a file offering the extension "pl"; a chosen path replaces the
+  // field's text, a cancelled chooser leaves it.
+  void explorar(QLineEdit* campo);
+
+ private:
+  QLineEdit* programa_;
+  QLineEdit* objetivo_;
+  modo modo_;
+};
+
+}  // namespace interfaz

@@ -1,0 +1,61 @@
+#include "interfaz/construccion.h"
+
+#include "dibujo/ejecucion.h"
+#include "dibujo/zona_dibujo.h"
+#include "interfaz/deslizador.h"
+#include "interfaz/eleccion.h"
+#include "interfaz/informacion_construccion.h"
+#include "interfaz/myapp.h"
+
+namespace interfaz {
+
+namespace {
+using C = informacion_construccion;
+}  // namespace
+
+construccion::construccion(myapp& app, informacion_construccion& infoC, dibujo::ejecucion& ejec,
+                           dibujo::zona_dibujo& zd)
+    : dialogo(&app, "construccion_del_arbol"),
+      app_(app),
+      infoC_(infoC),
+      ejec_(ejec),
+      zd_(zd),
+      nivel_(new deslizador("nivel", C::nivel_minimo, C::nivel_maximo, infoC.nivel, this)),
+      deteccion_de_ciclos_(new eleccion("deteccion_de_ciclos", {{"si", "si"}, {"no", "no"}},
+                                        infoC.deteccion_ciclos, this)),
+      regla_de_seleccion_(new eleccion(
+          "regla_de_seleccion",
+          {{"izquierda", "izquierda"}, {"derecha", "derecha"}, {"indeterminada", "indeterminada"}},
+          infoC.regla_seleccion, this)),
+      regla_de_busqueda_(new eleccion(
+          "regla_de_busqueda",
+          {{"arriba", "arriba"}, {"abajo", "abajo"}, {"indeterminada", "indeterminada"}},
+          infoC.regla_busqueda, this)) {
+  add_item(nivel_);
+  add_item(deteccion_de_ciclos_);
+  add_item(regla_de_seleccion_);
+  add_item(regla_de_busqueda_);
+  add_button("completar", [this] { completar(false); });
+  add_button("iniciar", [this] { completar(true); });
+  add_button("cancelar", [this] { reject(); });
+}
+
+void construccion::guardar() {
+  infoC_.nivel = nivel_->valor();
+  infoC_.deteccion_ciclos = deteccion_de_ciclos_->valor();
+  infoC_.regla_seleccion = regla_de_seleccion_->valor();
+  infoC_.regla_busqueda = regla_de_busqueda_->valor();
+}
+
+void construccion::completar(bool solo_raiz) {
+  guardar();
+  if (!ejec_.construir()) return;
+  if (solo_raiz)
+    zd_.iniciar();
+  else
+    zd_.programa_return();
+  app_.estado();
+  accept();
+}
+
+}  // namespace interfaz

@@ -1,0 +1,46 @@
+// The Construction dialog: depth limit, loop detection, selection and search rules; confirming builds
+// the tree again and draws it whole or from the root.
+#pragma once
+
+#include "interfaz/dialogo.h"
+
+namespace dibujo {
+class ejecucion;
+class zona_dibujo;
+}  // namespace dibujo
+
+namespace interfaz {
+
+class deslizador;
+class eleccion;
+class myapp;
+struct informacion_construccion;
+
+class construccion : public dialogo {
+ public:
+  construccion(myapp& app, informacion_construccion& infoC, dibujo::ejecucion& ejec,
+               dibujo::zona_dibujo& zd);
+
+  deslizador& nivel() { return *nivel_; }
+  eleccion& deteccion_de_ciclos() { return *deteccion_de_ciclos_; }
+  eleccion& regla_de_seleccion() { return *regla_de_seleccion_; }
+  eleccion& regla_de_busqueda() { return *regla_de_busqueda_; }
+
+  // The `completar` chain or, with `solo_raiz`, the `iniciar` chain. The values are stored before
+  // the build, so they stay when it fails.
+  void completar(bool solo_raiz);
+
+ private:
+  void guardar();
+
+  myapp& app_;
+  informacion_construccion& infoC_;
+  dibujo::ejecucion& ejec_;
+  dibujo::zona_dibujo& zd_;
+  deslizador* nivel_;
+  eleccion* deteccion_de_ciclos_;
+  eleccion* regla_de_seleccion_;
+  eleccion* regla_de_busqueda_;
+};
+
+}  // namespace interfaz

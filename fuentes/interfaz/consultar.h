@@ -1,0 +1,36 @@
+// The Consult dialog: names the program and goal files, then builds and draws their tree (whole, or
+// the root only).
+#pragma once
+
+#include "interfaz/dialogo.h"
+
+namespace dibujo {
+class ejecucion;
+class zona_dibujo;
+}  // namespace dibujo
+
+namespace interfaz {
+
+class campos_ficheros;
+class myapp;
+struct informacion_general;
+
+class consultar : public dialogo {
+ public:
+  consultar(myapp& app, informacion_general& infoG, dibujo::ejecucion& ejec, dibujo::zona_dibujo& zd);
+
+  campos_ficheros& campos() { return *campos_; }
+
+  // The `completar` chain (whole tree) or, with `solo_raiz`, the `iniciar` chain. The dialog stays
+  // open when the build fails; the names typed are kept in the settings all the same.
+  void completar(bool solo_raiz);
+
+ private:
+  myapp& app_;
+  informacion_general& infoG_;
+  dibujo::ejecucion& ejec_;
+  dibujo::zona_dibujo& zd_;
+  campos_ficheros* campos_;
+};
+
+}  // namespace interfaz

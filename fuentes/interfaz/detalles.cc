@@ -1,0 +1,37 @@
+#include "interfaz/detalles.h"
+
+#include <QFormLayout>
+#include <QLineEdit>
+
+#include "interfaz/myapp.h"
+#include "interfaz/texto.h"
+#include "interfaz/textos_valores.h"
+
+namespace interfaz {
+
+detalles::detalles(myapp& app) : dialogo(&app, "detalles") {
+  const informacion_general& g = app.infoG();
+  const informacion_construccion& c = app.infoC();
+  const std::pair<const char*, QString> filas[] = {
+      {"programa", QString::fromStdString(g.programa)},
+      {"objetivo", QString::fromStdString(g.objetivo)},
+      {"numero_nodos", QString::number(g.numero_nodos)},
+      {"estado", texto_estado(g.estado)},
+      {"maxima_profundidad", QString::number(g.maxima_profundidad)},
+      {"deteccion_de_ciclos", texto_si_no(c.deteccion_ciclos)},
+      {"regla_de_busqueda", texto_regla_busqueda(c.regla_busqueda)},
+      {"regla_de_seleccion", texto_regla_seleccion(c.regla_seleccion)},
+  };
+  auto* formulario = new QFormLayout;
+  for (const auto& [clave, valor] : filas) {
+    auto* campo = new QLineEdit(valor, this);
+    campo->setReadOnly(true);
+    campo->setMinimumWidth(320);
+    formulario->addRow(texto(clave), campo);
+    valores_.append(valor);
+  }
+  add_item(formulario);
+  add_button("aceptar", [this] { accept(); });
+}
+
+}  // namespace interfaz

@@ -1,0 +1,117 @@
+#include "interfaz/edicion.h"
+
+#include <QFontDatabase>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <optional>
+
+#include "dibujo/ejecucion.h"
+#include "dibujo/zona_dibujo.h"
+#include "interfaz/fichero_texto.h"
+#include "interfaz/informacion_general.h"
+#include "interfaz/informar.h"
+#include "interfaz/myapp.h"
+#include "interfaz/texto.h"
+#include "interfaz/textos_valores.h"
+
+namespace interfaz {
+
+namespace {
+
+// A text editor sized in characters of its fixed-width font.
+QPlainTextEdit* editor(const QString& contenido, int columnas, int lineas, QWidget* padre) {
+  auto* e = new QPlainTextEdit(padre);
+  e->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  e->setLineWrapMode(QPlainTextEdit::NoWrap);
+  e->setPlainText(contenido);
+  e->document()->setModified(false);
+  const QFontMetrics medida(e->font());
+  const int margen = 2 * (e->frameWidth() + static_cast<int>(e->document()->documentMargin())) + 4;
+  e->setFixedSize(medida.horizontalAdvance(QLatin1Char('m')) * columnas + margen,
+                  medida.lineSpacing() * lineas + margen);
+  return e;
+}
+
+QLabel* etiqueta(std::string_view clave, const std::string& ruta, QWidget* padre) {
+  return new QLabel(texto(clave) + QStringLiteral(" : ") + sin_directorios(ruta), padre);
+}
+
+}  // namespace
+
+std::unique_ptr<edicion> edicion::abrir(myapp& app, informacion_general& infoG,
+                                        dibujo::ejecucion& ejec, dibujo::zona_dibujo& zd) {
+  contenido textos[2];
+  const std::string* rutas[2] = {&infoG.programa, &infoG.objetivo};
+  for (int i = 0; i < 2; ++i) {
+    const QString ruta = QString::fromStdString(*rutas[i]);
+    const std::optional<QByteArray> datos = leer_fichero(ruta);
+    if (!datos) {
+      informar(&app, texto("error_nombre_fichero", {*rutas[i]}));
+      return nullptr;
+    }
+    // Files that are not valid UTF-8 are taken as ISO-8859-1, the encoding of older files.
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    textos[i].texto = utf8(*datos);
+    if (utf8.hasError()) {
+      textos[i].texto = QString::fromLatin1(*datos);
+      textos[i].utf8 = false;
+    }
+  }
+  return std::unique_ptr<edicion>(new edicion(app, infoG, ejec, zd, textos[0], textos[1]));
+}
+
+edicion::edicion(myapp& app, informacion_general& infoG, dibujo::ejecucion& ejec,
+                 dibujo::zona_dibujo& zd, const contenido& programa, const contenido& objetivo)
+    : dialogo(&app, "edicion"),
+      app_(app),
+      infoG_(infoG),
+      ejec_(ejec),
+      zd_(zd),
+      programa_(editor(programa.texto, 45, 12, this)),
+      objetivo_(editor(objetivo.texto, 45, 3, this)),
+      programa_utf8_(programa.utf8),
+      objetivo_utf8_(objetivo.utf8) {
+  add_item(etiqueta("programa", infoG.programa, this));
+  add_item(programa_);
+  add_item(etiqueta("objetivo", infoG.objetivo, this));
+  add_item(objetivo_);
+  add_button("completar", [this] { completar(false); });
+  add_button("iniciar", [this] { completar(true); });
+  add_button("cancelar", [this] { reject(); });
+}
+
+bool edicion::salvar(QPlainTextEdit& editor, bool utf8, const std::string& ruta) {
+  if (!editor.document()->isModified()) return true;
+  // A text that ISO-8859-1 cannot hold is written in UTF-8 rather than losing characters.
+  const QString contenido = editor.toPlainText();
+  QByteArray datos;
+  if (!utf8) {
+    QStringEncoder latin1(QStringEncoder::Latin1);
+    datos = latin1(contenido);
+    utf8 = latin1.hasError();
+  }
+  if (utf8) datos = contenido.toUtf8();
+  if (escribir_fichero(QString::fromStdString(ruta), datos)) {
+    editor.document()->setModified(false);
+    return true;
+  }
+  informar(this, texto("error_creacion_arbol", {"cannot write " + ruta}));
+  return false;
+}
+
+void edicion::completar(bool solo_raiz) {
+  if (!salvar(*programa_, programa_utf8_, infoG_.programa)) return;
+  if (!salvar(*objetivo_, objetivo_utf8_, infoG_.objetivo)) return;
+  if (!ejec_.construir()) return;
+  if (solo_raiz)
+    zd_.iniciar();
+  else
+    zd_.programa_return();
+  app_.estado();
+  accept();
+}
+
+}  // namespace interfaz

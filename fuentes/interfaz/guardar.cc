@@ -1,0 +1,47 @@
+#include "interfaz/guardar.h"
+
+#include <QLineEdit>
+
+#include "dibujo/ejecucion.h"
+#include "dibujo/zona_dibujo.h"
+#include "interfaz/campos_ficheros.h"
+#include "interfaz/fichero_texto.h"
+#include "interfaz/informacion_general.h"
+#include "interfaz/informar.h"
+#include "interfaz/myapp.h"
+
+namespace interfaz {
+
+guardar::guardar(myapp& app, informacion_general& infoG, dibujo::ejecucion& ejec,
+                 dibujo::zona_dibujo& zd)
+    : dialogo(&app, "datos_guardar"),
+      app_(app),
+      infoG_(infoG),
+      ejec_(ejec),
+      zd_(zd),
+      campos_(new campos_ficheros(infoG.programa, infoG.objetivo, campos_ficheros::modo::guardar,
+                                  this)) {
+  add_item(campos_);
+  add_button("aceptar", [this] { aceptar(); }, true);
+  add_button("cancelar", [this] { reject(); });
+}
+
+void guardar::aceptar() {
+  const QString programa = campos_->programa()->text();
+  const QString objetivo = campos_->objetivo()->text();
+  QString error;
+  if (!guardar_ficheros(QString::fromStdString(infoG_.programa), programa, error) ||
+      !guardar_ficheros(QString::fromStdString(infoG_.objetivo), objetivo, error)) {
+    informar(this, error);
+    return;
+  }
+  infoG_.programa = programa.toStdString();
+  infoG_.objetivo = objetivo.toStdString();
+  if (!ejec_.construir()) return;
+  zd_.programa_return();
+  app_.estado();
+  app_.activacion(true);
+  accept();
+}
+
+}  // namespace interfaz

@@ -1,0 +1,13 @@
+// The program: opens the main window over the whole screen on the example tree and runs until the
+// window is closed. Command-line arguments are ignored.
+#include "interfaz/aplicacion.h"
+#include "interfaz/myapp.h"
+
+int main(int argc, char** argv) {
+  interfaz::aplicacion aplicacion(argc, argv);
+  interfaz::myapp ventana;
+  // Without a first tree there is nothing to show: its build has said why.
+  if (!ventana.arrancar()) return 1;
+  ventana.showFullScreen();
+  return aplicacion.exec();
+}

@@ -1,0 +1,133 @@
+#include "interfaz/teclado.h"
+
+#include <QKeyEvent>
+
+#include <array>
+
+#include "interfaz/myapp.h"
+
+namespace interfaz {
+
+namespace {
+
+// What a key does after its setting change.
+enum class seguimiento {
+  reconstruir,             // while active: build, draw the whole tree, status line
+  recolocar,               // while active: positions, then redraw what is shown
+  programa_return,         // while active
+  hasta_punto_de_ruptura,  // while active
+  hasta_exito,             // while active
+  paso_a_paso,             // while active
+  iniciar,                 // while active
+  restaurar,               // while active: restore, build, draw, status line
+  detalles,                // while active: the Details dialog
+  hasta_indice,            // always: redraw what is shown
+  parametrizar_hasta_indice,  // always: positions, then redraw what is shown
+};
+
+struct atajo {
+  int tecla;       // a Qt::Key for the keys without a character, else 0
+  char caracter;   // the character typed, for the others
+  void (*cambio)(myapp&, bool shift);  // the setting change, or nullptr
+  seguimiento despues;
+};
+
+using S = seguimiento;
+
+void seleccion(myapp& app, const char* regla) { app.infoC().regla_seleccion = regla; }
+void busqueda(myapp& app, const char* regla) { app.infoC().regla_busqueda = regla; }
+
+constexpr std::array kAtajos{
+    atajo{0, '-', [](myapp& a, bool) { a.infoC().dec_nivel(); }, S::reconstruir},
+    atajo{0, '+', [](myapp& a, bool) { a.infoC().inc_nivel(); }, S::reconstruir},
+    atajo{Qt::Key_Up, 0,
+          [](myapp& a, bool shift) { a.infoV().dec_salto_o_desplazamiento_vertical(shift); },
+          S::recolocar},
+    atajo{Qt::Key_Down, 0,
+          [](myapp& a, bool shift) { a.infoV().inc_salto_o_desplazamiento_vertical(shift); },
+          S::recolocar},
+    atajo{Qt::Key_Left, 0,
+          [](myapp& a, bool shift) { a.infoV().dec_factor_o_desplazamiento_horizontal(shift); },
+          S::recolocar},
+    atajo{Qt::Key_Right, 0,
+          [](myapp& a, bool shift) { a.infoV().inc_factor_o_desplazamiento_horizontal(shift); },
+          S::recolocar},
+    atajo{Qt::Key_Return, 0, nullptr, S::programa_return},
+    atajo{Qt::Key_Tab, 0, nullptr, S::hasta_punto_de_ruptura},
+    atajo{0, 'x', nullptr, S::hasta_exito},
+    atajo{0, 's', nullptr, S::paso_a_paso},
+    atajo{0, 'i', nullptr, S::iniciar},
+    atajo{Qt::Key_Home, 0, nullptr, S::restaurar},
+    atajo{0, '*', nullptr, S::detalles},
+    atajo{0, 'q', [](myapp& a, bool) { a.infoC().cambio_deteccion_ciclos(); }, S::reconstruir},
+    atajo{0, 'e', [](myapp& a, bool) { seleccion(a, "izquierda"); }, S::reconstruir},
+    atajo{0, 'r', [](myapp& a, bool) { seleccion(a, "derecha"); }, S::reconstruir},
+    atajo{0, 't', [](myapp& a, bool) { seleccion(a, "indeterminada"); }, S::reconstruir},
+    atajo{0, 'd', [](myapp& a, bool) { busqueda(a, "arriba"); }, S::reconstruir},
+    atajo{0, 'f', [](myapp& a, bool) { busqueda(a, "abajo"); }, S::reconstruir},
+    atajo{0, 'g', [](myapp& a, bool) { busqueda(a, "indeterminada"); }, S::reconstruir},
+    atajo{0, 'z', [](myapp& a, bool) { a.infoV().cambio_etiqueta_arcos(); }, S::hasta_indice},
+    atajo{0, 'a', [](myapp& a, bool) { a.infoV().cambio_objetivo_mostrado(); }, S::hasta_indice},
+    atajo{0, 'j', [](myapp& a, bool) { a.infoV().dec_fuente(); }, S::parametrizar_hasta_indice},
+    atajo{0, 'k', [](myapp& a, bool) { a.infoV().inc_fuente(); }, S::parametrizar_hasta_indice},
+    atajo{0, 'o', [](myapp& a, bool) { a.infoV().cambio_alineacion_objetivos(); }, S::hasta_indice},
+};
+
+const atajo* buscar(const QKeyEvent& event) {
+  const QString escrito = event.text();
+  const char caracter = escrito.size() == 1 ? escrito[0].toLatin1() : 0;
+  for (const atajo& a : kAtajos) {
+    if (a.tecla != 0 ? a.tecla == event.key() : (caracter != 0 && a.caracter == caracter)) return &a;
+  }
+  return nullptr;
+}
+
+void seguir(myapp& app, seguimiento despues) {
+  switch (despues) {
+    case S::hasta_indice:
+      app.zd().hasta_indice();
+      return;
+    case S::parametrizar_hasta_indice:
+      app.ejec().parametrizar();
+      app.zd().hasta_indice();
+      return;
+    default:
+      break;
+  }
+  if (!app.activacion()) return;
+  switch (despues) {
+    case S::reconstruir: app.reconstruir(); break;
+    case S::recolocar: app.recolocar(); break;
+    case S::programa_return: app.zd().programa_return(); break;
+    case S::hasta_punto_de_ruptura: app.zd().hasta_punto_de_ruptura(); break;
+    case S::hasta_exito: app.zd().hasta_exito(); break;
+    case S::paso_a_paso: app.zd().paso_a_paso(); break;
+    case S::iniciar: app.zd().iniciar(); break;
+    case S::restaurar: app.restaurar(true); break;
+    case S::detalles: app.detalles(); break;
+    case S::hasta_indice:
+    case S::parametrizar_hasta_indice: break;
+  }
+}
+
+}  // namespace
+
+bool pulsar(myapp& app, const QKeyEvent& event) {
+  const atajo* a = buscar(event);
+  if (a == nullptr) return false;
+  if (a->cambio != nullptr) a->cambio(app, event.modifiers().testFlag(Qt::ShiftModifier));
+  seguir(app, a->despues);
+  return true;
+}
+
+bool teclado::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) return pulsar(app_, static_cast<const QKeyEvent&>(*event));
+  // Tab must reach the canvas instead of moving the focus away from it.
+  if (event->type() == QEvent::ShortcutOverride) {
+    const auto& tecla = static_cast<const QKeyEvent&>(*event);
+    if (tecla.key() == Qt::Key_Tab) event->accept();
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace interfaz

@@ -1,0 +1,29 @@
+#include "interfaz/textos_valores.h"
+
+#include "interfaz/texto.h"
+
+namespace interfaz {
+
+QString texto_estado(const std::string& estado) {
+  return texto(estado == "completo" ? "completo" : "incompleto");
+}
+
+QString texto_regla_seleccion(const std::string& regla_seleccion) {
+  if (regla_seleccion == "izquierda" || regla_seleccion == "derecha") return texto(regla_seleccion);
+  return texto("indeterminada");
+}
+
+QString texto_regla_busqueda(const std::string& regla_busqueda) {
+  if (regla_busqueda == "arriba" || regla_busqueda == "abajo") return texto(regla_busqueda);
+  return texto("indeterminada");
+}
+
+QString texto_si_no(const std::string& valor) { return texto(valor == "si" ? "si" : "no"); }
+
+QString sin_directorios(const std::string& ruta) {
+  // Both separators count, so a Windows path typed by the user is stripped as well.
+  const std::size_t corte = ruta.find_last_of("/\\");
+  return QString::fromStdString(corte == std::string::npos ? ruta : ruta.substr(corte + 1));
+}
+
+}  // namespace interfaz

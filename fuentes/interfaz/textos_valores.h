@@ -1,0 +1,19 @@
+// The texts shown for the values of the settings (tree state, rules, yes/no), shared by the status
+// line and the Details dialog. A value outside the listed ones shows as the last text of its list.
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+namespace interfaz {
+
+QString texto_estado(const std::string& estado);                    // completo, else incompleto
+QString texto_regla_seleccion(const std::string& regla_seleccion);  // izquierda, derecha, else indeterminada
+QString texto_regla_busqueda(const std::string& regla_busqueda);    // arriba, abajo, else indeterminada
+QString texto_si_no(const std::string& valor);                      // si, else no
+
+// The file name without its directories.
+QString sin_directorios(const std::string& ruta);
+
+}  // namespace interfaz

@@ -1,0 +1,52 @@
+// The Display dialog: spacing, offsets, font size, arc labels, goal display and alignment; confirming
+// lays out and redraws what is shown, without building the tree again.
+#pragma once
+
+#include "interfaz/dialogo.h"
+
+namespace dibujo {
+class ejecucion;
+class zona_dibujo;
+}  // namespace dibujo
+
+namespace interfaz {
+
+class deslizador;
+class eleccion;
+class myapp;
+struct informacion_visualizacion;
+
+class visualizacion : public dialogo {
+ public:
+  visualizacion(myapp& app, informacion_visualizacion& infoV, dibujo::ejecucion& ejec,
+                dibujo::zona_dibujo& zd);
+
+  deslizador& factor_horizontal() { return *factor_horizontal_; }
+  deslizador& salto_vertical() { return *salto_vertical_; }
+  deslizador& desplazamiento_horizontal() { return *desplazamiento_horizontal_; }
+  deslizador& desplazamiento_vertical() { return *desplazamiento_vertical_; }
+  deslizador& tamano_fuente() { return *tamano_fuente_; }
+  eleccion& etiqueta_de_arcos() { return *etiqueta_de_arcos_; }
+  eleccion& objetivo_mostrado() { return *objetivo_mostrado_; }
+  eleccion& alineacion_objetivos() { return *alineacion_objetivos_; }
+
+  // The `aceptar` chain: `guardar`, positions, redraw, close.
+  void aceptar();
+
+ private:
+  void guardar();
+
+  informacion_visualizacion& infoV_;
+  dibujo::ejecucion& ejec_;
+  dibujo::zona_dibujo& zd_;
+  deslizador* factor_horizontal_;
+  deslizador* salto_vertical_;
+  deslizador* desplazamiento_horizontal_;
+  deslizador* desplazamiento_vertical_;
+  deslizador* tamano_fuente_;
+  eleccion* etiqueta_de_arcos_;
+  eleccion* objetivo_mostrado_;
+  eleccion* alineacion_objetivos_;
+};
+
+}  // namespace interfaz

@@ -1,0 +1,264 @@
+// The dialogs: each one's chain, what it stores and when, and what it leaves alone when it stops.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "interfaz/acerca_de.h"
+#include "interfaz/ayuda_teclas.h"
+#include "interfaz/campos_ficheros.h"
+#include "interfaz/construccion.h"
+#include "interfaz/consultar.h"
+#include "interfaz/deslizador.h"
+#include "interfaz/detalles.h"
+#include "interfaz/edicion.h"
+#include "interfaz/eleccion.h"
+#include "interfaz/guardar.h"
+#include "interfaz/visualizacion.h"
+#include "shell_entorno.h"
+
+namespace {
+
+using shell_test::modales;
+
+QPushButton* boton(QWidget* dialogo, const QString& etiqueta) {
+  for (QPushButton* b : dialogo->findChildren<QPushButton*>())
+    if (b->text() == etiqueta) return b;
+  ADD_FAILURE() << "no button " << etiqueta.toStdString();
+  return nullptr;
+}
+
+const QString programa_corto = QStringLiteral("primer_nieto(juan, ana).\n");
+
+// The whole road through the menu: the dialog opens modal, its fields are typed in, its default
+// button builds the named files and the status line names them.
+TEST(ShellDialogos, ConsultFromTheMenuBuildsTheNamedFiles) {
+  auto app = shell_test::ventana_arrancada();
+  shell_test::escribir("otros/corto.pl", programa_corto.toUtf8());
+  modales respuestas;
+  bool modal = false;
+  respuestas.luego([&](QWidget* w) {
+    modal = static_cast<QDialog*>(w)->isModal();
+    auto* campos = w->findChild<interfaz::campos_ficheros*>();
+    campos->programa()->setText(shell_test::trabajo().filePath("otros/corto"));  // no ".pl"
+    boton(w, "Completar")->click();
+  });
+  app->menuBar()->actions()[0]->menu()->actions()[0]->trigger();
+  EXPECT_TRUE(modal);
+  EXPECT_TRUE(respuestas.mensajes().isEmpty());
+  EXPECT_EQ(app->infoG().numero_nodos, 2);
+  EXPECT_TRUE(app->texto_estado_actual().startsWith("Prg: corto, Obj: objetivo.pl,"));
+}
+
+TEST(ShellDialogos, ConsultWithAMissingGoalKeepsTheNamesAndStaysOpen) {
+  auto app = shell_test::ventana_arrancada();
+  const QString antes = app->texto_estado_actual();
+  interfaz::consultar dialogo(*app, app->infoG(), app->ejec(), app->zd());
+  dialogo.campos().objetivo()->setText("no_such_goal.pl");
+  modales respuestas;
+  dialogo.completar(false);
+  ASSERT_EQ(respuestas.mensajes().size(), 1);
+  EXPECT_TRUE(respuestas.mensajes()[0].contains("no_such_goal.pl"));
+  EXPECT_EQ(dialogo.result(), QDialog::Rejected);  // not closed by its chain
+  EXPECT_EQ(app->infoG().objetivo, "no_such_goal.pl");
+  EXPECT_EQ(app->texto_estado_actual(), antes);
+}
+
+TEST(ShellDialogos, ConsultIniciarShowsTheRootAndActivates) {
+  auto app = shell_test::ventana_arrancada();
+  app->activacion(false);
+  interfaz::consultar dialogo(*app, app->infoG(), app->ejec(), app->zd());
+  dialogo.completar(true);
+  EXPECT_EQ(dialogo.result(), QDialog::Accepted);
+  EXPECT_EQ(app->zd().indice(), 1);
+  EXPECT_TRUE(app->activacion());
+}
+
+TEST(ShellDialogos, SaveCopiesTheFilesAndTakesTheNewNames) {
+  auto app = shell_test::ventana_arrancada();
+  const QByteArray programa = shell_test::leer(QString::fromStdString(app->infoG().programa));
+  const QString destino = shell_test::trabajo().filePath("copia/prog.pl");
+  QDir().mkpath(QFileInfo(destino).path());
+  interfaz::guardar dialogo(*app, app->infoG(), app->ejec(), app->zd());
+  dialogo.campos().programa()->setText(destino);
+  dialogo.aceptar();
+  EXPECT_EQ(dialogo.result(), QDialog::Accepted);
+  EXPECT_EQ(shell_test::leer(destino), programa);
+  EXPECT_EQ(app->infoG().programa, destino.toStdString());
+  EXPECT_TRUE(app->texto_estado_actual().startsWith("Prg: prog.pl,"));
+}
+
+TEST(ShellDialogos, SaveOntoTheSameNamesKeepsEachText) {
+  auto app = shell_test::ventana_arrancada();
+  const QString programa = QString::fromStdString(app->infoG().programa);
+  const QString objetivo = QString::fromStdString(app->infoG().objetivo);
+  const QByteArray texto_objetivo = shell_test::leer(objetivo);
+  shell_test::escribir("ejemplos/programa.pl", programa_corto.toUtf8());  // differs from the tree
+  interfaz::guardar dialogo(*app, app->infoG(), app->ejec(), app->zd());
+  dialogo.aceptar();
+  EXPECT_EQ(dialogo.result(), QDialog::Accepted);
+  EXPECT_EQ(shell_test::leer(programa), programa_corto.toUtf8());
+  EXPECT_EQ(shell_test::leer(objetivo), texto_objetivo);
+  EXPECT_EQ(app->infoG().numero_nodos, 2);  // rebuilt from the files
+}
+
+TEST(ShellDialogos, FailedSaveCopyChangesNoNameAndLosesNoFile) {
+  auto app = shell_test::ventana_arrancada();
+  const std::string programa = app->infoG().programa;
+  const QString copia = shell_test::trabajo().filePath("copia2/prog.pl");
+  QDir().mkpath(QFileInfo(copia).path());
+  interfaz::guardar dialogo(*app, app->infoG(), app->ejec(), app->zd());
+  dialogo.campos().programa()->setText(copia);
+  dialogo.campos().objetivo()->setText(shell_test::trabajo().filePath("no/such/folder/obj.pl"));
+  modales respuestas;
+  dialogo.aceptar();
+  EXPECT_EQ(respuestas.mensajes().size(), 1);
+  EXPECT_EQ(dialogo.result(), QDialog::Rejected);
+  EXPECT_EQ(app->infoG().programa, programa);
+  EXPECT_TRUE(QFile::exists(copia));  // the program copy made before stays
+}
+
+TEST(ShellDialogos, EditWithoutChangesWritesNothing) {
+  auto app = shell_test::ventana_arrancada();
+  const QString programa = QString::fromStdString(app->infoG().programa);
+  auto dialogo = interfaz::edicion::abrir(*app, app->infoG(), app->ejec(), app->zd());
+  ASSERT_NE(dialogo, nullptr);
+  EXPECT_TRUE(dialogo->editor_programa().toPlainText().contains("primer_nieto"));
+  // Changed on disk while the dialog is open: the file on disk is what gets built.
+  shell_test::escribir("ejemplos/programa.pl", programa_corto.toUtf8());
+  dialogo->completar(false);
+  EXPECT_EQ(dialogo->result(), QDialog::Accepted);
+  EXPECT_EQ(shell_test::leer(programa), programa_corto.toUtf8());
+  EXPECT_EQ(app->infoG().numero_nodos, 2);
+}
+
+TEST(ShellDialogos, EditWritesTheChangedTextAndBuildsFromIt) {
+  auto app = shell_test::ventana_arrancada();
+  const QString programa = QString::fromStdString(app->infoG().programa);
+  const QByteArray objetivo = shell_test::leer(QString::fromStdString(app->infoG().objetivo));
+  auto dialogo = interfaz::edicion::abrir(*app, app->infoG(), app->ejec(), app->zd());
+  ASSERT_NE(dialogo, nullptr);
+  dialogo->editor_programa().setPlainText(programa_corto);
+  dialogo->editor_programa().document()->setModified(true);
+  dialogo->completar(true);
+  EXPECT_EQ(shell_test::leer(programa), programa_corto.toUtf8());
+  EXPECT_EQ(shell_test::leer(QString::fromStdString(app->infoG().objetivo)), objetivo);
+  EXPECT_EQ(app->zd().indice(), 1);
+  EXPECT_TRUE(app->texto_estado_actual().contains("Nodos: 2,"));
+}
+
+TEST(ShellDialogos, EditDoesNotOpenOnAMissingFile) {
+  auto app = shell_test::ventana_arrancada();
+  app->infoG().objetivo = "missing_goal.pl";
+  modales respuestas;
+  EXPECT_EQ(interfaz::edicion::abrir(*app, app->infoG(), app->ejec(), app->zd()), nullptr);
+  ASSERT_EQ(respuestas.mensajes().size(), 1);
+  EXPECT_TRUE(respuestas.mensajes()[0].contains("missing_goal.pl"));
+}
+
+TEST(ShellDialogos, DisplayCancelChangesNothingAcceptLaysOutWithoutReading) {
+  auto app = shell_test::ventana_arrancada();
+  const interfaz::informacion_visualizacion antes = app->infoV();
+  {
+    interfaz::visualizacion dialogo(*app, app->infoV(), app->ejec(), app->zd());
+    for (auto* d : {&dialogo.factor_horizontal(), &dialogo.salto_vertical(),
+                    &dialogo.desplazamiento_horizontal(), &dialogo.desplazamiento_vertical(),
+                    &dialogo.tamano_fuente()})
+      d->set_valor(20);
+    dialogo.etiqueta_de_arcos().marcar("umg");
+    boton(&dialogo, "Cancelar")->click();
+  }
+  EXPECT_EQ(app->infoV().factor_horizontal, antes.factor_horizontal);
+  EXPECT_EQ(app->infoV().fuente, antes.fuente);
+  EXPECT_EQ(app->infoV().etiqueta_arcos, antes.etiqueta_arcos);
+
+  app->zd().iniciar();
+  app->zd().paso_a_paso();
+  QFile::remove(QString::fromStdString(app->infoG().programa));
+  interfaz::visualizacion dialogo(*app, app->infoV(), app->ejec(), app->zd());
+  EXPECT_EQ(dialogo.etiqueta_de_arcos().valor(), "ambos");
+  dialogo.factor_horizontal().set_valor(40);
+  dialogo.tamano_fuente().set_valor(14);
+  dialogo.objetivo_mostrado().marcar("seleccionado");
+  const double x = app->recArbol().elemento(shell_test::nodos_ejemplo)->coordenada_x;
+  modales respuestas;
+  dialogo.aceptar();
+  EXPECT_TRUE(respuestas.mensajes().isEmpty());  // the missing program was not read
+  EXPECT_EQ(app->infoV().factor_horizontal, 40);
+  EXPECT_EQ(app->infoV().fuente, 14);
+  EXPECT_EQ(app->infoV().objetivo_mostrado, "seleccionado");
+  EXPECT_NE(app->recArbol().elemento(shell_test::nodos_ejemplo)->coordenada_x, x);
+  EXPECT_EQ(app->zd().indice(), 2);  // the nodes shown stay shown
+}
+
+TEST(ShellDialogos, ConstructionShowsTheCurrentRulesAndStoresThem) {
+  auto app = shell_test::ventana_arrancada();
+  app->infoC().regla_busqueda = "indeterminada";
+  app->infoC().regla_seleccion = "something else";
+  interfaz::construccion dialogo(*app, app->infoC(), app->ejec(), app->zd());
+  EXPECT_EQ(dialogo.regla_de_busqueda().valor(), "indeterminada");
+  EXPECT_EQ(dialogo.regla_de_seleccion().valor(), "indeterminada");
+  EXPECT_EQ(dialogo.deteccion_de_ciclos().valor(), "no");
+  EXPECT_EQ(dialogo.nivel().valor(), 10);
+  dialogo.nivel().set_valor(4);
+  dialogo.regla_de_seleccion().marcar("derecha");
+  dialogo.completar(true);
+  EXPECT_EQ(dialogo.result(), QDialog::Accepted);
+  EXPECT_EQ(app->infoC().nivel, 4);
+  EXPECT_EQ(app->infoC().regla_seleccion, "derecha");
+  EXPECT_EQ(app->infoC().regla_busqueda, "indeterminada");
+  EXPECT_EQ(app->zd().indice(), 1);
+  EXPECT_TRUE(app->texto_estado_actual().endsWith("R.Sel: Drcha-Izqda, R.Búsq: Indeterminada"));
+}
+
+TEST(ShellDialogos, ConstructionKeepsItsValuesWhenTheBuildFails) {
+  auto app = shell_test::ventana_arrancada();
+  QFile::remove(QString::fromStdString(app->infoG().programa));
+  interfaz::construccion dialogo(*app, app->infoC(), app->ejec(), app->zd());
+  dialogo.nivel().set_valor(7);
+  modales respuestas;
+  dialogo.completar(false);
+  EXPECT_EQ(respuestas.mensajes().size(), 1);
+  EXPECT_EQ(dialogo.result(), QDialog::Rejected);
+  EXPECT_EQ(app->infoC().nivel, 7);
+}
+
+TEST(ShellDialogos, DetailsShowsTheTreeAndTheRules) {
+  auto app = shell_test::ventana_arrancada();
+  app->infoC().regla_seleccion = "derecha";
+  app->infoC().deteccion_ciclos = "si";
+  interfaz::detalles dialogo(*app);
+  const QStringList esperado = {
+      QString::fromStdString(app->infoG().programa), QString::fromStdString(app->infoG().objetivo),
+      QString::number(shell_test::nodos_ejemplo), "Completo",
+      QString::number(shell_test::profundidad_ejemplo), "Si", "Arriba-abajo", "Drcha-Izqda"};
+  EXPECT_EQ(dialogo.valores(), esperado);
+  EXPECT_EQ(dialogo.windowTitle(), "Details (*)");  // from the language file
+}
+
+TEST(ShellDialogos, KeyHelpAndAboutShowTheLanguageTable) {
+  auto app = shell_test::ventana_arrancada();
+  interfaz::ayuda_teclas ayuda(*app);
+  const QString separador(44, '-');
+  ASSERT_EQ(ayuda.lineas().size(), 19);
+  EXPECT_EQ(ayuda.lineas()[0], "Depth (-+)");  // from the language file
+  EXPECT_EQ(ayuda.lineas()[5], separador);
+  EXPECT_EQ(ayuda.lineas()[12], separador);
+  EXPECT_EQ(ayuda.lineas()[13], "Details (*)");
+  EXPECT_EQ(ayuda.lineas()[14], separador);
+  EXPECT_EQ(ayuda.lineas()[18], "Etiqueta de arcos (z)");
+
+  interfaz::acerca_de acerca(*app);
+  ASSERT_EQ(acerca.lineas().size(), 7);
+  EXPECT_EQ(acerca.lineas()[1], "Arbolex 3.2");
+  EXPECT_TRUE(acerca.lineas()[4].startsWith("Director del proyecto : "));
+  EXPECT_EQ(acerca.lineas()[6], "January 2002");
+}
+
+}  // namespace

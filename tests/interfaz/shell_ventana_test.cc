@@ -1,0 +1,214 @@
+// The main window: start-up, status line, menu bar, and the single-key commands with their guards.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <QAction>
+#include <QDialog>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "interfaz/texto.h"
+#include "shell_entorno.h"
+
+namespace {
+
+using interfaz::myapp;
+using shell_test::modales;
+
+QString estado_esperado(int nodos, int profundidad, const char* seleccion = "Izqda-Drcha",
+                        const char* busqueda = "Arriba-abajo", const char* estado = "Completo") {
+  return QStringLiteral("Prg: programa.pl, Obj: objetivo.pl, Est: %1, Nodos: %2, Prof: %3, "
+                        "R.Sel: %4, R.Búsq: %5")
+      .arg(estado)
+      .arg(nodos)
+      .arg(profundidad)
+      .arg(seleccion)
+      .arg(busqueda);
+}
+
+TEST(ShellVentana, StartUpBuildsDrawsAndReports) {
+  auto app = shell_test::ventana_arrancada();
+  EXPECT_EQ(app->windowTitle(), "Arbolex 3.2");
+  EXPECT_TRUE(app->activacion());
+  EXPECT_EQ(app->infoG().numero_nodos, shell_test::nodos_ejemplo);
+  EXPECT_EQ(app->zd().indice(), shell_test::nodos_ejemplo);  // the whole tree is drawn
+  EXPECT_EQ(app->texto_estado_actual(),
+            estado_esperado(shell_test::nodos_ejemplo, shell_test::profundidad_ejemplo));
+  EXPECT_TRUE(app->lienzoArbol()->hasFocus() || app->focusWidget() == app->lienzoArbol());
+}
+
+TEST(ShellVentana, StartUpFileSetsEditorCycleAndFontSize) {
+  shell_test::escribir("arbolex.ini",
+                       "idioma(xx).\neditor('my editor -w').\nedInterno(grande).\nciclo(si).\n");
+  auto app = shell_test::ventana_arrancada();
+  shell_test::escribir("arbolex.ini", "idioma(xx).\n");
+  EXPECT_EQ(app->infoG().mi_editor, "my editor -w");
+  EXPECT_EQ(app->infoC().deteccion_ciclos, "si");
+  EXPECT_EQ(app->infoV().fuente, 12);
+  EXPECT_EQ(app->infoV().fuente_restauracion, 12);
+}
+
+TEST(ShellVentana, FailedFirstBuildLeavesNoWindowToOpen) {
+  QFile::remove(shell_test::trabajo().filePath("ejemplos/objetivo.pl"));
+  myapp app;
+  modales respuestas;
+  EXPECT_FALSE(app.arrancar());
+  EXPECT_FALSE(app.activacion());
+  ASSERT_EQ(respuestas.mensajes().size(), 1);
+  EXPECT_TRUE(respuestas.mensajes()[0].contains("objetivo.pl"));
+}
+
+TEST(ShellVentana, MenuBarTakesItsLabelsFromTheLanguageTable) {
+  auto app = shell_test::ventana_arrancada();
+  QStringList titulos;
+  for (QAction* menu : app->menuBar()->actions()) titulos << menu->text();
+  EXPECT_EQ(titulos, (QStringList{"Archivo", "Editar", "Ejecutar", "Configuración", "Ayuda"}));
+  const QMenu* editar = app->menuBar()->actions()[1]->menu();
+  EXPECT_EQ(editar->actions()[0]->text(), "Emacs...");
+  EXPECT_EQ(editar->actions()[1]->text(), interfaz::texto("editor_externo_menu"));
+  const QMenu* ejecutar = app->menuBar()->actions()[2]->menu();
+  EXPECT_EQ(ejecutar->actions().size(), 6);
+}
+
+// Restore from the Run menu rebuilds and redraws but keeps the status line; Home rewrites it.
+TEST(ShellVentana, RestoreFromMenuKeepsStatusLineHomeRewritesIt) {
+  auto app = shell_test::ventana_arrancada();
+  const QString antes = app->texto_estado_actual();
+  app->infoC().regla_seleccion = "derecha";
+  app->infoV().factor_horizontal = 40;
+  QAction* restaurar = app->menuBar()->actions()[2]->menu()->actions()[5];
+  restaurar->trigger();
+  EXPECT_EQ(app->infoC().regla_seleccion, "izquierda");
+  EXPECT_EQ(app->infoV().factor_horizontal, 18);
+  app->infoG().numero_nodos = 0;  // only a status line written after this would show 0 ...
+  restaurar->trigger();
+  EXPECT_EQ(app->texto_estado_actual(), antes);  // ... and the menu writes none
+
+  app->infoC().regla_seleccion = "derecha";
+  shell_test::pulsar(*app, Qt::Key_Home);
+  EXPECT_EQ(app->infoC().regla_seleccion, "izquierda");
+  EXPECT_EQ(app->texto_estado_actual(), antes);
+  app->infoC().nivel = 3;
+  shell_test::pulsar(*app, Qt::Key_Home);
+  EXPECT_EQ(app->infoC().nivel, 10);
+}
+
+// Every key's setting change; the follow-up is seen through what the drawing area shows.
+TEST(ShellVentana, KeysChangeTheirSettings) {
+  auto app = shell_test::ventana_arrancada();
+  auto& c = app->infoC();
+  auto& v = app->infoV();
+  struct caso {
+    int tecla;
+    const char* texto;
+    Qt::KeyboardModifiers mods;
+    std::function<bool()> cumple;
+  };
+  const caso casos[] = {
+      {Qt::Key_Plus, "+", Qt::NoModifier, [&] { return c.nivel == 11; }},
+      {Qt::Key_Minus, "-", Qt::NoModifier, [&] { return c.nivel == 10; }},
+      {Qt::Key_Right, "", Qt::NoModifier, [&] { return v.factor_horizontal == 19; }},
+      {Qt::Key_Left, "", Qt::NoModifier, [&] { return v.factor_horizontal == 18; }},
+      {Qt::Key_Right, "", Qt::ShiftModifier, [&] { return v.desplazamiento_horizontal == 1; }},
+      {Qt::Key_Down, "", Qt::NoModifier, [&] { return v.salto_vertical == 13; }},
+      {Qt::Key_Up, "", Qt::NoModifier, [&] { return v.salto_vertical == 12; }},
+      {Qt::Key_Down, "", Qt::ShiftModifier, [&] { return v.desplazamiento_vertical == 1; }},
+      {Qt::Key_Q, "q", Qt::NoModifier, [&] { return c.deteccion_ciclos == "si"; }},
+      {Qt::Key_R, "r", Qt::NoModifier, [&] { return c.regla_seleccion == "derecha"; }},
+      {Qt::Key_T, "t", Qt::NoModifier, [&] { return c.regla_seleccion == "indeterminada"; }},
+      {Qt::Key_E, "e", Qt::NoModifier, [&] { return c.regla_seleccion == "izquierda"; }},
+      {Qt::Key_F, "f", Qt::NoModifier, [&] { return c.regla_busqueda == "abajo"; }},
+      {Qt::Key_G, "g", Qt::NoModifier, [&] { return c.regla_busqueda == "indeterminada"; }},
+      {Qt::Key_D, "d", Qt::NoModifier, [&] { return c.regla_busqueda == "arriba"; }},
+      {Qt::Key_Z, "z", Qt::NoModifier, [&] { return v.etiqueta_arcos == "umg"; }},
+      {Qt::Key_A, "a", Qt::NoModifier, [&] { return v.objetivo_mostrado == "seleccionado"; }},
+      {Qt::Key_O, "o", Qt::NoModifier, [&] { return v.alineacion_objetivos == "no"; }},
+      {Qt::Key_K, "k", Qt::NoModifier, [&] { return v.fuente == 11; }},
+      {Qt::Key_J, "j", Qt::NoModifier, [&] { return v.fuente == 10; }},
+      // Upper-case letters are not bound.
+      {Qt::Key_Q, "Q", Qt::ShiftModifier, [&] { return c.deteccion_ciclos == "si"; }},
+  };
+  for (const caso& k : casos) {
+    shell_test::pulsar(*app, k.tecla, QString::fromUtf8(k.texto), k.mods);
+    EXPECT_TRUE(k.cumple()) << "key " << k.texto << " " << k.tecla;
+  }
+}
+
+// The keys that rebuild read the files again, even when the setting did not change, and rewrite
+// the status line; the drawing keys step through the tree.
+TEST(ShellVentana, KeyFollowUps) {
+  auto app = shell_test::ventana_arrancada();
+  const int n = shell_test::nodos_ejemplo;
+  shell_test::pulsar(*app, Qt::Key_I, "i");
+  EXPECT_EQ(app->zd().indice(), 1);
+  shell_test::pulsar(*app, Qt::Key_S, "s");
+  EXPECT_EQ(app->zd().indice(), 2);
+  shell_test::pulsar(*app, Qt::Key_X, "x");  // up to the success
+  EXPECT_EQ(app->recArbol().elemento(app->zd().indice())->tipo_nodo, resolucion::tipo_nodo::exito);
+  shell_test::pulsar(*app, Qt::Key_Return);
+  EXPECT_EQ(app->zd().indice(), n);
+  shell_test::pulsar(*app, Qt::Key_I, "i");
+  shell_test::pulsar(*app, Qt::Key_Tab);  // no break points: the whole tree
+  EXPECT_EQ(app->zd().indice(), n);
+
+  // e with the rule already izquierda: the program is read again.
+  shell_test::escribir("ejemplos/programa.pl", "primer_nieto(juan, ana).\n");
+  shell_test::pulsar(*app, Qt::Key_E, "e");
+  EXPECT_EQ(app->infoG().numero_nodos, 2);
+  EXPECT_TRUE(app->texto_estado_actual().contains("Nodos: 2,"));
+
+  // Minus at level 1 leaves it there and still rebuilds and rewrites the status line.
+  app->infoC().nivel = 1;
+  shell_test::escribir("ejemplos/programa.pl", "primer_nieto(juan, ana).\nprimer_nieto(juan, luis).\n");
+  shell_test::pulsar(*app, Qt::Key_Minus, "-");
+  EXPECT_EQ(app->infoC().nivel, 1);
+  EXPECT_TRUE(app->texto_estado_actual().contains("Nodos: 3,"));
+
+  // The re-layout keys move the items without building: the left arrow with Shift at offset 0
+  // changes nothing and redraws.
+  const double x = app->recArbol().elemento(2)->coordenada_x;
+  shell_test::pulsar(*app, Qt::Key_Right);
+  EXPECT_NE(app->recArbol().elemento(2)->coordenada_x, x);
+  shell_test::pulsar(*app, Qt::Key_Left, {}, Qt::ShiftModifier);
+  EXPECT_EQ(app->infoV().desplazamiento_horizontal, 0);
+  EXPECT_EQ(app->infoV().factor_horizontal, 19);
+
+  // The asterisk opens the Details dialog.
+  modales respuestas;
+  QString titulo;
+  respuestas.luego([&](QWidget* w) {
+    titulo = w->windowTitle();
+    static_cast<QDialog*>(w)->accept();
+  });
+  shell_test::pulsar(*app, Qt::Key_Asterisk, "*");
+  EXPECT_EQ(titulo, "Details (*)");
+}
+
+// While no tree has been built, keys change their settings but only z, a, j, k and o redraw.
+TEST(ShellVentana, InactiveWindowChangesSettingsWithoutBuilding) {
+  auto app = shell_test::ventana_arrancada();
+  app->activacion(false);
+  const QString antes = app->texto_estado_actual();
+  shell_test::pulsar(*app, Qt::Key_I, "i");
+  EXPECT_EQ(app->zd().indice(), shell_test::nodos_ejemplo);
+  shell_test::escribir("ejemplos/programa.pl", "primer_nieto(juan, ana).\n");
+  shell_test::pulsar(*app, Qt::Key_Plus, "+");
+  EXPECT_EQ(app->infoC().nivel, 11);
+  EXPECT_EQ(app->infoG().numero_nodos, shell_test::nodos_ejemplo);
+  EXPECT_EQ(app->texto_estado_actual(), antes);
+  const double x = app->recArbol().elemento(shell_test::nodos_ejemplo)->coordenada_x;
+  shell_test::pulsar(*app, Qt::Key_Right);
+  EXPECT_EQ(app->recArbol().elemento(shell_test::nodos_ejemplo)->coordenada_x, x);
+  shell_test::pulsar(*app, Qt::Key_K, "k");  // unguarded: positions follow the new font size
+  EXPECT_EQ(app->infoV().fuente, 11);
+  EXPECT_NE(app->recArbol().elemento(shell_test::nodos_ejemplo)->coordenada_x, x);
+  modales respuestas;
+  shell_test::pulsar(*app, Qt::Key_Asterisk, "*");
+  QAction* detalles = app->menuBar()->actions()[0]->menu()->actions()[2];
+  detalles->trigger();
+  EXPECT_TRUE(respuestas.sin_respuesta().isEmpty());
+}
+
+}  // namespace
