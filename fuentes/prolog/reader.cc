@@ -31,8 +31,7 @@ struct frame {
   bool comma_is_operator = true;  // expr: ',' may join terms here
   bool bar_is_operator = true;    // expr: '|' may join terms here
   int max = 1200;                 // expr: highest priority allowed
-  int left_priority = 0;          // expr: priority of `left`
-  term left = nullptr;            // expr: the term so far; infix_op: the left operand
+  term left = nullptr;            // infix_op: the left operand
   atom op;                        // prefix_op, infix_op, arguments: the name
   int op_priority = 0;            // prefix_op, infix_op
   std::size_t base = 0;           // arguments, list: first collected item in `items`
@@ -59,7 +58,7 @@ bool ends_operand(token_kind k) {
 class parser {
  public:
   parser(std::string_view text, term_arena& a, bool final_stop_optional)
-      : lex(text, final_stop_optional), arena(a) {}
+      : lex_(text, final_stop_optional), arena_(a) {}
 
   read_outcome next();
 
@@ -71,65 +70,62 @@ class parser {
 
   void advance() {
     if (has_ahead_) {
-      std::swap(cur, ahead);
+      std::swap(cur_, ahead_);
       has_ahead_ = false;
     } else {
-      lex.next(cur);
+      lex_.next(cur_);
     }
   }
   const token& peek() {
     if (!has_ahead_) {
-      lex.next(ahead);
+      lex_.next(ahead_);
       has_ahead_ = true;
     }
-    return ahead;
+    return ahead_;
   }
-  void copy_text(const token& t) { saved_text.assign(t.text); }
 
   bool start_term(int max, bool comma_op, bool bar_op);
   bool primary();
   bool deliver(term t, int priority);
-  bool expr_continue();
   bool fail(std::string_view id, const token& at) {
-    error = {id, at.line};
+    error_ = {id, at.line};
     return false;
   }
   bool fail_after_term(const token& t);
   term variable_named(std::string_view name);
-  term atom_of(std::string_view name) { return atom_term(atom::intern(name)); }
   term code_list(std::string_view text);
   void reset_clause();
 
-  lexer lex;
-  term_arena& arena;
-  token cur;
-  token ahead;
+  lexer lex_;
+  term_arena& arena_;
+  token cur_;
+  token ahead_;
   bool has_ahead_ = false;
-  std::vector<frame> stack;
-  std::vector<term> items;
-  variable_names names;
-  std::unordered_map<std::string, term> by_name;
-  std::string saved_text;
-  failure error{};
-  bool done = false;
-  term result = nullptr;
+  std::vector<frame> stack_;
+  std::vector<term> items_;
+  variable_names names_;
+  std::unordered_map<std::string, term> by_name_;
+  std::string saved_text_;
+  failure error_{};
+  bool done_ = false;
+  term result_ = nullptr;
 };
 
 void parser::reset_clause() {
-  stack.clear();
-  items.clear();
-  names.clear();
-  by_name.clear();
-  done = false;
-  result = nullptr;
+  stack_.clear();
+  items_.clear();
+  names_.clear();
+  by_name_.clear();
+  done_ = false;
+  result_ = nullptr;
 }
 
 term parser::variable_named(std::string_view name) {
-  if (name == "_") return arena.variable();
-  auto [it, fresh] = by_name.try_emplace(std::string(name), nullptr);
+  if (name == "_") return arena_.variable();
+  auto [it, fresh] = by_name_.try_emplace(std::string(name), nullptr);
   if (fresh) {
-    it->second = arena.variable();
-    names.push_back({std::string(name), it->second});
+    it->second = arena_.variable();
+    names_.push_back({std::string(name), it->second});
   }
   return it->second;
 }
@@ -138,39 +134,39 @@ term parser::code_list(std::string_view text) {
   std::vector<term> codes;
   for (std::size_t i = 0; i < text.size();) {
     int len;
-    codes.push_back(arena.integer(static_cast<std::int64_t>(decode_utf8(text, i, len))));
+    codes.push_back(arena_.integer(static_cast<std::int64_t>(decode_utf8(text, i, len))));
     i += len;
   }
-  return arena.list(codes);
+  return arena_.list(codes);
 }
 
 read_outcome parser::next() {
   reset_clause();
   read_outcome out;
   advance();
-  if (cur.kind == token_kind::end_of_file) {
+  if (cur_.kind == token_kind::end_of_file) {
     out.status = read_status::end_of_file;
     return out;
   }
-  stack.push_back(frame_of(frame_kind::clause));
+  stack_.push_back(frame_of(frame_kind::clause));
   bool ok = start_term(1200, true, true);
-  while (ok && !done) ok = primary();
+  while (ok && !done_) ok = primary();
   if (ok) {
     out.status = read_status::term;
-    out.value = result;
-    out.names = std::move(names);
+    out.value = result_;
+    out.names = std::move(names_);
     return out;
   }
   out.status = read_status::error;
-  out.error = {std::string(error.id), error.line};
+  out.error = {std::string(error_.id), error_.line};
   // Resume after the clause's full stop, unless the error was found at it or at the end of the text.
   // A clause that the text ends inside is reported as such, whatever was found before.
-  const token& last = has_ahead_ ? ahead : cur;
+  const token& last = has_ahead_ ? ahead_ : cur_;
   has_ahead_ = false;
-  bool lexical = cur.kind == token_kind::error;
+  bool lexical = cur_.kind == token_kind::error;
   bool ended = last.kind == token_kind::end;
-  if (last.kind != token_kind::end && last.kind != token_kind::end_of_file) ended = lex.skip_to_end();
-  if (!ended && !lexical) out.error = {"end_of_file", lex.last_line()};
+  if (last.kind != token_kind::end && last.kind != token_kind::end_of_file) ended = lex_.skip_to_end();
+  if (!ended && !lexical) out.error = {"end_of_file", lex_.last_line()};
   return out;
 }
 
@@ -180,71 +176,71 @@ bool parser::start_term(int max, bool comma_op, bool bar_op) {
   f.max = max;
   f.comma_is_operator = comma_op;
   f.bar_is_operator = bar_op;
-  stack.push_back(f);
+  stack_.push_back(f);
   return true;
 }
 
 // Reads one primary term at the current token, or pushes the frame that will collect it.
 bool parser::primary() {
-  const frame& top = stack.back();
+  const frame& top = stack_.back();
   int max = top.max;
   bool comma_op = top.comma_is_operator, bar_op = top.bar_is_operator;
-  switch (cur.kind) {
+  switch (cur_.kind) {
     case token_kind::integer: {
-      term t = arena.integer(cur.small);
+      term t = arena_.integer(cur_.small);
       return deliver(t, 0);
     }
-    case token_kind::big_integer: return deliver(arena.integer(cur.big), 0);
-    case token_kind::floating: return deliver(arena.floating(cur.real), 0);
-    case token_kind::string: return deliver(arena.string(cur.text), 0);
-    case token_kind::back_quoted: return deliver(code_list(cur.text), 0);
-    case token_kind::variable: return deliver(variable_named(cur.text), 0);
+    case token_kind::big_integer: return deliver(arena_.integer(cur_.big), 0);
+    case token_kind::floating: return deliver(arena_.floating(cur_.real), 0);
+    case token_kind::string: return deliver(arena_.string(cur_.text), 0);
+    case token_kind::back_quoted: return deliver(code_list(cur_.text), 0);
+    case token_kind::variable: return deliver(variable_named(cur_.text), 0);
     case token_kind::open: case token_kind::open_ct:
-      stack.push_back(frame_of(frame_kind::paren));
+      stack_.push_back(frame_of(frame_kind::paren));
       advance();
       return start_term(1200, true, true);
     case token_kind::open_list:
       if (peek().kind == token_kind::close_list) {
         advance();
-        saved_text = "[]";
+        saved_text_ = "[]";
         break;  // the atom '[]', possibly in functional notation
       }
-      stack.push_back(frame_of(frame_kind::list));
-      stack.back().base = items.size();
+      stack_.push_back(frame_of(frame_kind::list));
+      stack_.back().base = items_.size();
       advance();
       return start_term(1200, false, false);
     case token_kind::open_curly:
       if (peek().kind == token_kind::close_curly) {
         advance();
-        saved_text = "{}";
+        saved_text_ = "{}";
         break;
       }
-      stack.push_back(frame_of(frame_kind::curly));
+      stack_.push_back(frame_of(frame_kind::curly));
       advance();
       return start_term(1200, true, true);
     case token_kind::name:
-      copy_text(cur);
+      saved_text_.assign(cur_.text);
       break;
-    case token_kind::error: return fail(cur.text, cur);
-    case token_kind::end_of_file: return fail("end_of_file", cur);
+    case token_kind::error: return fail(cur_.text, cur_);
+    case token_kind::end_of_file: return fail("end_of_file", cur_);
     case token_kind::end: {
-      frame_kind below = stack.size() >= 2 ? stack[stack.size() - 2].kind : frame_kind::clause;
+      frame_kind below = stack_.size() >= 2 ? stack_[stack_.size() - 2].kind : frame_kind::clause;
       bool after_op = below == frame_kind::prefix_op || below == frame_kind::infix_op;
-      return fail(after_op ? "operator_balance" : "end_of_clause", cur);
+      return fail(after_op ? "operator_balance" : "end_of_clause", cur_);
     }
-    case token_kind::comma: return fail("quoted_punctuation", cur);
-    default: return fail("cannot_start_term", cur);
+    case token_kind::comma: return fail("quoted_punctuation", cur_);
+    default: return fail("cannot_start_term", cur_);
   }
   // A name (or [] / {}): functional notation, negative number, prefix operator or plain atom.
-  bool quoted = cur.kind == token_kind::name && cur.quoted;
-  atom name = atom::intern(saved_text);
+  bool quoted = cur_.kind == token_kind::name && cur_.quoted;
+  atom name = atom::intern(saved_text_);
   const token& next = peek();
   if (next.kind == token_kind::open_ct) {
     advance();  // onto '('
     frame f = frame_of(frame_kind::arguments);
     f.op = name;
-    f.base = items.size();
-    stack.push_back(f);
+    f.base = items_.size();
+    stack_.push_back(f);
     advance();
     return start_term(1200, false, true);
   }
@@ -252,10 +248,10 @@ bool parser::primary() {
       (next.kind == token_kind::integer || next.kind == token_kind::big_integer ||
        next.kind == token_kind::floating)) {
     advance();
-    if (cur.kind == token_kind::integer && cur.small != INT64_MIN) return deliver(arena.integer(-cur.small), 0);
-    if (cur.kind == token_kind::floating) return deliver(arena.floating(-cur.real), 0);
-    mpz_class v = cur.kind == token_kind::integer ? mpz_class(static_cast<long>(cur.small)) : cur.big;
-    return deliver(arena.integer(mpz_class(-v)), 0);
+    if (cur_.kind == token_kind::integer && cur_.small != INT64_MIN) return deliver(arena_.integer(-cur_.small), 0);
+    if (cur_.kind == token_kind::floating) return deliver(arena_.floating(-cur_.real), 0);
+    mpz_class v = cur_.kind == token_kind::integer ? mpz_class(static_cast<long>(cur_.small)) : cur_.big;
+    return deliver(arena_.integer(mpz_class(-v)), 0);
   }
   const op_def& prefix = operator_definitions(name).prefix;
   if (prefix && !ends_operand(next.kind)) {
@@ -263,14 +259,14 @@ bool parser::primary() {
     if (next.kind == token_kind::name) {
       const op_entry& e = operator_definitions(atom::intern(next.text));
       // "- = x": the prefix operator is an operand; "- - a", "- (=)" and "- =(a)": it applies.
-      next_is_infix = (e.infix || e.postfix) && !e.prefix && !lex.open_follows();
+      next_is_infix = (e.infix || e.postfix) && !e.prefix && !lex_.open_follows();
     }
     if (!next_is_infix) {
-      if (prefix.priority > max) return fail("operator_clash", cur);
+      if (prefix.priority > max) return fail("operator_clash", cur_);
       frame f = frame_of(frame_kind::prefix_op);
       f.op = name;
       f.op_priority = prefix.priority;
-      stack.push_back(f);
+      stack_.push_back(f);
       advance();
       return start_term(prefix.right_max, comma_op, bar_op);
     }
@@ -279,23 +275,23 @@ bool parser::primary() {
 }
 
 // Hands a finished term to the frames below until one of them needs a new term (true), the clause
-// is complete (true, `done`) or a syntax error is found (false). `cur` is the term's last token.
+// is complete (true, `done_`) or a syntax error is found (false). `cur_` is the term's last token.
 bool parser::deliver(term t, int priority) {
-  bool at_next = false;  // whether `cur` already is the token after the term
+  bool at_next = false;  // whether `cur_` already is the token after the term
   while (true) {
-    frame& f = stack.back();
+    frame& f = stack_.back();
     switch (f.kind) {
       case frame_kind::expr: {
         if (!at_next) advance();
         atom name;
         bool candidate = false;
-        if (cur.kind == token_kind::name) {
-          name = atom::intern(cur.text);
+        if (cur_.kind == token_kind::name) {
+          name = atom::intern(cur_.text);
           candidate = true;
-        } else if (cur.kind == token_kind::comma && f.comma_is_operator) {
+        } else if (cur_.kind == token_kind::comma && f.comma_is_operator) {
           name = atoms::comma;
           candidate = true;
-        } else if (cur.kind == token_kind::bar && f.bar_is_operator) {
+        } else if (cur_.kind == token_kind::bar && f.bar_is_operator) {
           name = atoms::bar;
           candidate = true;
         }
@@ -307,77 +303,77 @@ bool parser::deliver(term t, int priority) {
             op.op_priority = e.infix.priority;
             op.left = t;
             bool comma_op = f.comma_is_operator, bar_op = f.bar_is_operator;
-            stack.push_back(op);
+            stack_.push_back(op);
             advance();
             return start_term(e.infix.right_max, comma_op, bar_op);
           }
           if (e.postfix && e.postfix.priority <= f.max && priority <= e.postfix.left_max) {
-            t = arena.compound(name, {t});
+            t = arena_.compound(name, {t});
             priority = e.postfix.priority;
             at_next = false;
             continue;
           }
         }
-        stack.pop_back();
+        stack_.pop_back();
         at_next = true;
         continue;
       }
       case frame_kind::prefix_op:
-        t = arena.compound(f.op, {t});
+        t = arena_.compound(f.op, {t});
         priority = f.op_priority;
-        stack.pop_back();
+        stack_.pop_back();
         continue;
       case frame_kind::infix_op:
-        t = arena.compound(f.op, {f.left, t});
+        t = arena_.compound(f.op, {f.left, t});
         priority = f.op_priority;
-        stack.pop_back();
+        stack_.pop_back();
         continue;
       case frame_kind::arguments:
-        items.push_back(t);
-        if (cur.kind == token_kind::comma) {
+        items_.push_back(t);
+        if (cur_.kind == token_kind::comma) {
           advance();
           return start_term(1200, false, true);
         }
-        if (cur.kind != token_kind::close) return fail_after_term(cur);
-        t = arena.compound(f.op, std::span<const term>(items.data() + f.base, items.size() - f.base));
-        items.resize(f.base);
+        if (cur_.kind != token_kind::close) return fail_after_term(cur_);
+        t = arena_.compound(f.op, std::span<const term>(items_.data() + f.base, items_.size() - f.base));
+        items_.resize(f.base);
         break;
       case frame_kind::list:
-        items.push_back(t);
-        if (cur.kind == token_kind::comma) {
+        items_.push_back(t);
+        if (cur_.kind == token_kind::comma) {
           advance();
           return start_term(1200, false, false);
         }
-        if (cur.kind == token_kind::bar) {
+        if (cur_.kind == token_kind::bar) {
           f.kind = frame_kind::list_tail;
           advance();
           return start_term(1200, false, false);
         }
-        if (cur.kind != token_kind::close_list) return fail_after_term(cur);
-        t = arena.list(std::span<const term>(items.data() + f.base, items.size() - f.base));
-        items.resize(f.base);
+        if (cur_.kind != token_kind::close_list) return fail_after_term(cur_);
+        t = arena_.list(std::span<const term>(items_.data() + f.base, items_.size() - f.base));
+        items_.resize(f.base);
         break;
       case frame_kind::list_tail:
-        if (cur.kind == token_kind::comma || cur.kind == token_kind::bar) return fail("list_rest", cur);
-        if (cur.kind != token_kind::close_list) return fail_after_term(cur);
-        t = arena.list(std::span<const term>(items.data() + f.base, items.size() - f.base), t);
-        items.resize(f.base);
+        if (cur_.kind == token_kind::comma || cur_.kind == token_kind::bar) return fail("list_rest", cur_);
+        if (cur_.kind != token_kind::close_list) return fail_after_term(cur_);
+        t = arena_.list(std::span<const term>(items_.data() + f.base, items_.size() - f.base), t);
+        items_.resize(f.base);
         break;
       case frame_kind::paren:
-        if (cur.kind != token_kind::close) return fail_after_term(cur);
+        if (cur_.kind != token_kind::close) return fail_after_term(cur_);
         break;
       case frame_kind::curly:
-        if (cur.kind != token_kind::close_curly) return fail_after_term(cur);
-        t = arena.compound(atoms::curly, {t});
+        if (cur_.kind != token_kind::close_curly) return fail_after_term(cur_);
+        t = arena_.compound(atoms::curly, {t});
         break;
       case frame_kind::clause:
-        if (cur.kind != token_kind::end) return fail_after_term(cur);
-        result = t;
-        done = true;
+        if (cur_.kind != token_kind::end) return fail_after_term(cur_);
+        result_ = t;
+        done_ = true;
         return true;
     }
-    // A bracketed form is complete: it is a primary term whose last token is `cur`.
-    stack.pop_back();
+    // A bracketed form is complete: it is a primary term whose last token is `cur_`.
+    stack_.pop_back();
     priority = 0;
     at_next = false;
   }
