@@ -1,5 +1,6 @@
 // arbolex-cli: builds the SLD tree of a goal against a program without a window and writes it as text
-// or JSON. Exit status 0 with a tree, 1 when no tree could be built or written, 2 for a usage error.
+// or JSON, and its drawing into a file when asked. Exit status 0 with a tree, 1 when no tree could be
+// built or written, 2 for a usage error.
 #include <chrono>
 #include <exception>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "cli/json_output.h"
 #include "cli/options.h"
 #include "cli/text_output.h"
+#include "dibujo/exportar_arbol.h"
 #include "interfaz/arbolex_ini.h"
 #include "interfaz/idioma.h"
 #include "prolog/random.h"
@@ -80,6 +82,23 @@ bool write_tree_file(const cli::cli_options& options, const resolucion::display_
   return false;
 }
 
+// Draws the whole tree as the program would show it after this build, into the export file.
+bool export_drawing(const cli::cli_options& options, const resolucion::display_tree& arbol,
+                    interfaz::informacion_general& general, interfaz::informacion_construccion& construccion,
+                    interfaz::informacion_colores& colores) {
+  interfaz::informacion_visualizacion visualizacion;
+  interfaz::choose_start_font(general, visualizacion);
+  construccion.nivel = options.nivel;
+  construccion.regla_busqueda = options.regla_busqueda;
+  construccion.regla_seleccion = options.regla_seleccion;
+  const auto error = dibujo::exportar_arbol(arbol, general, visualizacion, construccion, colores,
+                                            options.fichero_exportado,
+                                            *dibujo::format_of(options.fichero_exportado));
+  if (!error) return true;
+  std::cerr << "arbolex-cli: cannot write " << options.fichero_exportado << ": " << error->why << '\n';
+  return false;
+}
+
 int run(const cli::cli_options& options) {
   interfaz::informacion_general general;
   interfaz::informacion_construccion construccion;
@@ -108,6 +127,8 @@ int run(const cli::cli_options& options) {
   const resolucion::result_of_build built = resolucion::resolver_xpce(request);
   if (const auto* fallo = std::get_if<resolucion::failure_message>(&built)) return report(*fallo);
   const auto& arbol = std::get<resolucion::display_tree>(built);
+  if (!options.fichero_exportado.empty() && !export_drawing(options, arbol, general, construccion, colores))
+    return exit_failed;
 
   if (options.fichero_salida.empty()) {
     write_tree(std::cout, options, arbol, salida);

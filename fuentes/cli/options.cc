@@ -7,6 +7,8 @@
 #include <limits>
 #include <vector>
 
+#include "dibujo/exportar_escena.h"
+
 namespace cli {
 namespace {
 
@@ -45,7 +47,7 @@ constexpr std::pair<std::string_view, std::string_view> search_names[] = {
     {"arriba", "arriba"},   {"abajo", "abajo"},      {"indeterminada", "indeterminada"},
     {"top-down", "arriba"}, {"bottom-up", "abajo"}, {"random", "indeterminada"}};
 
-const std::array<option_row, 9> option_table = {{
+const std::array<option_row, 10> option_table = {{
     {'n', "depth", "N", "depth limit 1..100 (default 10)",
      [](cli_options& o, std::string_view v) -> std::optional<std::string> {
        const auto n = parse_number<int>(v);
@@ -90,6 +92,12 @@ const std::array<option_row, 9> option_table = {{
      [](cli_options& o, std::string_view v) -> std::optional<std::string> {
        if (v.empty()) return std::string("the output file name is empty");
        o.fichero_salida = v;
+       return std::nullopt;
+     }},
+    {'e', "export", "FILE", "also draw the whole tree into FILE: .eps, .pdf, .svg or .png",
+     [](cli_options& o, std::string_view v) -> std::optional<std::string> {
+       if (!dibujo::format_of(v)) return "the export file must end in .eps, .pdf, .svg or .png, not '" + std::string(v) + "'";
+       o.fichero_exportado = v;
        return std::nullopt;
      }},
     {'\0', "max-nodes", "N", "the memory guard's node budget",

@@ -22,6 +22,7 @@ struct cli_options {
   std::optional<std::uint64_t> seed;     // unset: from the clock
   output_format formato = output_format::text;
   std::string fichero_salida;            // empty: standard output
+  std::string fichero_exportado;         // the drawing's file (.eps, .pdf, .svg, .png); empty: none
   std::optional<std::size_t> max_nodes;  // unset: the builder's own budget
   std::string programa;
   std::string objetivo;

@@ -1,0 +1,27 @@
+// A built tree drawn whole, as the program shows it right after a build, and written to a file: the
+// batch command's export. It draws through the same canvas, controllers and routine as the window,
+// on an invisible canvas.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "dibujo/exportar_escena.h"
+#include "interfaz/informacion_colores.h"
+#include "interfaz/informacion_construccion.h"
+#include "interfaz/informacion_general.h"
+#include "interfaz/informacion_visualizacion.h"
+#include "resolucion/display_tree.h"
+
+namespace dibujo {
+
+// Loads the tree into fresh stores with the given settings (the construction settings draw the rule
+// indicator), draws it whole and writes the file. The canvas is a widget: when the process has no
+// QApplication, one is made for the call on the offscreen platform, so no display is needed.
+std::optional<export_error> exportar_arbol(resolucion::display_tree arbol, interfaz::informacion_general& infoG,
+                                           interfaz::informacion_visualizacion& infoV,
+                                           interfaz::informacion_construccion& infoC,
+                                           interfaz::informacion_colores& infoCol,
+                                           const std::filesystem::path& fichero, export_format formato);
+
+}  // namespace dibujo
