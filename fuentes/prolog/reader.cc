@@ -62,6 +62,9 @@ class parser {
 
   read_outcome next();
 
+  // The line where the last clause read began.
+  int clause_line() const { return clause_line_; }
+
  private:
   struct failure {
     std::string_view id;
@@ -109,6 +112,7 @@ class parser {
   failure error_{};
   bool done_ = false;
   term result_ = nullptr;
+  int clause_line_ = 1;
 };
 
 void parser::reset_clause() {
@@ -144,6 +148,7 @@ read_outcome parser::next() {
   reset_clause();
   read_outcome out;
   advance();
+  clause_line_ = cur_.line;
   if (cur_.kind == token_kind::end_of_file) {
     out.status = read_status::end_of_file;
     return out;
@@ -415,8 +420,8 @@ read_outcome read_single_term(std::string_view utf8_text, term_arena& arena) {
   if (rest.status == read_status::end_of_file) return out;
   read_outcome bad;
   bad.status = read_status::error;
-  bad.error = rest.status == read_status::error ? rest.error : syntax_error{"end_of_clause_expected", 0};
-  if (bad.error.line == 0) bad.error.line = 1;
+  bad.error = rest.status == read_status::error ? rest.error
+                                                : syntax_error{"end_of_clause_expected", p.clause_line()};
   return bad;
 }
 

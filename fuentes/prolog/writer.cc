@@ -117,13 +117,19 @@ class term_writer {
     return false;
   }
 
-  // The atom as written. Names are stable; a quoted form is kept as long as the writer, since the
-  // work stack may hold it.
+  // The atom as written, valid until the next call.
   std::string_view atom_text(atom a) {
     if (!options_.quoted) return a.name();
-    std::string q = quoted_atom(a.name());
-    if (q == a.name()) return a.name();
-    return scratch_.emplace_back(std::move(q));
+    quoted_ = quoted_atom(a.name());
+    if (quoted_ == a.name()) return a.name();
+    return quoted_;
+  }
+
+  // The atom as written, valid as long as the writer: the work stack may hold it.
+  std::string_view kept_atom_text(atom a) {
+    std::string_view text = atom_text(a);
+    if (text.data() == a.name().data()) return text;  // atom names live as long as the process
+    return kept_.emplace_back(text);
   }
 
   void write_one(term t, int priority, bool argument) {
@@ -200,7 +206,7 @@ class term_writer {
     atom name = name_of(t);
     std::string_view op_text = name == atoms::comma ? std::string_view(",")
                                : name == atoms::bar ? std::string_view("|")
-                                                    : atom_text(name);
+                                                    : kept_atom_text(name);
     if (shape == 1) {
       put(op_text, token_role::prefix_operator);
       later_term(t->arg(0), op.right_max, false);
@@ -232,7 +238,8 @@ class term_writer {
   std::string& out_;
   const write_options& options_;
   std::vector<work> todo_;
-  std::deque<std::string> scratch_;  // quoted names waiting on the work stack
+  std::string quoted_;
+  std::deque<std::string> kept_;  // quoted operator names waiting on the work stack
   std::unordered_map<term, const std::string*> by_var_;
   bool prev_prefix_ = false;
   bool prev_minus_ = false;

@@ -97,7 +97,10 @@ TEST(Reader, SingleTermNeedsNoFullStopButOnlyOneTerm) {
   term_arena arena;
   EXPECT_EQ(read_single_term("f(x)", arena).status, read_status::term);
   EXPECT_EQ(read_single_term("f(x). ", arena).status, read_status::term);
-  EXPECT_EQ(read_single_term("f(x). g.", arena).status, read_status::error);
+  read_outcome two = read_single_term("f(x).\ng.", arena);
+  EXPECT_EQ(two.status, read_status::error);
+  EXPECT_EQ(two.error.id, "end_of_clause_expected");
+  EXPECT_EQ(two.error.line, 2);
   EXPECT_EQ(read_single_term("", arena).status, read_status::end_of_file);
 }
 
