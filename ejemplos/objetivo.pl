@@ -1,1 +1,1 @@
-:- primer_nieto(juan, N).
+:- conduce(Q).

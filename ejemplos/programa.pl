@@ -1,15 +1,14 @@
-% Un pequeno arbol genealogico.
+% Quien tiene coche y quien esta apto para conducir.
+coche(ana).
+coche(luis).
+apto(luis).
+
+% conduce(X): X tiene coche y esta apto. El corte se queda con la primera
+% respuesta y poda la otra clausula de conduce/1.
+conduce(X) :- coche(X), apto(X), !.
+conduce(eva).
+
 % Con las opciones de partida (nivel 10, seleccion por la izquierda,
 % busqueda de arriba abajo, sin deteccion de ciclos) el arbol de
-% objetivo.pl muestra un fallo (maria no tiene hijos), un exito
-% (N = ana) y una rama podada por el corte (N = luis).
-
-progenitor(juan, maria).
-progenitor(juan, pedro).
-progenitor(pedro, ana).
-progenitor(pedro, luis).
-
-abuelo(X, Z) :- progenitor(X, Y), progenitor(Y, Z).
-
-% El corte se queda con el primer nieto y descarta los demas.
-primer_nieto(X, Z) :- abuelo(X, Z), !.
+% objetivo.pl muestra un fallo (ana no esta apta), un exito
+% (Q = luis) y una rama podada por el corte (la clausula conduce(eva)).

@@ -34,7 +34,7 @@ QPushButton* boton(QWidget* dialogo, const QString& etiqueta) {
   return nullptr;
 }
 
-const QString programa_corto = QStringLiteral("primer_nieto(juan, ana).\n");
+const QString programa_corto = QStringLiteral("conduce(ana).\n");
 
 // The whole road through the menu: the dialog opens modal, its fields are typed in, its default
 // button builds the named files and the status line names them.
@@ -129,7 +129,7 @@ TEST(ShellDialogos, EditWithoutChangesWritesNothing) {
   const QString programa = QString::fromStdString(app->infoG().programa);
   auto dialogo = interfaz::edicion::abrir(*app, app->infoG(), app->ejec(), app->zd());
   ASSERT_NE(dialogo, nullptr);
-  EXPECT_TRUE(dialogo->editor_programa().toPlainText().contains("primer_nieto"));
+  EXPECT_TRUE(dialogo->editor_programa().toPlainText().contains("conduce(X)"));
   // Changed on disk while the dialog is open: the file on disk is what gets built.
   shell_test::escribir("ejemplos/programa.pl", programa_corto.toUtf8());
   dialogo->completar(false);

@@ -17,7 +17,7 @@ QString editor_falso(int estado) {
   const QString ruta = shell_test::escribir(
       QStringLiteral("editor_%1.sh").arg(estado),
       QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$(dirname \"$0\")/argumentos\"; done\n"
-                     "for a; do f=\"$a\"; done\nprintf 'progenitor(pedro, eva).\\n' >> \"$f\"\nexit %1\n")
+                     "for a; do f=\"$a\"; done\nprintf 'conduce(pepe).\\n' >> \"$f\"\nexit %1\n")
           .arg(estado)
           .toUtf8());
   QFile::setPermissions(ruta, QFile::permissions(ruta) | QFile::ExeOwner);

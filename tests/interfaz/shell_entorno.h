@@ -26,8 +26,8 @@ QString escribir(const QString& relativa, const QByteArray& contenido);
 QByteArray leer(const QString& ruta);
 
 // The example program's tree at the start-up settings: its size and depth.
-inline constexpr int nodos_ejemplo = 8;
-inline constexpr int profundidad_ejemplo = 5;
+inline constexpr int nodos_ejemplo = 7;
+inline constexpr int profundidad_ejemplo = 4;
 
 // Answers each modal widget that opens while it lives: the next queued action gets it, otherwise a
 // message box is closed and its text kept, and any other dialog is cancelled. Actions run from the

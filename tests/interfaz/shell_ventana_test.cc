@@ -154,14 +154,14 @@ TEST(ShellVentana, KeyFollowUps) {
   EXPECT_EQ(app->zd().indice(), n);
 
   // e with the rule already izquierda: the program is read again.
-  shell_test::escribir("ejemplos/programa.pl", "primer_nieto(juan, ana).\n");
+  shell_test::escribir("ejemplos/programa.pl", "conduce(ana).\n");
   shell_test::pulsar(*app, Qt::Key_E, "e");
   EXPECT_EQ(app->infoG().numero_nodos, 2);
   EXPECT_TRUE(app->texto_estado_actual().contains("Nodos: 2,"));
 
   // Minus at level 1 leaves it there and still rebuilds and rewrites the status line.
   app->infoC().nivel = 1;
-  shell_test::escribir("ejemplos/programa.pl", "primer_nieto(juan, ana).\nprimer_nieto(juan, luis).\n");
+  shell_test::escribir("ejemplos/programa.pl", "conduce(ana).\nconduce(luis).\n");
   shell_test::pulsar(*app, Qt::Key_Minus, "-");
   EXPECT_EQ(app->infoC().nivel, 1);
   EXPECT_TRUE(app->texto_estado_actual().contains("Nodos: 3,"));
@@ -193,7 +193,7 @@ TEST(ShellVentana, InactiveWindowChangesSettingsWithoutBuilding) {
   const QString antes = app->texto_estado_actual();
   shell_test::pulsar(*app, Qt::Key_I, "i");
   EXPECT_EQ(app->zd().indice(), shell_test::nodos_ejemplo);
-  shell_test::escribir("ejemplos/programa.pl", "primer_nieto(juan, ana).\n");
+  shell_test::escribir("ejemplos/programa.pl", "conduce(ana).\n");
   shell_test::pulsar(*app, Qt::Key_Plus, "+");
   EXPECT_EQ(app->infoC().nivel, 11);
   EXPECT_EQ(app->infoG().numero_nodos, shell_test::nodos_ejemplo);
