@@ -3,6 +3,7 @@
 // delivers it to the frame below.
 #include "prolog/reader.h"
 
+#include <array>
 #include <fstream>
 #include <iterator>
 #include <unordered_map>
@@ -96,6 +97,7 @@ class parser {
   }
   bool fail_after_term(const token& t);
   term variable_named(std::string_view name);
+  atom intern(std::string_view name);
   term code_list(std::string_view text);
   void reset_clause();
 
@@ -114,6 +116,27 @@ class parser {
   term result_ = nullptr;
   int clause_line_ = 1;
 };
+
+// Recently met names, kept per thread across readers: most name tokens repeat a name seen shortly
+// before, and the process-wide atom table is shared and locked. Atoms are never freed, so entries
+// stay valid.
+struct cached_atom {
+  std::string name = "[]";
+  atom value;
+};
+constexpr std::size_t atom_cache_size = 1024;
+thread_local std::array<cached_atom, atom_cache_size> atom_cache;
+
+atom parser::intern(std::string_view name) {
+  std::uint32_t h = 2166136261u;  // FNV-1a
+  for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  cached_atom& slot = atom_cache[h & (atom_cache_size - 1)];
+  if (slot.name != name) {
+    slot.name.assign(name);
+    slot.value = atom::intern(name);
+  }
+  return slot.value;
+}
 
 void parser::reset_clause() {
   stack_.clear();
@@ -238,7 +261,7 @@ bool parser::primary() {
   }
   // A name (or [] / {}): functional notation, negative number, prefix operator or plain atom.
   bool quoted = cur_.kind == token_kind::name && cur_.quoted;
-  atom name = atom::intern(saved_text_);
+  atom name = intern(saved_text_);
   const token& next = peek();
   if (next.kind == token_kind::open_ct) {
     advance();  // onto '('
@@ -262,7 +285,7 @@ bool parser::primary() {
   if (prefix && !ends_operand(next.kind)) {
     bool next_is_infix = false;
     if (next.kind == token_kind::name) {
-      const op_entry& e = operator_definitions(atom::intern(next.text));
+      const op_entry& e = operator_definitions(intern(next.text));
       // "- = x": the prefix operator is an operand; "- - a", "- (=)" and "- =(a)": it applies.
       next_is_infix = (e.infix || e.postfix) && !e.prefix && !lex_.open_follows();
     }
@@ -291,7 +314,7 @@ bool parser::deliver(term t, int priority) {
         atom name;
         bool candidate = false;
         if (cur_.kind == token_kind::name) {
-          name = atom::intern(cur_.text);
+          name = intern(cur_.text);
           candidate = true;
         } else if (cur_.kind == token_kind::comma && f.comma_is_operator) {
           name = atoms::comma;
@@ -392,7 +415,7 @@ bool parser::fail_after_term(const token& t) {
     case token_kind::close: case token_kind::close_list: case token_kind::close_curly:
       return fail("cannot_start_term", t);
     case token_kind::name: {
-      const op_entry& e = operator_definitions(atom::intern(t.text));
+      const op_entry& e = operator_definitions(intern(t.text));
       return fail(e.infix || e.postfix ? "operator_clash" : "operator_expected", t);
     }
     case token_kind::comma: case token_kind::bar: return fail("operator_clash", t);
