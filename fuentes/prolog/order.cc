@@ -24,8 +24,8 @@ int rank(term t) {
     case term_kind::integer:
     case term_kind::big_integer:
     case term_kind::floating: return 1;
-    case term_kind::atom: return 2;
-    case term_kind::string: return 3;
+    case term_kind::string: return 2;  // SWI-Prolog 9 puts strings before atoms
+    case term_kind::atom: return 3;
     case term_kind::compound: return 4;
   }
   return 5;

@@ -1,4 +1,4 @@
-// Identity and the standard order of terms as SWI-Prolog orders them: Var < Number < Atom < String <
+// Identity and the standard order of terms as SWI-Prolog 9 orders them: Var < Number < String < Atom <
 // Compound; numbers by value with a float before an equal integer; variables by creation.
 // Work stacks, not recursion, so deep terms and long lists are safe.
 #pragma once
