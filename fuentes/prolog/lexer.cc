@@ -291,9 +291,14 @@ bool lexer::escape_sequence(std::size_t& p, std::string& into, std::string_view&
     case 'v': into += '\v'; return true;
     case 'e': into += '\x1B'; return true;
     case 's': into += ' '; return true;
-    case 'z': break;
     case '\\': case '\'': case '"': case '`': into += c; return true;
     case '\n': return true;  // continuation line
+    case '\r':
+      if (p < text_.size() && text_[p] == '\n') {
+        ++p;  // continuation line ended CR LF
+        return true;
+      }
+      break;
     case 'c':  // continuation: skips the layout that follows
       while (p < text_.size() && is_layout_char(static_cast<unsigned char>(text_[p]))) ++p;
       return true;

@@ -4,7 +4,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <deque>
 #include <unordered_map>
 #include <vector>
@@ -31,7 +30,7 @@ struct work {
   bool argument = false;  // term: an argument or list element, where operator atoms need no brackets
   int priority = 0;       // term: the highest priority allowed
   term t = nullptr;
-  std::string_view text;  // token (static text or an atom name, both live for the process)
+  std::string_view text;  // token: static text, an atom name or a kept quoted name
 };
 
 bool is_digit(char32_t c) { return c >= '0' && c <= '9'; }

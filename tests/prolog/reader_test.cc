@@ -57,7 +57,7 @@ TEST(Reader, ReadsCornersAsTheReferenceDoes) {
       {"'a\xE2\x86\x92'.", "'a\xE2\x86\x92'"},
       {"a\xE2\x86\x92" "b.", "error:operator_expected@1"},
       {"X = 1.0e400.", "error:float_overflow@1"}, {"X = 1.0e-400.", "X=0.0"},
-      {"X = \"a\\c  \n b\".", "X=\"ab\""}, {"X = 1.0e10Inf.", "error:operator_expected@1"},
+      {"X = \"a\\c  \n b\".", "X=\"ab\""},  {"X = 'a\\\r\nb'.\r\n", "X=ab"}, {"X = 1.0e10Inf.", "error:operator_expected@1"},
       {":- meta_predicate '>>'(?, 0).", ":-meta_predicate? >> 0"},
       {"X = (a:-b:-c).", "error:operator_clash@1"},
       {"p :- a,\n  b\n  c.", "error:operator_expected@3"},
