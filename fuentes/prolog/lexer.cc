@@ -336,6 +336,11 @@ void lexer::quoted_token(token& out, char quote) {
   std::size_t p = pos_ + 1;
   buffer_.clear();
   std::string_view error;
+  std::size_t next_quote = 0, next_backslash = 0;
+  auto find_char = [&](std::size_t from, char c) {
+    const void* hit = std::memchr(text_.data() + from, c, text_.size() - from);
+    return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text_.data()) : text_.size();
+  };
   while (true) {
     if (p >= text_.size()) {
       make_error(out, "end_of_file_in_quoted", start);
@@ -362,10 +367,11 @@ void lexer::quoted_token(token& out, char quote) {
       }
       continue;
     }
-    const char* q = static_cast<const char*>(std::memchr(text_.data() + p, quote, text_.size() - p));
-    const char* b = static_cast<const char*>(std::memchr(text_.data() + p, '\\', text_.size() - p));
-    const char* stop = !q ? b : !b ? q : std::min(q, b);
-    std::size_t end = stop ? static_cast<std::size_t>(stop - text_.data()) : text_.size();
+    // Plain text up to the next quote or backslash. Each search result is kept until passed, so that
+    // text full of one of them is not searched for the other again and again.
+    if (next_quote < p) next_quote = find_char(p, quote);
+    if (next_backslash < p) next_backslash = find_char(p, '\\');
+    std::size_t end = std::min(next_quote, next_backslash);
     buffer_.append(text_.data() + p, end - p);
     p = end;
   }

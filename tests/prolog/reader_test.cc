@@ -115,6 +115,10 @@ TEST(Reader, EncodingFallsBackToLatin1) {
 TEST(Reader, HostileInputNeverCrashesOrHangs) {
   std::string nul("a.\nb(\0).\nc.\n", 12);
   EXPECT_EQ(read_all(nul), (std::vector<std::string>{"a", "error:illegal_character@2", "c"}));
+  // An open quote before a long run of escapes: one pass, not one search to the end per escape.
+  std::string escapes = "a('";
+  for (int i = 0; i < 1000000; ++i) escapes += "\\n";
+  EXPECT_EQ(read_all(escapes), std::vector<std::string>{"error:end_of_file_in_quoted@1"});
   std::mt19937 random(7);
   for (int round = 0; round < 200; ++round) {
     std::string garbage(1 + random() % 300, ' ');
