@@ -118,10 +118,15 @@ int run(const cli::cli_options& options) {
 
   // With JSON the printed output belongs in the document; with text it goes out as it is printed.
   std::string salida;
+  bool line_open = false;  // printed text on standard output that did not end its line
   if (options.formato == cli::output_format::json) {
     request.salida = [&salida](std::string_view text) { salida += text; };
   } else {
-    request.salida = [](std::string_view text) { std::cout << text << std::flush; };
+    request.salida = [&line_open](std::string_view text) {
+      if (text.empty()) return;
+      std::cout << text << std::flush;
+      line_open = text.back() != '\n';
+    };
   }
 
   const resolucion::result_of_build built = resolucion::resolver_xpce(request);
@@ -131,6 +136,7 @@ int run(const cli::cli_options& options) {
     return exit_failed;
 
   if (options.fichero_salida.empty()) {
+    if (line_open) std::cout << '\n';  // the tree starts on a line of its own
     write_tree(std::cout, options, arbol, salida);
     std::cout.flush();
     return std::cout ? exit_tree : exit_failed;

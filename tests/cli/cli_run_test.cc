@@ -99,6 +99,26 @@ TEST_F(CliRun, TextShowsOneIndentedLinePerNode) {
             "  [cl 1 {X1/Z}] 2: q(Z)\n"
             "    [cl 3 {Z/b}] 3: \u25a1  exito {Z/b}\n"
             "  [cl 2 {Z/a}] 4: \u25a1  exito {Z/a}\n");
+
+  EXPECT_EQ(run({fixture("corte_ciclo"), fixture("corte")}).out,
+            "1: p(X)\n"
+            "  [cl 1 {X1/X}] 2: q(X), !\n"
+            "    [cl 3 {X/a}] 3: !\n"
+            "      [ac 1 {}] 4: \u25a1  exito {X/a}\n"
+            "    [cl 4 {X/b}] 5: !  corte 1\n"
+            "  [cl 2 {X/c}] 6: \u25a1  corte 1\n");
+  EXPECT_EQ(run({"-c", "-n", "2", fixture("repetida"), fixture("repetida_objetivo")}).out,
+            "1: a\n"
+            "  [cl 1 {}] 2: b\n"
+            "    [cl 3 {}] 3: \u25a1  exito {}\n"
+            "  [cl 2 {}] 4: b  ciclo 2 (repetida)\n");
+  EXPECT_EQ(run({"-n", "1", fixture("ejemplo/programa"), fixture("ejemplo/objetivo")}).out,
+            "1: p(Z)\n"
+            "  [cl 1 {X1/Z}] 2: q(Z)  tope\n"
+            "  [cl 2 {Z/a}] 3: \u25a1  exito {Z/a}\n");
+  EXPECT_EQ(run({fixture("tres"), fixture("fallo")}).out, "1: c(4)  fallo\n");
+  // Printed text that leaves its line open does not run into the tree.
+  EXPECT_EQ(run({fixture("tres"), fixture("sin_salto")}).out, "hola\n1: write(hola)\n  [prim {}] 2: \u25a1  exito {}\n");
 }
 
 TEST_F(CliRun, PrintedOutputGoesToStdoutWithTextAndIntoSalidaWithJson) {
