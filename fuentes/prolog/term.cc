@@ -39,7 +39,7 @@ void* term_arena::allocate(std::size_t bytes) {
   bytes_used_ += bytes;
   if (bytes > left_) {
     std::size_t size = bytes > block_size / 4 ? bytes : block_size;
-    blocks_.push_back(std::make_unique<std::byte[]>(size));
+    blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
     if (size != block_size) return blocks_.back().get();  // oversized: a block of its own
     next_ = blocks_.back().get();
     left_ = size;

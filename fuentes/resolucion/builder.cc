@@ -88,11 +88,10 @@ class builder {
 
  private:
   std::size_t bytes_in_use() const {
-    return build_.arena.bytes_used() + build_.pool.bytes_used() +
-           build_.nodes.capacity() * sizeof(sld_node);
+    return build_.arena.bytes_used() + build_.pool.bytes_used() + build_.nodes.size() * sizeof(sld_node);
   }
 
-  std::span<const sld_node> nodes() const { return build_.nodes; }
+  const node_store& nodes() const { return build_.nodes; }
 
   std::optional<loop_found> loop_visit(int n, bool test) {
     if (!request_.literal_oracles) return loops_.visit(nodes(), n, path_, test);
@@ -145,7 +144,7 @@ class builder {
   }
 
   bool expand(int n, int child_level, int owner) {
-    const sld_node node = build_.nodes[n - 1];  // a copy: processing children grows the vector
+    const sld_node& node = build_.nodes[n - 1];  // stays in place: the store is a deque
     int p = select_position(node.goals.size());
     build_.nodes[n - 1].seleccionado = p;
     term selected = node.goals[p - 1];

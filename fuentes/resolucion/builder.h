@@ -19,7 +19,7 @@ struct sld_build {
   objetivo goal;
   programa program;
   std::vector<prolog::term> goal_vars;  // the goal's variables, in goal-name order
-  std::vector<sld_node> nodes;          // pre-order: node n is nodes[n - 1]
+  node_store nodes;                     // pre-order: node n is nodes[n - 1]
   span_pool pool;
   cut_store cuts;
 };

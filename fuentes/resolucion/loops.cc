@@ -70,7 +70,27 @@ std::uint64_t loop_detector::hash_of(const sld_node& node) const {
   return h;
 }
 
-std::optional<loop_found> loop_detector::visit(std::span<const sld_node> nodes, int n,
+loop_detector::chain& loop_detector::slot(std::uint64_t hash) {
+  if (2 * (used_ + 1) > slots_.size()) {
+    std::vector<chain> old(slots_.size() * 2);
+    old.swap(slots_);
+    used_ = 0;
+    for (const chain& c : old)
+      if (c.first) slot(c.hash) = c;
+  }
+  std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = (hash ^ (hash >> 31)) & mask;; i = (i + 1) & mask) {
+    chain& c = slots_[i];
+    if (c.first && c.hash == hash) return c;
+    if (!c.first) {
+      c.hash = hash;
+      ++used_;
+      return c;
+    }
+  }
+}
+
+std::optional<loop_found> loop_detector::visit(const node_store& nodes, int n,
                                                std::span<const int> path, bool test) {
   const sld_node& node = nodes[n - 1];
   if (has_cut_literal(node.goals)) return std::nullopt;
@@ -86,7 +106,7 @@ std::optional<loop_found> loop_detector::visit(std::span<const sld_node> nodes, 
 
   std::uint64_t h = hash_of(node);
   if (next_.size() <= static_cast<std::size_t>(n)) next_.resize(n + 1, 0);
-  chain& c = by_hash_[h];
+  chain& c = slot(h);
   std::optional<loop_found> found;
   if (test) {
     for (int m = c.first; m != 0 && !found; m = next_[m]) {
@@ -101,7 +121,7 @@ std::optional<loop_found> loop_detector::visit(std::span<const sld_node> nodes, 
   return found;
 }
 
-std::optional<loop_found> loop_test_literal(std::span<const sld_node> nodes, int n,
+std::optional<loop_found> loop_test_literal(const node_store& nodes, int n,
                                             std::span<const int> path, std::span<const term> goal_vars,
                                             bool detection, prolog::term_arena& arena) {
   const sld_node& node = nodes[n - 1];

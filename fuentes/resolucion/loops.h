@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "resolucion/sld_tree.h"
@@ -36,7 +35,7 @@ class loop_detector {
   // Node `n` is nodes[n - 1]; path[l] is the number of its ancestor at level l (path[level] == n).
   // Runs the loop test when `test` is set and the goals hold no `!`, then records the node as a
   // candidate for later nodes. Every processed node must be visited, in number order.
-  std::optional<loop_found> visit(std::span<const sld_node> nodes, int n, std::span<const int> path,
+  std::optional<loop_found> visit(const node_store& nodes, int n, std::span<const int> path,
                                   bool test);
 
  private:
@@ -45,16 +44,21 @@ class loop_detector {
   std::span<const prolog::term> goal_vars_;
   bool detection_;
   prolog::term_arena& arena_;
+  // Open addressing: one slot per distinct hash, holding the first and last node with that hash.
   struct chain {
-    int first = 0;
+    std::uint64_t hash = 0;
+    int first = 0;  // 0: free slot
     int last = 0;
   };
-  std::unordered_map<std::uint64_t, chain> by_hash_;
+  chain& slot(std::uint64_t hash);
+
+  std::vector<chain> slots_ = std::vector<chain>(1024);
+  std::size_t used_ = 0;
   std::vector<int> next_;  // next_[n]: the next node with n's hash, 0 at the end
 };
 
 // The reference test: walks every earlier node in number order.
-std::optional<loop_found> loop_test_literal(std::span<const sld_node> nodes, int n,
+std::optional<loop_found> loop_test_literal(const node_store& nodes, int n,
                                             std::span<const int> path,
                                             std::span<const prolog::term> goal_vars, bool detection,
                                             prolog::term_arena& arena);

@@ -8,7 +8,7 @@ void* span_pool::allocate(std::size_t bytes, std::size_t align) {
   if (pad) pad = align - pad;
   if (bytes + pad > left_) {
     std::size_t size = std::max(block_size, bytes);
-    blocks_.push_back(std::make_unique<std::byte[]>(size));
+    blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
     next_ = blocks_.back().get();
     left_ = size;
     pad = 0;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <memory>
 #include <span>
 #include <vector>
@@ -36,6 +37,9 @@ struct sld_node {
   int marca_nodo = 0;
   loop_kind clase = loop_kind::ninguno;
 };
+
+// Node n is at index n - 1. A deque: nodes never move while the tree grows.
+using node_store = std::deque<sld_node>;
 
 // Bump allocation of the nodes' arrays, freed with the pool; counts its bytes for the memory guard.
 class span_pool {

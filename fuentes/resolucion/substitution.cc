@@ -48,8 +48,11 @@ term replace_vars(term t, const var_map& lookup, prolog::term_arena& arena) {
     std::uint32_t next;
     std::size_t base;
   };
-  std::vector<frame> stack{{t, 0, 0}};
-  std::vector<term> out;
+  scratch_vector<frame> stack_scratch;
+  scratch_vector<term> out_scratch;
+  std::vector<frame>& stack = *stack_scratch;
+  std::vector<term>& out = *out_scratch;
+  stack.push_back({t, 0, 0});
   for (;;) {
     frame& f = stack.back();
     if (f.next < f.src->arity) {
@@ -94,7 +97,9 @@ void composicion(substitution& sigma, binding b, prolog::term_arena& arena) {
 
 bool occurs_in(term var, term t) {
   bool found = false;
-  std::vector<term> stack{t};
+  scratch_vector<term> scratch;
+  std::vector<term>& stack = *scratch;
+  stack.push_back(t);
   while (!stack.empty() && !found) {
     term x = stack.back();
     stack.pop_back();

@@ -54,10 +54,45 @@ void composicion(substitution& sigma, binding b, prolog::term_arena& arena);
 // True when `var` occurs in `t`.
 bool occurs_in(prolog::term var, prolog::term t);
 
+// A vector lent by a per-thread pool for the length of one walk, so that walks made at every node do
+// not allocate; nested walks borrow different vectors.
+template <class T>
+class scratch_vector {
+ public:
+  scratch_vector() {
+    if (!pool().empty()) {
+      items_ = std::move(pool().back());
+      pool().pop_back();
+    }
+  }
+  ~scratch_vector() {
+    items_.clear();
+    pool().push_back(std::move(items_));
+  }
+  scratch_vector(const scratch_vector&) = delete;
+  scratch_vector& operator=(const scratch_vector&) = delete;
+  std::vector<T>& operator*() { return items_; }
+  std::vector<T>* operator->() { return &items_; }
+
+ private:
+  static std::vector<std::vector<T>>& pool() {
+    thread_local std::vector<std::vector<T>> free;
+    return free;
+  }
+  std::vector<T> items_;
+};
+
 // Calls `visit(v)` for every variable occurrence of `t`, left to right.
 template <class Visit>
 void for_each_var(prolog::term t, Visit&& visit) {
-  std::vector<prolog::term> stack{t};
+  if (prolog::is_var(t)) {
+    visit(t);
+    return;
+  }
+  if (!prolog::is_compound(t)) return;
+  scratch_vector<prolog::term> scratch;
+  std::vector<prolog::term>& stack = *scratch;
+  stack.push_back(t);
   while (!stack.empty()) {
     prolog::term x = stack.back();
     stack.pop_back();

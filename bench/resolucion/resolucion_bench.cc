@@ -1,0 +1,84 @@
+// Tree building speed and memory. Figures are ratios against reference runs made in the same process:
+// the fast builder against the reference algorithms on one tree, and a tree of a million nodes against
+// a small tree of the same program (per node), so that they do not depend on the machine.
+#include <sys/resource.h>
+
+#include <cstdlib>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "resolucion/resolver.h"
+
+namespace {
+
+// Processor time of this process, so that other work on the machine does not change the figures.
+double cpu_seconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+struct run {
+  double seconds = 0;
+  std::size_t nodes = 0;
+};
+
+run build(const std::string& program, const std::string& goal, int nivel, bool detection, bool literal) {
+  prolog::random_source random(1);
+  resolucion::build_request request(random);
+  request.programa = program;
+  request.objetivo = goal;
+  request.nivel = nivel;
+  request.deteccion_ciclos = detection;
+  request.literal_oracles = literal;
+  request.max_nodes = 4'000'000;
+  double start = cpu_seconds();
+  auto result = resolucion::resolver_xpce(request);
+  run r;
+  r.seconds = cpu_seconds() - start;
+  if (auto* tree = std::get_if<resolucion::display_tree>(&result)) r.nodes = tree->nodes.size();
+  else std::fprintf(stderr, "build failed: %s\n", std::get<resolucion::failure_message>(result).key.c_str());
+  return r;
+}
+
+long peak_rss_kib() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+}  // namespace
+
+int main() {
+  auto dir = std::filesystem::temp_directory_path() / "arbolex_bench_resolucion";
+  std::filesystem::create_directories(dir);
+  auto write = [&](const char* name, const char* text) {
+    std::ofstream(dir / name) << text;
+    return (dir / name).string();
+  };
+  // A binary tree: every node has two children until the depth limit.
+  std::string binary = write("binario.pl", "n(X, L) :- n(s(X), [a|L]).\nn(X, L) :- n(t(X), [b|L]).\n");
+  std::string binary_goal = write("obj_binario.pl", ":- n(z, []).");
+  // Loops and repetitions everywhere, for the loop test.
+  std::string loops = write("ciclos.pl", "p(X) :- q(X).\np(X) :- p(X).\nq(X) :- p(X).\nq(a).\nq(X) :- r(X, Y), p(Y).\nr(a, b).\nr(b, a).\n");
+  std::string loops_goal = write("obj_ciclos.pl", ":- p(A), p(B).");
+
+  run literal = build(loops, loops_goal, 9, true, true);
+  run fast = build(loops, loops_goal, 9, true, false);
+  std::printf("loop-heavy tree, %zu nodes: reference algorithms / fast builder = %.1f\n", fast.nodes,
+              literal.seconds / fast.seconds);
+
+  run small = build(binary, binary_goal, 13, true, false);
+  long rss_before = peak_rss_kib();
+  run large = build(binary, binary_goal, std::getenv("BENCH_LEVEL") ? std::atoi(std::getenv("BENCH_LEVEL")) : 19, true, false);
+  long rss_after = peak_rss_kib();
+  std::printf("binary tree: %zu nodes against %zu: time per node, large / small = %.2f\n", large.nodes,
+              small.nodes, (large.seconds / large.nodes) / (small.seconds / small.nodes));
+  std::printf("binary tree of %zu nodes: %.2f s, peak memory %.0f bytes per node\n", large.nodes,
+              large.seconds, static_cast<double>(rss_after) * 1024.0 / large.nodes);
+  (void)rss_before;
+  std::filesystem::remove_all(dir);
+  return 0;
+}
