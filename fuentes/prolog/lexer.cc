@@ -382,8 +382,10 @@ void lexer::quoted_token(token& out, char quote) {
   out.text = buffer_;
 }
 
-// Decimal digits with digit groups ("1_000_000", "1 000"); appends them to `digits`.
+// Decimal digits with digit groups ("1_000_000", "1 000"); appends them to `digits`. True when
+// digit groups were used.
 bool lexer::decimal_digits(std::size_t& p, std::string& digits) {
+  bool grouped = false;
   std::size_t start = digits.size();
   while (p < text_.size()) {
     char c = text_[p];
@@ -398,15 +400,17 @@ bool lexer::decimal_digits(std::size_t& p, std::string& digits) {
       while (q < text_.size() && is_layout_char(static_cast<unsigned char>(text_[q]))) ++q;
       if (q < text_.size() && is_digit(text_[q])) {
         p = q;
+        grouped = true;
         continue;
       }
     } else if (c == ' ' && p + 1 < text_.size() && is_digit(text_[p + 1])) {
       ++p;
+      grouped = true;
       continue;
     }
     break;
   }
-  return digits.size() > start;
+  return grouped;
 }
 
 void lexer::number_token(token& out) {
@@ -478,9 +482,9 @@ void lexer::number_token(token& out) {
     }
   }
   std::string digits;
-  decimal_digits(p, digits);
+  bool grouped = decimal_digits(p, digits);
   // radix notation R'digits
-  if (p + 1 < text_.size() && text_[p] == '\'' && digits.size() <= 2) {
+  if (p + 1 < text_.size() && text_[p] == '\'' && digits.size() <= 2 && !grouped) {
     int radix = std::stoi(digits);
     if (radix >= 2 && radix <= 36 && digit_value(static_cast<unsigned char>(text_[p + 1])) < radix) {
       std::string rd;
@@ -490,6 +494,7 @@ void lexer::number_token(token& out) {
       return finish_integer(rd, radix);
     }
   }
+  if (grouped) return finish_integer(digits, 10);  // digit groups are for integers only
   bool is_float = false;
   std::string number = digits;
   if (p + 1 < text_.size() && text_[p] == '.' && is_digit(text_[p + 1])) {

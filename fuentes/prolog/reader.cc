@@ -3,6 +3,7 @@
 // delivers it to the frame below.
 #include "prolog/reader.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <iterator>
@@ -283,13 +284,16 @@ bool parser::primary() {
   }
   const op_def& prefix = operator_definitions(name).prefix;
   if (prefix && !ends_operand(next.kind)) {
-    bool next_is_infix = false;
-    if (next.kind == token_kind::name) {
+    // Followed by an infix operator, the prefix operator is an atom when that operator binds less
+    // tightly than its operand may ("- = x" is (-)=x), and applies to it as an atom otherwise
+    // ("\\+ mod" is \\+(mod)). "- - a", "- (=)" and "- =(a)" apply.
+    bool is_atom_operand = false;
+    if (next.kind == token_kind::name && !lex_.open_follows()) {
       const op_entry& e = operator_definitions(intern(next.text));
-      // "- = x": the prefix operator is an operand; "- - a", "- (=)" and "- =(a)": it applies.
-      next_is_infix = (e.infix || e.postfix) && !e.prefix && !lex_.open_follows();
+      int binding = std::max(e.infix.priority, e.postfix.priority);
+      is_atom_operand = !e.prefix && binding > prefix.right_max;
     }
-    if (!next_is_infix) {
+    if (!is_atom_operand) {
       if (prefix.priority > max) return fail("operator_clash", cur_);
       frame f = frame_of(frame_kind::prefix_op);
       f.op = name;
