@@ -29,10 +29,11 @@ double fit(const extent& a, const extent& b) {
   return shift;
 }
 
-// acc := merge(acc, b moved by x): b lies to the right of what acc already holds.
-void merge_right(extent& acc, const extent& b, double x) {
-  const std::size_t common = std::min(acc.size(), b.size());
-  for (std::size_t k = 0; k < common; ++k) acc[k].right = b[k].right + x;
+// acc := merge(acc, b moved by x): b lies to the right of what acc already holds. b's first level
+// meets acc's level `first` (1 when acc is a parent's extent and b a child's).
+void merge_right(extent& acc, const extent& b, double x, std::size_t first = 0) {
+  const std::size_t common = std::min(acc.size() - first, b.size());
+  for (std::size_t k = 0; k < common; ++k) acc[first + k].right = b[k].right + x;
   for (std::size_t k = common; k < b.size(); ++k) acc.push_back({b[k].left + x, b[k].right + x});
 }
 
@@ -43,23 +44,31 @@ void merge_left(extent& acc, const extent& b, double x) {
   for (std::size_t k = common; k < b.size(); ++k) acc.push_back({b[k].left + x, b[k].right + x});
 }
 
-// Placements of sibling subtrees: the mean of the tightest fit from the left and from the right.
-std::vector<double> fitlist(const std::vector<const extent*>& children) {
-  const std::size_t n = children.size();
-  std::vector<double> from_left(n);
+// Buffers reused from one node to the next.
+struct workspace {
+  std::vector<const extent*> children;
+  std::vector<double> from_left;
+  std::vector<double> placements;
   extent acc;
+};
+
+// Placements of sibling subtrees (w.children) into w.placements: the mean of the tightest fit from
+// the left and from the right.
+void fitlist(workspace& w) {
+  const std::size_t n = w.children.size();
+  w.from_left.resize(n);
+  w.acc.clear();
   for (std::size_t i = 0; i < n; ++i) {
-    from_left[i] = fit(acc, *children[i]);
-    merge_right(acc, *children[i], from_left[i]);
+    w.from_left[i] = fit(w.acc, *w.children[i]);
+    merge_right(w.acc, *w.children[i], w.from_left[i]);
   }
-  std::vector<double> placements(n);
-  acc.clear();
+  w.placements.resize(n);
+  w.acc.clear();
   for (std::size_t i = n; i-- > 0;) {
-    const double from_right = -fit(*children[i], acc);
-    merge_left(acc, *children[i], from_right);
-    placements[i] = (from_left[i] + from_right) / 2;
+    const double from_right = -fit(*w.children[i], w.acc);
+    merge_left(w.acc, *w.children[i], from_right);
+    w.placements[i] = (w.from_left[i] + from_right) / 2;
   }
-  return placements;
 }
 
 }  // namespace
@@ -78,21 +87,20 @@ std::vector<double> design(std::span<const int> parent) {
   for (std::size_t i = 1; i < n; ++i) child[filled[static_cast<std::size_t>(parent[i])]++] = i;
 
   std::vector<extent> extents(n);
-  std::vector<const extent*> siblings;
+  workspace w;
   for (std::size_t i = n; i-- > 0;) {
-    siblings.clear();
-    for (std::size_t c = first_child[i]; c < first_child[i + 1]; ++c) siblings.push_back(&extents[child[c]]);
-    const std::vector<double> placements = fitlist(siblings);
+    w.children.clear();
+    for (std::size_t c = first_child[i]; c < first_child[i + 1]; ++c) w.children.push_back(&extents[child[c]]);
+    fitlist(w);
 
+    // The node's own level, then the merge of its children's extents as placed.
     extent own{{0.0, 0.0}};
-    extent below;
-    for (std::size_t c = 0; c < siblings.size(); ++c) {
-      offset[child[first_child[i] + c]] = placements[c];
-      merge_right(below, *siblings[c], placements[c]);
+    for (std::size_t c = 0; c < w.children.size(); ++c) {
+      offset[child[first_child[i] + c]] = w.placements[c];
+      merge_right(own, *w.children[c], w.placements[c], 1);
     }
     // The children's extents are no longer needed once their parent holds the merge.
     for (std::size_t c = first_child[i]; c < first_child[i + 1]; ++c) extent().swap(extents[child[c]]);
-    own.insert(own.end(), below.begin(), below.end());
     extents[i] = std::move(own);
   }
   return offset;
