@@ -58,22 +58,29 @@ void write_tree(std::ostream& out, const cli::cli_options& options, const resolu
   else cli::write_text(out, arbol);
 }
 
-// Writes into a temporary file beside the target and then replaces it, so that a failed write leaves
-// an existing file as it was.
+bool write_tree_directly(const std::filesystem::path& target, const cli::cli_options& options,
+                         const resolucion::display_tree& arbol, const std::string& salida) {
+  std::ofstream out(target, std::ios::binary | std::ios::trunc);
+  if (out) write_tree(out, options, arbol, salida);
+  out.close();
+  return static_cast<bool>(out);
+}
+
+// A plain file is written into a temporary file beside it that then replaces it, so that a failed
+// write leaves an existing file as it was. Anything else (a device such as /dev/null, a pipe, a
+// symbolic link) is written in place: replacing it would destroy it.
 bool write_tree_file(const cli::cli_options& options, const resolucion::display_tree& arbol,
                      const std::string& salida) {
   const std::filesystem::path target = options.fichero_salida;
+  std::error_code ignored;
+  const auto kind = std::filesystem::symlink_status(target, ignored).type();
+  if (kind != std::filesystem::file_type::not_found && kind != std::filesystem::file_type::regular)
+    return write_tree_directly(target, options, arbol, salida);
   std::filesystem::path temporary = target;
   temporary += ".arbolex-tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (out) write_tree(out, options, arbol, salida);
-    out.close();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      return false;
-    }
+  if (!write_tree_directly(temporary, options, arbol, salida)) {
+    std::filesystem::remove(temporary, ignored);
+    return false;
   }
   std::error_code error;
   std::filesystem::rename(temporary, target, error);
@@ -139,7 +146,9 @@ int run(const cli::cli_options& options) {
     if (line_open) std::cout << '\n';  // the tree starts on a line of its own
     write_tree(std::cout, options, arbol, salida);
     std::cout.flush();
-    return std::cout ? exit_tree : exit_failed;
+    if (std::cout) return exit_tree;
+    std::cerr << "arbolex-cli: cannot write the standard output\n";
+    return exit_failed;
   }
   if (write_tree_file(options, arbol, salida)) return exit_tree;
   std::cerr << "arbolex-cli: cannot write " << options.fichero_salida << '\n';

@@ -259,6 +259,12 @@ TEST_F(CliRun, OutputFileReceivesTheTreeOnly) {
   const outcome failed = run({"-o", "arbol.txt", "nofile", fixture("escritura")});
   EXPECT_EQ(failed.status, 1);
   EXPECT_EQ(read_file(dir / "arbol.txt").rfind("1: write(", 0), 0u);
+  // A symbolic link (like a device) is written through, not replaced.
+  fs::create_symlink("arbol.txt", dir / "enlace.txt");
+  EXPECT_EQ(run({"-o", "enlace.txt", fixture("ejemplo/programa"), fixture("ejemplo/objetivo")}).status, 0);
+  EXPECT_TRUE(fs::is_symlink(dir / "enlace.txt"));
+  EXPECT_EQ(read_file(dir / "arbol.txt").rfind("1: p(Z)", 0), 0u);
+
   const outcome unwritable = run({"-o", "no/such/dir/arbol.txt", fixture("tres"), fixture("tres_objetivo")});
   EXPECT_EQ(unwritable.status, 1);
   EXPECT_NE(unwritable.err.find("no/such/dir/arbol.txt"), std::string::npos);
