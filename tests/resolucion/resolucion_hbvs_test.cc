@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "prolog/reader.h"
+#include "resolucion/hbvs.h"
+#include "resolucion/naming.h"
+#include "resolucion_fixture.h"
+
+namespace resolucion {
+namespace {
+
+std::string names_of(const prolog::variable_names& names) {
+  std::string out;
+  for (const auto& n : names) out += (out.empty() ? "" : " ") + n.name;
+  return out;
+}
+
+TEST(Hbvs, FileNames) {
+  EXPECT_EQ(nombre_completo("fam"), "fam.pl");
+  EXPECT_EQ(nombre_completo("fam.pl"), "fam.pl");
+  EXPECT_EQ(nombre_completo("fam.PL"), "fam.PL.pl");
+}
+
+TEST(Hbvs, ProgramRecords) {
+  testing::files f;
+  f.write("p.pl", "p(X, _) :- q(X, _), !.\np :- (a ; !).\n:- foo.\ns --> t.\nr(Y) :- (a, b), c.\n");
+  prolog::term_arena arena;
+  auto read = leer_programa(f.path("p"), arena);
+  ASSERT_TRUE(std::holds_alternative<programa>(read));
+  const auto& program = std::get<programa>(read);
+  ASSERT_EQ(program.size(), 5u);
+
+  const hbv& first = program[0];
+  EXPECT_EQ(first.numero, 1);
+  EXPECT_EQ(a_atomico(first.cabeza, first.nombres), "p(X,_A)");
+  EXPECT_EQ(testing::join(sust_var(first.cuerpo, first.nombres)), "q(X,_B), !");
+  EXPECT_EQ(names_of(first.nombres), "_A _B X");
+  EXPECT_TRUE(first.tiene_corte);
+
+  EXPECT_EQ(program[1].cuerpo.size(), 1u);
+  EXPECT_FALSE(program[1].tiene_corte);  // a ! inside another literal does not count
+  EXPECT_EQ(program[2].numero, 3);
+  EXPECT_EQ(a_atomico(program[2].cabeza, {}), ":-foo");
+  EXPECT_TRUE(program[2].cuerpo.empty());
+  EXPECT_EQ(a_atomico(program[3].cabeza, {}), "s-->t");
+  EXPECT_EQ(program[4].cuerpo.size(), 2u);  // only the right-hand spine is flattened
+}
+
+TEST(Hbvs, GoalNames) {
+  testing::files f;
+  f.write("g1.pl", ":- p(X, _, Y).\n");
+  f.write("g2.pl", ":- q(X1, Y).\nnever read(.\n");
+  prolog::term_arena arena;
+  auto g1 = std::get<objetivo>(leer_objetivo(f.path("g1"), arena));
+  EXPECT_EQ(names_of(g1.nombres), "_A X Y");
+  ASSERT_EQ(g1.literales.size(), 1u);
+  EXPECT_EQ(a_atomico(g1.literales[0], g1.nombres), "p(X,_A,Y)");
+  auto g2 = std::get<objetivo>(leer_objetivo(f.path("g2"), arena));
+  EXPECT_EQ(names_of(g2.nombres), "X1A Y");
+}
+
+TEST(Hbvs, GeneratedNamesGoPastZ) {
+  char letter = 'Y';
+  EXPECT_EQ(incrementar_contador(letter), "_Y");
+  EXPECT_EQ(incrementar_contador(letter), "_Z");
+  EXPECT_EQ(incrementar_contador(letter), "_[");
+  EXPECT_EQ(letter, '\\');
+}
+
+TEST(Hbvs, RenamingCarriesTheLevel) {
+  prolog::term_arena arena;
+  auto read = prolog::read_single_term("p(X, _) :- q(X)", arena);
+  hbv clause = tokenizar_termino(1, read.value, completar_nv(read.value, read.names));
+  programa program{clause};
+  auto once = renombrar_programa(12, program, arena);
+  auto twice = renombrar_programa(12, program, arena);
+  EXPECT_EQ(names_of(once[0].nombres), "_A12 X12");
+  EXPECT_EQ(a_atomico(once[0].cabeza, once[0].nombres), "p(X12,_A12)");
+  EXPECT_EQ(a_atomico(twice[0].cabeza, twice[0].nombres), "p(X12,_A12)");
+  EXPECT_NE(once[0].cabeza->arg(0), twice[0].cabeza->arg(0));
+  EXPECT_NE(once[0].cabeza->arg(0), clause.cabeza->arg(0));
+  EXPECT_EQ(once[0].cuerpo[0]->arg(0), once[0].cabeza->arg(0));
+  EXPECT_EQ(names_of(clause.nombres), "_A X");  // the program itself is unchanged
+}
+
+}  // namespace
+}  // namespace resolucion
