@@ -31,7 +31,7 @@ enum class op : std::uint8_t {
   neg, plus1, abs, sign, msb, sqrt, sin, cos, tan, asin, acos, atan, sinh, cosh, tanh, asinh,
   acosh, atanh, exp, log, log2, bit_not, truncate, integer, round, ceiling, floor, to_float,
   float_integer_part, float_fractional_part, random,
-  // binary
+  // binary (add, sub and mul first: the inline small-integer path tests their range)
   add, sub, mul, div, int_div, mod, rem, floor_div, min, max, gcd, atan2, pow, shift_right,
   shift_left, bit_and, bit_or, bit_xor, copysign,
 };
@@ -223,7 +223,11 @@ class evaluator {
           // Arguments are evaluated from the last to the first, then the functor is applied:
           // the first error met is the one SWI-Prolog reports.
           todo_.push_back({t, true});
-          for (term a : t->args()) todo_.push_back({a, false});
+          // Number arguments at the right end are taken at once instead of through the task stack.
+          auto args = t->args();
+          std::size_t n = args.size();
+          for (; n > 0 && is_number(args[n - 1]); --n) values_.push_back(number_of(args[n - 1]));
+          for (std::size_t k = 0; k < n; ++k) todo_.push_back({args[k], false});
           break;
         }
       }
@@ -315,6 +319,13 @@ class evaluator {
     if (arity == 1) return unary(code, a);
     num b = values_.back();
     values_.pop_back();
+    if (a.k == nk::small && b.k == nk::small && code >= op::add && code <= op::mul) {  // the common case
+      std::int64_t r;
+      bool overflow = code == op::add   ? __builtin_add_overflow(a.i, b.i, &r)
+                      : code == op::sub ? __builtin_sub_overflow(a.i, b.i, &r)
+                                        : __builtin_mul_overflow(a.i, b.i, &r);
+      if (!overflow) return push_small(r);
+    }
     return binary(code, a, b);
   }
 
