@@ -51,7 +51,8 @@ const std::array<option_row, 10> option_table = {{
     {'n', "depth", "N", "depth limit 1..100 (default 10)",
      [](cli_options& o, std::string_view v) -> std::optional<std::string> {
        const auto n = parse_number<int>(v);
-       if (!n || *n < 1 || *n > 100) return "the depth limit must be an integer from 1 to 100, not '" + std::string(v) + "'";
+       if (!n || *n < 1 || *n > 100)
+         return "the depth limit must be an integer from 1 to 100, not '" + std::string(v) + "'";
        o.nivel = *n;
        return std::nullopt;
      }},
@@ -172,7 +173,8 @@ std::variant<cli_options, usage_error> parse_options(std::span<const std::string
     if (auto error = row->apply(options, value)) return usage_error{*error};
   }
   if (options.ayuda) return options;
-  if (operands.size() != 2) return usage_error{"expected PROGRAM and GOAL, got " + std::to_string(operands.size()) + " operand(s)"};
+  if (operands.size() != 2)
+    return usage_error{"expected PROGRAM and GOAL, got " + std::to_string(operands.size()) + " operand(s)"};
   options.programa = operands[0];
   options.objetivo = operands[1];
   return options;
@@ -181,7 +183,7 @@ std::variant<cli_options, usage_error> parse_options(std::span<const std::string
 std::string usage_text() {
   std::string text = "usage: arbolex-cli [options] PROGRAM GOAL\n";
   for (const option_row& row : option_table) {
-    std::string left = row.short_name != '\0' ? std::string("  -") + row.short_name + ", " : std::string("      ");
+    std::string left = row.short_name != '\0' ? std::string("  -") + row.short_name + ", " : std::string(6, ' ');
     left += "--" + std::string(row.long_name);
     if (!row.argument.empty()) left += " " + std::string(row.argument);
     if (left.size() < 25) left.resize(25, ' ');

@@ -90,7 +90,8 @@ std::vector<double> design(std::span<const int> parent) {
   workspace w;
   for (std::size_t i = n; i-- > 0;) {
     w.children.clear();
-    for (std::size_t c = first_child[i]; c < first_child[i + 1]; ++c) w.children.push_back(&extents[child[c]]);
+    for (std::size_t c = first_child[i]; c < first_child[i + 1]; ++c)
+      w.children.push_back(&extents[child[c]]);
     fitlist(w);
 
     // The node's own level, then the merge of its children's extents as placed.
