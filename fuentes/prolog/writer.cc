@@ -91,7 +91,11 @@ class term_writer {
 
   // The choke point: a space goes in exactly where the two tokens would otherwise read differently.
   void put(std::string_view text, token_role role) {
-    if (text.empty()) return;
+    if (text.empty()) {  // the plain empty atom: only a promised space shows
+      if (space_next_) out_ += ' ';
+      space_next_ = false;
+      return;
+    }
     bool space = space_next_ || (!out_.empty() && role != token_role::functional_open && needs_space(text, role));
     if (space) out_ += ' ';
     out_.append(text);

@@ -2,11 +2,16 @@
 % every term it holds, read with the default operators and double-quoted text as strings. Files that
 % do not read cleanly that way are marked SKIP, and so are terms that hold dicts or compounds without
 % arguments (SKIP-TERM), which our term model does not have. Reading stops at a term end_of_file.
-% Usage: swipl --traditional -g main -t halt reader_corpus.pl ListFile OutFile
+% With a third argument `plain`, terms are written as write/1 writes them (unquoted).
+% Usage: swipl --traditional -g main -t halt reader_corpus.pl ListFile OutFile [plain]
 
 main :-
     current_prolog_flag(argv, Argv),
-    append(_, [ListFile, OutFile], Argv),
+    (   append(_, [ListFile, OutFile, plain], Argv)
+    ->  nb_setval(quoted, false)
+    ;   append(_, [ListFile, OutFile], Argv),
+        nb_setval(quoted, true)
+    ),
     set_prolog_flag(double_quotes, string),
     read_file_to_string(ListFile, Text, []),
     split_string(Text, "\n", "", Names0),
@@ -45,9 +50,24 @@ term_line(T, Vs, L) :-
     term_variables(T, All),
     anonymous(All, Vs, 1, Anon),
     append(Vs, Anon, Names),
-    with_output_to(string(L),
-                   write_term(T, [quoted(true), variable_names(Names), numbervars(false),
-                                  portray(false), character_escapes_unicode(false)])).
+    nb_getval(quoted, Quoted),
+    with_output_to(string(L0),
+                   write_term(T, [quoted(Quoted), variable_names(Names), numbervars(false),
+                                  portray(false), character_escapes_unicode(false)])),
+    one_line(L0, L).
+
+% Plain text may hold newlines: they are shown as \n to keep one term per line.
+one_line(Text, Line) :-
+    string_codes(Text, Codes),
+    escape_newlines(Codes, Escaped),
+    string_codes(Line, Escaped).
+
+escape_newlines([], []).
+escape_newlines([0'\n|Cs], [0'\\, 0'n|Es]) :-
+    !,
+    escape_newlines(Cs, Es).
+escape_newlines([C|Cs], [C|Es]) :-
+    escape_newlines(Cs, Es).
 
 anonymous([], _, _, []).
 anonymous([V|Vs], Named, N, Anon) :-

@@ -136,8 +136,21 @@ TEST(WriterRoundTrip, QuotedTextReadsBackAsTheSameTerm) {
   }
 }
 
-TEST(WriterRoundTrip, GeneratedTermsWriteAsTheReferenceWritesThem) {
-  if (!reader_test::have_swipl()) GTEST_SKIP() << "swipl is not installed";
+bool holds_string(term t) {
+  std::vector<term> todo{t};
+  while (!todo.empty()) {
+    term x = todo.back();
+    todo.pop_back();
+    if (is_string(x)) return true;
+    if (is_compound(x))
+      for (term a : x->args()) todo.push_back(a);
+  }
+  return false;
+}
+
+// Writes generated terms quoted to a file, has the reference read them back and write them quoted or
+// plain, and compares with what we write for the same text. Gives the mismatches (at most 20 shown).
+int compare_with_reference(bool quoted) {
   std::string dir = std::string(ARBOLEX_BINARY_DIR) + "/reader_roundtrip";
   std::filesystem::create_directories(dir);
   std::string terms_file = dir + "/terms.pl", list = dir + "/files.txt", expected_file = dir + "/expected.txt";
@@ -148,28 +161,47 @@ TEST(WriterRoundTrip, GeneratedTermsWriteAsTheReferenceWritesThem) {
   {
     std::ofstream out(terms_file);
     for (int i = 0; ours.size() < 3000; ++i) {
-      std::string text = write_term(gen.make(1 + i % 4), {.quoted = true, .names = &names});
+      term t = gen.make(1 + i % 4);
+      // Deliberate difference: the reference's plain form spaces a string as if it were quoted, so
+      // `a rdiv "abc"` comes out as `a rdivabc`; we write `a rdiv abc`.
+      if (!quoted && holds_string(t)) continue;
+      std::string text = write_term(t, {.quoted = true, .names = &names});
       if (text.find(":=") != std::string::npos) continue;  // not an operator in the reference's table
       out << text << " .\n";
       term_arena back;
-      ours.push_back(reader_test::writeq(read_single_term(text, back)));
+      read_outcome r = read_single_term(text, back);
+      variable_names read_names = reader_test::name_anonymous(r.value, r.names);
+      std::string mine;
+      for (char c : write_term(r.value, {.quoted = quoted, .names = &read_names})) mine += c == '\n' ? "\\n" : std::string(1, c);
+      ours.push_back(mine);
     }
     std::ofstream(list) << terms_file << "\n";
   }
-  ASSERT_TRUE(reader_test::run_program({"swipl", "--traditional", "-g", "main", "-t", "halt",
-                                        std::string(ARBOLEX_SOURCE_DIR) + "/tests/prolog/reader_corpus.pl",
-                                        list, expected_file},
-                                       dir + "/swipl.log"));
+  std::vector<std::string> argv = {"swipl", "--traditional", "-g", "main", "-t", "halt",
+                                   std::string(ARBOLEX_SOURCE_DIR) + "/tests/prolog/reader_corpus.pl",
+                                   list, expected_file};
+  if (!quoted) argv.push_back("plain");
+  EXPECT_TRUE(reader_test::run_program(argv, dir + "/swipl.log"));
   std::ifstream in(expected_file);
   std::string line;
   std::getline(in, line);
-  ASSERT_EQ(line, "FILE " + terms_file) << "the reference could not read every generated term";
+  EXPECT_EQ(line, "FILE " + terms_file) << "the reference could not read every generated term";
   int mismatches = 0;
   for (const std::string& mine : ours) {
-    ASSERT_TRUE(std::getline(in, line));
+    if (!std::getline(in, line)) return mismatches + 1;
     if (line != mine && ++mismatches <= 20) ADD_FAILURE() << "ours: " << mine << "\n ref: " << line;
   }
-  EXPECT_EQ(mismatches, 0);
+  return mismatches;
+}
+
+TEST(WriterRoundTrip, GeneratedTermsWriteAsTheReferenceWritesThem) {
+  if (!reader_test::have_swipl()) GTEST_SKIP() << "swipl is not installed";
+  EXPECT_EQ(compare_with_reference(true), 0);
+}
+
+TEST(WriterRoundTrip, PlainFormWritesAsTheReferenceWrites) {
+  if (!reader_test::have_swipl()) GTEST_SKIP() << "swipl is not installed";
+  EXPECT_EQ(compare_with_reference(false), 0);
 }
 
 }  // namespace
