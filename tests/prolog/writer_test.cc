@@ -51,6 +51,19 @@ TEST(Writer, QuotedFormMatchesTheReference) {
   for (auto [input, expected] : cases) EXPECT_EQ(requote(input), expected) << input;
 }
 
+TEST(Writer, PriorityOptionBracketsWhatExceedsIt) {
+  term_arena arena;
+  read_outcome r = read_single_term("[a:-b, (c,d), -, \\+ e]", arena);
+  ASSERT_EQ(r.status, read_status::term);
+  std::vector<std::string> at_999, at_1200;
+  for (term l = r.value; is_list_cell(l); l = l->arg(1)) {
+    at_999.push_back(write_term(l->arg(0), {.priority = 999}));
+    at_1200.push_back(write_term(l->arg(0), {.priority = 1200}));
+  }
+  EXPECT_EQ(at_999, (std::vector<std::string>{"(a:-b)", "c,d", "(-)", "\\+e"}));
+  EXPECT_EQ(at_1200, (std::vector<std::string>{"a:-b", "c,d", "-", "\\+e"}));
+}
+
 TEST(Writer, PlainFormDoesNotQuote) {
   EXPECT_EQ(requote("f('A b', \"s t\", 'x\\ny')", false), "f(A b,s t,x\ny)");
   EXPECT_EQ(requote("X = 'a'", false), "X=a");
