@@ -60,7 +60,7 @@ TEST(Writer, PriorityOptionBracketsWhatExceedsIt) {
     at_999.push_back(write_term(l->arg(0), {.priority = 999}));
     at_1200.push_back(write_term(l->arg(0), {.priority = 1200}));
   }
-  EXPECT_EQ(at_999, (std::vector<std::string>{"(a:-b)", "c,d", "(-)", "\\+e"}));
+  EXPECT_EQ(at_999, (std::vector<std::string>{"(a:-b)", "(c,d)", "(-)", "\\+e"}));
   EXPECT_EQ(at_1200, (std::vector<std::string>{"a:-b", "c,d", "-", "\\+e"}));
 }
 
