@@ -1,6 +1,7 @@
 // Token soup: random sequences of tokens (operators next to operators, brackets, negative numbers) are
 // read here and by the reference system. Whatever the reference reads, we must read to the same term;
 // where it reports an error we may be more lenient, since our writer never relies on those readings.
+// Every line we read, we also write, and the text must read back to the same text.
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -44,11 +45,16 @@ TEST(ReaderSoup, WhatTheReferenceReadsWeReadAlike) {
   for (const auto& l : lines) {
     std::string ref;
     ASSERT_TRUE(std::getline(expected, ref));
-    // f() is a compound without arguments there; our term model has none.
-    if (ref == "ERR" || ref.find("()") != std::string::npos) continue;
     term_arena arena;
     read_outcome r = read_single_term(l + " .", arena);
     std::string ours = r.status == read_status::term ? reader_test::writeq(r) : "ERR " + r.error.id;
+    if (r.status == read_status::term) {
+      term_arena again;
+      read_outcome back = read_single_term(ours, again);
+      EXPECT_EQ(back.status == read_status::term ? reader_test::writeq(back) : "ERR", ours) << l;
+    }
+    // f() is a compound without arguments there; our term model has none.
+    if (ref == "ERR" || ref.find("()") != std::string::npos) continue;
     if (ours == ref) ++agreed;
     else if (++mismatches <= 20) ADD_FAILURE() << l << "\n ours: " << ours << "\n  ref: " << ref;
   }
