@@ -62,13 +62,26 @@ int main() {
   std::string binary = write("binario.pl", "n(X, L) :- n(s(X), [a|L]).\nn(X, L) :- n(t(X), [b|L]).\n");
   std::string binary_goal = write("obj_binario.pl", ":- n(z, []).");
   // Loops and repetitions everywhere, for the loop test.
-  std::string loops = write("ciclos.pl", "p(X) :- q(X).\np(X) :- p(X).\nq(X) :- p(X).\nq(a).\nq(X) :- r(X, Y), p(Y).\nr(a, b).\nr(b, a).\n");
-  std::string loops_goal = write("obj_ciclos.pl", ":- p(A), p(B).");
+  // Paths in a graph with cycles: many nodes repeat nodes of other branches.
+  std::string loops = write("ciclos.pl",
+                            "camino(X, Y) :- arco(X, Y).\ncamino(X, Y) :- arco(X, Z), camino(Z, Y).\n"
+                            "arco(a, b).\narco(b, c).\narco(c, a).\narco(b, d).\narco(d, e).\narco(e, b).\n"
+                            "arco(c, f).\narco(f, a).\n");
+  std::string loops_goal = write("obj_ciclos.pl", ":- camino(a, Y), camino(Y, W).");
 
-  run literal = build(loops, loops_goal, 9, true, true);
-  run fast = build(loops, loops_goal, 9, true, false);
-  std::printf("loop-heavy tree, %zu nodes: reference algorithms / fast builder = %.1f\n", fast.nodes,
-              literal.seconds / fast.seconds);
+  struct oracle_case {
+    const char* what;
+    std::string program, goal;
+    int nivel;
+  };
+  const oracle_case oracle_cases[] = {{"graph paths", loops, loops_goal, 40},
+                                      {"binary tree", binary, binary_goal, 11}};
+  for (const auto& c : oracle_cases) {
+    run literal = build(c.program, c.goal, c.nivel, true, true);
+    run fast = build(c.program, c.goal, c.nivel, true, false);
+    std::printf("%s, cycle detection on, %zu nodes: reference algorithms / fast builder = %.1f\n", c.what,
+                fast.nodes, literal.seconds / fast.seconds);
+  }
 
   run small = build(binary, binary_goal, 13, true, false);
   long rss_before = peak_rss_kib();

@@ -52,7 +52,7 @@ struct clause_info {
 // One clause whose head unified with the selected literal.
 struct clause_match {
   clause_info* info = nullptr;
-  std::vector<term> body;
+  std::vector<term> body;   // the copy's body with the unifier applied
   std::vector<term> fresh;  // the copy's variables, parallel to the clause's names
   substitution unifier;
 };
@@ -292,7 +292,9 @@ class builder {
       programa copy = renombrar_programa(level, build_.program, build_.arena);
       for (std::size_t i = 0; i < copy.size(); ++i) {
         if (!umg_literal(selected, copy[i].cabeza, build_.arena)) continue;
-        clause_match m{&infos_[i], copy[i].cuerpo, {}, *umg_literal(copy[i].cabeza, selected, build_.arena)};
+        clause_match m{&infos_[i], {}, {}, *umg_literal(copy[i].cabeza, selected, build_.arena)};
+        applier apply(m.unifier);
+        for (term literal : copy[i].cuerpo) m.body.push_back(apply(literal, build_.arena));
         for (const auto& n : copy[i].nombres) m.fresh.push_back(n.var);
         matches.push_back(std::move(m));
       }
@@ -300,21 +302,31 @@ class builder {
     }
     auto bucket = by_functor_.find(functor_key(selected));
     if (bucket == by_functor_.end()) return matches;
+    // The stored clause is unified as it is (its variables never occur in a goal) and renamed only
+    // when it matches: the unifier is the one of a fresh copy, up to that renaming, and the copy's
+    // body is made directly with the unifier applied.
     var_map fresh;
+    var_map body_map;
     for (int index : bucket->second) {
       clause_info& info = infos_[index];
       if (first_arguments_clash(selected, info.clause->cabeza)) continue;
-      fresh.clear();
+      auto unifier = umg(info.clause->cabeza, selected, build_.arena);
+      if (!unifier) continue;
       clause_match m{&info, {}, {}, {}};
+      fresh.clear();
       for (term v : info.vars) {
         m.fresh.push_back(build_.arena.variable());
         fresh.set(v, m.fresh.back());
       }
-      term head = replace_vars(info.clause->cabeza, fresh, build_.arena);
-      auto unifier = umg(head, selected, build_.arena);
-      if (!unifier) continue;
-      m.unifier = std::move(*unifier);
-      for (term literal : info.clause->cuerpo) m.body.push_back(replace_vars(literal, fresh, build_.arena));
+      body_map.clear();
+      for (const auto& b : *unifier) {
+        term var = fresh.find(b.var);
+        m.unifier.push_back({var ? var : b.var, replace_vars(b.value, fresh, build_.arena)});
+        if (var) body_map.set(b.var, m.unifier.back().value);
+      }
+      for (std::size_t i = 0; i < info.vars.size(); ++i)
+        if (!body_map.find(info.vars[i])) body_map.set(info.vars[i], m.fresh[i]);
+      for (term literal : info.clause->cuerpo) m.body.push_back(replace_vars(literal, body_map, build_.arena));
       matches.push_back(std::move(m));
     }
     return matches;
@@ -372,7 +384,7 @@ class builder {
       applier apply(m.unifier);
       std::vector<term> goals;
       append_rest(goals, node.goals, p, &apply, 0, static_cast<std::size_t>(p - 1));
-      for (term literal : m.body) goals.push_back(apply(literal, build_.arena));
+      goals.insert(goals.end(), m.body.begin(), m.body.end());
       append_rest(goals, node.goals, p, &apply, static_cast<std::size_t>(p));
       std::span<const term> rc = applied_rc(node, apply);
 

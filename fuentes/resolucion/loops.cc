@@ -51,6 +51,9 @@ bool has_cut_literal(std::span<const term> goals) {
 bool same_node(const sld_node& a, const sld_node& b, std::span<const term> goal_vars,
                prolog::term_arena& arena) {
   if (a.goals.size() != b.goals.size()) return false;
+  // Literal by literal first: necessary, and it spares building the lists for most candidates.
+  for (std::size_t i = 0; i < a.goals.size(); ++i)
+    if (!prolog::is_variant(a.goals[i], b.goals[i])) return false;
   term la = goal_list(a, arena);
   term lb = goal_list(b, arena);
   if (!prolog::is_variant(la, lb)) return false;
