@@ -286,7 +286,7 @@ bool parser::primary() {
   if (prefix && !ends_operand(next.kind)) {
     // Followed by an infix operator, the prefix operator is an atom when that operator binds less
     // tightly than its operand may ("- = x" is (-)=x), and applies to it as an atom otherwise
-    // ("\\+ mod" is \\+(mod)). "- - a", "- (=)" and "- =(a)" apply.
+    // ("\+ mod" is \+(mod)). "- - a", "- (=)" and "- =(a)" apply.
     bool is_atom_operand = false;
     if (next.kind == token_kind::name && !lex_.open_follows()) {
       const op_entry& e = operator_definitions(intern(next.text));
