@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "interfaz/exportacion.h"
+#include "interfaz/impresion.h"
 #include "interfaz/myapp.h"
 #include "interfaz/texto.h"
 
@@ -28,9 +30,8 @@ void llenar_barra_menu(myapp& app, QMenuBar& barra) {
   item(app, archivo, texto("consultar_menu"), guarda::no, [&app] { app.consultar(); });
   item(app, archivo, texto("guardar_menu"), guarda::no, [&app] { app.guardar(); });
   item(app, archivo, texto("detalles_menu"), guarda::si, [&app] { app.detalles(); });
-  // Printing and export come with their own commands; until they are there the items show disabled.
-  archivo.addAction(texto("imprimir_menu"))->setEnabled(false);
-  archivo.addAction(texto("exportar_menu"))->setEnabled(false);
+  item(app, archivo, texto("imprimir_menu"), guarda::si, [&app] { imprimir(app); });
+  item(app, archivo, texto("exportar_menu"), guarda::si, [&app] { exportar(app); });
   item(app, archivo, texto("salir_menu"), guarda::no, [&app] { app.close(); });
 
   QMenu& editar = *barra.addMenu(texto("editar_menu"));
