@@ -20,9 +20,9 @@ rect line_box(point a, point b, double pad) {
 
 std::int32_t escena::add(graphical g) {
   if (g.kind == graphical_kind::text) {
-    text_size size = medir_texto(g.text ? *g.text : std::string(), g.points);
-    g.w = size.w;
-    g.h = size.h;
+    text_size size = medir_texto(g.text(), g.points);
+    g.w = static_cast<float>(size.w);
+    g.h = static_cast<float>(size.h);
   }
   assert(g.kind != graphical_kind::connection || (g.from >= 0 && g.from < size() && g.to >= 0 && g.to < size()));
   auto id = static_cast<std::int32_t>(items_.size());
@@ -52,13 +52,25 @@ void escena::remove_frame() { frame_.reset(); }
 void escena::clear() {
   items_.clear();
   frame_.reset();
-  texts_.clear();
+  text_blocks_.clear();
+  block_used_ = block_size_ = 0;
   anchors_.clear();
   index_.clear();
   bounds_.reset();
 }
 
-const std::string* escena::keep(std::string text) { return &texts_.emplace_back(std::move(text)); }
+std::string_view escena::keep(std::string_view text) {
+  constexpr std::size_t block = 1 << 20;
+  if (block_used_ + text.size() > block_size_) {
+    block_size_ = std::max(block, text.size());
+    text_blocks_.push_back(std::make_unique<char[]>(block_size_));
+    block_used_ = 0;
+  }
+  char* at = text_blocks_.back().get() + block_used_;
+  std::copy(text.begin(), text.end(), at);
+  block_used_ += text.size();
+  return {at, text.size()};
+}
 
 void escena::anchor(std::shared_ptr<const void> storage) {
   if (std::find(anchors_.begin(), anchors_.end(), storage) == anchors_.end())
@@ -67,6 +79,7 @@ void escena::anchor(std::shared_ptr<const void> storage) {
 
 rect escena::bounds_of(const graphical& g) const {
   double pad = std::max<double>(g.pen, 1.0) / 2 + arrow_width / 2;
+  static_assert(sizeof(graphical) <= 64, "a graphical fits a cache line: a large tree has millions");
   switch (g.kind) {
     case graphical_kind::line:
       return line_box({g.x, g.y}, {g.x + g.w, g.y + g.h}, pad);
@@ -98,9 +111,7 @@ std::int32_t escena::hit(double x, double y) const {
 }
 
 std::size_t escena::memory_bytes() const {
-  std::size_t bytes = items_.capacity() * sizeof(graphical) + index_.memory_bytes();
-  for (const std::string& s : texts_) bytes += sizeof(std::string) + (s.capacity() > 15 ? s.capacity() : 0);
-  return bytes;
+  return items_.capacity() * sizeof(graphical) + index_.memory_bytes() + text_blocks_.size() * block_size_;
 }
 
 }  // namespace dibujo

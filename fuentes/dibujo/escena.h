@@ -4,11 +4,11 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dibujo/colores.h"
@@ -21,22 +21,29 @@ enum class arrowheads : std::uint8_t { none, first, second, both };
 enum class text_align : std::uint8_t { left, centre };
 
 struct graphical {
-  graphical_kind kind = graphical_kind::box;
-  text_align align = text_align::left;  // of each line within a text's box
-  arrowheads arrows = arrowheads::none;  // a line's; a connection always has one at its second end
-  bool filled = false;                   // a circle's
-  float pen = 1.0f;                      // outline or line width; 0 draws no outline
-  float points = 10.0f;                  // a text's font size
   double x = 0.0, y = 0.0;               // top-left corner; a line's first end
-  double w = 0.0, h = 0.0;               // size (a text's is measured when it is added); a line's
+  const char* text_data = nullptr;       // a text's content (see text()); the scene keeps it alive
+  std::uint32_t text_size = 0;
+  float w = 0.0f, h = 0.0f;              // size (a text's is measured when it is added); a line's
                                          // second end minus its first
   rgb colour = negro;
   rgb fill = negro;
-  const std::string* text = nullptr;     // a text's content; the scene keeps it alive (keep, anchor)
   std::int32_t from = -1, to = -1;       // a connection's graphicals: from's bottom centre to to's top
                                          // centre, drawn wherever the two stand
   std::int32_t tag = -1;                 // the owner's mark, reported on a double click; -1 for none
   std::uint8_t tag_kind = 0;
+  std::uint8_t pen = 1;                  // outline or line width; 0 draws no outline
+  std::uint8_t points = 10;              // a text's font size
+  graphical_kind kind = graphical_kind::box;
+  text_align align = text_align::left;   // of each line within a text's box
+  arrowheads arrows = arrowheads::none;  // a line's; a connection always has one at its second end
+  bool filled = false;                   // a circle's
+
+  std::string_view text() const { return {text_data, text_size}; }
+  void set_text(std::string_view t) {
+    text_data = t.data();
+    text_size = static_cast<std::uint32_t>(t.size());
+  }
 };
 
 class escena {
@@ -44,6 +51,8 @@ class escena {
   // Adds a graphical on top of the others and returns its id (ids count from 0 in drawing order).
   // A text is measured here; a connection's two ends must already be in the scene.
   std::int32_t add(graphical g);
+  // Makes room for `count` graphicals in all, before a long run of additions.
+  void reserve(std::size_t count) { items_.reserve(count); }
 
   const graphical& at(std::int32_t id) const { return items_[static_cast<std::size_t>(id)]; }
   std::int32_t size() const { return static_cast<std::int32_t>(items_.size()); }
@@ -60,8 +69,9 @@ class escena {
   // Removes every graphical, the frame, and the texts and anchors held for them.
   void clear();
 
-  // Keeps a text for the scene's graphicals until the next clear().
-  const std::string* keep(std::string text);
+  // Copies a text for the scene's graphicals, kept until the next clear(). Texts are packed in large
+  // blocks: a large tree's labels would otherwise be a million small allocations.
+  std::string_view keep(std::string_view text);
   // Keeps alive, until the next clear(), storage that graphicals point into (the items' texts).
   void anchor(std::shared_ptr<const void> storage);
 
@@ -82,7 +92,9 @@ class escena {
  private:
   std::vector<graphical> items_;
   std::optional<graphical> frame_;
-  std::deque<std::string> texts_;
+  std::vector<std::unique_ptr<char[]>> text_blocks_;
+  std::size_t block_used_ = 0;
+  std::size_t block_size_ = 0;
   std::vector<std::shared_ptr<const void>> anchors_;
   spatial_index index_;
   std::optional<rect> bounds_;

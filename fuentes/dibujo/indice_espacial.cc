@@ -1,16 +1,34 @@
-// Bands of boxes sorted by left edge, in classes of width.
+// Bands of boxes in classes of width, filed in columns by left edge.
 #include "dibujo/indice_espacial.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace dibujo {
 namespace {
 
-// Pending additions are scanned one by one up to this many; beyond it they are sorted and merged.
-constexpr std::size_t pending_limit = 1024;
+constexpr int class_count = 5;  // widths up to 512, 4096, 32768, 262144 pixels, then any
 
-constexpr int class_count = 5;
+// Places a coordinate in a sequence of slots of `size` starting at `origin`, clamped to -1 ... count
+// as a real first: a query for "everything" passes huge areas.
+long slot(double v, double origin, double size, std::size_t count) {
+  return static_cast<long>(std::clamp(std::floor((v - origin) / size), -1.0, static_cast<double>(count)));
+}
+
+// Makes room for slot `at` in `slots`, growing at either end; returns the slot's index afterwards.
+template <class T>
+std::size_t grow_to(std::vector<T>& slots, double& origin, double size, double v) {
+  if (slots.empty()) origin = std::floor(v / size) * size;
+  auto at = static_cast<long>(std::floor((v - origin) / size));
+  if (at < 0) {
+    slots.insert(slots.begin(), static_cast<std::size_t>(-at), T{});
+    origin += static_cast<double>(at) * size;
+    at = 0;
+  }
+  if (static_cast<std::size_t>(at) >= slots.size()) slots.resize(static_cast<std::size_t>(at) + 1);
+  return static_cast<std::size_t>(at);
+}
 
 }  // namespace
 
@@ -19,29 +37,37 @@ rect rect::united(const rect& o) const {
   return {left, top, std::max(right(), o.right()) - left, std::max(bottom(), o.bottom()) - top};
 }
 
+double spatial_index::class_limit(int c) {
+  return c >= class_count - 1 ? std::numeric_limits<double>::infinity() : 512.0 * std::pow(8.0, c);
+}
+
+double spatial_index::column_width(int c) { return 4 * class_limit(c); }
+
 int spatial_index::class_of(double width) {
   int c = 0;
-  for (double limit = 512.0; c < class_count - 1 && width > limit; limit *= 8.0) ++c;
+  while (c < class_count - 1 && width > class_limit(c)) ++c;
   return c;
 }
 
 void spatial_index::insert(std::int32_t id, const rect& box) {
-  if (bands_.empty()) band_origin_ = std::floor(box.y / band_height) * band_height;
-  auto first = static_cast<long>(std::floor((box.y - band_origin_) / band_height));
-  if (first < 0) {
-    bands_.insert(bands_.begin(), static_cast<std::size_t>(-first), band{});
-    band_origin_ += static_cast<double>(first) * band_height;
-    first = 0;
-  }
-  auto last = static_cast<long>(std::floor((box.bottom() - band_origin_) / band_height));
-  if (static_cast<std::size_t>(last) >= bands_.size()) bands_.resize(static_cast<std::size_t>(last) + 1);
+  std::size_t first = grow_to(bands_, band_origin_, band_height, box.y);
+  std::size_t last = grow_to(bands_, band_origin_, band_height, box.bottom());
   int c = class_of(box.w);
-  for (long b = first; b <= last; ++b) {
-    auto& classes = bands_[static_cast<std::size_t>(b)].classes;
+  // Rounded up, so that a box is never missed at the edge of an area.
+  auto width = static_cast<float>(box.w);
+  if (width < box.w) width = std::nextafter(width, std::numeric_limits<float>::infinity());
+  entry e{box.x, width, id};
+  for (std::size_t b = first; b <= last; ++b) {
+    auto& classes = bands_[b].classes;
     if (classes.empty()) classes.resize(class_count);
     width_class& wc = classes[static_cast<std::size_t>(c)];
-    wc.pending.push_back({box.x, static_cast<float>(box.w), id});
-    wc.max_width = std::max(wc.max_width, box.w);
+    if (c == class_count - 1) {
+      if (wc.columns.empty()) wc.columns.resize(1);
+      wc.columns[0].push_back(e);
+      continue;
+    }
+    std::size_t column = grow_to(wc.columns, wc.origin, column_width(c), box.x);
+    wc.columns[column].push_back(e);
   }
 }
 
@@ -50,35 +76,23 @@ void spatial_index::clear() {
   band_origin_ = 0.0;
 }
 
-void spatial_index::settle(const width_class& c) const {
-  if (c.pending.size() <= pending_limit) return;
-  auto by_left = [](const entry& a, const entry& b) { return a.left < b.left; };
-  std::sort(c.pending.begin(), c.pending.end(), by_left);
-  auto middle = c.sorted.insert(c.sorted.end(), c.pending.begin(), c.pending.end());
-  std::inplace_merge(c.sorted.begin(), middle, c.sorted.end(), by_left);
-  c.pending.clear();
-}
-
 std::vector<std::int32_t> spatial_index::query(const rect& area) const {
   std::vector<std::int32_t> ids;
-  if (bands_.empty()) return ids;
-  // Clamped as reals first: a query for "everything" passes huge areas.
-  double count = static_cast<double>(bands_.size());
-  auto band_at = [&](double y) {
-    return static_cast<long>(std::clamp(std::floor((y - band_origin_) / band_height), -1.0, count));
-  };
-  long first = std::max(0L, band_at(area.y));
-  long last = std::min(static_cast<long>(bands_.size()) - 1, band_at(area.bottom()));
-  auto meets = [&](const entry& e) { return e.left <= area.right() && e.left + e.width >= area.x; };
+  long first = std::max(0L, slot(area.y, band_origin_, band_height, bands_.size()));
+  long last = std::min(static_cast<long>(bands_.size()) - 1, slot(area.bottom(), band_origin_, band_height, bands_.size()));
   for (long b = first; b <= last; ++b) {
-    for (const width_class& wc : bands_[static_cast<std::size_t>(b)].classes) {
-      settle(wc);
-      auto it = std::lower_bound(wc.sorted.begin(), wc.sorted.end(), area.x - wc.max_width,
-                                 [](const entry& e, double left) { return e.left < left; });
-      for (; it != wc.sorted.end() && it->left <= area.right(); ++it)
-        if (meets(*it)) ids.push_back(it->id);
-      for (const entry& e : wc.pending)
-        if (meets(e)) ids.push_back(e.id);
+    const auto& classes = bands_[static_cast<std::size_t>(b)].classes;
+    for (int c = 0; c < static_cast<int>(classes.size()); ++c) {
+      const width_class& wc = classes[static_cast<std::size_t>(c)];
+      long from = 0, to = static_cast<long>(wc.columns.size()) - 1;
+      if (c < class_count - 1) {
+        // A box of this class that meets the area starts at most one class width left of it.
+        from = std::max(from, slot(area.x - class_limit(c), wc.origin, column_width(c), wc.columns.size()));
+        to = std::min(to, slot(area.right(), wc.origin, column_width(c), wc.columns.size()));
+      }
+      for (long k = from; k <= to; ++k)
+        for (const entry& e : wc.columns[static_cast<std::size_t>(k)])
+          if (e.left <= area.right() && e.left + e.width >= area.x) ids.push_back(e.id);
     }
   }
   std::sort(ids.begin(), ids.end());
@@ -89,8 +103,10 @@ std::vector<std::int32_t> spatial_index::query(const rect& area) const {
 std::size_t spatial_index::memory_bytes() const {
   std::size_t bytes = bands_.capacity() * sizeof(band);
   for (const band& b : bands_)
-    for (const width_class& wc : b.classes)
-      bytes += sizeof(width_class) + (wc.sorted.capacity() + wc.pending.capacity()) * sizeof(entry);
+    for (const width_class& wc : b.classes) {
+      bytes += sizeof(width_class) + wc.columns.capacity() * sizeof(std::vector<entry>);
+      for (const auto& column : wc.columns) bytes += column.capacity() * sizeof(entry);
+    }
   return bytes;
 }
 

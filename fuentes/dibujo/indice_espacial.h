@@ -1,7 +1,8 @@
-// A spatial index of boxes for a canvas that may be millions of pixels wide: horizontal bands of fixed
-// height, each holding its boxes sorted by left edge in classes of width, so that a query visits only
-// boxes near the area asked for. Boxes are added in any order, one at a time or in long runs; the
-// sorting is deferred to the next query and merged, so each addition costs little.
+// A spatial index of boxes for a canvas that may be hundreds of millions of pixels wide: horizontal
+// bands of fixed height, each holding its boxes in classes of width, and each class in columns as wide
+// as a few of its widest boxes. A box is filed under the column of its left edge, so a query looks at
+// the few columns from one class width left of the area to its right edge. Additions cost a push at
+// the end of a column and nothing is ever sorted, so drawing a whole large tree stays linear.
 #pragma once
 
 #include <cstdint>
@@ -27,8 +28,7 @@ class spatial_index {
   void clear();
 
   // The ids of the boxes that may meet `area` (every one that does, and some that only share its
-  // bands), ascending, each once. Long runs of pending additions are sorted in here (hence mutable
-  // state behind a const query: the answer does not depend on it).
+  // bands), ascending, each once.
   std::vector<std::int32_t> query(const rect& area) const;
 
   std::size_t memory_bytes() const;
@@ -41,10 +41,10 @@ class spatial_index {
     float width;
     std::int32_t id;
   };
+  // Boxes of one class of width in one band. The widest class has no bound and no columns.
   struct width_class {
-    mutable std::vector<entry> sorted;   // by left edge
-    mutable std::vector<entry> pending;  // added since the last query
-    double max_width = 0.0;
+    std::vector<std::vector<entry>> columns;
+    double origin = 0.0;  // left edge of column 0
   };
   struct band {
     std::vector<width_class> classes;
@@ -52,7 +52,8 @@ class spatial_index {
 
   static constexpr double band_height = 256.0;
   static int class_of(double width);
-  void settle(const width_class& c) const;
+  static double class_limit(int c);
+  static double column_width(int c);
 
   std::vector<band> bands_;  // band i covers y in [band_origin_ + i*band_height, ... + band_height)
   double band_origin_ = 0.0;

@@ -30,8 +30,7 @@ void draw_line(painter_target& target, point a, point b, const graphical& g) {
 }
 
 void draw_text(painter_target& target, const graphical& g) {
-  if (!g.text) return;
-  std::string_view text = *g.text;
+  std::string_view text = g.text();
   double height = line_height(g.points);
   double baseline = g.y + line_ascent(g.points);
   for (std::size_t start = 0;; baseline += height) {

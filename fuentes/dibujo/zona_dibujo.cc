@@ -33,8 +33,8 @@ graphical line(double x1, double y1, double x2, double y2, arrowheads arrows) {
   g.kind = graphical_kind::line;
   g.x = x1;
   g.y = y1;
-  g.w = x2 - x1;
-  g.h = y2 - y1;
+  g.w = static_cast<float>(x2 - x1);
+  g.h = static_cast<float>(y2 - y1);
   g.arrows = arrows;
   return g;
 }
@@ -44,20 +44,20 @@ graphical circle(double x, double y, double d, double pen, bool filled, rgb fill
   g.kind = graphical_kind::circle;
   g.x = x;
   g.y = y;
-  g.w = g.h = d;
-  g.pen = static_cast<float>(pen);
+  g.w = g.h = static_cast<float>(d);
+  g.pen = static_cast<std::uint8_t>(pen);
   g.filled = filled;
   g.fill = fill;
   return g;
 }
 
-graphical text(double x, double y, const std::string* contenido, double points, rgb colour, text_align align) {
+graphical text(double x, double y, std::string_view contenido, double points, rgb colour, text_align align) {
   graphical g;
   g.kind = graphical_kind::text;
   g.x = x;
   g.y = y;
-  g.text = contenido;
-  g.points = static_cast<float>(points);
+  g.set_text(contenido);
+  g.points = static_cast<std::uint8_t>(points);
   g.colour = colour;
   g.align = align;
   return g;
@@ -87,6 +87,7 @@ void zona_dibujo::programa_return() {
   colorear_nodo_programa(0, color(infoCol.programa));
   restart();
   long long last = std::min<long long>(infoG.numero_nodos, recArbol.longitud());
+  lienzoArbol.scene().reserve(static_cast<std::size_t>(lienzoArbol.scene().size() + 3 * last));
   for (long long k = 1; k <= last; ++k) imprimir_informacion(*recArbol.elemento(k));
   lienzoArbol.changed();
 }
@@ -149,6 +150,8 @@ void zona_dibujo::hasta_indice() {
 
 void zona_dibujo::hasta_indice2(long long i) {
   long long last = std::min(indice_, recArbol.longitud());
+  escena& scene = lienzoArbol.scene();
+  scene.reserve(static_cast<std::size_t>(scene.size() + 3 * std::max(0LL, last - i + 1)));
   for (long long k = std::max(1LL, i); k <= last; ++k) imprimir_informacion(*recArbol.elemento(k));
 }
 
@@ -182,7 +185,7 @@ void zona_dibujo::set_frame_pen(double pen, rgb colour) {
   caja_color_ = colour;
   if (const graphical* shown = lienzoArbol.scene().frame()) {
     graphical box = *shown;
-    box.pen = static_cast<float>(pen);
+    box.pen = static_cast<std::uint8_t>(pen);
     box.colour = colour;
     lienzoArbol.scene().set_frame(box);
   }
@@ -214,7 +217,7 @@ void zona_dibujo::imprimir_informacion(informacion_arbol& item) {
   caja_.x = X;
   caja_.y = Y;
 
-  graphical goal = text(X, Y, item.texto_objetivo.contenido, points, item.texto_objetivo.color, text_align::centre);
+  graphical goal = text(X, Y, *item.texto_objetivo.contenido, points, item.texto_objetivo.color, text_align::centre);
   goal.tag = item.numero_nodo;
   goal.tag_kind = node_text;
   item.texto_objetivo.id = scene.add(goal);
@@ -223,9 +226,9 @@ void zona_dibujo::imprimir_informacion(informacion_arbol& item) {
   frame.kind = graphical_kind::box;
   frame.x = caja_.x;
   frame.y = caja_.y;
-  frame.w = caja_.w;
-  frame.h = caja_.h;
-  frame.pen = static_cast<float>(caja_pen_);
+  frame.w = static_cast<float>(caja_.w);
+  frame.h = static_cast<float>(caja_.h);
+  frame.pen = static_cast<std::uint8_t>(caja_pen_);
   frame.colour = caja_color_;
   scene.set_frame(frame);
 
@@ -241,14 +244,14 @@ void zona_dibujo::imprimir_informacion(informacion_arbol& item) {
     scene.add(arc);
   }
 
-  etiqueta label = sustitucion(item);
-  const std::string* label_text = scene.keep(std::move(label.texto));
-  text_size lsize = medir_texto(*label_text, points);
+  label_text(item, label_buffer_);
+  std::string_view label = scene.keep(label_buffer_);
+  text_size lsize = medir_texto(label, points);
   double middle_y = (padre->coordenada_y + item.coordenada_y) / 2;
   graphical g = text(D + (padre->coordenada_x + item.coordenada_x) / 2 - lsize.w / 2,
                      item.arriba_o_abajo == posicion::arriba ? middle_y + lsize.h / 2 : middle_y - lsize.h / 2,
-                     label_text, points, label.color, text_align::left);
-  if (label.abre_unificacion) {
+                     label, points, label_colour(item), text_align::left);
+  if (opens_unification(item)) {
     g.tag = item.numero_nodo;
     g.tag_kind = arc_label;
   }
@@ -257,27 +260,36 @@ void zona_dibujo::imprimir_informacion(informacion_arbol& item) {
 
 etiqueta zona_dibujo::sustitucion(const informacion_arbol& item) const {
   etiqueta label;
-  int C = item.clausula;
-  label.color = color(C == 0 ? infoCol.unificacion_primitiva : infoCol.unificacion);
-  bool pruned = item.tipo_nodo == resolucion::tipo_nodo::corte;
-  label.abre_unificacion = C != 0 && !pruned;
-  if (pruned) {
-    label.texto = "#! " + std::to_string(item.corte);
-    return label;
+  label.color = label_colour(item);
+  label.abre_unificacion = opens_unification(item);
+  label_text(item, label.texto);
+  return label;
+}
+
+rgb zona_dibujo::label_colour(const informacion_arbol& item) const {
+  return color(item.clausula == 0 ? infoCol.unificacion_primitiva : infoCol.unificacion);
+}
+
+// Only a step made with a program clause has a unification to show; a pruned leaf made none.
+bool zona_dibujo::opens_unification(const informacion_arbol& item) {
+  return item.clausula != 0 && item.tipo_nodo != resolucion::tipo_nodo::corte;
+}
+
+// The label's text, written into `out` (a buffer reused from node to node).
+void zona_dibujo::label_text(const informacion_arbol& item, std::string& out) const {
+  out.clear();
+  if (item.tipo_nodo == resolucion::tipo_nodo::corte) {
+    out.append("#! ").append(std::to_string(item.corte));
+    return;
   }
   if (item.objetivo_padre == "!") {
-    label.texto = "! " + std::to_string(item.corte);
-    return label;
+    out.append("! ").append(std::to_string(item.corte));
+    return;
   }
-  std::string Ct = C != 0 ? std::to_string(C) : std::string();
-  std::string St = item.sustitucion != "{}" ? item.sustitucion : std::string();
-  if (infoV.etiqueta_arcos == "umg")
-    label.texto = St;
-  else if (infoV.etiqueta_arcos == "numclausula")
-    label.texto = Ct;
-  else
-    label.texto = Ct + " - " + St;
-  return label;
+  bool umg = infoV.etiqueta_arcos == "umg", numero = infoV.etiqueta_arcos == "numclausula";
+  if (!umg && item.clausula != 0) out.append(std::to_string(item.clausula));
+  if (!umg && !numero) out.append(" - ");
+  if (!numero && item.sustitucion != "{}") out.append(item.sustitucion);
 }
 
 void zona_dibujo::imprimir_programa() {
@@ -291,7 +303,7 @@ double zona_dibujo::imprimir_programa2(long long i, double y) {
   for (; i <= recProg.longitud(); ++i) {
     informacion_programa& clausula = *recProg.elemento(i);
     clausula.circulo_id = scene.add(circle(0, y + 5, 10, 0, clausula.activado, rojo));
-    graphical listing = text(15, y, &clausula.texto, font_points(), programa, text_align::left);
+    graphical listing = text(15, y, clausula.texto, font_points(), programa, text_align::left);
     listing.tag = static_cast<std::int32_t>(i);
     listing.tag_kind = listing_text;
     clausula.texto_id = scene.add(listing);
@@ -316,7 +328,7 @@ void zona_dibujo::colorear_nodo_programa(int clausula, rgb colour) {
     const informacion_programa* item = recProg.elemento(numero);
     if (!item) return;
     std::int32_t id = item->texto_id;
-    if (id >= 0 && id < scene.size() && scene.at(id).text == &item->texto) scene.set_colour(id, c);
+    if (id >= 0 && id < scene.size() && scene.at(id).text_data == item->texto.data()) scene.set_colour(id, c);
   };
   if (iluminado_ != 0) recolour(iluminado_, color(infoCol.programa));
   if (clausula != 0) recolour(clausula, colour);
@@ -330,20 +342,20 @@ void zona_dibujo::on_double_click(std::int32_t id) {
   const graphical& g = scene.at(id);
   switch (g.tag_kind) {
     case node_text:
-      if (g.text) mostrar_objetivo(*g.text);
+      mostrar_objetivo(std::string(g.text()));
       return;
     case arc_label: {
       // The label must belong to the tree in the store now (not one replaced since it was drawn).
       const informacion_arbol* item = recArbol.elemento(g.tag);
       if (!item || item->texto_objetivo.id < 0 || item->texto_objetivo.id >= scene.size()) return;
-      const std::string* shown = scene.at(item->texto_objetivo.id).text;
-      if (shown != &item->texto_completo && shown != &item->texto_seleccionado) return;
+      const char* shown = scene.at(item->texto_objetivo.id).text_data;
+      if (shown != item->texto_completo.data() && shown != item->texto_seleccionado.data()) return;
       if (const informacion_programa* clausula = recProg.elemento(item->clausula)) alg_uni_rob(*item, *clausula);
       return;
     }
     case listing_text: {
       informacion_programa* clausula = recProg.elemento(g.tag);
-      if (!clausula || clausula->texto_id != id || scene.at(id).text != &clausula->texto) return;
+      if (!clausula || clausula->texto_id != id || scene.at(id).text_data != clausula->texto.data()) return;
       clausula->activar_desactivar();
       lienzoArbol.scene().set_fill(clausula->circulo_id, clausula->activado, rojo);
       lienzoArbol.changed();

@@ -79,6 +79,9 @@ class zona_dibujo {
   void set_frame_pen(double pen, rgb color);
   void hide_frame();
   void on_double_click(std::int32_t id);
+  void label_text(const informacion_arbol& item, std::string& out) const;
+  rgb label_colour(const informacion_arbol& item) const;
+  static bool opens_unification(const informacion_arbol& item);
   double font_points() const;
 
   lienzo& lienzoArbol;
@@ -94,6 +97,7 @@ class zona_dibujo {
   rgb caja_color_ = 0xff0000;
   rect caja_;  // where the frame stands; 50 x 25 until a node is drawn
   QMetaObject::Connection double_click_;
+  std::string label_buffer_;
 };
 
 }  // namespace dibujo

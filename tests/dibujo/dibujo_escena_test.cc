@@ -71,7 +71,7 @@ TEST(Render, DrawsTextsLinesAndDiscsWhereTheSceneSays) {
   std::string texto = "WWWW";
   graphical t;
   t.kind = graphical_kind::text;
-  t.text = &texto;
+  t.set_text(texto);
   t.points = 20;
   t.x = 10;
   t.y = 10;

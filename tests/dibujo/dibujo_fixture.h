@@ -90,7 +90,7 @@ struct mundo {
   std::vector<std::string> textos() const {
     std::vector<std::string> out;
     for (const graphical& g : graficos([](const graphical& g) { return g.kind == graphical_kind::text; }))
-      out.push_back(*g.text);
+      out.push_back(std::string(g.text()));
     return out;
   }
   // How many node texts are on the canvas.

@@ -67,8 +67,8 @@ TEST(ZonaDibujo, SteppingFramesTheNodeAndLightsItsClause) {
   const graphical& raiz = node_text(m, 1);
   EXPECT_EQ(caja.caja.x, raiz.x);
   EXPECT_EQ(caja.caja.y, raiz.y);
-  EXPECT_EQ(caja.caja.w, raiz.w);
-  EXPECT_EQ(caja.caja.h, raiz.h + 5);
+  EXPECT_FLOAT_EQ(caja.caja.w, raiz.w);
+  EXPECT_FLOAT_EQ(caja.caja.h, raiz.h + 5);
   EXPECT_EQ(m.zd.iluminado(), 0);
 
   m.zd.paso_a_paso();
@@ -163,7 +163,7 @@ TEST(ZonaDibujo, ArcLabelsForEachSetting) {
   // Drawn, a label is centred between the two nodes, staggered by its placement.
   m.infoV.etiqueta_arcos = "ambos";
   m.zd.programa_return();
-  auto labels = m.graficos([](const graphical& g) { return g.kind == graphical_kind::text && *g.text == "2 - {X/a}"; });
+  auto labels = m.graficos([](const graphical& g) { return g.kind == graphical_kind::text && g.text() == "2 - {X/a}"; });
   ASSERT_EQ(labels.size(), 1u);
   const informacion_arbol& hijo = *m.recArbol.elemento(2);
   double lh = line_height(10);
@@ -228,7 +228,7 @@ TEST(ZonaDibujo, HastaIndiceRedrawsTheSameNodesAndKeepsTheFrame) {
   EXPECT_EQ(m.nodos_dibujados(), 3);
   EXPECT_EQ(m.zd.caja().color, color("blue"));
   EXPECT_TRUE(m.zd.caja().shown);
-  EXPECT_EQ(*node_text(m, 2).text, "2) -q-");
+  EXPECT_EQ(node_text(m, 2).text(), "2) -q-");
   EXPECT_EQ(m.zd.caja().caja.x, node_text(m, 3).x);
 }
 
@@ -250,7 +250,7 @@ TEST(ZonaDibujo, DoubleClickOnAClauseLabelOpensItsUnificationSteps) {
                        {.padre = 1, .objetivo = {"q(Z)"}, .paso = step_kind::prim}},
                       {{1, "r", {}}, {2, "s", {}}, {3, "q(a)", {}}}));
   m.zd.programa_return();
-  auto label = m.graficos([](const graphical& g) { return g.kind == graphical_kind::text && *g.text == "3 - {Z/a}"; });
+  auto label = m.graficos([](const graphical& g) { return g.kind == graphical_kind::text && g.text() == "3 - {Z/a}"; });
   ASSERT_EQ(label.size(), 1u);
 
   QString shown;
@@ -266,7 +266,7 @@ TEST(ZonaDibujo, DoubleClickOnAClauseLabelOpensItsUnificationSteps) {
   EXPECT_TRUE(shown.contains("Sigma1={Z/a}"));
 
   // A built-in step's label opens nothing.
-  auto builtin = m.graficos([](const graphical& g) { return g.kind == graphical_kind::text && *g.text == " - "; });
+  auto builtin = m.graficos([](const graphical& g) { return g.kind == graphical_kind::text && g.text() == " - "; });
   ASSERT_EQ(builtin.size(), 1u);
   bool opened = false;
   al_abrirse_modal([&](QWidget*) { opened = true; }, 5);
