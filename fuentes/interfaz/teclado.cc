@@ -120,13 +120,9 @@ bool pulsar(myapp& app, const QKeyEvent& event) {
   return true;
 }
 
+// Taking the key press before the canvas sees it also keeps Tab from moving the focus away.
 bool teclado::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) return pulsar(app_, static_cast<const QKeyEvent&>(*event));
-  // Tab must reach the canvas instead of moving the focus away from it.
-  if (event->type() == QEvent::ShortcutOverride) {
-    const auto& tecla = static_cast<const QKeyEvent&>(*event);
-    if (tecla.key() == Qt::Key_Tab) event->accept();
-  }
   return QObject::eventFilter(watched, event);
 }
 

@@ -8,10 +8,14 @@
 
 namespace interfaz {
 
-QString texto_estado(const std::string& estado);                    // completo, else incompleto
-QString texto_regla_seleccion(const std::string& regla_seleccion);  // izquierda, derecha, else indeterminada
-QString texto_regla_busqueda(const std::string& regla_busqueda);    // arriba, abajo, else indeterminada
-QString texto_si_no(const std::string& valor);                      // si, else no
+// completo, else incompleto
+QString texto_estado(const std::string& estado);
+// izquierda, derecha, else indeterminada
+QString texto_regla_seleccion(const std::string& regla_seleccion);
+// arriba, abajo, else indeterminada
+QString texto_regla_busqueda(const std::string& regla_busqueda);
+// si, else no
+QString texto_si_no(const std::string& valor);
 
 // The file name without its directories.
 QString sin_directorios(const std::string& ruta);

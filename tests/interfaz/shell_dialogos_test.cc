@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -47,7 +49,8 @@ TEST(ShellDialogos, ConsultFromTheMenuBuildsTheNamedFiles) {
     modal = static_cast<QDialog*>(w)->isModal();
     auto* campos = w->findChild<interfaz::campos_ficheros*>();
     campos->programa()->setText(shell_test::trabajo().filePath("otros/corto"));  // no ".pl"
-    boton(w, "Completar")->click();
+    QKeyEvent retorno(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(campos->objetivo(), &retorno);  // runs the default button
   });
   app->menuBar()->actions()[0]->menu()->actions()[0]->trigger();
   EXPECT_TRUE(modal);

@@ -16,8 +16,11 @@ using shell_test::modales;
 QString editor_falso(int estado) {
   const QString ruta = shell_test::escribir(
       QStringLiteral("editor_%1.sh").arg(estado),
-      QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$(dirname \"$0\")/argumentos\"; done\n"
-                     "for a; do f=\"$a\"; done\nprintf 'conduce(pepe).\\n' >> \"$f\"\nexit %1\n")
+      QStringLiteral("#!/bin/sh\n"
+                     "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$(dirname \"$0\")/argumentos\"; done\n"
+                     "for a; do f=\"$a\"; done\n"
+                     "printf 'conduce(pepe).\\n' >> \"$f\"\n"
+                     "exit %1\n")
           .arg(estado)
           .toUtf8());
   QFile::setPermissions(ruta, QFile::permissions(ruta) | QFile::ExeOwner);

@@ -12,6 +12,7 @@
 
 #include <map>
 
+#include "interfaz/aplicacion.h"
 #include "interfaz/idioma.h"
 
 namespace shell_test {
@@ -123,7 +124,7 @@ void pulsar(interfaz::myapp& app, int tecla, const QString& texto,
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication aplicacion(argc, argv);
+  interfaz::aplicacion aplicacion(argc, argv);
   QTemporaryDir dir;
   shell_test::directorio = &dir;
   // The language table reads the working directory when it is first used: it must find these.

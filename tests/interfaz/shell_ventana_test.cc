@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
 #include <QMenu>
@@ -209,6 +211,25 @@ TEST(ShellVentana, InactiveWindowChangesSettingsWithoutBuilding) {
   QAction* detalles = app->menuBar()->actions()[0]->menu()->actions()[2];
   detalles->trigger();
   EXPECT_TRUE(respuestas.sin_respuesta().isEmpty());
+}
+
+// An error that escapes an event handler is shown and the loop goes on with the next event.
+TEST(ShellVentana, AnEscapedErrorIsShownAndTheLoopGoesOn) {
+  struct fallido : QObject {
+    int vistos = 0;
+    bool event(QEvent* e) override {
+      if (e->type() != QEvent::User) return QObject::event(e);
+      if (++vistos == 1) throw std::runtime_error("broken handler");
+      return true;
+    }
+  } objeto;
+  modales respuestas;
+  QCoreApplication::postEvent(&objeto, new QEvent(QEvent::User));
+  QCoreApplication::postEvent(&objeto, new QEvent(QEvent::User));
+  QCoreApplication::sendPostedEvents(&objeto);
+  EXPECT_EQ(objeto.vistos, 2);
+  ASSERT_EQ(respuestas.mensajes().size(), 1);
+  EXPECT_TRUE(respuestas.mensajes()[0].contains("broken handler"));
 }
 
 }  // namespace
