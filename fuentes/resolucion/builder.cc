@@ -245,6 +245,8 @@ class builder {
   bool cut_child(int n, const sld_node& node, int p, term selected, int level,
                  std::vector<sld_node>& children) {
     corte* cell = ultimo_corte(node.cortes);
+    // No cell: no clause with a cut stands behind this `!` (a `!` of the goal, or a second `!` of
+    // one body). Silently building no tree would look like a crash; the user is told why instead.
     if (!cell) {
       failure_ = creation_error("! outside any clause with a cut");
       return false;
