@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QMessageBox>
+#include <QTemporaryDir>
+#include <fstream>
 
 #include "dibujo/medida_texto.h"
 #include "dibujo_fixture.h"
@@ -105,6 +107,26 @@ TEST(Ejecucion, DepthLimitLeafWithEmptyGoalLeavesTheTreeComplete) {
   m.ejec.cargar(arbol({{.objetivo = {"p"}}, {.padre = 1, .paso_numero = 1, .fin = end_mark::tope}}));
   EXPECT_EQ(m.infoG.estado, "completo");
   EXPECT_EQ(m.recArbol.elemento(2)->tipo_nodo, tipo_nodo::exito);
+}
+
+TEST(Ejecucion, ConstruirFillsTheStoresFromTheFiles) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  std::ofstream(dir.filePath("programa.pl").toStdString()) << "p(a).\np(X) :- q(X).\n";
+  std::ofstream(dir.filePath("objetivo.pl").toStdString()) << ":- p(Y).\n";
+  mundo m;
+  m.infoG.programa = dir.filePath("programa.pl").toStdString();
+  m.infoG.objetivo = dir.filePath("objetivo.pl").toStdString();
+  ASSERT_TRUE(m.ejec.construir());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  ASSERT_EQ(m.recArbol.longitud(), 3);  // the root, a success by clause 1, a failure by clause 2
+  EXPECT_EQ(m.recArbol.elemento(2)->tipo_nodo, tipo_nodo::exito);
+  EXPECT_EQ(m.recArbol.elemento(3)->tipo_nodo, tipo_nodo::fallo);
+  EXPECT_EQ(m.recArbol.elemento(3)->clausula, 2);
+  ASSERT_EQ(m.recProg.longitud(), 2);
+  EXPECT_EQ(m.recProg.elemento(2)->texto, "2 p(X):-\n       q(X).");
+  EXPECT_EQ(m.infoG.numero_nodos, 3);
+  EXPECT_GT(m.infoG.desplazamiento, 0.0);
 }
 
 TEST(Ejecucion, FailedBuildReportsAndLeavesStoresSettingsAndDrawingAsTheyWere) {
