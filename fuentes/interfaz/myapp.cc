@@ -16,8 +16,10 @@
 #include "interfaz/detalles.h"
 #include "interfaz/edicion.h"
 #include "interfaz/editor_externo.h"
+#include "interfaz/exportacion.h"
 #include "interfaz/guardar.h"
 #include "interfaz/idioma.h"
+#include "interfaz/impresion.h"
 #include "interfaz/informar.h"
 #include "interfaz/teclado.h"
 #include "interfaz/texto.h"
@@ -116,6 +118,10 @@ void myapp::detalles() {
 void myapp::ayuda_teclas() { interfaz::ayuda_teclas(*this).exec(); }
 
 void myapp::acerca_de() { interfaz::acerca_de(*this).exec(); }
+
+void myapp::imprimir() { interfaz::imprimir(*this); }
+
+void myapp::exportar() { interfaz::exportar(*this); }
 
 void myapp::editar_programa() { editar_fichero(infoG_.programa); }
 

@@ -71,6 +71,8 @@ class myapp : public QMainWindow {
   void detalles();
   void ayuda_teclas();
   void acerca_de();
+  void imprimir();
+  void exportar();
   void editar_programa();
   void editar_objetivo();
 
