@@ -28,7 +28,7 @@ cases=(
   "perm7      permutaciones perm7             no"
   "perm8      permutaciones perm8             no"
   "queens8    reinas        reinas8           no"
-  "nrev-perm6 inversion     inversion6        no"
+  "nrev-perm7 inversion     inversion7        no"
   "loops      ciclos        ciclos_objetivo   si"
 )
 depth=100
