@@ -116,6 +116,32 @@ std::int64_t single_code(std::string_view s) {
   return code;
 }
 
+// A stack that keeps its storage between evaluations; pushing is a store and an increment unless
+// it must grow.
+template <class T>
+class work_stack {
+ public:
+  void push_back(const T& v) {
+    if (size_ == items_.size()) [[unlikely]]
+      grow();
+    data_[size_++] = v;
+  }
+  T& back() { return data_[size_ - 1]; }
+  void pop_back() { --size_; }
+  bool empty() const { return size_ == 0; }
+  void clear() { size_ = 0; }
+
+ private:
+  [[gnu::noinline]] void grow() {
+    items_.resize(items_.empty() ? 64 : 2 * items_.size());
+    data_ = items_.data();
+  }
+
+  std::vector<T> items_;
+  T* data_ = nullptr;
+  std::size_t size_ = 0;
+};
+
 // The evaluation machine. Its stacks and big-integer pool are kept between calls (one per thread),
 // so after warming up an evaluation allocates only when it meets big integers that need more limbs.
 class evaluator {
@@ -157,8 +183,9 @@ class evaluator {
     bool apply;  // false: evaluate t; true: its arguments are on the value stack, apply its functor
   };
 
-  std::vector<task> todo_;
-  std::vector<num> values_;
+  work_stack<task> todo_;
+  work_stack<num> values_;
+  const op_index& ops_ = ops();
   std::deque<mpz_class> pool_;  // deque: growing keeps earlier slots in place
   std::size_t pool_used_ = 0;
   random_source* random_ = nullptr;
@@ -171,7 +198,7 @@ class evaluator {
   // A big-integer result, small when it fits.
   num make(const mpz_class& z) {
     if (mpz_fits_slong_p(z.get_mpz_t())) return num::small(z.get_si());
-    return {nk::big, 0, 0.0, &z};
+    return num::big(&z);
   }
 
   // The big form of an integer value (small ones copied into the pool).
@@ -199,7 +226,7 @@ class evaluator {
       }
       switch (t->kind) {
         case term_kind::integer: values_.push_back(num::small(t->small)); break;
-        case term_kind::big_integer: values_.push_back({nk::big, 0, 0.0, t->big}); break;
+        case term_kind::big_integer: values_.push_back(num::big(t->big)); break;
         case term_kind::floating: values_.push_back(num::real(t->real)); break;
         case term_kind::variable: return instantiation_error();
         case term_kind::string: {
@@ -309,7 +336,7 @@ class evaluator {
 
   std::optional<prolog_error> apply(term t) {
     std::uint32_t arity = is_atom(t) ? 0 : t->arity;
-    op code = ops().find(t->name, arity);
+    op code = ops_.find(t->name, arity);
     if (code == op::none) {
       return type_error("evaluable", quoted_atom(name_of(t).name()) + "/" + std::to_string(arity));
     }

@@ -23,14 +23,6 @@ std::partial_ordering compare_small_real(std::int64_t i, double d) {
 
 }  // namespace
 
-number_value number_of(term t) {
-  switch (t->kind) {
-    case term_kind::integer: return number_value::small(t->small);
-    case term_kind::big_integer: return {number_value::kind::big, 0, 0.0, t->big};
-    default: return number_value::real(t->real);
-  }
-}
-
 std::partial_ordering compare_exact(const mpz_class& a, double b) {
   if (std::isnan(b)) return std::partial_ordering::unordered;
   return from_int(mpz_cmp_d(a.get_mpz_t(), b));  // exact, infinities included

@@ -15,17 +15,41 @@ namespace prolog {
 struct number_value {
   enum class kind : std::uint8_t { small, big, real };
   kind k = kind::small;
-  std::int64_t i = 0;
-  double f = 0.0;
-  const mpz_class* z = nullptr;  // big only; never a value that fits in 64 bits
+  union {
+    std::int64_t i = 0;
+    double f;
+    const mpz_class* z;  // never a value that fits in 64 bits
+  };
 
   bool is_int() const { return k != kind::real; }
-  static number_value small(std::int64_t v) { return {kind::small, v, 0.0, nullptr}; }
-  static number_value real(double v) { return {kind::real, 0, v, nullptr}; }
+  static number_value small(std::int64_t v) {
+    number_value n;
+    n.i = v;
+    return n;
+  }
+  static number_value real(double v) {
+    number_value n;
+    n.k = kind::real;
+    n.f = v;
+    return n;
+  }
+  static number_value big(const mpz_class* v) {
+    number_value n;
+    n.k = kind::big;
+    n.z = v;
+    return n;
+  }
 };
+static_assert(sizeof(number_value) == 16);
 
 // `t` must be a number term.
-number_value number_of(term t);
+inline number_value number_of(term t) {
+  switch (t->kind) {
+    case term_kind::integer: return number_value::small(t->small);
+    case term_kind::big_integer: return number_value::big(t->big);
+    default: return number_value::real(t->real);
+  }
+}
 
 // Unordered only when a NaN takes part.
 std::partial_ordering compare_exact(const number_value& a, const number_value& b);
