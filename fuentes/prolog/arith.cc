@@ -20,6 +20,8 @@ using nk = number_value::kind;
 
 // Results larger than this many bits are refused instead of exhausting memory.
 constexpr std::uint64_t max_result_bits = std::uint64_t{1} << 26;
+// Big-integer slots kept from one evaluation to the next.
+constexpr std::size_t kept_pool_slots = 256;
 // SWI-Prolog's tagged-integer bound on 64-bit machines.
 constexpr std::int64_t max_tagged = (std::int64_t{1} << 60) - 1;
 
@@ -211,7 +213,11 @@ class evaluator {
 
   result<num> run(term expression, random_source& random, bool reset_pool = true) {
     random_ = &random;
-    if (reset_pool) pool_used_ = 0;
+    if (reset_pool) {
+      pool_used_ = 0;
+      // A long expression over big integers may have filled many slots: keep only a few between calls.
+      if (pool_.size() > kept_pool_slots) pool_.resize(kept_pool_slots);
+    }
     todo_.clear();
     values_.clear();
     todo_.push_back({expression, false});
