@@ -41,7 +41,7 @@ void write_program(const std::filesystem::path& dir) {
 
 struct figures {
   long nodes = 0;
-  double core = 0, convert = 0, draw = 0, first_frame = 0, paint_mean = 0, paint_max = 0, mb_per_node = 0;
+  double core = 0, convert = 0, draw = 0, first_frame = 0, redraw = 0, paint_mean = 0, paint_max = 0, mb_per_node = 0;
 };
 
 figures run(const std::filesystem::path& dir, int depth) {
@@ -81,6 +81,12 @@ figures run(const std::filesystem::path& dir, int depth) {
   f.first_frame = ms_since(start);
   f.nodes = recArbol.longitud();
   f.mb_per_node = (resident_mb() - before) / static_cast<double>(f.nodes);
+  // A display setting changed: everything drawn again, and painted.
+  infoV.etiqueta_arcos = "umg";
+  start = clock_type::now();
+  zd.hasta_indice();
+  frame = canvas.grab_view();
+  f.redraw = ms_since(start);
 
   // Screenfuls spread over the width of the tree, at the rows of its deeper levels.
   QScrollBar* h = canvas.horizontalScrollBar();
@@ -108,19 +114,20 @@ int main(int argc, char** argv) {
   // Depths of the trees: 4, 5 and 6 unless given (largest, then smallest).
   int largest = argc > 1 ? std::atoi(argv[1]) : 6;
   int smallest = argc > 2 ? std::atoi(argv[2]) : 4;
-  std::printf("%9s %9s %9s %9s %9s %9s %12s %10s %10s %8s\n", "nodes", "core ms", "items ms", "draw ms",
-              "frame ms", "total ms", "us/node x10k", "paint ms", "max ms", "KB/node");
+  std::printf("%9s %9s %9s %9s %9s %9s %12s %10s %10s %10s %8s\n", "nodes", "core ms", "items ms", "draw ms",
+              "frame ms", "total ms", "us/node x10k", "redraw ms", "paint ms", "max ms", "KB/node");
   double reference = 0;
   for (int depth = smallest; depth <= largest; ++depth) {
     figures f = run(dir, depth);
     double total = f.core + f.convert + f.draw + f.first_frame;
     double per_node = total * 1000.0 / static_cast<double>(f.nodes);
     if (reference == 0) reference = per_node;
-    std::printf("%9ld %9.0f %9.0f %9.0f %9.1f %9.0f %12.2f %10.2f %10.2f %8.2f\n", f.nodes, f.core, f.convert,
-                f.draw, f.first_frame, total, per_node / reference, f.paint_mean, f.paint_max,
+    std::printf("%9ld %9.0f %9.0f %9.0f %9.1f %9.0f %12.2f %10.0f %10.2f %10.2f %8.2f\n", f.nodes, f.core,
+                f.convert, f.draw, f.first_frame, total, per_node / reference, f.redraw, f.paint_mean, f.paint_max,
                 f.mb_per_node * 1024.0);
-    std::printf("%9s paint: %.2f of a 60 Hz frame on average, %.2f at worst\n", "", f.paint_mean / 16.7,
-                f.paint_max / 16.7);
+    std::printf("%9s drawing, items and redraw as a share of the core's build: %.2f %.2f %.2f; paint: %.2f of "
+                "a 60 Hz frame on average, %.2f at worst\n",
+                "", f.draw / f.core, f.convert / f.core, f.redraw / f.core, f.paint_mean / 16.7, f.paint_max / 16.7);
   }
   std::filesystem::remove_all(dir);
   return 0;

@@ -2,17 +2,13 @@
 #include "dibujo/ejecucion.h"
 
 #include <QApplication>
-#include <QMessageBox>
-#include <QString>
 #include <cmath>
 #include <exception>
 #include <new>
 #include <random>
 
 #include "dibujo/medida_texto.h"
-#include "interfaz/creditos.h"
-#include "interfaz/idioma.h"
-#include "interfaz/texto.h"
+#include "dibujo/ventanas.h"
 #include "resolucion/node_kind.h"
 #include "resolucion/resolver.h"
 
@@ -32,13 +28,6 @@ class busy_cursor {
  private:
   bool shown_ = true;
 };
-
-void show_failure(QWidget* ventana, const resolucion::failure_message& fallo) {
-  QMessageBox caja(QMessageBox::Information, QString::fromUtf8(interfaz::titulo_programa),
-                   QString::fromStdString(interfaz::mensaje(fallo)), QMessageBox::NoButton, ventana);
-  caja.addButton(interfaz::texto("aceptar"), QMessageBox::AcceptRole);
-  caja.exec();
-}
 
 resolucion::busqueda regla_busqueda(const std::string& nombre) {
   if (nombre == "arriba") return resolucion::busqueda::arriba;
@@ -121,7 +110,7 @@ bool ejecucion::construir() {
     fallo = {"error_creacion_arbol", {std::string(error.what())}};
   }
   cursor.restore();
-  show_failure(miAplicacion, fallo);
+  informar_fallo(miAplicacion, fallo);
   return false;
 }
 

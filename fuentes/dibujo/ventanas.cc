@@ -2,10 +2,22 @@
 #include "dibujo/ventanas.h"
 
 #include <QDialog>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "interfaz/creditos.h"
+#include "interfaz/idioma.h"
+#include "interfaz/texto.h"
+
 namespace dibujo {
+
+void informar_fallo(QWidget* ventana, const resolucion::failure_message& fallo) {
+  QMessageBox caja(QMessageBox::Information, QString::fromUtf8(interfaz::titulo_programa),
+                   QString::fromStdString(interfaz::mensaje(fallo)), QMessageBox::NoButton, ventana);
+  caja.addButton(interfaz::texto("aceptar"), QMessageBox::AcceptRole);
+  caja.exec();
+}
 
 void mostrar_ventana(QWidget* lienzo, const QString& titulo, QWidget* contenido, const QString& boton) {
   QDialog dialogo(lienzo ? lienzo->window() : nullptr);

@@ -383,15 +383,16 @@ void zona_dibujo::alg_uni_rob(const informacion_arbol& item, const informacion_p
   nodo.objetivo = item.objetivo;
   resolucion::trace_clause clause{clausula.numero_nodo, clausula.cabeza, clausula.cuerpo};
   resolucion::or_failure<std::string> traza = resolucion::unificasf(nodo, clause);
+  if (auto* fallo = std::get_if<resolucion::failure_message>(&traza)) {
+    informar_fallo(&lienzoArbol, *fallo);
+    return;
+  }
 
   auto* vista = new QPlainTextEdit;
   vista->setReadOnly(true);
   vista->setLineWrapMode(QPlainTextEdit::NoWrap);
   vista->setFont(canvas_font(12));
-  if (auto* texto = std::get_if<std::string>(&traza))
-    vista->setPlainText(QString::fromStdString(*texto));
-  else
-    vista->setPlainText(QString::fromStdString(interfaz::mensaje(std::get<resolucion::failure_message>(traza))));
+  vista->setPlainText(QString::fromStdString(std::get<std::string>(traza)));
   bool chico = infoG.editor_interno == "chico";
   int columns = chico ? 65 : 85, lines = chico ? 20 : 28;
   int frame = 2 * (vista->frameWidth() + static_cast<int>(vista->document()->documentMargin())) + 4;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -273,6 +274,22 @@ TEST(ZonaDibujo, DoubleClickOnAClauseLabelOpensItsUnificationSteps) {
   double_click(m, builtin[0]);
   QTest::qWait(100);
   EXPECT_FALSE(opened);
+}
+
+TEST(ZonaDibujo, AStepWhoseTextsDoNotReadBackIsReportedInAMessageBox) {
+  mundo m;
+  m.ventana.show();
+  m.ejec.cargar(arbol({{.objetivo = {"q(Z)"}},
+                       {.padre = 1, .sustitucion = "{Z/a}", .objetivo_padre = "q(Z", .paso_numero = 1,
+                        .fin = end_mark::exito}},
+                      {{1, "q(a)", {}}}));
+  m.zd.programa_return();
+  auto label = m.graficos([](const graphical& g) { return g.kind == graphical_kind::text && g.text() == "1 - {Z/a}"; });
+  ASSERT_EQ(label.size(), 1u);
+  bool message_box = false;
+  al_abrirse_modal([&](QWidget* w) { message_box = qobject_cast<QMessageBox*>(w) != nullptr; });
+  double_click(m, label[0]);
+  EXPECT_TRUE(message_box);
 }
 
 TEST(ZonaDibujo, DoubleClickOnANodeShowsItsTextAt12Points) {
