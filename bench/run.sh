@@ -6,7 +6,10 @@ cd "$(dirname "$0")/.."
 export BUILD_DIR="$PWD/build-bench"
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DARBOLEX_BENCH=ON -DARBOLEX_TESTS=OFF \
   >/dev/null
+# One failing benchmark does not hide the figures of the others; the status tells.
+status=0
 for script in bench/*/run.sh; do
   echo "== ${script%/run.sh}"
-  bash "$script"
+  bash "$script" || { echo "(failed: $script)"; status=1; }
 done
+exit $status
