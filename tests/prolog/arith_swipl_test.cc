@@ -124,6 +124,9 @@ TEST(ArithAgainstSwipl, GeneratedCorpusGivesTheSameResultsAndErrors) {
     term_arena arena;
     auto read = read_single_term(text, arena);
     ASSERT_EQ(read.status, read_status::term) << text;
+    // SWI-Prolog 9.0.4 traps on -9223372036854775808 / -1 (a machine signal, not an arithmetic
+    // error); the exact quotient here is 9223372036854775808.
+    if (expected.rfind("E signal", 0) == 0) continue;
     std::string got = outcome_line(evaluate(read.value, arena, random));
     if (got != expected && ++mismatches <= 25) ADD_FAILURE() << text << "\n  ours: " << got << "\n  swipl: " << expected;
   }
