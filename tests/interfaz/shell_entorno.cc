@@ -101,12 +101,16 @@ void modales::vigilar() {
   });
 }
 
-std::unique_ptr<interfaz::myapp> ventana_arrancada() {
+void copiar_ejemplos() {
   for (const char* nombre : {"ejemplos/programa.pl", "ejemplos/objetivo.pl"}) {
     QFile original(QStringLiteral(ARBOLEX_SOURCE_DIR "/") + nombre);
     EXPECT_TRUE(original.open(QIODevice::ReadOnly));
     escribir(nombre, original.readAll());
   }
+}
+
+std::unique_ptr<interfaz::myapp> ventana_arrancada() {
+  copiar_ejemplos();
   auto app = std::make_unique<interfaz::myapp>();
   modales respuestas;
   EXPECT_TRUE(app->arrancar());

@@ -54,6 +54,9 @@ class modales {
   std::unique_ptr<reloj> reloj_;
 };
 
+// Fresh copies of the example files in the working directory.
+void copiar_ejemplos();
+
 // A started main window on fresh copies of the example files (ejemplos/programa.pl, objetivo.pl).
 std::unique_ptr<interfaz::myapp> ventana_arrancada();
 

@@ -52,6 +52,18 @@ TEST(ShellVentana, StartUpFileSetsEditorCycleAndFontSize) {
   EXPECT_EQ(app->infoV().fuente_restauracion, 12);
 }
 
+// A malformed entry is told once at start; the entries around it stay in force.
+TEST(ShellVentana, MalformedStartUpEntryIsToldOnce) {
+  shell_test::copiar_ejemplos();
+  shell_test::escribir("arbolex.ini", "idioma(xx).\neditor(a, b).\nciclo(si).\n");
+  interfaz::myapp app;
+  shell_test::escribir("arbolex.ini", "idioma(xx).\n");
+  modales respuestas;
+  EXPECT_TRUE(app.arrancar());
+  EXPECT_EQ(respuestas.mensajes().size(), 1);
+  EXPECT_EQ(app.infoC().deteccion_ciclos, "si");
+}
+
 TEST(ShellVentana, FailedFirstBuildLeavesNoWindowToOpen) {
   QFile::remove(shell_test::trabajo().filePath("ejemplos/objetivo.pl"));
   myapp app;
