@@ -57,6 +57,9 @@ TEST(ArithEval, FunctionsBeyondTheReference) {
       {"2 ** (1 << 70)", "resource_error(memory)"},
       {"1 << (1 << 40)", "resource_error(memory)"},
       {"-1 >> (1 << 70)", "-1"},
+      {"-9223372036854775808 / -1", "9223372036854775808"},  // SWI-Prolog 9.0.4 traps here
+      {"-9223372036854775808 // -1", "9223372036854775808"},
+      {"-9223372036854775808 mod -1", "0"},
       {"random(0)", "domain_error(not_less_than_one, 0)"},
       {"random(2.0)", "type_error(integer, 2.0)"},
   };
