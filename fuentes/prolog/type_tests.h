@@ -1,5 +1,5 @@
 // The one-argument type tests: var nonvar integer float number atom string atomic compound callable
-// ground. `[]` is an atom.
+// ground. `[]` is an atom. ground walks deep terms with a work stack, not recursion.
 #pragma once
 
 #include <optional>

@@ -1,4 +1,5 @@
-// =.. both ways: a term taken apart into [Name | Args], and a term built from such a list.
+// =.. both ways: a term taken apart into [Name | Args], and a term built from such a list. Lists of
+// any length are walked by iteration.
 #pragma once
 
 #include "prolog/error.h"

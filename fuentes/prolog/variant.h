@@ -1,4 +1,5 @@
-// Variant test (=@=) and a variant-invariant hash: two variants hash equal.
+// Variant test (=@=) and a variant-invariant hash: two variants hash equal. Variables are numbered
+// in order of first meeting; long lists and deep terms are walked with work stacks, not recursion.
 #pragma once
 
 #include <cstdint>
