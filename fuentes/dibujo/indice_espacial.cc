@@ -22,9 +22,12 @@ std::size_t grow_to(std::vector<T>& slots, double& origin, double size, double v
   if (slots.empty()) origin = std::floor(v / size) * size;
   auto at = static_cast<long>(std::floor((v - origin) / size));
   if (at < 0) {
-    slots.insert(slots.begin(), static_cast<std::size_t>(-at), T{});
-    origin += static_cast<double>(at) * size;
-    at = 0;
+    // Grown by at least its size, so that a drawing spreading leftwards shifts the slots only a few
+    // times.
+    auto extra = std::max(static_cast<std::size_t>(-at), slots.size());
+    slots.insert(slots.begin(), extra, T{});
+    origin -= static_cast<double>(extra) * size;
+    at += static_cast<long>(extra);
   }
   if (static_cast<std::size_t>(at) >= slots.size()) slots.resize(static_cast<std::size_t>(at) + 1);
   return static_cast<std::size_t>(at);

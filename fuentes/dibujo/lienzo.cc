@@ -6,7 +6,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "dibujo/qpainter_target.h"
 #include "dibujo/render.h"
@@ -37,8 +39,10 @@ void lienzo::fit_scroll_range() {
   if (auto b = scene_.bounds()) area = area.united(*b);
   range_ = area;
   QSize view = viewport()->size();
-  auto low = [](double v) { return static_cast<int>(std::floor(v)); };
-  auto high = [](double v, int page) { return static_cast<int>(std::ceil(v)) - page; };
+  // Scroll bars count in int: a drawing wider than that is cut at the limit rather than overflowing.
+  constexpr double limit = std::numeric_limits<int>::max() / 2;
+  auto low = [&](double v) { return static_cast<int>(std::clamp(std::floor(v), -limit, limit)); };
+  auto high = [&](double v, int page) { return static_cast<int>(std::clamp(std::ceil(v), -limit, limit)) - page; };
   horizontalScrollBar()->setRange(low(area.x), std::max(low(area.x), high(area.right(), view.width())));
   verticalScrollBar()->setRange(low(area.y), std::max(low(area.y), high(area.bottom(), view.height())));
   horizontalScrollBar()->setPageStep(view.width());
