@@ -1,6 +1,7 @@
 // The execution controller: has the core build, lay out and name the tree, turns the result into the
 // two stores of drawable items, records the tree's summary in the general settings, and computes
-// every item's canvas coordinates.
+// every item's canvas coordinates. The core hands the tree over flat, in pre-order, so the conversion
+// is one loop over the nodes: nothing recurses, however large the tree.
 #pragma once
 
 #include <QCursor>
