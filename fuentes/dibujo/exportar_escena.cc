@@ -182,7 +182,7 @@ std::variant<std::string, export_error> drawing_file(const escena& scene, export
 }
 
 std::optional<export_error> write_file(const std::filesystem::path& path, std::string_view contents) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
+  std::FILE* file = std::fopen(path.string().c_str(), "wb");
   if (!file) return export_error{std::strerror(errno)};
   bool written = std::fwrite(contents.data(), 1, contents.size(), file) == contents.size();
   int write_errno = errno;

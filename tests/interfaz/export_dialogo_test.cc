@@ -149,6 +149,16 @@ TEST(ExportImpresion, TiledPagesComeInRowOrderEachWithItsTile) {
   }
 }
 
+TEST(ExportImpresion, APrinterThatCannotStartIsReported) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName("/no_such_dir/mosaico.pdf");
+  dibujo::escena scene = quarters();
+  auto error = interfaz::imprimir_mosaico(printer, scene, 1, 1);
+  ASSERT_TRUE(error);
+  EXPECT_EQ(*error, "/no_such_dir/mosaico.pdf: cannot start printing");
+}
+
 // A cancelled print dialog prints nothing and leaves the page-count dialog open.
 TEST(ExportImpresion, CancelledPrintDialogKeepsThePageCountDialog) {
   dibujo::escena scene = quarters();
