@@ -315,6 +315,22 @@ TEST(Files, ReadErrorsNameTheFileAsTyped) {
   }
 }
 
+TEST(Tree, LongListsAndDeepTermsInGoals) {
+  std::string list = "[";
+  for (int i = 0; i < 100000; ++i) list += (i ? "," : "") + std::to_string(i);
+  list += "]";
+  std::string deep = "z";
+  for (int i = 0; i < 50000; ++i) deep = "s(" + deep + ")";
+  settings s;
+  s.deteccion_ciclos = true;
+  auto out = build("app([], L, L).\napp([H|T], L, [H|R]) :- app(T, L, R).\nq(X, X).\n",
+                   ":- X = " + list + ", q(" + deep + ", D), app([a, b], X, Y).", s);
+  const auto& tree = tree_of(out);
+  ASSERT_FALSE(tree.nodes.empty());
+  EXPECT_EQ(marks(tree), "nodo nodo nodo nodo nodo exito");
+  EXPECT_EQ(tree.nodes.back().respuesta.substr(0, 9), "{X/[0,1,2");
+}
+
 TEST(Tree, MemoryGuardStopsALargeBuild) {
   const std::string program = "n(X) :- n(s(X)).\nn(X) :- n(t(X)).\n";
   testing::files f;
