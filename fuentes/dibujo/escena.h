@@ -13,6 +13,7 @@
 
 #include "dibujo/colores.h"
 #include "dibujo/indice_espacial.h"
+#include "dibujo/memoria_grande.h"
 
 namespace dibujo {
 
@@ -90,7 +91,7 @@ class escena {
   std::size_t memory_bytes() const;
 
  private:
-  std::vector<graphical> items_;
+  std::vector<graphical, large_allocator<graphical>> items_;
   std::optional<graphical> frame_;
   std::vector<std::unique_ptr<char[]>> text_blocks_;
   std::size_t block_used_ = 0;
