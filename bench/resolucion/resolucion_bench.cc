@@ -1,6 +1,7 @@
 // Tree building speed and memory. Figures are ratios against reference runs made in the same process:
 // the fast builder against the reference algorithms on one tree, and a tree of a million nodes against
 // a small tree of the same program (per node), so that they do not depend on the machine.
+// BENCH_NIVEL sets the large tree's depth limit (19 by default: a million nodes).
 #include <sys/resource.h>
 
 #include <cstdlib>
@@ -84,14 +85,13 @@ int main() {
   }
 
   run small = build(binary, binary_goal, 13, true, false);
-  long rss_before = peak_rss_kib();
-  run large = build(binary, binary_goal, std::getenv("BENCH_LEVEL") ? std::atoi(std::getenv("BENCH_LEVEL")) : 19, true, false);
+  const char* nivel = std::getenv("BENCH_NIVEL");
+  run large = build(binary, binary_goal, nivel ? std::atoi(nivel) : 19, true, false);
   long rss_after = peak_rss_kib();
   std::printf("binary tree: %zu nodes against %zu: time per node, large / small = %.2f\n", large.nodes,
               small.nodes, (large.seconds / large.nodes) / (small.seconds / small.nodes));
-  std::printf("binary tree of %zu nodes: %.2f s, peak memory %.0f bytes per node\n", large.nodes,
-              large.seconds, static_cast<double>(rss_after) * 1024.0 / large.nodes);
-  (void)rss_before;
+  std::printf("binary tree of %zu nodes: %.2f s of processor time, peak memory %.0f bytes per node\n",
+              large.nodes, large.seconds, static_cast<double>(rss_after) * 1024.0 / large.nodes);
   std::filesystem::remove_all(dir);
   return 0;
 }
