@@ -39,7 +39,8 @@ std::vector<display_clause> sustituir_variables_hbv(const programa& program) {
   return clauses;
 }
 
-std::vector<display_node> sustituir_variables_sld(const sld_build& build, std::span<const double> offsets) {
+std::vector<display_node> sustituir_variables_sld(const sld_build& build, std::span<const double> offsets,
+                                                  bool reuse_parent_texts) {
   // The computed answer pairs each goal variable with its value; the terms of the answer text are
   // made in a scratch arena renewed now and then, so that it does not grow with the tree.
   constexpr std::size_t scratch_nodes = 4096;
@@ -63,12 +64,23 @@ std::vector<display_node> sustituir_variables_sld(const sld_build& build, std::s
     d.factor_multiplicativo = offsets[i];
     d.objetivo = sust_var(node.goals, names);
     d.sustitucion = a_sustitucion(node.unifier, names, *scratch);
-    d.objetivo_padre = node.selected_parent ? a_atomico(node.selected_parent, names) : "x";
+    const sld_node* parent = node.parent ? &build.nodes[node.parent - 1] : nullptr;
+    const display_node* parent_text = node.parent ? &out[node.parent - 1] : nullptr;
+    // The selected literal is the parent's goal at its selected position, and its variables keep the
+    // parent's names in the child (the parent's pairs come first), so the parent's text is reused.
+    if (!parent) d.objetivo_padre = "x";
+    else if (reuse_parent_texts) d.objetivo_padre = parent_text->objetivo[parent->seleccionado - 1];
+    else d.objetivo_padre = a_atomico(node.selected_parent, names);
     d.nivel = node.level;
     d.seleccionado = node.seleccionado;
     d.paso = node.paso;
     d.paso_numero = node.paso_numero;
-    d.respuesta = a_sustitucion(answer, names, *scratch);
+    // A step that changes neither the answer nor the names keeps the parent's answer text.
+    if (reuse_parent_texts && parent && parent->rc.data() == node.rc.data() &&
+        parent->names.data() == node.names.data() && parent->names.size() == node.names.size())
+      d.respuesta = parent_text->respuesta;
+    else
+      d.respuesta = a_sustitucion(answer, names, *scratch);
     d.fin = node.fin;
     d.marca_nodo = node.marca_nodo;
     d.clase = node.clase;

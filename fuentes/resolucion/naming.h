@@ -29,6 +29,8 @@ std::vector<std::string> sust_var(std::span<const prolog::term> literals, const 
 std::vector<display_clause> sustituir_variables_hbv(const programa& program);
 
 // Every node of the build with its texts, in pre-order; `offsets` come from the layout, one per node.
-std::vector<display_node> sustituir_variables_sld(const sld_build& build, std::span<const double> offsets);
+// With `reuse_parent_texts`, texts that must equal a parent's are copied instead of written again.
+std::vector<display_node> sustituir_variables_sld(const sld_build& build, std::span<const double> offsets,
+                                                  bool reuse_parent_texts = true);
 
 }  // namespace resolucion

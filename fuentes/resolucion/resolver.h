@@ -45,7 +45,8 @@ struct build_request {
   std::optional<std::size_t> max_bytes;
 
   // Use the step-by-step reference algorithms (whole-program copies, the disagreement-pair unifier,
-  // the walk over every earlier node). Same tree, much slower; for checking the fast ones.
+  // the walk over every earlier node, every text written anew). Same tree, much slower; for checking
+  // the fast ones.
   bool literal_oracles = false;
 };
 
