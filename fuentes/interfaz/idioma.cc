@@ -9,6 +9,7 @@
 
 #include "interfaz/arbolex_ini.h"
 #include "interfaz/config_file.h"
+#include "interfaz/data_paths.h"
 #include "prolog/reader.h"
 #include "resolucion/failure.h"
 
@@ -154,7 +155,12 @@ void append_argument(std::string& out, const texto_arg& arg) {
 std::span<const text_entry> default_texts() { return kDefaults; }
 
 idioma& idioma::instancia() {
-  static idioma table{std::filesystem::path(".")};
+  // Each file where the working directory has it, else the copy installed with the program, so that
+  // the program runs from any folder; a missing file keeps its ./ name for the message.
+  static idioma table{[](std::string_view relative) {
+    std::filesystem::path found = buscar_dato(relative);
+    return found == std::filesystem::path(relative) ? "." / found : found;
+  }};
   return table;
 }
 
@@ -163,12 +169,15 @@ idioma::idioma() {
   for (const auto& entry : kDefaults) textos_.emplace_back(entry.texto);
 }
 
-idioma::idioma(const std::filesystem::path& directorio) : idioma() {
-  for (const auto& [clave, valor] : read_startup_entries(directorio / "arbolex.ini").entries) {
+idioma::idioma(const std::filesystem::path& directorio)
+    : idioma([&directorio](std::string_view relative) { return directorio / relative; }) {}
+
+idioma::idioma(const std::function<std::filesystem::path(std::string_view)>& ubicar) : idioma() {
+  for (const auto& [clave, valor] : read_startup_entries(ubicar("arbolex.ini")).entries) {
     if (clave == "idioma") idioma_ = valor;
   }
-  const std::string relative = "lenguaje/" + idioma_ + ".lng";
-  load(directorio / relative, (directorio / relative).string());
+  const std::filesystem::path fichero = ubicar("lenguaje/" + idioma_ + ".lng");
+  load(fichero, fichero.string());
 }
 
 const std::string& idioma::texto(std::string_view clave) const {

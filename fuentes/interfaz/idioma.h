@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,14 +27,17 @@ std::span<const text_entry> default_texts();
 
 class idioma {
  public:
-  // The process's table, created on first use from the working directory: the code of the last
-  // idioma(Code) entry of ./arbolex.ini (else "es"), then ./lenguaje/<code>.lng.
+  // The process's table, created on first use: the code of the last idioma(Code) entry of
+  // arbolex.ini (else "es"), then lenguaje/<code>.lng; each file is taken from the working directory
+  // when it is there, else from the data installed with the program.
   static idioma& instancia();
 
   // A table holding the default texts only.
   idioma();
   // The table as created in `directorio`: reads its arbolex.ini and lenguaje/<code>.lng.
   explicit idioma(const std::filesystem::path& directorio);
+  // The same, with each of those relative names turned into the file to read by `ubicar`.
+  explicit idioma(const std::function<std::filesystem::path(std::string_view)>& ubicar);
 
   // The current text of a key of the table (UTF-8). Naming a key that is not in the table is a
   // programming error.
