@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "interfaz/textos_nodo.h"
 #include "resolucion/node_kind.h"
 
 namespace cli {
@@ -73,6 +74,20 @@ void append_step(std::string& out, const display_node& nodo) {
   }
 }
 
+// The node's text with the whole goal, as the program's window shows it, in the configured language.
+std::string node_text(const display_node& nodo) {
+  return interfaz::a_texto({.tipo_nodo = resolucion::nombre(resolucion::tipo_de(nodo)),
+                            .numero_nodo = nodo.numero,
+                            .objetivo = nodo.objetivo,
+                            .indice = nodo.seleccionado,
+                            .respuesta_computada = nodo.respuesta,
+                            .ciclo = nodo.marca_nodo,
+                            .ciclica_o_repetida =
+                                nodo.clase == resolucion::loop_kind::repetida ? "repetida" : "ciclica",
+                            .clausula = nodo.paso == step_kind::cl ? nodo.paso_numero : 0})
+      .completo;
+}
+
 // Every field of a node up to, not including, its children or end mark.
 void append_node_fields(std::string& out, const display_node& nodo) {
   out += "{\"numero\": ";
@@ -95,7 +110,9 @@ void append_node_fields(std::string& out, const display_node& nodo) {
   append_json_string(out, nodo.respuesta);
   out += ", \"tipo\": \"";
   out += resolucion::nombre(resolucion::tipo_de(nodo));
-  out += "\", ";
+  out += "\", \"texto\": ";
+  append_json_string(out, node_text(nodo));
+  out += ", ";
 }
 
 void append_end_mark(std::string& out, const display_node& nodo) {

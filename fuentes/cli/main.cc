@@ -21,6 +21,7 @@
 #include "interfaz/idioma.h"
 #include "prolog/random.h"
 #include "resolucion/resolver.h"
+#include "resolucion/unifica_sf.h"
 
 namespace {
 
@@ -106,6 +107,29 @@ bool export_drawing(const cli::cli_options& options, const resolucion::display_t
   return false;
 }
 
+// The unification trace of node `numero`, on standard output, as the program's window shows it.
+int print_trace(const resolucion::display_tree& arbol, int numero, bool line_open) {
+  if (numero > static_cast<int>(arbol.nodes.size())) {
+    std::cerr << "arbolex-cli: there is no node " << numero << ": the tree has " << arbol.nodes.size()
+              << " nodes\n";
+    return exit_failed;
+  }
+  const resolucion::display_node& nodo = arbol.nodes[static_cast<std::size_t>(numero) - 1];
+  if (!resolucion::tiene_traza(nodo)) {
+    std::cerr << "arbolex-cli: node " << numero
+              << " has no unification trace: only a node made by a program clause, and not a branch"
+                 " pruned by a cut, has one\n";
+    return exit_failed;
+  }
+  const auto traza = resolucion::unificasf(arbol, nodo, interfaz::idioma::instancia());
+  if (const auto* fallo = std::get_if<resolucion::failure_message>(&traza)) return report(*fallo);
+  if (line_open) std::cout << '\n';
+  std::cout << std::get<std::string>(traza) << std::flush;
+  if (std::cout) return exit_tree;
+  std::cerr << "arbolex-cli: cannot write the standard output\n";
+  return exit_failed;
+}
+
 int run(const cli::cli_options& options) {
   interfaz::informacion_general general;
   interfaz::informacion_construccion construccion;
@@ -142,6 +166,10 @@ int run(const cli::cli_options& options) {
   if (!options.fichero_exportado.empty() && !export_drawing(options, arbol, general, construccion, colores))
     return exit_failed;
 
+  if (options.traza) {
+    const int status = print_trace(arbol, *options.traza, line_open);
+    if (status != exit_tree || options.fichero_salida.empty()) return status;
+  }
   if (options.fichero_salida.empty()) {
     if (line_open) std::cout << '\n';  // the tree starts on a line of its own
     write_tree(std::cout, options, arbol, salida);

@@ -47,7 +47,7 @@ constexpr std::pair<std::string_view, std::string_view> search_names[] = {
     {"arriba", "arriba"},   {"abajo", "abajo"},      {"indeterminada", "indeterminada"},
     {"top-down", "arriba"}, {"bottom-up", "abajo"}, {"random", "indeterminada"}};
 
-const std::array<option_row, 10> option_table = {{
+const std::array<option_row, 11> option_table = {{
     {'n', "depth", "N", "depth limit 1..100 (default 10)",
      [](cli_options& o, std::string_view v) -> std::optional<std::string> {
        const auto n = parse_number<int>(v);
@@ -99,6 +99,13 @@ const std::array<option_row, 10> option_table = {{
      [](cli_options& o, std::string_view v) -> std::optional<std::string> {
        if (!dibujo::format_of(v)) return "the export file must end in .eps, .pdf, .svg or .png, not '" + std::string(v) + "'";
        o.fichero_exportado = v;
+       return std::nullopt;
+     }},
+    {'t', "trace", "N", "print the unification trace of node N (made by a program clause) instead of the tree",
+     [](cli_options& o, std::string_view v) -> std::optional<std::string> {
+       const auto n = parse_number<int>(v);
+       if (!n || *n < 1) return "the node to trace must be a positive integer, not '" + std::string(v) + "'";
+       o.traza = *n;
        return std::nullopt;
      }},
     {'\0', "max-nodes", "N", "the memory guard's node budget",

@@ -24,6 +24,7 @@ struct cli_options {
   std::string fichero_salida;            // empty: standard output
   std::string fichero_exportado;         // the drawing's file (.eps, .pdf, .svg, .png); empty: none
   std::optional<std::size_t> max_nodes;  // unset: the builder's own budget
+  std::optional<int> traza;              // node whose unification trace replaces the tree on stdout
   std::string programa;
   std::string objetivo;
   bool ayuda = false;

@@ -271,3 +271,36 @@ TEST_F(CliRun, OutputFileReceivesTheTreeOnly) {
 }
 
 }  // namespace
+
+TEST_F(CliRun, TraceOfANodeReplacesTheTree) {
+  const std::string programa = fixture("ejemplo/programa"), objetivo = fixture("ejemplo/objetivo");
+  const outcome r = run({"--trace", "3", programa, objetivo});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.rfind("Cláusula seleccionada: \n\n3 q(b).\n\nObjetivo previo: q(Z).\n", 0), 0u) << r.out;
+  EXPECT_NE(r.out.find("\n           Sigma ={Z/b}\n---------> Unifican\n\n"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("1: p(Z)"), std::string::npos);
+
+  const std::vector<std::pair<std::string, std::string>> refused = {
+      {"1", "node 1 has no unification trace"},
+      {"5", "there is no node 5: the tree has 4 nodes"},
+  };
+  for (const auto& [node, message] : refused) {
+    const outcome no = run({"-t", node, programa, objetivo});
+    EXPECT_EQ(no.status, 1) << node;
+    EXPECT_EQ(no.out, "");
+    EXPECT_NE(no.err.find(message), std::string::npos) << no.err;
+  }
+  EXPECT_EQ(run({"--trace", "0", programa, objetivo}).status, 2);
+}
+
+TEST_F(CliRun, NodeTextsAndTraceSpeakTheConfiguredLanguage) {
+  fs::create_directories(dir / "lenguaje");
+  fs::copy_file(fs::path(ARBOLEX_SOURCE_DIR) / "lenguaje/en.lng", dir / "lenguaje/en.lng");
+  write("arbolex.ini", "idioma(en).\n");
+  const std::string programa = fixture("ejemplo/programa"), objetivo = fixture("ejemplo/objetivo");
+  const json doc = run_json({programa, objetivo});
+  EXPECT_EQ(doc["arbol"]["hijos"][1]["texto"].str(), "4. success\n{Z/a}");
+  EXPECT_EQ(doc["arbol"]["texto"].str(), "1) p(Z)");
+  const outcome r = run({"--trace", "4", programa, objetivo});
+  EXPECT_EQ(r.out.rfind("Selected clause: \n\n2 p(a).\n", 0), 0u) << r.out;
+}
