@@ -47,7 +47,7 @@ constexpr std::pair<std::string_view, std::string_view> search_names[] = {
     {"arriba", "arriba"},   {"abajo", "abajo"},      {"indeterminada", "indeterminada"},
     {"top-down", "arriba"}, {"bottom-up", "abajo"}, {"random", "indeterminada"}};
 
-const std::array<option_row, 11> option_table = {{
+const std::array<option_row, 12> option_table = {{
     {'n', "depth", "N", "depth limit 1..100 (default 10)",
      [](cli_options& o, std::string_view v) -> std::optional<std::string> {
        const auto n = parse_number<int>(v);
@@ -73,6 +73,11 @@ const std::array<option_row, 11> option_table = {{
     {'c', "cycles", "", "detection of repeated branches on (default: as arbolex.ini says, else off)",
      [](cli_options& o, std::string_view) -> std::optional<std::string> {
        o.deteccion_ciclos = true;
+       return std::nullopt;
+     }},
+    {'\0', "no-cycles", "", "detection of repeated branches off, whatever arbolex.ini says",
+     [](cli_options& o, std::string_view) -> std::optional<std::string> {
+       o.deteccion_ciclos = false;
        return std::nullopt;
      }},
     {'\0', "seed", "N", "seed for the random rules (reproducible trees)",

@@ -219,6 +219,9 @@ TEST_F(CliRun, StartupFileChoosesLanguageAndLoopDetection) {
 
   const json repeated = run_json({fixture("repetida"), fixture("repetida_objetivo")});
   EXPECT_EQ(repeated["arbol"]["hijos"][1]["tipo"].str(), "ciclo");
+  // The command line wins over the start-up file.
+  const json expanded = run_json({"--no-cycles", fixture("repetida"), fixture("repetida_objetivo")});
+  EXPECT_NE(expanded["arbol"]["hijos"][1]["tipo"].str(), "ciclo");
 }
 
 TEST_F(CliRun, UsageErrorsExitWithTwo) {
