@@ -192,6 +192,13 @@ class evaluator {
   std::size_t pool_used_ = 0;
   random_source* random_ = nullptr;
 
+  prolog_error error_;  // why the last failing step failed
+
+  bool fail(prolog_error e) {
+    error_ = std::move(e);
+    return false;
+  }
+
   mpz_class& fresh() {
     if (pool_used_ == pool_.size()) pool_.emplace_back();
     return pool_[pool_used_++];
@@ -226,8 +233,7 @@ class evaluator {
       todo_.pop_back();
       term t = job.t;
       if (job.apply) {
-        std::optional<prolog_error> failure = apply(t);
-        if (failure) return *failure;
+        if (!apply(t)) return error_;
         continue;
       }
       switch (t->kind) {
@@ -242,8 +248,7 @@ class evaluator {
           break;
         }
         case term_kind::atom: {
-          std::optional<prolog_error> failure = apply(t);
-          if (failure) return *failure;
+          if (!apply(t)) return error_;
           break;
         }
         case term_kind::compound: {
@@ -281,10 +286,10 @@ class evaluator {
     return type_error("character", write_term(x));
   }
 
-  static std::optional<prolog_error> check(double d) {
-    if (std::isnan(d)) return evaluation_error("undefined");
-    if (std::isinf(d)) return evaluation_error("float_overflow");
-    return std::nullopt;
+  bool check(double d) {
+    if (std::isnan(d)) return fail(evaluation_error("undefined"));
+    if (std::isinf(d)) return fail(evaluation_error("float_overflow"));
+    return true;
   }
 
   // A float from an integer, rounded to nearest (ties to even) as the hardware does for int64.
@@ -308,23 +313,23 @@ class evaluator {
   }
 
   // The float value of a number, refusing infinities and NaN (and integers too large for a float).
-  static std::optional<prolog_error> to_double(const num& v, double& out) {
+  bool to_double(const num& v, double& out) {
     out = rounded(v);
-    if (v.k == nk::small) return std::nullopt;
+    if (v.k == nk::small) return true;
     return check(out);
   }
 
   // Integer arguments: floats are refused, infinities and NaN with their evaluation error.
-  static std::optional<prolog_error> need_int(const num& v) {
-    if (v.is_int()) return std::nullopt;
-    if (auto e = check(v.f)) return e;
-    return type_error("integer", text_of(v));
+  bool need_int(const num& v) {
+    if (v.is_int()) return true;
+    if (!check(v.f)) return false;
+    return fail(type_error("integer", text_of(v)));
   }
 
-  std::optional<prolog_error> push_real(double d) {
-    if (auto e = check(d)) return e;
+  bool push_real(double d) {
+    if (!check(d)) return false;
     values_.push_back(num::real(d));
-    return std::nullopt;
+    return true;
   }
 
   // A float argument's integer value (truncate and friends); the float is kept when it has none.
@@ -340,11 +345,11 @@ class evaluator {
     }
   }
 
-  std::optional<prolog_error> apply(term t) {
+  bool apply(term t) {
     std::uint32_t arity = is_atom(t) ? 0 : t->arity;
     op code = ops_.find(t->name, arity);
     if (code == op::none) {
-      return type_error("evaluable", quoted_atom(name_of(t).name()) + "/" + std::to_string(arity));
+      return fail(type_error("evaluable", quoted_atom(name_of(t).name()) + "/" + std::to_string(arity)));
     }
     if (arity == 0) return nullary(code);
     num a = values_.back();
@@ -362,7 +367,7 @@ class evaluator {
     return binary(code, a, b);
   }
 
-  std::optional<prolog_error> nullary(op code) {
+  bool nullary(op code) {
     switch (code) {
       case op::pi: values_.push_back(num::real(std::numbers::pi)); break;
       case op::e: values_.push_back(num::real(std::numbers::e)); break;
@@ -379,18 +384,18 @@ class evaluator {
       }
       default: break;
     }
-    return std::nullopt;
+    return true;
   }
 
   using float_fn = double (*)(double);
 
-  std::optional<prolog_error> float_function(float_fn fn, const num& a) {
+  bool float_function(float_fn fn, const num& a) {
     double d;
-    if (auto e = to_double(a, d)) return e;
+    if (!to_double(a, d)) return false;
     return push_real(fn(d));
   }
 
-  std::optional<prolog_error> unary(op code, const num& a) {
+  bool unary(op code, const num& a) {
     switch (code) {
       case op::neg:
         if (a.k == nk::real) {
@@ -402,8 +407,8 @@ class evaluator {
           z = -big_of(a);
           values_.push_back(make(z));
         }
-        return std::nullopt;
-      case op::plus1: values_.push_back(a); return std::nullopt;
+        return true;
+      case op::plus1: values_.push_back(a); return true;
       case op::abs:
         if (a.k == nk::real) {
           values_.push_back(num::real(std::fabs(a.f)));
@@ -414,7 +419,7 @@ class evaluator {
           z = ::abs(big_of(a));
           values_.push_back(make(z));
         }
-        return std::nullopt;
+        return true;
       case op::sign:
         if (a.k == nk::real) {
           double s = std::isnan(a.f) ? a.f : a.f > 0 ? 1.0 : a.f < 0 ? -1.0 : 0.0;
@@ -424,15 +429,15 @@ class evaluator {
         } else {
           values_.push_back(num::small(mpz_sgn(a.z->get_mpz_t())));
         }
-        return std::nullopt;
+        return true;
       case op::msb: {
-        if (auto e = need_int(a)) return e;
+        if (!need_int(a)) return false;
         bool positive = a.k == nk::small ? a.i > 0 : mpz_sgn(a.z->get_mpz_t()) > 0;
-        if (!positive) return prolog_error{error_kind::domain, "not_less_than_one", text_of(a)};
+        if (!positive) return fail(prolog_error{error_kind::domain, "not_less_than_one", text_of(a)});
         std::int64_t bits = a.k == nk::small ? 63 - __builtin_clzll(static_cast<std::uint64_t>(a.i))
                                              : static_cast<std::int64_t>(mpz_sizeinbase(a.z->get_mpz_t(), 2)) - 1;
         values_.push_back(num::small(bits));
-        return std::nullopt;
+        return true;
       }
       case op::sqrt: return float_function(std::sqrt, a);
       case op::sin: return float_function(std::sin, a);
@@ -451,7 +456,7 @@ class evaluator {
       case op::log: return float_function(std::log, a);
       case op::log2: return float_function(std::log2, a);
       case op::bit_not:
-        if (auto e = need_int(a)) return e;
+        if (!need_int(a)) return false;
         if (a.k == nk::small) {
           values_.push_back(num::small(~a.i));
         } else {
@@ -459,7 +464,7 @@ class evaluator {
           mpz_com(z.get_mpz_t(), a.z->get_mpz_t());
           values_.push_back(make(z));
         }
-        return std::nullopt;
+        return true;
       case op::truncate:
       case op::integer:
       case op::round:
@@ -467,50 +472,50 @@ class evaluator {
       case op::floor: {
         if (a.is_int()) {
           values_.push_back(a);
-          return std::nullopt;
+          return true;
         }
         double d = code == op::truncate ? std::trunc(a.f)
                    : code == op::ceiling ? std::ceil(a.f)
                    : code == op::floor   ? std::floor(a.f)
                                          : std::round(a.f);  // half away from zero
         push_integer_of(d);
-        return std::nullopt;
+        return true;
       }
       case op::to_float: {
         double d;
-        if (auto e = to_double(a, d)) return e;
+        if (!to_double(a, d)) return false;
         values_.push_back(num::real(d));
-        return std::nullopt;
+        return true;
       }
       case op::float_integer_part:
         if (a.is_int()) {
           values_.push_back(a);
-          return std::nullopt;
+          return true;
         }
         return float_function(std::trunc, a);
       case op::float_fractional_part:
         if (a.is_int()) {
           values_.push_back(num::small(0));
-          return std::nullopt;
+          return true;
         }
-        if (std::isnan(a.f)) return evaluation_error("undefined");
+        if (std::isnan(a.f)) return fail(evaluation_error("undefined"));
         {
           double whole;
           values_.push_back(num::real(std::modf(a.f, &whole)));
         }
-        return std::nullopt;
+        return true;
       case op::random: return random_below(a);
-      default: return std::nullopt;
+      default: return true;
     }
   }
 
-  std::optional<prolog_error> random_below(const num& a) {
-    if (auto e = need_int(a)) return e;
+  bool random_below(const num& a) {
+    if (!need_int(a)) return false;
     bool positive = a.k == nk::small ? a.i > 0 : mpz_sgn(a.z->get_mpz_t()) > 0;
-    if (!positive) return prolog_error{error_kind::domain, "not_less_than_one", text_of(a)};
+    if (!positive) return fail(prolog_error{error_kind::domain, "not_less_than_one", text_of(a)});
     if (a.k == nk::small) {
       values_.push_back(num::small(static_cast<std::int64_t>(random_->below(static_cast<std::uint64_t>(a.i)))));
-      return std::nullopt;
+      return true;
     }
     // Beyond 64 bits: draw as many random bits as the bound has and reject draws at or above it.
     std::size_t bits = mpz_sizeinbase(a.z->get_mpz_t(), 2);
@@ -523,11 +528,11 @@ class evaluator {
       mpz_import(z.get_mpz_t(), words, -1, sizeof(std::uint64_t), 0, 0, buffer.data());
     } while (cmp(z, *a.z) >= 0);
     values_.push_back(make(z));
-    return std::nullopt;
+    return true;
   }
 
   // + - * on two integers: 64-bit arithmetic unless it overflows.
-  std::optional<prolog_error> integer_arith(op code, const num& a, const num& b) {
+  bool integer_arith(op code, const num& a, const num& b) {
     if (a.k == nk::small && b.k == nk::small) {
       std::int64_t r;
       bool overflow = code == op::add   ? __builtin_add_overflow(a.i, b.i, &r)
@@ -535,31 +540,31 @@ class evaluator {
                                         : __builtin_mul_overflow(a.i, b.i, &r);
       if (!overflow) {
         values_.push_back(num::small(r));
-        return std::nullopt;
+        return true;
       }
     }
     const mpz_class& x = big_of(a);
     const mpz_class& y = big_of(b);
     if (code == op::mul &&
         mpz_sizeinbase(x.get_mpz_t(), 2) + mpz_sizeinbase(y.get_mpz_t(), 2) > max_result_bits)
-      return resource_error();
+      return fail(resource_error());
     mpz_class& z = fresh();
     if (code == op::add) z = x + y;
     else if (code == op::sub) z = x - y;
     else z = x * y;
     values_.push_back(make(z));
-    return std::nullopt;
+    return true;
   }
 
-  std::optional<prolog_error> float_arith(op code, const num& a, const num& b) {
+  bool float_arith(op code, const num& a, const num& b) {
     if (code == op::div) return float_divide(a, b);
     // Float operands go in as they are (inf - inf is undefined, not an overflow); integers too large
     // for a float are refused.
     double x = a.f, y = b.f;
     if (a.is_int())
-      if (auto e = to_double(a, x)) return e;
+      if (!to_double(a, x)) return false;
     if (b.is_int())
-      if (auto e = to_double(b, y)) return e;
+      if (!to_double(b, y)) return false;
     switch (code) {
       case op::add: return push_real(x + y);
       case op::sub: return push_real(x - y);
@@ -568,33 +573,33 @@ class evaluator {
   }
 
   // Quotients with a float: SWI-Prolog's special cases first, then the IEEE quotient.
-  std::optional<prolog_error> float_divide(const num& a, const num& b) {
+  bool float_divide(const num& a, const num& b) {
     double x = a.f, y = b.f;
     if (a.is_int())
-      if (auto e = to_double(a, x)) return e;
+      if (!to_double(a, x)) return false;
     if (b.is_int())
-      if (auto e = to_double(b, y)) return e;
+      if (!to_double(b, y)) return false;
     if (std::isinf(y)) {
       if (a.is_int()) return push_small(0);
-      if (!std::isfinite(x)) return evaluation_error("undefined");
+      if (!std::isfinite(x)) return fail(evaluation_error("undefined"));
       bool negative = x == 0.0 ? std::signbit(y) : std::signbit(x) != std::signbit(y);
       values_.push_back(num::real(negative ? -0.0 : 0.0));
-      return std::nullopt;
+      return true;
     }
-    if (std::isinf(x)) return evaluation_error("float_overflow");
-    if (y == 0.0 && x != 0.0 && !std::isnan(x)) return evaluation_error("zero_divisor");
+    if (std::isinf(x)) return fail(evaluation_error("float_overflow"));
+    if (y == 0.0 && x != 0.0 && !std::isnan(x)) return fail(evaluation_error("zero_divisor"));
     return push_real(x / y);
   }
 
   static bool is_zero(const num& v) { return v.k == nk::small ? v.i == 0 : v.k == nk::real && v.f == 0.0; }
 
-  std::optional<prolog_error> divide(const num& a, const num& b) {
+  bool divide(const num& a, const num& b) {
     if (!a.is_int() || !b.is_int()) return float_divide(a, b);
-    if (is_zero(b)) return evaluation_error("zero_divisor");
+    if (is_zero(b)) return fail(evaluation_error("zero_divisor"));
     if (a.k == nk::small && b.k == nk::small) {
       if (b.i != -1 && a.i % b.i == 0) {
         values_.push_back(num::small(a.i / b.i));
-        return std::nullopt;
+        return true;
       }
       if (b.i == -1) return unary(op::neg, a);
       return float_divide(a, b);
@@ -605,16 +610,16 @@ class evaluator {
       mpz_class& z = fresh();
       mpz_divexact(z.get_mpz_t(), x.get_mpz_t(), y.get_mpz_t());
       values_.push_back(make(z));
-      return std::nullopt;
+      return true;
     }
     return float_divide(a, b);
   }
 
   // // mod rem div: integers only, with a non-zero divisor.
-  std::optional<prolog_error> integer_division(op code, const num& a, const num& b) {
-    if (auto e = need_int(a)) return e;
-    if (auto e = need_int(b)) return e;
-    if (is_zero(b)) return evaluation_error("zero_divisor");
+  bool integer_division(op code, const num& a, const num& b) {
+    if (!need_int(a)) return false;
+    if (!need_int(b)) return false;
+    if (is_zero(b)) return fail(evaluation_error("zero_divisor"));
     if (a.k == nk::small && b.k == nk::small && !(a.i == std::numeric_limits<std::int64_t>::min() && b.i == -1)) {
       std::int64_t q = a.i / b.i, r = a.i % b.i;
       bool adjust = r != 0 && ((r < 0) != (b.i < 0));  // floor forms differ from truncation here
@@ -624,7 +629,7 @@ class evaluator {
         case op::mod: values_.push_back(num::small(adjust ? r + b.i : r)); break;
         default: values_.push_back(num::small(adjust ? q - 1 : q)); break;
       }
-      return std::nullopt;
+      return true;
     }
     const mpz_class& x = big_of(a);
     const mpz_class& y = big_of(b);
@@ -636,42 +641,42 @@ class evaluator {
       default: mpz_fdiv_q(z.get_mpz_t(), x.get_mpz_t(), y.get_mpz_t()); break;
     }
     values_.push_back(make(z));
-    return std::nullopt;
+    return true;
   }
 
-  std::optional<prolog_error> min_max(bool want_max, const num& a, const num& b) {
+  bool min_max(bool want_max, const num& a, const num& b) {
     bool a_nan = a.k == nk::real && std::isnan(a.f);
     bool b_nan = b.k == nk::real && std::isnan(b.f);
     if (a_nan || b_nan) {
       values_.push_back(a_nan ? b : a);  // NaN loses to any number
-      return std::nullopt;
+      return true;
     }
     // An integer meets a float as a float here (rounded, never refused), unlike in comparisons.
     auto c = a.is_int() && b.is_int() ? compare_exact(a, b) : rounded(a) <=> rounded(b);
     if (c != 0) {
       values_.push_back((c > 0) == want_max ? a : b);
-      return std::nullopt;
+      return true;
     }
     if (a.is_int() && b.is_int()) {
       values_.push_back(a);
-      return std::nullopt;
+      return true;
     }
     // Equal values, one a float: zeros of opposite signs count -0.0 as the smaller (an integer 0
     // as positive); otherwise the float wins.
     double x, y;
-    if (auto e = to_double(a, x)) return e;
-    if (auto e = to_double(b, y)) return e;
+    if (!to_double(a, x)) return false;
+    if (!to_double(b, y)) return false;
     if (std::signbit(x) != std::signbit(y)) {
       values_.push_back(std::signbit(x) != want_max ? a : b);
     } else {
       values_.push_back(a.is_int() ? b : a);
     }
-    return std::nullopt;
+    return true;
   }
 
-  std::optional<prolog_error> gcd(const num& a, const num& b) {
-    if (auto e = need_int(a)) return e;
-    if (auto e = need_int(b)) return e;
+  bool gcd(const num& a, const num& b) {
+    if (!need_int(a)) return false;
+    if (!need_int(b)) return false;
     if (a.k == nk::small && b.k == nk::small) {
       auto x = a.i < 0 ? 0 - static_cast<std::uint64_t>(a.i) : static_cast<std::uint64_t>(a.i);
       auto y = b.i < 0 ? 0 - static_cast<std::uint64_t>(b.i) : static_cast<std::uint64_t>(b.i);
@@ -682,7 +687,7 @@ class evaluator {
       }
       if (x <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
         values_.push_back(num::small(static_cast<std::int64_t>(x)));
-        return std::nullopt;
+        return true;
       }
     }
     const mpz_class& x = big_of(a);
@@ -690,16 +695,16 @@ class evaluator {
     mpz_class& z = fresh();
     mpz_gcd(z.get_mpz_t(), x.get_mpz_t(), y.get_mpz_t());
     values_.push_back(make(z));
-    return std::nullopt;
+    return true;
   }
 
-  std::optional<prolog_error> power(const num& a, const num& b) {
+  bool power(const num& a, const num& b) {
     if (a.is_int() && b.is_int()) {
       bool negative_exponent = b.k == nk::small ? b.i < 0 : mpz_sgn(b.z->get_mpz_t()) < 0;
       bool base_small = a.k == nk::small;
       if (base_small && a.i == 1) return push_small(1);
       if (base_small && a.i == 0) {
-        if (negative_exponent) return evaluation_error("zero_divisor");
+        if (negative_exponent) return fail(evaluation_error("zero_divisor"));
         return push_small(is_zero(b) ? 1 : 0);
       }
       if (base_small && a.i == -1) {
@@ -707,45 +712,45 @@ class evaluator {
         return push_small(odd ? -1 : 1);
       }
       if (negative_exponent) return float_power(a, b);
-      if (b.k == nk::big) return resource_error();
+      if (b.k == nk::big) return fail(resource_error());
       std::uint64_t magnitude = a.k == nk::small && a.i < 0 ? 0 - static_cast<std::uint64_t>(a.i)
                                                             : static_cast<std::uint64_t>(a.i);
       std::size_t base_bits = a.k == nk::small ? 64 - __builtin_clzll(magnitude)
                                                : mpz_sizeinbase(a.z->get_mpz_t(), 2);
-      if ((base_bits - 1) * static_cast<std::uint64_t>(b.i) > max_result_bits) return resource_error();
+      if ((base_bits - 1) * static_cast<std::uint64_t>(b.i) > max_result_bits) return fail(resource_error());
       const mpz_class& x = big_of(a);
       mpz_class& z = fresh();
       mpz_pow_ui(z.get_mpz_t(), x.get_mpz_t(), static_cast<unsigned long>(b.i));
       values_.push_back(make(z));
-      return std::nullopt;
+      return true;
     }
     // A zero exponent or a base of integer 1 gives the integer 1 whatever the other side is; an
     // integer base 0 stays an integer too.
     if (is_zero(b) || (a.k == nk::small && a.i == 1)) return push_small(1);
     if (a.k == nk::small && a.i == 0 && b.k == nk::real) {
-      if (std::isnan(b.f)) return evaluation_error("undefined");
-      if (b.f < 0) return evaluation_error("zero_divisor");
+      if (std::isnan(b.f)) return fail(evaluation_error("undefined"));
+      if (b.f < 0) return fail(evaluation_error("zero_divisor"));
       return push_small(0);
     }
     return float_power(a, b);
   }
 
-  std::optional<prolog_error> float_power(const num& a, const num& b) {
+  bool float_power(const num& a, const num& b) {
     double x, y;
-    if (auto e = to_double(a, x)) return e;
-    if (auto e = to_double(b, y)) return e;
-    if (x == 0.0 && y < 0) return evaluation_error("zero_divisor");
+    if (!to_double(a, x)) return false;
+    if (!to_double(b, y)) return false;
+    if (x == 0.0 && y < 0) return fail(evaluation_error("zero_divisor"));
     return push_real(std::pow(x, y));
   }
 
-  std::optional<prolog_error> push_small(std::int64_t v) {
+  bool push_small(std::int64_t v) {
     values_.push_back(num::small(v));
-    return std::nullopt;
+    return true;
   }
 
-  std::optional<prolog_error> shift(bool left, const num& a, const num& b) {
-    if (auto e = need_int(a)) return e;
-    if (auto e = need_int(b)) return e;
+  bool shift(bool left, const num& a, const num& b) {
+    if (!need_int(a)) return false;
+    if (!need_int(b)) return false;
     // A negative amount shifts the other way.
     bool negative = b.k == nk::small ? b.i < 0 : mpz_sgn(b.z->get_mpz_t()) < 0;
     if (negative) left = !left;
@@ -758,26 +763,26 @@ class evaluator {
     }
     if (sign == 0) return push_small(0);
     if (left) {
-      if (amount > max_result_bits) return resource_error();
+      if (amount > max_result_bits) return fail(resource_error());
       std::int64_t r;
       if (a.k == nk::small && amount < 63 && !__builtin_mul_overflow(a.i, std::int64_t{1} << amount, &r))
         return push_small(r);
       mpz_class& z = fresh();
       mpz_mul_2exp(z.get_mpz_t(), big_of(a).get_mpz_t(), amount);
       values_.push_back(make(z));
-      return std::nullopt;
+      return true;
     }
     if (a.k == nk::small) return push_small(amount >= 64 ? (a.i < 0 ? -1 : 0) : a.i >> amount);
     if (amount > mpz_sizeinbase(a.z->get_mpz_t(), 2)) return push_small(sign < 0 ? -1 : 0);
     mpz_class& z = fresh();
     mpz_fdiv_q_2exp(z.get_mpz_t(), a.z->get_mpz_t(), amount);  // floor: an arithmetic shift
     values_.push_back(make(z));
-    return std::nullopt;
+    return true;
   }
 
-  std::optional<prolog_error> bitwise(op code, const num& a, const num& b) {
-    if (auto e = need_int(a)) return e;
-    if (auto e = need_int(b)) return e;
+  bool bitwise(op code, const num& a, const num& b) {
+    if (!need_int(a)) return false;
+    if (!need_int(b)) return false;
     if (a.k == nk::small && b.k == nk::small) {
       return push_small(code == op::bit_and ? (a.i & b.i) : code == op::bit_or ? (a.i | b.i) : (a.i ^ b.i));
     }
@@ -788,26 +793,26 @@ class evaluator {
     else if (code == op::bit_or) mpz_ior(z.get_mpz_t(), x.get_mpz_t(), y.get_mpz_t());
     else mpz_xor(z.get_mpz_t(), x.get_mpz_t(), y.get_mpz_t());
     values_.push_back(make(z));
-    return std::nullopt;
+    return true;
   }
 
-  std::optional<prolog_error> copysign(const num& a, const num& b) {
+  bool copysign(const num& a, const num& b) {
     bool negative = b.k == nk::real    ? std::signbit(b.f)
                     : b.k == nk::small ? b.i < 0
                                        : mpz_sgn(b.z->get_mpz_t()) < 0;
     if (a.k == nk::real) {
       values_.push_back(num::real(std::copysign(a.f, negative ? -1.0 : 1.0)));
-      return std::nullopt;
+      return true;
     }
     bool a_negative = a.k == nk::small ? a.i < 0 : mpz_sgn(a.z->get_mpz_t()) < 0;
     if (a_negative == negative) {
       values_.push_back(a);
-      return std::nullopt;
+      return true;
     }
     return unary(op::neg, a);
   }
 
-  std::optional<prolog_error> binary(op code, const num& a, const num& b) {
+  bool binary(op code, const num& a, const num& b) {
     switch (code) {
       case op::add:
       case op::sub:
@@ -824,8 +829,8 @@ class evaluator {
       case op::gcd: return gcd(a, b);
       case op::atan2: {
         double y, x;
-        if (auto e = to_double(a, y)) return e;
-        if (auto e = to_double(b, x)) return e;
+        if (!to_double(a, y)) return false;
+        if (!to_double(b, x)) return false;
         return push_real(std::atan2(y, x));
       }
       case op::pow: return power(a, b);
@@ -835,7 +840,7 @@ class evaluator {
       case op::bit_or:
       case op::bit_xor: return bitwise(code, a, b);
       case op::copysign: return copysign(a, b);
-      default: return std::nullopt;
+      default: return true;
     }
   }
 };
