@@ -12,11 +12,15 @@
 
 namespace dibujo {
 
-void informar_fallo(QWidget* ventana, const resolucion::failure_message& fallo) {
-  QMessageBox caja(QMessageBox::Information, QString::fromUtf8(interfaz::titulo_programa),
-                   QString::fromStdString(interfaz::mensaje(fallo)), QMessageBox::NoButton, ventana);
+void informar(QWidget* ventana, const QString& mensaje) {
+  QMessageBox caja(QMessageBox::Information, QString::fromUtf8(interfaz::titulo_programa), mensaje,
+                   QMessageBox::NoButton, ventana);
   caja.addButton(interfaz::texto("aceptar"), QMessageBox::AcceptRole);
   caja.exec();
+}
+
+void informar_fallo(QWidget* ventana, const resolucion::failure_message& fallo) {
+  informar(ventana, QString::fromStdString(interfaz::mensaje(fallo)));
 }
 
 void mostrar_ventana(QWidget* lienzo, const QString& titulo, QWidget* contenido, const QString& boton) {

@@ -10,6 +10,9 @@ class QWidget;
 
 namespace dibujo {
 
+// Shows `mensaje` in a modal information box over `ventana` and waits until it is closed.
+void informar(QWidget* ventana, const QString& mensaje);
+
 // Shows the language-table message of a failure in a modal information box over `ventana`.
 void informar_fallo(QWidget* ventana, const resolucion::failure_message& fallo);
 

@@ -1,6 +1,5 @@
 #include "interfaz/construccion.h"
 
-#include "dibujo/ejecucion.h"
 #include "dibujo/zona_dibujo.h"
 #include "interfaz/deslizador.h"
 #include "interfaz/eleccion.h"
@@ -13,13 +12,10 @@ namespace {
 using C = informacion_construccion;
 }  // namespace
 
-construccion::construccion(myapp& app, informacion_construccion& infoC, dibujo::ejecucion& ejec,
-                           dibujo::zona_dibujo& zd)
+construccion::construccion(myapp& app, informacion_construccion& infoC)
     : dialogo(&app, "construccion_del_arbol"),
       app_(app),
       infoC_(infoC),
-      ejec_(ejec),
-      zd_(zd),
       nivel_(new deslizador("nivel", C::nivel_minimo, C::nivel_maximo, infoC.nivel, this)),
       deteccion_de_ciclos_(new eleccion("deteccion_de_ciclos", {{"si", "si"}, {"no", "no"}},
                                         infoC.deteccion_ciclos, this)),
@@ -49,12 +45,7 @@ void construccion::guardar() {
 
 void construccion::completar(bool solo_raiz) {
   guardar();
-  if (!ejec_.construir()) return;
-  if (solo_raiz)
-    zd_.iniciar();
-  else
-    zd_.programa_return();
-  app_.estado();
+  if (!app_.reconstruir(solo_raiz)) return;
   accept();
 }
 

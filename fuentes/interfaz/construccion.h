@@ -4,11 +4,6 @@
 
 #include "interfaz/dialogo.h"
 
-namespace dibujo {
-class ejecucion;
-class zona_dibujo;
-}  // namespace dibujo
-
 namespace interfaz {
 
 class deslizador;
@@ -18,8 +13,7 @@ struct informacion_construccion;
 
 class construccion : public dialogo {
  public:
-  construccion(myapp& app, informacion_construccion& infoC, dibujo::ejecucion& ejec,
-               dibujo::zona_dibujo& zd);
+  construccion(myapp& app, informacion_construccion& infoC);
 
   deslizador& nivel() { return *nivel_; }
   eleccion& deteccion_de_ciclos() { return *deteccion_de_ciclos_; }
@@ -35,8 +29,6 @@ class construccion : public dialogo {
 
   myapp& app_;
   informacion_construccion& infoC_;
-  dibujo::ejecucion& ejec_;
-  dibujo::zona_dibujo& zd_;
   deslizador* nivel_;
   eleccion* deteccion_de_ciclos_;
   eleccion* regla_de_seleccion_;

@@ -2,7 +2,6 @@
 
 #include <QLineEdit>
 
-#include "dibujo/ejecucion.h"
 #include "dibujo/zona_dibujo.h"
 #include "interfaz/campos_ficheros.h"
 #include "interfaz/informacion_general.h"
@@ -10,13 +9,10 @@
 
 namespace interfaz {
 
-consultar::consultar(myapp& app, informacion_general& infoG, dibujo::ejecucion& ejec,
-                     dibujo::zona_dibujo& zd)
+consultar::consultar(myapp& app, informacion_general& infoG)
     : dialogo(&app, "datos_consultar"),
       app_(app),
       infoG_(infoG),
-      ejec_(ejec),
-      zd_(zd),
       campos_(new campos_ficheros(infoG.programa, infoG.objetivo, campos_ficheros::modo::abrir, this)) {
   add_item(campos_);
   add_button("completar", [this] { completar(false); }, true);
@@ -27,12 +23,7 @@ consultar::consultar(myapp& app, informacion_general& infoG, dibujo::ejecucion& 
 void consultar::completar(bool solo_raiz) {
   infoG_.programa = campos_->programa()->text().toStdString();
   infoG_.objetivo = campos_->objetivo()->text().toStdString();
-  if (!ejec_.construir()) return;
-  if (solo_raiz)
-    zd_.iniciar();
-  else
-    zd_.programa_return();
-  app_.estado();
+  if (!app_.reconstruir(solo_raiz)) return;
   app_.activacion(true);
   accept();
 }

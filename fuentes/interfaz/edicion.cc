@@ -8,7 +8,6 @@
 
 #include <optional>
 
-#include "dibujo/ejecucion.h"
 #include "dibujo/zona_dibujo.h"
 #include "interfaz/fichero_texto.h"
 #include "interfaz/informacion_general.h"
@@ -41,8 +40,7 @@ QLabel* etiqueta(std::string_view clave, const std::string& ruta, QWidget* padre
 
 }  // namespace
 
-std::unique_ptr<edicion> edicion::abrir(myapp& app, informacion_general& infoG,
-                                        dibujo::ejecucion& ejec, dibujo::zona_dibujo& zd) {
+std::unique_ptr<edicion> edicion::abrir(myapp& app, informacion_general& infoG) {
   contenido textos[2];
   const std::string* rutas[2] = {&infoG.programa, &infoG.objetivo};
   for (int i = 0; i < 2; ++i) {
@@ -60,16 +58,13 @@ std::unique_ptr<edicion> edicion::abrir(myapp& app, informacion_general& infoG,
       textos[i].utf8 = false;
     }
   }
-  return std::unique_ptr<edicion>(new edicion(app, infoG, ejec, zd, textos[0], textos[1]));
+  return std::unique_ptr<edicion>(new edicion(app, infoG, textos[0], textos[1]));
 }
 
-edicion::edicion(myapp& app, informacion_general& infoG, dibujo::ejecucion& ejec,
-                 dibujo::zona_dibujo& zd, const contenido& programa, const contenido& objetivo)
+edicion::edicion(myapp& app, informacion_general& infoG, const contenido& programa, const contenido& objetivo)
     : dialogo(&app, "edicion"),
       app_(app),
       infoG_(infoG),
-      ejec_(ejec),
-      zd_(zd),
       programa_(editor(programa.texto, 45, 12, this)),
       objetivo_(editor(objetivo.texto, 45, 3, this)),
       programa_utf8_(programa.utf8),
@@ -105,12 +100,7 @@ bool edicion::salvar(QPlainTextEdit& editor, bool utf8, const std::string& ruta)
 void edicion::completar(bool solo_raiz) {
   if (!salvar(*programa_, programa_utf8_, infoG_.programa)) return;
   if (!salvar(*objetivo_, objetivo_utf8_, infoG_.objetivo)) return;
-  if (!ejec_.construir()) return;
-  if (solo_raiz)
-    zd_.iniciar();
-  else
-    zd_.programa_return();
-  app_.estado();
+  if (!app_.reconstruir(solo_raiz)) return;
   accept();
 }
 

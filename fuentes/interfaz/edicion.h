@@ -8,11 +8,6 @@
 
 class QPlainTextEdit;
 
-namespace dibujo {
-class ejecucion;
-class zona_dibujo;
-}  // namespace dibujo
-
 namespace interfaz {
 
 class myapp;
@@ -21,8 +16,7 @@ struct informacion_general;
 class edicion : public dialogo {
  public:
   // The dialog with both files loaded, or nothing when one cannot be read (reported already).
-  static std::unique_ptr<edicion> abrir(myapp& app, informacion_general& infoG,
-                                        dibujo::ejecucion& ejec, dibujo::zona_dibujo& zd);
+  static std::unique_ptr<edicion> abrir(myapp& app, informacion_general& infoG);
 
   QPlainTextEdit& editor_programa() { return *programa_; }
   QPlainTextEdit& editor_objetivo() { return *objetivo_; }
@@ -37,15 +31,13 @@ class edicion : public dialogo {
     bool utf8 = true;
   };
 
-  edicion(myapp& app, informacion_general& infoG, dibujo::ejecucion& ejec, dibujo::zona_dibujo& zd,
+  edicion(myapp& app, informacion_general& infoG,
           const contenido& programa, const contenido& objetivo);
   // `salvar`: writes an editor's text to its file only when the user changed it.
   bool salvar(QPlainTextEdit& editor, bool utf8, const std::string& ruta);
 
   myapp& app_;
   informacion_general& infoG_;
-  dibujo::ejecucion& ejec_;
-  dibujo::zona_dibujo& zd_;
   QPlainTextEdit* programa_;
   QPlainTextEdit* objetivo_;
   bool programa_utf8_;

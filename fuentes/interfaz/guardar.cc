@@ -2,7 +2,6 @@
 
 #include <QLineEdit>
 
-#include "dibujo/ejecucion.h"
 #include "dibujo/zona_dibujo.h"
 #include "interfaz/campos_ficheros.h"
 #include "interfaz/fichero_texto.h"
@@ -12,13 +11,10 @@
 
 namespace interfaz {
 
-guardar::guardar(myapp& app, informacion_general& infoG, dibujo::ejecucion& ejec,
-                 dibujo::zona_dibujo& zd)
+guardar::guardar(myapp& app, informacion_general& infoG)
     : dialogo(&app, "datos_guardar"),
       app_(app),
       infoG_(infoG),
-      ejec_(ejec),
-      zd_(zd),
       campos_(new campos_ficheros(infoG.programa, infoG.objetivo, campos_ficheros::modo::guardar,
                                   this)) {
   add_item(campos_);
@@ -37,9 +33,7 @@ void guardar::aceptar() {
   }
   infoG_.programa = programa.toStdString();
   infoG_.objetivo = objetivo.toStdString();
-  if (!ejec_.construir()) return;
-  zd_.programa_return();
-  app_.estado();
+  if (!app_.reconstruir()) return;
   app_.activacion(true);
   accept();
 }

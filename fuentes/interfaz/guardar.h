@@ -4,11 +4,6 @@
 
 #include "interfaz/dialogo.h"
 
-namespace dibujo {
-class ejecucion;
-class zona_dibujo;
-}  // namespace dibujo
-
 namespace interfaz {
 
 class campos_ficheros;
@@ -17,7 +12,7 @@ struct informacion_general;
 
 class guardar : public dialogo {
  public:
-  guardar(myapp& app, informacion_general& infoG, dibujo::ejecucion& ejec, dibujo::zona_dibujo& zd);
+  guardar(myapp& app, informacion_general& infoG);
 
   campos_ficheros& campos() { return *campos_; }
 
@@ -28,8 +23,6 @@ class guardar : public dialogo {
  private:
   myapp& app_;
   informacion_general& infoG_;
-  dibujo::ejecucion& ejec_;
-  dibujo::zona_dibujo& zd_;
   campos_ficheros* campos_;
 };
 

@@ -1,13 +1,11 @@
-// The information message box through which the shell reports a failed step.
+// The information message box through which the shell reports a failed step; the drawing layer
+// below it owns the one implementation.
 #pragma once
 
-#include <QString>
-
-class QWidget;
+#include "dibujo/ventanas.h"
 
 namespace interfaz {
 
-// Shows `mensaje` in a modal information box over `ventana` and waits until it is closed.
-void informar(QWidget* ventana, const QString& mensaje);
+using dibujo::informar;
 
 }  // namespace interfaz

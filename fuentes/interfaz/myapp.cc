@@ -59,9 +59,7 @@ bool myapp::arrancar() {
   const QString aviso_idioma = QString::fromStdString(idioma::instancia().load_error());
   for (const QString& aviso : {aviso_inicio_, aviso_idioma})
     if (!aviso.isEmpty()) informar(this, aviso);
-  if (!ejec_->construir()) return false;
-  zd_->programa_return();
-  estado();
+  if (!reconstruir()) return false;
   activacion_ = true;
   return true;
 }
@@ -72,9 +70,12 @@ QString myapp::texto_estado_actual() const { return linea_estado_->text(); }
 
 QWidget* myapp::lienzoArbol() const { return lienzoArbol_; }
 
-bool myapp::reconstruir() {
+bool myapp::reconstruir(bool solo_raiz) {
   if (!ejec_->construir()) return false;
-  zd_->programa_return();
+  if (solo_raiz)
+    zd_->iniciar();
+  else
+    zd_->programa_return();
   estado();
   return true;
 }
@@ -93,13 +94,13 @@ bool myapp::restaurar(bool con_estado) {
   return true;
 }
 
-void myapp::consultar() { interfaz::consultar(*this, infoG_, *ejec_, *zd_).exec(); }
+void myapp::consultar() { interfaz::consultar(*this, infoG_).exec(); }
 
-void myapp::guardar() { interfaz::guardar(*this, infoG_, *ejec_, *zd_).exec(); }
+void myapp::guardar() { interfaz::guardar(*this, infoG_).exec(); }
 
 void myapp::editar() {
   if (!activacion_) return;
-  auto dialogo = edicion::abrir(*this, infoG_, *ejec_, *zd_);
+  auto dialogo = edicion::abrir(*this, infoG_);
   if (dialogo) dialogo->exec();
 }
 
@@ -108,7 +109,7 @@ void myapp::visualizacion() {
 }
 
 void myapp::construccion() {
-  if (activacion_) interfaz::construccion(*this, infoC_, *ejec_, *zd_).exec();
+  if (activacion_) interfaz::construccion(*this, infoC_).exec();
 }
 
 void myapp::detalles() {

@@ -54,8 +54,9 @@ class myapp : public QMainWindow {
   dibujo::zona_dibujo& zd() { return *zd_; }
   QWidget* lienzoArbol() const;
 
-  // Rebuild, redraw the whole tree and rewrite the status line; false when the build failed.
-  bool reconstruir();
+  // Rebuild, draw the whole tree (or, with `solo_raiz`, only the root) and rewrite the status line;
+  // false when the build failed.
+  bool reconstruir(bool solo_raiz = false);
   // Recompute positions and redraw what is shown.
   void recolocar();
   // Restore the construction and display settings, rebuild and redraw; the status line too when

@@ -62,7 +62,7 @@ TEST(ShellDialogos, ConsultFromTheMenuBuildsTheNamedFiles) {
 TEST(ShellDialogos, ConsultWithAMissingGoalKeepsTheNamesAndStaysOpen) {
   auto app = shell_test::ventana_arrancada();
   const QString antes = app->texto_estado_actual();
-  interfaz::consultar dialogo(*app, app->infoG(), app->ejec(), app->zd());
+  interfaz::consultar dialogo(*app, app->infoG());
   dialogo.campos().objetivo()->setText("no_such_goal.pl");
   modales respuestas;
   dialogo.completar(false);
@@ -76,7 +76,7 @@ TEST(ShellDialogos, ConsultWithAMissingGoalKeepsTheNamesAndStaysOpen) {
 TEST(ShellDialogos, ConsultIniciarShowsTheRootAndActivates) {
   auto app = shell_test::ventana_arrancada();
   app->activacion(false);
-  interfaz::consultar dialogo(*app, app->infoG(), app->ejec(), app->zd());
+  interfaz::consultar dialogo(*app, app->infoG());
   dialogo.completar(true);
   EXPECT_EQ(dialogo.result(), QDialog::Accepted);
   EXPECT_EQ(app->zd().indice(), 1);
@@ -88,7 +88,7 @@ TEST(ShellDialogos, SaveCopiesTheFilesAndTakesTheNewNames) {
   const QByteArray programa = shell_test::leer(QString::fromStdString(app->infoG().programa));
   const QString destino = shell_test::trabajo().filePath("copia/prog.pl");
   QDir().mkpath(QFileInfo(destino).path());
-  interfaz::guardar dialogo(*app, app->infoG(), app->ejec(), app->zd());
+  interfaz::guardar dialogo(*app, app->infoG());
   dialogo.campos().programa()->setText(destino);
   dialogo.aceptar();
   EXPECT_EQ(dialogo.result(), QDialog::Accepted);
@@ -103,7 +103,7 @@ TEST(ShellDialogos, SaveOntoTheSameNamesKeepsEachText) {
   const QString objetivo = QString::fromStdString(app->infoG().objetivo);
   const QByteArray texto_objetivo = shell_test::leer(objetivo);
   shell_test::escribir("ejemplos/programa.pl", programa_corto.toUtf8());  // differs from the tree
-  interfaz::guardar dialogo(*app, app->infoG(), app->ejec(), app->zd());
+  interfaz::guardar dialogo(*app, app->infoG());
   dialogo.aceptar();
   EXPECT_EQ(dialogo.result(), QDialog::Accepted);
   EXPECT_EQ(shell_test::leer(programa), programa_corto.toUtf8());
@@ -116,7 +116,7 @@ TEST(ShellDialogos, FailedSaveCopyChangesNoNameAndLosesNoFile) {
   const std::string programa = app->infoG().programa;
   const QString copia = shell_test::trabajo().filePath("copia2/prog.pl");
   QDir().mkpath(QFileInfo(copia).path());
-  interfaz::guardar dialogo(*app, app->infoG(), app->ejec(), app->zd());
+  interfaz::guardar dialogo(*app, app->infoG());
   dialogo.campos().programa()->setText(copia);
   dialogo.campos().objetivo()->setText(shell_test::trabajo().filePath("no/such/folder/obj.pl"));
   modales respuestas;
@@ -130,7 +130,7 @@ TEST(ShellDialogos, FailedSaveCopyChangesNoNameAndLosesNoFile) {
 TEST(ShellDialogos, EditWithoutChangesWritesNothing) {
   auto app = shell_test::ventana_arrancada();
   const QString programa = QString::fromStdString(app->infoG().programa);
-  auto dialogo = interfaz::edicion::abrir(*app, app->infoG(), app->ejec(), app->zd());
+  auto dialogo = interfaz::edicion::abrir(*app, app->infoG());
   ASSERT_NE(dialogo, nullptr);
   EXPECT_TRUE(dialogo->editor_programa().toPlainText().contains("conduce(X)"));
   // Changed on disk while the dialog is open: the file on disk is what gets built.
@@ -145,7 +145,7 @@ TEST(ShellDialogos, EditWritesTheChangedTextAndBuildsFromIt) {
   auto app = shell_test::ventana_arrancada();
   const QString programa = QString::fromStdString(app->infoG().programa);
   const QByteArray objetivo = shell_test::leer(QString::fromStdString(app->infoG().objetivo));
-  auto dialogo = interfaz::edicion::abrir(*app, app->infoG(), app->ejec(), app->zd());
+  auto dialogo = interfaz::edicion::abrir(*app, app->infoG());
   ASSERT_NE(dialogo, nullptr);
   dialogo->editor_programa().setPlainText(programa_corto);
   dialogo->editor_programa().document()->setModified(true);
@@ -160,7 +160,7 @@ TEST(ShellDialogos, EditDoesNotOpenOnAMissingFile) {
   auto app = shell_test::ventana_arrancada();
   app->infoG().objetivo = "missing_goal.pl";
   modales respuestas;
-  EXPECT_EQ(interfaz::edicion::abrir(*app, app->infoG(), app->ejec(), app->zd()), nullptr);
+  EXPECT_EQ(interfaz::edicion::abrir(*app, app->infoG()), nullptr);
   ASSERT_EQ(respuestas.mensajes().size(), 1);
   EXPECT_TRUE(respuestas.mensajes()[0].contains("missing_goal.pl"));
 }
@@ -204,7 +204,7 @@ TEST(ShellDialogos, ConstructionShowsTheCurrentRulesAndStoresThem) {
   auto app = shell_test::ventana_arrancada();
   app->infoC().regla_busqueda = "indeterminada";
   app->infoC().regla_seleccion = "something else";
-  interfaz::construccion dialogo(*app, app->infoC(), app->ejec(), app->zd());
+  interfaz::construccion dialogo(*app, app->infoC());
   EXPECT_EQ(dialogo.regla_de_busqueda().valor(), "indeterminada");
   EXPECT_EQ(dialogo.regla_de_seleccion().valor(), "indeterminada");
   EXPECT_EQ(dialogo.deteccion_de_ciclos().valor(), "no");
@@ -223,7 +223,7 @@ TEST(ShellDialogos, ConstructionShowsTheCurrentRulesAndStoresThem) {
 TEST(ShellDialogos, ConstructionKeepsItsValuesWhenTheBuildFails) {
   auto app = shell_test::ventana_arrancada();
   QFile::remove(QString::fromStdString(app->infoG().programa));
-  interfaz::construccion dialogo(*app, app->infoC(), app->ejec(), app->zd());
+  interfaz::construccion dialogo(*app, app->infoC());
   dialogo.nivel().set_valor(7);
   modales respuestas;
   dialogo.completar(false);
