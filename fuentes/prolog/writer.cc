@@ -2,6 +2,7 @@
 // that decides whether a space must separate it from the previous token so that the two do not fuse.
 #include "prolog/writer.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <deque>
@@ -30,21 +31,48 @@ struct work {
   bool argument = false;  // term: an argument or list element, where operator atoms need no brackets
   int priority = 0;       // term: the highest priority allowed
   term t = nullptr;
-  std::string_view text;  // token: static text, an atom name or a kept quoted name
+  std::string_view text;  // token: static text, an atom name or a cached quoted name
 };
+
+std::string_view quoted_atom_text(atom a);
 
 bool is_digit(char32_t c) { return c >= '0' && c <= '9'; }
 
-char32_t last_code_point(const std::string& s) {
+char32_t first_code_point(std::string_view s) {
+  if (static_cast<unsigned char>(s[0]) < 0x80) return static_cast<unsigned char>(s[0]);
+  int len;
+  return decode_utf8(s, 0, len);
+}
+
+char32_t last_code_point(std::string_view s) {
   std::size_t i = s.size() - 1;
+  if (static_cast<unsigned char>(s[i]) < 0x80) return static_cast<unsigned char>(s[i]);
   while (i > 0 && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) --i;
   int len;
   return decode_utf8(s, i, len);
 }
 
+// The two character classes the spacing rule asks about; ASCII, nearly every character written, is
+// looked up in a table filled from the lexer's own classification.
+struct char_classes {
+  bool alphanumeric = false;
+  bool graphic = false;
+};
+
+inline char_classes classify(char32_t c) {
+  static const auto ascii = [] {  // filled on first use: safe from any static initialiser
+    std::array<char_classes, 128> table;
+    for (char32_t a = 0; a < table.size(); ++a) table[a] = {is_alphanumeric(a), is_graphic_char(a)};
+    return table;
+  }();
+  if (c < ascii.size()) return ascii[c];
+  return {is_alphanumeric(c), is_graphic_char(c)};
+}
+
 class term_writer {
  public:
   term_writer(std::string& out, const write_options& o) : out_(out), options_(o) {
+    todo_.reserve(32);  // one allocation covers the usual depth
     if (o.names && o.names->size() > 16)
       for (const auto& n : *o.names) by_var_.try_emplace(n.var, &n.name);
   }
@@ -107,33 +135,22 @@ class term_writer {
   }
 
   bool needs_space(std::string_view text, token_role role) const {
-    char32_t last = last_code_point(out_);
-    int len;
-    char32_t first = decode_utf8(text, 0, len);
+    char32_t last_char = last_code_point(out_);
+    char_classes last = classify(last_char);
+    char32_t first_char = first_code_point(text);
     // After an infix operator a bracket cannot be taken for functional notation: "(a,b)as(c)".
-    if (role == token_role::bracket_open) return prev_prefix_ || (is_alphanumeric(last) && !prev_infix_);
-    if (prev_prefix_ && first == '{') return true;
-    if (prev_minus_ && is_digit(first)) return true;  // "- 1" is -(1), "-1" a number
-    if (is_alphanumeric(last) && is_alphanumeric(first)) return true;
-    if (is_graphic_char(last) && is_graphic_char(first)) return true;
-    if (is_digit(last) && first == '\'') return true;  // 0'c would read as a character code
+    if (role == token_role::bracket_open) return prev_prefix_ || (last.alphanumeric && !prev_infix_);
+    if (prev_prefix_ && first_char == '{') return true;
+    if (prev_minus_ && is_digit(first_char)) return true;  // "- 1" is -(1), "-1" a number
+    char_classes first = classify(first_char);
+    if (last.alphanumeric && first.alphanumeric) return true;
+    if (last.graphic && first.graphic) return true;
+    if (is_digit(last_char) && first_char == '\'') return true;  // 0'c would read as a character code
     return false;
   }
 
-  // The atom as written, valid until the next call.
-  std::string_view atom_text(atom a) {
-    if (!options_.quoted) return a.name();
-    quoted_ = quoted_atom(a.name());
-    if (quoted_ == a.name()) return a.name();
-    return quoted_;
-  }
-
-  // The atom as written, valid as long as the writer: the work stack may hold it.
-  std::string_view kept_atom_text(atom a) {
-    std::string_view text = atom_text(a);
-    if (text.data() == a.name().data()) return text;  // atom names live as long as the process
-    return kept_.emplace_back(text);
-  }
+  // The atom as written; the text lives as long as the thread, so the work stack may hold it.
+  std::string_view atom_text(atom a) const { return options_.quoted ? quoted_atom_text(a) : a.name(); }
 
   void write_one(term t, int priority, bool argument) {
     switch (t->kind) {
@@ -209,7 +226,7 @@ class term_writer {
     atom name = name_of(t);
     std::string_view op_text = name == atoms::comma ? std::string_view(",")
                                : name == atoms::bar ? std::string_view("|")
-                                                    : kept_atom_text(name);
+                                                    : atom_text(name);
     if (shape == 1) {
       put(op_text, token_role::prefix_operator);
       later_term(t->arg(0), op.right_max, false);
@@ -241,8 +258,6 @@ class term_writer {
   std::string& out_;
   const write_options& options_;
   std::vector<work> todo_;
-  std::string quoted_;
-  std::deque<std::string> kept_;  // quoted operator names waiting on the work stack
   std::unordered_map<term, const std::string*> by_var_;
   bool prev_prefix_ = false;
   bool prev_minus_ = false;
@@ -302,6 +317,20 @@ bool unquoted_graphic_name(std::string_view name) {
   return true;
 }
 
+// Atoms are interned and every node's text writes the same few again and again, so each atom's quoted
+// form is worked out once per thread. Names that need no quotes are the atom's own text.
+std::string_view quoted_atom_text(atom a) {
+  thread_local std::vector<std::string_view> by_id;
+  thread_local std::deque<std::string> quoted;  // a deque: the views into it stay valid as it grows
+  if (a.id() >= by_id.size()) by_id.resize(a.id() + 1);
+  std::string_view& text = by_id[a.id()];
+  if (text.data() == nullptr) {
+    std::string q = quoted_atom(a.name());
+    text = q == a.name() ? a.name() : std::string_view(quoted.emplace_back(std::move(q)));
+  }
+  return text;
+}
+
 }  // namespace
 
 std::string quoted_atom(std::string_view name) {
@@ -356,9 +385,11 @@ void write_term(std::string& out, term t, const write_options& options) {
 }
 
 std::string write_term(term t, const write_options& options) {
-  std::string out;
-  write_term(out, t, options);
-  return out;
+  // Written into a buffer kept by the thread, so the result is allocated once at its final size.
+  thread_local std::string buffer;
+  buffer.clear();
+  write_term(buffer, t, options);
+  return buffer;
 }
 
 }  // namespace prolog
