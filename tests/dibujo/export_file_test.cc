@@ -127,7 +127,9 @@ TEST(ExportFile, EpsHoldsTheWholeDrawingInLandscape) {
     m.ejec.cargar(wide_tree(e.children));
     m.zd.programa_return();
     rect drawn = *m.canvas->scene().bounds();
-    if (e.reduced) ASSERT_GT(drawn.w, 3 * 800) << "the drawing should overflow the canvas";
+    if (e.reduced) {
+      ASSERT_GT(drawn.w, 3 * 800) << "the drawing should overflow the canvas";
+    }
 
     scratch dir;
     std::string eps = eps_of(m.canvas->scene());

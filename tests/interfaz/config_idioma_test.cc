@@ -206,7 +206,9 @@ TEST(ShippedLanguageFiles, LoadCompletely) {
     ASSERT_TRUE(table.loaded()) << table.load_error();
     for (const auto& e : default_texts()) {
       const std::string& text = table.texto(e.clave);
-      if (std::string_view(code) == "es") EXPECT_EQ(text, e.texto) << e.clave;
+      if (std::string_view(code) == "es") {
+        EXPECT_EQ(text, e.texto) << e.clave;
+      }
       EXPECT_FALSE(text.empty()) << e.clave;
       EXPECT_EQ(directives(text), directives(std::string(e.texto))) << e.clave;
       // Leading and trailing blanks carry the trace's layout.

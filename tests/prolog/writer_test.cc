@@ -91,8 +91,10 @@ TEST(Writer, FloatsAreShortestAndReadBack) {
     read_outcome r = read_single_term(expected, arena);
     ASSERT_EQ(r.status, read_status::term) << expected;
     ASSERT_TRUE(is_float(r.value)) << expected;
-    if (!std::isnan(value)) EXPECT_EQ(std::signbit(r.value->real), std::signbit(value));
-    if (!std::isnan(value)) EXPECT_EQ(r.value->real, value) << expected;
+    if (!std::isnan(value)) {
+      EXPECT_EQ(std::signbit(r.value->real), std::signbit(value));
+      EXPECT_EQ(r.value->real, value) << expected;
+    }
   }
 }
 
