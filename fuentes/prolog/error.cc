@@ -2,23 +2,32 @@
 
 namespace prolog {
 
-std::string prolog_error::describe() const {
-  auto with = [&](const char* head) {
-    std::string s = head;
-    s += '(';
-    s += expected;
-    if (!culprit.empty()) s += ", " + culprit;
-    return s + ')';
-  };
+std::string_view prolog_error::name() const {
   switch (kind) {
     case error_kind::instantiation: return "instantiation_error";
-    case error_kind::type: return with("type_error");
-    case error_kind::domain: return with("domain_error");
-    case error_kind::evaluation: return "evaluation_error(" + expected + ")";
-    case error_kind::representation: return "representation_error(" + expected + ")";
-    case error_kind::resource: return "resource_error(" + expected + ")";
+    case error_kind::type: return "type_error";
+    case error_kind::domain: return "domain_error";
+    case error_kind::evaluation: return "evaluation_error";
+    case error_kind::representation: return "representation_error";
+    case error_kind::resource: return "resource_error";
   }
   return "error";
+}
+
+std::string prolog_error::describe() const {
+  std::string s(name());
+  switch (kind) {
+    case error_kind::instantiation: return s;
+    case error_kind::type:
+    case error_kind::domain:
+      s += '(' + expected;
+      if (!culprit.empty()) s += ", " + culprit;
+      return s + ')';
+    case error_kind::evaluation:
+    case error_kind::representation:
+    case error_kind::resource: return s + '(' + expected + ')';
+  }
+  return s;
 }
 
 }  // namespace prolog

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 
@@ -21,6 +22,9 @@ struct prolog_error {
   error_kind kind;
   std::string expected;  // the type, domain, evaluation or representation name; empty for instantiation
   std::string culprit;   // the offending term, written quoted (e.g. "foo/0"); may be empty
+
+  // The formal error's name: "instantiation_error", "type_error", ...
+  std::string_view name() const;
 
   // One line, in the form the usual Prolog systems print the formal part of an error term,
   // e.g. "type_error(evaluable, foo/0)" or "evaluation_error(zero_divisor)".

@@ -78,24 +78,12 @@ show_error(F) :- F =.. [Name|Args],
         ).
 )PL";
 
-const char* kind_name(error_kind kind) {
-  switch (kind) {
-    case error_kind::instantiation: return "instantiation_error";
-    case error_kind::type: return "type_error";
-    case error_kind::domain: return "domain_error";
-    case error_kind::evaluation: return "evaluation_error";
-    case error_kind::representation: return "representation_error";
-    case error_kind::resource: return "resource_error";
-  }
-  return "?";
-}
-
 // The line the script prints for the same outcome.
 std::string outcome_line(const result<term>& r) {
   if (!r) {
     const auto& e = r.error();
-    if (e.kind == error_kind::instantiation || e.kind == error_kind::resource) return std::string("E ") + kind_name(e.kind);
-    return std::string("E ") + kind_name(e.kind) + " " + e.expected;
+    if (e.kind == error_kind::instantiation || e.kind == error_kind::resource) return "E " + std::string(e.name());
+    return "E " + std::string(e.name()) + " " + e.expected;
   }
   term v = *r;
   if (is_integer(v)) return "I " + integer_value(v).get_str();

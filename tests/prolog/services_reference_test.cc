@@ -217,18 +217,6 @@ std::vector<std::map<std::string, std::string>> read_table(const std::string& fi
   return rows;
 }
 
-const char* kind_name(error_kind kind) {
-  switch (kind) {
-    case error_kind::instantiation: return "instantiation_error";
-    case error_kind::type: return "type_error";
-    case error_kind::domain: return "domain_error";
-    case error_kind::evaluation: return "evaluation_error";
-    case error_kind::representation: return "representation_error";
-    case error_kind::resource: return "resource_error";
-  }
-  return "?";
-}
-
 // Empty when the outcome matches SWI-Prolog's answer, otherwise what differs.
 std::string check_row(const std::map<std::string, std::string>& row, std::string& skip_reason) {
   term_arena arena;
@@ -251,7 +239,7 @@ std::string check_row(const std::map<std::string, std::string>& row, std::string
     if (formal.status != read_status::term) return "answer does not read";
     term f = formal.value->arg(0);
     std::string kind(name_of(f).name());
-    if (kind != kind_name(got.error.kind)) return "error " + got.error.describe() + ", expected " + swi;
+    if (kind != got.error.name()) return "error " + got.error.describe() + ", expected " + swi;
     if (is_compound(f) && write_term(f->arg(0), {.quoted = false}) != got.error.expected)
       return "error " + got.error.describe() + ", expected " + swi;
     if (is_compound(f) && f->arity == 2 && is_ground(f->arg(1)) && write_term(f->arg(1)) != got.error.culprit)
