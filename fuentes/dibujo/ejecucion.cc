@@ -9,6 +9,8 @@
 
 #include "dibujo/medida_texto.h"
 #include "dibujo/ventanas.h"
+#include "interfaz/presupuesto_nodos.h"
+#include "interfaz/textos_nodo.h"
 #include "resolucion/node_kind.h"
 #include "resolucion/resolver.h"
 
@@ -45,7 +47,7 @@ resolucion::seleccion regla_seleccion(const std::string& nombre) {
 struct kind_colours {
   explicit kind_colours(const interfaz::informacion_colores& c)
       : nodo(color(c.nodo)), fallo(color(c.fallo)), exito(color(c.exito)), tope(color(c.tope)),
-        ciclo(color(c.ciclo)), corte(color(c.corte)) {}
+        ciclo(color(c.ciclo)), corte(color(c.corte)), error(color(c.error)) {}
 
   rgb of(resolucion::tipo_nodo tipo) const {
     switch (tipo) {
@@ -55,11 +57,12 @@ struct kind_colours {
       case resolucion::tipo_nodo::tope: return tope;
       case resolucion::tipo_nodo::ciclo: return ciclo;
       case resolucion::tipo_nodo::corte: return corte;
+      case resolucion::tipo_nodo::error: return error;
     }
     return nodo;
   }
 
-  rgb nodo, fallo, exito, tope, ciclo, corte;
+  rgb nodo, fallo, exito, tope, ciclo, corte, error;
 };
 
 // One node's item: the conversion of one display record.
@@ -72,7 +75,7 @@ informacion_arbol rap(resolucion::display_node& nodo, const kind_colours& colore
                            std::move(nodo.sustitucion), std::move(nodo.objetivo_padre), nodo.nivel,
                            clausula, std::move(nodo.respuesta), tipo, resolucion::corte_de(nodo),
                            loop ? nodo.marca_nodo : 0, loop ? nodo.clase : resolucion::loop_kind::ninguno,
-                           padre, placement, colores.of(tipo), nodo.seleccionado);
+                           padre, placement, colores.of(tipo), nodo.seleccionado, std::move(nodo.error));
 }
 
 }  // namespace
@@ -95,6 +98,7 @@ bool ejecucion::construir() {
   request.regla_busqueda = regla_busqueda(infoC.regla_busqueda);
   request.regla_seleccion = regla_seleccion(infoC.regla_seleccion);
   request.deteccion_ciclos = infoC.deteccion_ciclos == "si";
+  request.max_nodes = interfaz::presupuesto_nodos(infoC).max_nodos;
 
   resolucion::failure_message fallo;
   try {
@@ -116,6 +120,7 @@ bool ejecucion::construir() {
 
 void ejecucion::cargar(resolucion::display_tree arbol) {
   resolucion::tree_summary resumen = resolucion::resumen(arbol);
+  aviso_ = interfaz::aviso_construccion(arbol, interfaz::idioma::instancia());
   kind_colours colores(infoCol);
   recorrido<informacion_arbol> arbol_nuevo;
   // Pre-order visits each node's children in order, so the placement of the next child of a node

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QCursor>
+#include <string>
 #include <utility>
 
 #include "dibujo/informacion_arbol.h"
@@ -36,6 +37,10 @@ class ejecucion {
   // and the drawing stay as they were; returns whether it succeeded.
   bool construir();
 
+  // What the user is to be told about the last tree built, once it is drawn (a build stopped by the
+  // memory guard, branches ended by errors); empty when nothing.
+  const std::string& aviso() const { return aviso_; }
+
   // Replaces both stores with the items of a built tree, records its summary and computes the
   // coordinates (the part of construir after the core has built the tree).
   void cargar(resolucion::display_tree arbol);
@@ -58,6 +63,7 @@ class ejecucion {
   recorrido<informacion_arbol>& recArbol;
   recorrido<informacion_programa>& recProg;
   prolog::random_source azar_;  // the random rules' draws go on from build to build
+  std::string aviso_;
 };
 
 }  // namespace dibujo

@@ -16,7 +16,11 @@
 namespace interfaz {
 namespace {
 
-constexpr std::array<text_entry, 102> kDefaults{{
+// The table of the language files as first published comes first; keys added later follow it, so that
+// an older file still loads and leaves them at their defaults.
+constexpr std::size_t kPublishedKeys = 102;
+
+constexpr std::array<text_entry, 111> kDefaults{{
     {"completar", "Completar"},
     {"iniciar", "Iniciar"},
     {"cancelar", "Cancelar"},
@@ -119,6 +123,15 @@ constexpr std::array<text_entry, 102> kDefaults{{
     {"ac_director", "Director del proyecto : ~w"},
     {"ac_alumno", "Alumno : ~w"},
     {"ac_fecha", "Enero 2002"},
+    {"error", "~d) ~w~n~w~n~w"},
+    {"error_instanciacion", "error: la variable ~w no tiene valor"},
+    {"error_tipo", "error: ~w no es de tipo ~w"},
+    {"error_dominio", "error: ~w está fuera del dominio ~w"},
+    {"error_evaluacion", "error: la evaluación no está definida (~w)"},
+    {"error_representacion", "error: no se puede representar (~w)"},
+    {"error_recursos", "error: faltan recursos (~w)"},
+    {"aviso_errores", "El árbol tiene ramas que terminan en un error (hojas «error»):~nun predefinido recibió argumentos que no admite."},
+    {"aviso_max_nodos", "~w: el número máximo de nodos debe ser un entero de 1 a ~d, no «~w».~nSe usa el valor por omisión."},
 }};
 
 // Position of each key in the table.
@@ -153,6 +166,8 @@ void append_argument(std::string& out, const texto_arg& arg) {
 }  // namespace
 
 std::span<const text_entry> default_texts() { return kDefaults; }
+
+std::size_t published_keys() { return kPublishedKeys; }
 
 idioma& idioma::instancia() {
   // Each file where the working directory has it, else the copy installed with the program, so that
@@ -191,8 +206,9 @@ const std::string& idioma::texto(std::string_view clave) const {
   return textos_[found->second];
 }
 
-// Every entry must be in place before any text is replaced; a wrong, missing or misplaced entry
-// leaves the defaults without a word, while a file that cannot be opened or read is reported.
+// Every entry of the published table must be in place before any text is replaced; a wrong, missing
+// or misplaced entry leaves the defaults without a word, while a file that cannot be opened or read is
+// reported. The keys added later are read after them, in order, for as long as the file has them.
 void idioma::load(const std::filesystem::path& fichero, const std::string& shown_name) {
   const auto text = prolog::read_text_file(fichero);
   if (!text) {
@@ -204,16 +220,18 @@ void idioma::load(const std::filesystem::path& fichero, const std::string& shown
   std::vector<std::string> read_texts;
   read_texts.reserve(kDefaults.size());
   for (const auto& entry : kDefaults) {
+    const bool published = read_texts.size() < kPublishedKeys;
     const prolog::read_outcome read = reader.next();
-    if (read.status == prolog::read_status::error) {
+    if (read.status == prolog::read_status::error && published) {
       load_error_ = syntax_error_text(shown_name, read.error);
       return;
     }
-    if (read.status == prolog::read_status::end_of_file) return;
-    auto value = entry_text(read.value, entry.clave);
-    if (!value) return;
+    auto value = read.status == prolog::read_status::term ? entry_text(read.value, entry.clave) : std::nullopt;
+    if (!value && published) return;
+    if (!value) break;
     read_texts.push_back(std::move(*value));
   }
+  for (std::size_t i = read_texts.size(); i < kDefaults.size(); ++i) read_texts.emplace_back(kDefaults[i].texto);
   textos_ = std::move(read_texts);
   loaded_ = true;
 }

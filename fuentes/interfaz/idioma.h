@@ -22,8 +22,10 @@ struct text_entry {
   std::string_view texto;
 };
 
-// The 102 keys in language-file order, with their default texts (UTF-8).
+// The keys in language-file order, with their default texts (UTF-8): the 102 of the published table,
+// then the keys added since (published_keys() tells them apart).
 std::span<const text_entry> default_texts();
+std::size_t published_keys();
 
 class idioma {
  public:

@@ -21,6 +21,7 @@
 #include "interfaz/idioma.h"
 #include "interfaz/impresion.h"
 #include "interfaz/informar.h"
+#include "interfaz/presupuesto_nodos.h"
 #include "interfaz/teclado.h"
 #include "interfaz/texto.h"
 #include "interfaz/visualizacion.h"
@@ -33,6 +34,7 @@ myapp::myapp() {
   infoG_.objetivo = buscar_dato("ejemplos/objetivo.pl").string();
   aviso_inicio_ = QString::fromStdString(
       read_startup_file(buscar_dato("arbolex.ini"), infoG_, infoC_, infoCol_));
+  aviso_presupuesto_ = QString::fromStdString(presupuesto_nodos(infoC_).aviso);
   choose_start_font(infoG_, infoV_);
 
   lienzoArbol_ = new dibujo::lienzo(this);
@@ -57,7 +59,7 @@ myapp::~myapp() = default;
 bool myapp::arrancar() {
   // Problems with the start-up and language files are told once; the program goes on with defaults.
   const QString aviso_idioma = QString::fromStdString(idioma::instancia().load_error());
-  for (const QString& aviso : {aviso_inicio_, aviso_idioma})
+  for (const QString& aviso : {aviso_inicio_, aviso_idioma, aviso_presupuesto_})
     if (!aviso.isEmpty()) informar(this, aviso);
   if (!reconstruir()) return false;
   activacion_ = true;
@@ -77,7 +79,12 @@ bool myapp::reconstruir(bool solo_raiz) {
   else
     zd_->programa_return();
   estado();
+  avisar_construccion();
   return true;
+}
+
+void myapp::avisar_construccion() {
+  if (!ejec_->aviso().empty()) informar(this, QString::fromStdString(ejec_->aviso()));
 }
 
 void myapp::recolocar() {
@@ -91,6 +98,7 @@ bool myapp::restaurar(bool con_estado) {
   if (!ejec_->construir()) return false;
   zd_->programa_return();
   if (con_estado) estado();
+  avisar_construccion();
   return true;
 }
 
@@ -136,6 +144,7 @@ void myapp::editar_fichero(const std::string& ruta) {
   }
   if (!ejec_->construir()) return;
   zd_->hasta_indice();
+  avisar_construccion();
 }
 
 }  // namespace interfaz

@@ -79,6 +79,8 @@ class myapp : public QMainWindow {
 
  private:
   void editar_fichero(const std::string& ruta);
+  // Tells, once the new tree is drawn, what the build has to say about it (ejecucion::aviso).
+  void avisar_construccion();
 
   dibujo::recorrido<dibujo::informacion_arbol> recArbol_;
   dibujo::recorrido<dibujo::informacion_programa> recProg_;
@@ -92,6 +94,7 @@ class myapp : public QMainWindow {
   std::unique_ptr<teclado> teclado_;
   QLabel* linea_estado_ = nullptr;
   QString aviso_inicio_;  // what was wrong with arbolex.ini, told once at start
+  QString aviso_presupuesto_;  // a node budget rejected, told once at start
   bool activacion_ = false;
 };
 

@@ -46,10 +46,13 @@ void expect_defaults(const idioma& table) {
 
 TEST(LanguageTable, DefaultTableHasTheKeysInFileOrder) {
   const auto defaults = default_texts();
-  ASSERT_EQ(defaults.size(), 102u);
+  ASSERT_EQ(published_keys(), 102u);
   EXPECT_EQ(defaults.front().clave, "completar");
   EXPECT_EQ(defaults[79].clave, "error_falta_memoria");
-  EXPECT_EQ(defaults.back().clave, "ac_fecha");
+  EXPECT_EQ(defaults[101].clave, "ac_fecha");
+  // Keys added since come after the published table.
+  EXPECT_EQ(defaults[102].clave, "error");
+  EXPECT_EQ(defaults.back().clave, "aviso_max_nodos");
   const idioma table;
   EXPECT_EQ(table.language_code(), "es");
   EXPECT_EQ(table.texto("paso1"), "   Paso 1: ");
@@ -149,8 +152,13 @@ TEST(LanguageTable, LoadIsAllOrNothing) {
          return i == 9 ? key + "(" + text + " oops).\n" : entry(i, key, text);
        }),
        false, "syntax_error"},
-      {"anything after the 102nd entry is never read",
+      {"an entry after the 102nd that is not the next key ends the reading",
        with(entry) + "extra('x').\nnot ) a ( term.\n", true, ""},
+      {"a file of the published table only",
+       with([](std::size_t i, const std::string& key, const std::string& text) {
+         return i < published_keys() ? entry(i, key, text) : std::string();
+       }),
+       true, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -165,6 +173,22 @@ TEST(LanguageTable, LoadIsAllOrNothing) {
       EXPECT_NE(table.load_error().find(c.error), std::string::npos) << table.load_error();
     }
   }
+}
+
+// A file made before the keys added since still loads: those keys keep their default texts, and the
+// ones it has take its texts.
+TEST(LanguageTable, KeysAddedSinceArePickedUpInOrderOrKeepTheirDefaults) {
+  scratch_dir dir;
+  dir.write("lenguaje/es.lng", language_file([](std::size_t i, const std::string& key, const std::string& text) {
+              if (i == 0) return key + "('Complete').\n";
+              if (key == "error") return key + "('~d) ~w~n~w: ~w').\n";
+              return i <= published_keys() ? entry(i, key, text) : std::string();
+            }));
+  const idioma table(dir.path());
+  ASSERT_TRUE(table.loaded());
+  EXPECT_EQ(table.texto("completar"), "Complete");
+  EXPECT_EQ(table.texto("error"), "~d) ~w~n~w: ~w");
+  EXPECT_EQ(table.texto("error_instanciacion"), "error: la variable ~w no tiene valor");
 }
 
 TEST(LanguageTable, TextsAreIso88591WithEscapes) {
