@@ -145,26 +145,61 @@ void append_end_mark(std::string& out, const display_node& nodo) {
   }
 }
 
-// The nodes nested as children lists. Pre-order lets one pass open a node, write its children as they
-// come and close it after its last one; the stack holds how many children each open node still awaits.
+// A node's children list, or its end mark, and its closing brace when it has no children.
+// Returns true when children follow.
+bool append_rest_of_node(std::string& out, const display_node& nodo) {
+  if (nodo.fin == end_mark::hijos && !nodo.hijos.empty()) {
+    out += "\"hijos\": [";
+    return true;
+  }
+  if (nodo.fin == end_mark::hijos) out += "\"hijos\": []";
+  else append_end_mark(out, nodo);
+  out += '}';
+  return false;
+}
+
+// The nodes nested as children lists, a subsidiary tree as its node's "subarbol" before the node's
+// children or end mark. Pre-order (a subsidiary tree numbered like a first child) lets one pass open a
+// node, write what it holds as it comes and close it after its last descendant; the stack holds the
+// open nodes, each with the children it still awaits or waiting for its subsidiary tree.
 void append_tree(std::string& out, std::ostream& stream, const std::vector<display_node>& nodes) {
-  std::vector<std::size_t> awaited;
+  struct open_node {
+    const display_node* nodo;
+    std::size_t awaited;  // children still to come; unused while in_subtree
+    bool in_subtree;
+  };
+  std::vector<open_node> open;
   for (std::size_t i = 0; i < nodes.size(); ++i) {
     const display_node& nodo = nodes[i];
-    if (i > 0 && nodes[static_cast<std::size_t>(nodo.padre) - 1].hijos.front() != nodo.numero) out += ',';
-    if (i > 0) out += '\n';
+    if (i > 0) {
+      const display_node& padre = nodes[static_cast<std::size_t>(nodo.padre) - 1];
+      if (padre.subarbol != nodo.numero && padre.hijos.front() != nodo.numero) out += ',';
+      out += '\n';
+    }
     append_node_fields(out, nodo);
-    if (nodo.fin == end_mark::hijos && !nodo.hijos.empty()) {
-      out += "\"hijos\": [";
-      awaited.push_back(nodo.hijos.size());
+    if (nodo.subarbol) {
+      out += "\"subarbol\": ";
+      open.push_back({&nodo, 0, true});
       continue;
     }
-    if (nodo.fin == end_mark::hijos) out += "\"hijos\": []";
-    else append_end_mark(out, nodo);
-    out += '}';
-    while (!awaited.empty() && --awaited.back() == 0) {
+    if (append_rest_of_node(out, nodo)) {
+      open.push_back({&nodo, nodo.hijos.size(), false});
+      continue;
+    }
+    // The node is closed: close every open node it was the last of.
+    while (!open.empty()) {
+      open_node& top = open.back();
+      if (top.in_subtree) {
+        out += ", ";
+        top.in_subtree = false;
+        top.awaited = top.nodo->hijos.size();
+        if (append_rest_of_node(out, *top.nodo)) break;
+        open.pop_back();
+        continue;
+      }
+      if (--top.awaited > 0) break;
       out += "]}";
-      awaited.pop_back();
+      open.pop_back();
     }
     if (out.size() >= flush_size) {
       stream.write(out.data(), static_cast<std::streamsize>(out.size()));

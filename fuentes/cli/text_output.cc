@@ -1,10 +1,12 @@
 // Text of a display tree. A line reads
 //   <two blanks per level>[<step> <unifier>] <number>: <goal> <end mark>
 // where the root has no arc label, an empty goal shows as the empty clause, and successes add the
-// computed answer.
+// computed answer. The root of a subsidiary tree (\+, findall/3) reads [subarbol] instead of its arc,
+// and the nodes of a subsidiary tree are indented two more blanks for every tree they hang in.
 #include "cli/text_output.h"
 
 #include <string>
+#include <vector>
 
 #include "resolucion/node_kind.h"
 
@@ -54,9 +56,15 @@ void append_end(std::string& line, const display_node& nodo) {
 
 void write_text(std::ostream& out, const resolucion::display_tree& arbol) {
   std::string line;
+  std::vector<std::size_t> nesting(arbol.nodes.size(), 0);  // subsidiary trees a node hangs in
   for (const display_node& nodo : arbol.nodes) {
-    line.assign(2 * static_cast<std::size_t>(nodo.nivel), ' ');
-    if (nodo.padre != 0) append_arc(line, nodo);
+    const display_node* padre = nodo.padre ? &arbol.nodes[static_cast<std::size_t>(nodo.padre) - 1] : nullptr;
+    bool subsidiary_root = padre && padre->subarbol == nodo.numero;
+    std::size_t& depth = nesting[static_cast<std::size_t>(nodo.numero) - 1];
+    if (padre) depth = nesting[static_cast<std::size_t>(nodo.padre) - 1] + (subsidiary_root ? 1 : 0);
+    line.assign(2 * (static_cast<std::size_t>(nodo.nivel) + depth), ' ');
+    if (subsidiary_root) line += "[subarbol] ";
+    else if (padre) append_arc(line, nodo);
     line += std::to_string(nodo.numero) + ": ";
     append_goal(line, nodo);
     append_end(line, nodo);

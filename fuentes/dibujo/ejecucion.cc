@@ -98,6 +98,7 @@ bool ejecucion::construir() {
   request.regla_busqueda = regla_busqueda(infoC.regla_busqueda);
   request.regla_seleccion = regla_seleccion(infoC.regla_seleccion);
   request.deteccion_ciclos = infoC.deteccion_ciclos == "si";
+  request.negacion = infoC.negacion_activada();
   request.max_nodes = interfaz::presupuesto_nodos(infoC).max_nodos;
 
   resolucion::failure_message fallo;

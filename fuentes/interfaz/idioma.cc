@@ -20,7 +20,7 @@ namespace {
 // an older file still loads and leaves them at their defaults.
 constexpr std::size_t kPublishedKeys = 102;
 
-constexpr std::array<text_entry, 111> kDefaults{{
+constexpr std::array<text_entry, 115> kDefaults{{
     {"completar", "Completar"},
     {"iniciar", "Iniciar"},
     {"cancelar", "Cancelar"},
@@ -132,6 +132,10 @@ constexpr std::array<text_entry, 111> kDefaults{{
     {"error_recursos", "error: faltan recursos (~w)"},
     {"aviso_errores", "El árbol tiene ramas que terminan en un error (hojas «error»):~nun predefinido recibió argumentos que no admite."},
     {"aviso_max_nodos", "~w: el número máximo de nodos debe ser un entero de 1 a ~d, no «~w».~nSe usa el valor por omisión."},
+    {"negacion", "Negación y control"},
+    {"paso_negacion", "\\+ ~w tiene éxito: el subárbol de ~w falla finitamente"},
+    {"paso_findall", "findall: las respuestas del subárbol de ~w, en el orden del árbol"},
+    {"negacion_con_variables", "~w tiene variables libres: la negación no liga variables y su respuesta puede no ser la lógica (floundering)"},
 }};
 
 // Position of each key in the table.

@@ -44,6 +44,9 @@ struct display_node {
   loop_kind clase = loop_kind::ninguno;
   int padre = 0;                 // parent's number, 0 for the root
   std::vector<int> hijos;        // children's numbers, in order (fin == hijos)
+  // The root of the subsidiary tree of a \+ or findall/3 step, 0 when none. Its nodes are numbered
+  // as the builder made them: right after this node, before this node's children, like a first child.
+  int subarbol = 0;
   std::shared_ptr<const branch_error> error;  // fin == error
 };
 

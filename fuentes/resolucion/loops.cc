@@ -2,6 +2,7 @@
 
 #include "prolog/order.h"
 #include "prolog/variant.h"
+#include "resolucion/control.h"
 
 namespace resolucion {
 
@@ -44,7 +45,7 @@ bool is_ancestor(const sld_node& m, int m_number, const sld_node& node, std::spa
 
 bool has_cut_literal(std::span<const term> goals) {
   for (term g : goals)
-    if (prolog::is_atom(g, prolog::atoms::cut)) return true;
+    if (is_cut_like(g) || holds_transparent_cut(g)) return true;
   return false;
 }
 

@@ -100,7 +100,8 @@ std::vector<display_node> sustituir_variables_sld(const sld_build& build, std::s
     }
     d.clase = node.clase;
     d.padre = node.parent;
-    if (node.parent) out[node.parent - 1].hijos.push_back(d.numero);
+    if (node.subsidiaria) out[node.parent - 1].subarbol = d.numero;
+    else if (node.parent) out[node.parent - 1].hijos.push_back(d.numero);
   }
   return out;
 }

@@ -53,6 +53,9 @@ struct build_request {
   busqueda regla_busqueda = busqueda::arriba;
   seleccion regla_seleccion = seleccion::izquierda;
   bool deteccion_ciclos = false;
+  // Negation as failure and the control constructs (true, fail, ',', ';', '->', \+, findall/3) run as
+  // built-ins; off, they are ordinary literals.
+  bool negacion = true;
   prolog::random_source& random;  // random rules draw from it; never reset by a build
   output_sink salida;             // empty: standard output
 
