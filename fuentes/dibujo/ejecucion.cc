@@ -2,6 +2,7 @@
 #include "dibujo/ejecucion.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <new>
@@ -137,10 +138,20 @@ void ejecucion::cargar(resolucion::display_tree arbol) {
       placement = next;
       next = opuesta(next);
     }
-    const informacion_arbol& item = arbol_nuevo.insertar_ultimo(rap(nodo, colores, padre, placement));
+    informacion_arbol nuevo = rap(nodo, colores, padre, placement);
+    nuevo.subsidiaria = padre && arbol.nodes[static_cast<std::size_t>(nodo.padre - 1)].subarbol == nodo.numero;
+    const informacion_arbol& item = arbol_nuevo.insertar_ultimo(std::move(nuevo));
     items[i] = &item;
     siguiente[i] = opuesta(placement);
   }
+  // A subtree is a run of numbers in pre-order: its last node is the largest number below its root.
+  std::vector<int> ultimo(arbol.nodes.size());
+  for (std::size_t i = arbol.nodes.size(); i-- > 0;) {
+    ultimo[i] = std::max(ultimo[i], static_cast<int>(i) + 1);
+    if (int padre = arbol.nodes[i].padre) ultimo[padre - 1] = std::max(ultimo[padre - 1], ultimo[i]);
+  }
+  for (std::size_t i = 0; i < arbol.nodes.size(); ++i)
+    if (items[i]->subsidiaria) arbol_nuevo.elemento(static_cast<long long>(i) + 1)->fin_subarbol = ultimo[i];
   recorrido<informacion_programa> programa_nuevo;
   for (resolucion::display_clause& clausula : arbol.programa)
     programa_nuevo.insertar_ultimo(

@@ -58,6 +58,8 @@ class informacion_arbol {
   posicion arriba_o_abajo;
   int indice;                            // position from 1 of the selected literal
   std::shared_ptr<const resolucion::branch_error> error;  // what ended an error leaf
+  bool subsidiaria = false;  // the root of a subsidiary tree (\+, findall/3): hangs by a dashed arc
+  int fin_subarbol = 0;      // for such a root, the number of the last node of its tree
 };
 
 }  // namespace dibujo

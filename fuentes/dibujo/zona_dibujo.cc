@@ -200,6 +200,33 @@ zona_dibujo::frame_state zona_dibujo::caja() const {
 
 // ---- drawing
 
+// The frame around a subsidiary tree, drawn with its root: it shows at once where the tree will grow.
+void zona_dibujo::frame_subsidiary_tree(const informacion_arbol& root, double points) {
+  constexpr double margin = 8.0;
+  double left = 0, right = 0, top = 0, bottom = 0;
+  for (int k = root.numero_nodo; k <= root.fin_subarbol; ++k) {
+    const informacion_arbol* node = recArbol.elemento(k);
+    if (!node) continue;
+    const std::string& shown = infoV.objetivo_mostrado == "completo" ? node->texto_completo : node->texto_seleccionado;
+    text_size size = medir_texto(shown, points);
+    double x = infoG.desplazamiento + node->coordenada_x;
+    double l = x - size.w / 2, r = x + size.w / 2, t = node->coordenada_y - size.h, b = node->coordenada_y + 2 * size.h;
+    bool first = k == root.numero_nodo;
+    if (first || l < left) left = l;
+    if (first || r > right) right = r;
+    if (first || t < top) top = t;
+    if (first || b > bottom) bottom = b;
+  }
+  graphical box;
+  box.kind = graphical_kind::box;
+  box.x = left - margin;
+  box.y = top - margin;
+  box.w = static_cast<float>(right - left + 2 * margin);
+  box.h = static_cast<float>(bottom - top + 2 * margin);
+  box.colour = label_colour(root);
+  lienzoArbol.scene().add(box);
+}
+
 void zona_dibujo::imprimir_informacion(informacion_arbol& item) {
   escena& scene = lienzoArbol.scene();
   double points = font_points();
@@ -217,6 +244,7 @@ void zona_dibujo::imprimir_informacion(informacion_arbol& item) {
   caja_.x = X;
   caja_.y = Y;
 
+  if (item.subsidiaria) frame_subsidiary_tree(item, points);
   graphical goal = text(X, Y, *item.texto_objetivo.contenido, points, item.texto_objetivo.color, text_align::centre);
   goal.tag = item.numero_nodo;
   goal.tag_kind = node_text;
@@ -241,6 +269,7 @@ void zona_dibujo::imprimir_informacion(informacion_arbol& item) {
     arc.kind = graphical_kind::connection;
     arc.from = parent_id;
     arc.to = item.texto_objetivo.id;
+    arc.dashed = item.subsidiaria;
     scene.add(arc);
   }
 
@@ -270,9 +299,16 @@ rgb zona_dibujo::label_colour(const informacion_arbol& item) const {
   return color(item.clausula == 0 ? infoCol.unificacion_primitiva : infoCol.unificacion);
 }
 
-// Only a step made with a program clause has a unification to show; a pruned leaf made none.
+// The step of a \+ whose subsidiary tree failed finitely (not the subsidiary tree's own root).
+bool zona_dibujo::negation_step(const informacion_arbol& item) {
+  return item.clausula == 0 && !item.subsidiaria && item.referencia_padre &&
+         item.tipo_nodo != resolucion::tipo_nodo::corte && item.objetivo_padre.starts_with("\\+");
+}
+
+// A step made with a program clause has a unification to show, a \+ step its reason; a pruned leaf
+// made none.
 bool zona_dibujo::opens_unification(const informacion_arbol& item) {
-  return item.clausula != 0 && item.tipo_nodo != resolucion::tipo_nodo::corte;
+  return (item.clausula != 0 && item.tipo_nodo != resolucion::tipo_nodo::corte) || negation_step(item);
 }
 
 // The label's text, written into `out` (a buffer reused from node to node).
@@ -350,6 +386,11 @@ void zona_dibujo::on_double_click(std::int32_t id) {
       if (!item || item->texto_objetivo.id < 0 || item->texto_objetivo.id >= scene.size()) return;
       const char* shown = scene.at(item->texto_objetivo.id).text_data;
       if (shown != item->texto_completo.data() && shown != item->texto_seleccionado.data()) return;
+      if (negation_step(*item)) {
+        std::string negated = item->objetivo_padre.substr(2);
+        mostrar_objetivo(interfaz::texto("paso_negacion", {negated, negated}).toStdString());
+        return;
+      }
       if (const informacion_programa* clausula = recProg.elemento(item->clausula)) alg_uni_rob(*item, *clausula);
       return;
     }

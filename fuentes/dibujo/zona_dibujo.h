@@ -82,6 +82,8 @@ class zona_dibujo {
   void label_text(const informacion_arbol& item, std::string& out) const;
   rgb label_colour(const informacion_arbol& item) const;
   static bool opens_unification(const informacion_arbol& item);
+  static bool negation_step(const informacion_arbol& item);
+  void frame_subsidiary_tree(const informacion_arbol& root, double points);
   double font_points() const;
 
   lienzo& lienzoArbol;
