@@ -140,6 +140,7 @@ void ejecucion::cargar(resolucion::display_tree arbol) {
     }
     informacion_arbol nuevo = rap(nodo, colores, padre, placement);
     nuevo.subsidiaria = padre && arbol.nodes[static_cast<std::size_t>(nodo.padre - 1)].subarbol == nodo.numero;
+    nuevo.con_variables = nodo.con_variables;
     const informacion_arbol& item = arbol_nuevo.insertar_ultimo(std::move(nuevo));
     items[i] = &item;
     siguiente[i] = opuesta(placement);

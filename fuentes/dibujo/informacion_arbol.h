@@ -60,6 +60,7 @@ class informacion_arbol {
   std::shared_ptr<const resolucion::branch_error> error;  // what ended an error leaf
   bool subsidiaria = false;  // the root of a subsidiary tree (\+, findall/3): hangs by a dashed arc
   int fin_subarbol = 0;      // for such a root, the number of the last node of its tree
+  bool con_variables = false;  // a \+ step whose goal still holds variables (floundering)
 };
 
 }  // namespace dibujo

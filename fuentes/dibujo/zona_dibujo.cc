@@ -377,9 +377,16 @@ void zona_dibujo::on_double_click(std::int32_t id) {
   const escena& scene = lienzoArbol.scene();
   const graphical& g = scene.at(id);
   switch (g.tag_kind) {
-    case node_text:
-      mostrar_objetivo(std::string(g.text()));
+    case node_text: {
+      std::string shown(g.text());
+      const informacion_arbol* item = recArbol.elemento(g.tag);
+      if (item && item->con_variables && static_cast<std::size_t>(item->indice) <= item->objetivo.size()) {
+        const std::string& negated = item->objetivo[static_cast<std::size_t>(item->indice) - 1];
+        shown += "\n\n" + interfaz::texto("negacion_con_variables", {negated}).toStdString();
+      }
+      mostrar_objetivo(shown);
       return;
+    }
     case arc_label: {
       // The label must belong to the tree in the store now (not one replaced since it was drawn).
       const informacion_arbol* item = recArbol.elemento(g.tag);

@@ -47,6 +47,8 @@ struct display_node {
   // The root of the subsidiary tree of a \+ or findall/3 step, 0 when none. Its nodes are numbered
   // as the builder made them: right after this node, before this node's children, like a first child.
   int subarbol = 0;
+  // The node's step is a \+ whose goal still holds variables ("floundering"): drawn as Prolog runs it.
+  bool con_variables = false;
   std::shared_ptr<const branch_error> error;  // fin == error
 };
 

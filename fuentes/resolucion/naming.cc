@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "prolog/type_tests.h"
 #include "prolog/writer.h"
 
 namespace resolucion {
@@ -40,6 +41,11 @@ std::vector<display_clause> sustituir_variables_hbv(const programa& program) {
 }
 
 namespace {
+
+prolog::atom negation_atom() {
+  static const prolog::atom negation = prolog::atom::intern("\\+");
+  return negation;
+}
 
 // The error of an error leaf as texts; the variable without a value is shown by its name in the node.
 std::shared_ptr<const branch_error> branch_error_of(const leaf_error& leaf, const prolog::variable_names& names) {
@@ -100,7 +106,12 @@ std::vector<display_node> sustituir_variables_sld(const sld_build& build, std::s
     }
     d.clase = node.clase;
     d.padre = node.parent;
-    if (node.subsidiaria) out[node.parent - 1].subarbol = d.numero;
+    if (node.subsidiaria) {
+      out[node.parent - 1].subarbol = d.numero;
+      term negated = node.selected_parent;
+      if (prolog::is_compound(negated, negation_atom(), 1) && !prolog::is_ground(negated))
+        out[node.parent - 1].con_variables = true;
+    }
     else if (node.parent) out[node.parent - 1].hijos.push_back(d.numero);
   }
   return out;

@@ -144,6 +144,9 @@ TEST(Control, FlounderingNegationIsDrawnAsPrologRunsIt) {
   EXPECT_EQ(answers(tree), std::vector<std::string>{});
   const display_tree later = tree_of(build("", ":- X = b, \\+ X = a."));
   EXPECT_EQ(answers(later), std::vector<std::string>{"{X/b}"});
+  // The node says that its negation had variables left.
+  EXPECT_TRUE(tree.nodes[0].con_variables);
+  EXPECT_FALSE(later.nodes[1].con_variables);
 }
 
 TEST(Control, SwitchedOffTheConstructsAreOrdinaryLiterals) {
