@@ -52,7 +52,7 @@ TEST(LanguageTable, DefaultTableHasTheKeysInFileOrder) {
   EXPECT_EQ(defaults[101].clave, "ac_fecha");
   // Keys added since come after the published table.
   EXPECT_EQ(defaults[102].clave, "error");
-  EXPECT_EQ(defaults.back().clave, "aviso_max_nodos");
+  EXPECT_EQ(defaults.back().clave, "negacion_con_variables");
   const idioma table;
   EXPECT_EQ(table.language_code(), "es");
   EXPECT_EQ(table.texto("paso1"), "   Paso 1: ");
