@@ -139,7 +139,8 @@ void ejecucion::cargar(resolucion::display_tree arbol) {
       next = opuesta(next);
     }
     informacion_arbol nuevo = rap(nodo, colores, padre, placement);
-    nuevo.subsidiaria = padre && arbol.nodes[static_cast<std::size_t>(nodo.padre - 1)].subarbol == nodo.numero;
+    int subarbol = padre ? arbol.nodes[static_cast<std::size_t>(nodo.padre - 1)].subarbol : 0;
+    nuevo.subsidiaria = subarbol != 0 && subarbol == nodo.numero;
     nuevo.con_variables = nodo.con_variables;
     const informacion_arbol& item = arbol_nuevo.insertar_ultimo(std::move(nuevo));
     items[i] = &item;
