@@ -7,11 +7,11 @@
 #include <QTextCursor>
 #include <algorithm>
 
-#include "dibujo/medida_texto.h"
+#include "configuracion/idioma.h"
 #include "dibujo/qpainter_target.h"
+#include "dibujo/texto.h"
 #include "dibujo/ventanas.h"
-#include "interfaz/idioma.h"
-#include "interfaz/texto.h"
+#include "escena/medida_texto.h"
 #include "resolucion/unifica_sf.h"
 
 namespace dibujo {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <utility>
 
-#include "interfaz/textos_nodo.h"
+#include "configuracion/textos_nodo.h"
 #include "prolog/order.h"
 #include "prolog/reader.h"
 #include "resolucion/hbvs.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "interfaz/idioma.h"
+#include "configuracion/idioma.h"
 #include "resolucion/display_tree.h"
 #include "resolucion/failure.h"
 

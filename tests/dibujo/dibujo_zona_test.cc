@@ -7,7 +7,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "dibujo/medida_texto.h"
+#include "escena/medida_texto.h"
 #include "dibujo_fixture.h"
 #include "resolucion/unifica_sf.h"
 
