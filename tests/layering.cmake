@@ -12,8 +12,6 @@ set(may_use_cli prolog resolucion configuracion escena)
 
 # Upward includes still being taken out, as file:header.
 set(known_upward
-  resolucion/unifica_sf.h:configuracion/idioma.h
-  resolucion/unifica_sf.cc:configuracion/textos_nodo.h
   cli/main.cc:dibujo/exportar_arbol.h)
 
 file(GLOB_RECURSE files RELATIVE "${SOURCES}" "${SOURCES}/*.h" "${SOURCES}/*.cc")

@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "resolucion/text_table.h"
+
 namespace resolucion {
 struct failure_message;
 }
@@ -25,7 +27,7 @@ struct text_entry {
 // The 102 keys in language-file order, with their default texts (UTF-8).
 std::span<const text_entry> default_texts();
 
-class idioma {
+class idioma : public resolucion::text_table {
  public:
   // The process's table, created on first use: the code of the last idioma(Code) entry of
   // arbolex.ini (else "es"), then lenguaje/<code>.lng; each file is taken from the working directory
@@ -41,7 +43,7 @@ class idioma {
 
   // The current text of a key of the table (UTF-8). Naming a key that is not in the table is a
   // programming error.
-  const std::string& texto(std::string_view clave) const;
+  const std::string& texto(std::string_view clave) const override;
 
   // The language code (the table's `idioma` field).
   const std::string& language_code() const { return idioma_; }

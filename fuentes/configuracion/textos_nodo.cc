@@ -1,18 +1,13 @@
 // Display texts of tree nodes.
 #include "configuracion/textos_nodo.h"
 
+#include "resolucion/naming.h"
+
 namespace interfaz {
 
-std::string join_goal(std::span<const std::string> objetivo) {
-  std::string out;
-  for (std::size_t i = 0; i < objetivo.size(); ++i) {
-    if (i > 0) out += ", ";
-    out += objetivo[i];
-  }
-  return out;
-}
-
 namespace {
+
+using resolucion::join_goal;
 
 // An inner node: the selected literal between hyphens unless the goal has one literal; a position
 // outside the goal falls back to the whole goal rather than reading past it.

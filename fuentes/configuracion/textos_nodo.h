@@ -29,7 +29,4 @@ struct node_texts {
 node_texts a_texto(const node_text_fields& nodo, const idioma& tabla);
 node_texts a_texto(const node_text_fields& nodo);  // with the process's table
 
-// The literal texts joined by ", ".
-std::string join_goal(std::span<const std::string> objetivo);
-
 }  // namespace interfaz
