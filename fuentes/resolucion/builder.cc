@@ -88,7 +88,7 @@ class builder {
 
  private:
   std::size_t bytes_in_use() const {
-    return build_.arena.bytes_used() + build_.pool.bytes_used() + build_.nodes.size() * sizeof(sld_node);
+    return build_.arena.bytes_used() + build_.pool.bytes_used() + build_.nodes.bytes_used();
   }
 
   const node_store& nodes() const { return build_.nodes; }
@@ -144,7 +144,7 @@ class builder {
   }
 
   bool expand(int n, int child_level, int owner) {
-    const sld_node& node = build_.nodes[n - 1];  // stays in place: the store is a deque
+    const sld_node& node = build_.nodes[n - 1];  // stays in place: nodes never move
     int p = select_position(node.goals.size());
     build_.nodes[n - 1].seleccionado = p;
     term selected = node.goals[p - 1];

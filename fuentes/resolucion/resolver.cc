@@ -23,7 +23,7 @@ std::variant<built_tree, failure_message> build_and_lay_out(const build_request&
 
   std::vector<int> parents;
   parents.reserve(build->nodes.size());
-  for (const auto& node : build->nodes) parents.push_back(node.parent - 1);
+  for (std::size_t i = 0; i < build->nodes.size(); ++i) parents.push_back(build->nodes[i].parent - 1);
   std::vector<double> offsets = dibujo::design(parents);
   return built_tree(std::move(build), std::move(offsets), !request.literal_oracles);
 }
