@@ -61,7 +61,8 @@ bool myapp::arrancar() {
   const QString aviso_idioma = QString::fromStdString(idioma::instancia().load_error());
   for (const QString& aviso : {aviso_inicio_, aviso_idioma, aviso_presupuesto_})
     if (!aviso.isEmpty()) informar(this, aviso);
-  if (!reconstruir()) return false;
+  // What the first tree's build has to say waits until the window is shown (avisar_construccion).
+  if (!construir_y_dibujar(false)) return false;
   activacion_ = true;
   return true;
 }
@@ -73,13 +74,18 @@ QString myapp::texto_estado_actual() const { return linea_estado_->text(); }
 QWidget* myapp::lienzoArbol() const { return lienzoArbol_; }
 
 bool myapp::reconstruir(bool solo_raiz) {
+  if (!construir_y_dibujar(solo_raiz)) return false;
+  avisar_construccion();
+  return true;
+}
+
+bool myapp::construir_y_dibujar(bool solo_raiz) {
   if (!ejec_->construir()) return false;
   if (solo_raiz)
     zd_->iniciar();
   else
     zd_->programa_return();
   estado();
-  avisar_construccion();
   return true;
 }
 

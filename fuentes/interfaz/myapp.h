@@ -37,6 +37,10 @@ class myapp : public QMainWindow {
   // after the build has reported why, when the first tree cannot be built.
   bool arrancar();
 
+  // Tells what the last build has to say about its tree (ejecucion::aviso), once the tree is drawn;
+  // for the first tree, once the window is shown.
+  void avisar_construccion();
+
   // Writes the status line from the current settings and statistics.
   void estado();
   QString texto_estado_actual() const;
@@ -79,8 +83,8 @@ class myapp : public QMainWindow {
 
  private:
   void editar_fichero(const std::string& ruta);
-  // Tells, once the new tree is drawn, what the build has to say about it (ejecucion::aviso).
-  void avisar_construccion();
+  // Build, draw the whole tree (or only the root) and rewrite the status line.
+  bool construir_y_dibujar(bool solo_raiz);
 
   dibujo::recorrido<dibujo::informacion_arbol> recArbol_;
   dibujo::recorrido<dibujo::informacion_programa> recProg_;
