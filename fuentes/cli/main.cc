@@ -18,7 +18,7 @@
 #include "cli/text_output.h"
 #include "configuracion/arbolex_ini.h"
 #include "configuracion/idioma.h"
-#include "dibujo/exportar_arbol.h"
+#include "escena/exportar_arbol.h"
 #include "prolog/random.h"
 #include "resolucion/resolver.h"
 #include "resolucion/unifica_sf.h"
