@@ -25,7 +25,9 @@ std::string explicacion_error(const resolucion::branch_error& error, const idiom
 std::string aviso_construccion(const resolucion::display_tree& arbol, const idioma& tabla) {
   std::string aviso;
   if (arbol.budget_exhausted) aviso = mensaje(tabla, {"error_falta_memoria", {}});
-  const auto error_leaf = [](const resolucion::display_node& n) { return n.fin == resolucion::end_mark::error; };
+  const auto error_leaf = [](const resolucion::display_node& n) {
+    return n.fin == resolucion::end_mark::error;
+  };
   if (std::any_of(arbol.nodes.begin(), arbol.nodes.end(), error_leaf)) {
     if (!aviso.empty()) aviso += "\n\n";
     aviso += formatear(tabla.texto("aviso_errores"), {});
@@ -65,7 +67,8 @@ std::string leaf_text(const node_text_fields& nodo, const idioma& tabla) {
     return formatear(tabla.texto("corte"), {n, static_cast<long long>(nodo.clausula)});
   }
   if (nodo.tipo_nodo == "error" && nodo.error) {
-    return formatear(tabla.texto("error"), {n, goal, explicacion_error(*nodo.error, tabla), nodo.error->termino});
+    const std::string explicacion = explicacion_error(*nodo.error, tabla);
+    return formatear(tabla.texto("error"), {n, goal, explicacion, nodo.error->termino});
   }
   const char* key = nodo.tipo_nodo == "tope" ? "tope" : "fallo";
   return formatear(tabla.texto(key), {n, goal});

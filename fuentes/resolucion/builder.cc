@@ -113,7 +113,8 @@ class builder {
         pruned_(levels(request)) {
     infos_.reserve(build.program.size());
     for (const auto& clause : build.program) {
-      clause_info info{&clause, {}, cut_positions(clause.cuerpo), {}};
+      clause_info info{&clause, {}, {}, {}};
+      if (clause.tiene_corte) info.cuts = cut_positions(clause.cuerpo);
       for (const auto& n : clause.nombres) info.vars.push_back(n.var);
       infos_.push_back(std::move(info));
       // A head that is a variable unifies with any literal: such clauses are tried for every one.
@@ -273,8 +274,8 @@ class builder {
 
   // The child's cut barriers: the node's, moved past `inserted` literals put at `at` of the rest,
   // whose own cuts (`inserted_cuts`) belong to node n.
-  std::span<const cut_barrier> moved_barriers(int n, const sld_node& node, int p, std::size_t at,
-                                              std::size_t inserted, std::span<const std::uint32_t> inserted_cuts) {
+  std::span<const cut_barrier> moved_barriers(int n, const sld_node& node, int p, std::size_t at, std::size_t inserted,
+                                              std::span<const std::uint32_t> inserted_cuts) {
     if (node.cortes.empty() && inserted_cuts.empty()) return {};
     barriers_.clear();
     child_barriers(node.cortes, static_cast<std::size_t>(p - 1), at, inserted, inserted_cuts, n, barriers_);
@@ -350,7 +351,8 @@ class builder {
     if (info.level_names.size() <= static_cast<std::size_t>(level)) info.level_names.resize(level + 1);
     auto& names = info.level_names[level];
     if (names.empty() && !info.clause->nombres.empty())
-      for (const auto& n : info.clause->nombres) names.push_back(prolog::atom::intern(nombre_de_nivel(n.name, level)));
+      for (const auto& n : info.clause->nombres)
+        names.push_back(prolog::atom::intern(nombre_de_nivel(n.name, level)));
     return names;
   }
 

@@ -51,8 +51,10 @@ std::vector<display_clause> sustituir_variables_hbv(const programa& program) {
 namespace {
 
 // The error of an error leaf as texts; the variable without a value is shown by its name in the node.
-std::shared_ptr<const branch_error> branch_error_of(const leaf_error& leaf, const prolog::variable_names& names) {
-  branch_error e{leaf.error.describe(), std::string(leaf.error.name()), leaf.error.expected, leaf.error.culprit};
+std::shared_ptr<const branch_error> branch_error_of(const leaf_error& leaf,
+                                                    const prolog::variable_names& names) {
+  const prolog::prolog_error& error = leaf.error;
+  branch_error e{error.describe(), std::string(error.name()), error.expected, error.culprit};
   if (leaf.culprit) e.culpable = a_atomico(leaf.culprit, names);
   return std::make_shared<const branch_error>(std::move(e));
 }
