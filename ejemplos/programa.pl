@@ -1,3 +1,5 @@
+% es: Corte: conduce/1 se queda con la primera respuesta y poda la otra cláusula.
+% en: Cut: conduce/1 keeps the first answer and prunes the other clause.
 % Quien tiene coche y quien esta apto para conducir.
 coche(ana).
 coche(luis).
