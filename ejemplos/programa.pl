@@ -1,5 +1,5 @@
-% es: Corte: conduce/1 se queda con la primera respuesta y poda la otra cláusula.
-% en: Cut: conduce/1 keeps the first answer and prunes the other clause.
+% es: Coches y conductores, con corte: conduce/1 se queda con la primera respuesta.
+% en: Cars and drivers, with a cut: conduce/1 keeps the first answer.
 % Quien tiene coche y quien esta apto para conducir.
 coche(ana).
 coche(luis).
