@@ -1,6 +1,7 @@
 #include "interfaz/guia.h"
 
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -44,7 +45,7 @@ void mostrar_guia(QWidget* ventana) {
   navegador->setSource(QUrl::fromLocalFile(QString::fromStdString(
                            std::filesystem::absolute(guia.file).string())),
                        QTextDocument::MarkdownResource);
-  navegador->resize(900, 720);
+  navegador->resize(QSize(960, 720).boundedTo(ventana->screen()->availableGeometry().size()));
   navegador->show();
 }
 
