@@ -19,7 +19,7 @@
 #include "configuracion/arbolex_ini.h"
 #include "configuracion/data_paths.h"
 #include "configuracion/idioma.h"
-#include "dibujo/exportar_arbol.h"
+#include "escena/exportar_arbol.h"
 #include "prolog/random.h"
 #include "resolucion/resolver.h"
 #include "resolucion/unifica_sf.h"
