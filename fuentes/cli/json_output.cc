@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "interfaz/textos_nodo.h"
+#include "configuracion/textos_nodo.h"
 #include "resolucion/node_kind.h"
 
 namespace cli {

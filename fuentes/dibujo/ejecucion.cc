@@ -7,8 +7,8 @@
 #include <new>
 #include <random>
 
-#include "dibujo/medida_texto.h"
 #include "dibujo/ventanas.h"
+#include "escena/medida_texto.h"
 #include "resolucion/node_kind.h"
 #include "resolucion/resolver.h"
 

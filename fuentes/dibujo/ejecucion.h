@@ -7,13 +7,13 @@
 #include <QCursor>
 #include <utility>
 
-#include "dibujo/informacion_arbol.h"
-#include "dibujo/informacion_programa.h"
-#include "dibujo/recorrido.h"
-#include "interfaz/informacion_colores.h"
-#include "interfaz/informacion_construccion.h"
-#include "interfaz/informacion_general.h"
-#include "interfaz/informacion_visualizacion.h"
+#include "configuracion/informacion_colores.h"
+#include "configuracion/informacion_construccion.h"
+#include "configuracion/informacion_general.h"
+#include "configuracion/informacion_visualizacion.h"
+#include "escena/informacion_arbol.h"
+#include "escena/informacion_programa.h"
+#include "escena/recorrido.h"
 #include "prolog/random.h"
 #include "resolucion/display_tree.h"
 

@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <optional>
 
-#include "dibujo/exportar_escena.h"
-#include "interfaz/informacion_colores.h"
-#include "interfaz/informacion_construccion.h"
-#include "interfaz/informacion_general.h"
-#include "interfaz/informacion_visualizacion.h"
+#include "configuracion/informacion_colores.h"
+#include "configuracion/informacion_construccion.h"
+#include "configuracion/informacion_general.h"
+#include "configuracion/informacion_visualizacion.h"
+#include "escena/exportar_escena.h"
 #include "resolucion/display_tree.h"
 
 namespace dibujo {

@@ -7,11 +7,11 @@
 #include <QTextCursor>
 #include <algorithm>
 
-#include "dibujo/medida_texto.h"
+#include "configuracion/idioma.h"
 #include "dibujo/qpainter_target.h"
+#include "dibujo/texto.h"
 #include "dibujo/ventanas.h"
-#include "interfaz/idioma.h"
-#include "interfaz/texto.h"
+#include "escena/medida_texto.h"
 #include "resolucion/unifica_sf.h"
 
 namespace dibujo {
@@ -382,7 +382,7 @@ void zona_dibujo::alg_uni_rob(const informacion_arbol& item, const informacion_p
   nodo.exito = is_success(item);
   nodo.objetivo = item.objetivo;
   resolucion::trace_clause clause{clausula.numero_nodo, clausula.cabeza, clausula.cuerpo};
-  resolucion::or_failure<std::string> traza = resolucion::unificasf(nodo, clause);
+  resolucion::or_failure<std::string> traza = resolucion::unificasf(nodo, clause, interfaz::idioma::instancia());
   if (auto* fallo = std::get_if<resolucion::failure_message>(&traza)) {
     informar_fallo(&lienzoArbol, *fallo);
     return;

@@ -7,14 +7,14 @@
 #include <cstdint>
 #include <string>
 
-#include "dibujo/informacion_arbol.h"
-#include "dibujo/informacion_programa.h"
+#include "configuracion/informacion_colores.h"
+#include "configuracion/informacion_construccion.h"
+#include "configuracion/informacion_general.h"
+#include "configuracion/informacion_visualizacion.h"
 #include "dibujo/lienzo.h"
-#include "dibujo/recorrido.h"
-#include "interfaz/informacion_colores.h"
-#include "interfaz/informacion_construccion.h"
-#include "interfaz/informacion_general.h"
-#include "interfaz/informacion_visualizacion.h"
+#include "escena/informacion_arbol.h"
+#include "escena/informacion_programa.h"
+#include "escena/recorrido.h"
 
 namespace dibujo {
 

@@ -3,8 +3,8 @@
 #include <exception>
 #include <string>
 
+#include "dibujo/texto.h"
 #include "interfaz/informar.h"
-#include "interfaz/texto.h"
 
 namespace interfaz {
 

@@ -5,10 +5,10 @@
 
 #include <functional>
 
+#include "dibujo/texto.h"
 #include "interfaz/exportacion.h"
 #include "interfaz/impresion.h"
 #include "interfaz/myapp.h"
-#include "interfaz/texto.h"
 
 namespace interfaz {
 

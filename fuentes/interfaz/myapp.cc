@@ -3,26 +3,26 @@
 #include <QLabel>
 #include <QStatusBar>
 
+#include "configuracion/arbolex_ini.h"
+#include "configuracion/creditos.h"
+#include "configuracion/data_paths.h"
+#include "configuracion/idioma.h"
 #include "dibujo/lienzo.h"
+#include "dibujo/texto.h"
 #include "interfaz/acerca_de.h"
-#include "interfaz/arbolex_ini.h"
 #include "interfaz/ayuda_teclas.h"
 #include "interfaz/barra_estado.h"
 #include "interfaz/barra_menu.h"
 #include "interfaz/construccion.h"
 #include "interfaz/consultar.h"
-#include "interfaz/creditos.h"
-#include "interfaz/data_paths.h"
 #include "interfaz/detalles.h"
 #include "interfaz/edicion.h"
 #include "interfaz/editor_externo.h"
 #include "interfaz/exportacion.h"
 #include "interfaz/guardar.h"
-#include "interfaz/idioma.h"
 #include "interfaz/impresion.h"
 #include "interfaz/informar.h"
 #include "interfaz/teclado.h"
-#include "interfaz/texto.h"
 #include "interfaz/visualizacion.h"
 
 namespace interfaz {

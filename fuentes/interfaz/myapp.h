@@ -7,15 +7,15 @@
 
 #include <memory>
 
+#include "configuracion/informacion_colores.h"
+#include "configuracion/informacion_construccion.h"
+#include "configuracion/informacion_general.h"
+#include "configuracion/informacion_visualizacion.h"
 #include "dibujo/ejecucion.h"
-#include "dibujo/informacion_arbol.h"
-#include "dibujo/informacion_programa.h"
-#include "dibujo/recorrido.h"
 #include "dibujo/zona_dibujo.h"
-#include "interfaz/informacion_colores.h"
-#include "interfaz/informacion_construccion.h"
-#include "interfaz/informacion_general.h"
-#include "interfaz/informacion_visualizacion.h"
+#include "escena/informacion_arbol.h"
+#include "escena/informacion_programa.h"
+#include "escena/recorrido.h"
 
 class QLabel;
 

@@ -32,6 +32,15 @@ std::vector<std::string> sust_var(std::span<const term> literals, const prolog::
   return texts;
 }
 
+std::string join_goal(std::span<const std::string> objetivo) {
+  std::string out;
+  for (std::size_t i = 0; i < objetivo.size(); ++i) {
+    if (i > 0) out += ", ";
+    out += objetivo[i];
+  }
+  return out;
+}
+
 std::vector<display_clause> sustituir_variables_hbv(const programa& program) {
   std::vector<display_clause> clauses;
   clauses.reserve(program.size());

@@ -25,6 +25,9 @@ std::string a_sustitucion(std::span<const binding> pairs, const prolog::variable
 // The texts of a list of literals.
 std::vector<std::string> sust_var(std::span<const prolog::term> literals, const prolog::variable_names& names);
 
+// The literal texts joined by ", ".
+std::string join_goal(std::span<const std::string> objetivo);
+
 // The program as read, clause variables with the names of the file.
 std::vector<display_clause> sustituir_variables_hbv(const programa& program);
 

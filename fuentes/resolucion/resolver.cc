@@ -1,7 +1,7 @@
 #include "resolucion/resolver.h"
 
-#include "dibujo/layout.h"
 #include "resolucion/builder.h"
+#include "resolucion/layout.h"
 #include "resolucion/naming.h"
 
 namespace resolucion {

@@ -6,7 +6,6 @@
 #include <optional>
 #include <utility>
 
-#include "interfaz/textos_nodo.h"
 #include "prolog/order.h"
 #include "prolog/reader.h"
 #include "resolucion/hbvs.h"
@@ -41,7 +40,7 @@ or_failure<read_text> read_back(std::string_view texto, prolog::term_arena& aren
 
 std::string goal_text(const std::vector<std::string>& literals) {
   if (literals.empty()) return {};
-  return interfaz::join_goal(literals) + ".";
+  return join_goal(literals) + ".";
 }
 
 // The outcome of comparing two terms.
@@ -164,7 +163,7 @@ or_failure<prepared_terms> uni_term(std::string_view head, std::string_view lite
 // Writes the trace's lines.
 class trace_writer {
  public:
-  trace_writer(const interfaz::idioma& tabla, const prolog::variable_names& names, std::string& out)
+  trace_writer(const text_table& tabla, const prolog::variable_names& names, std::string& out)
       : tabla_(tabla), names_(names), out_(out) {}
 
   void line(std::string_view text = {}) {
@@ -224,7 +223,7 @@ class trace_writer {
   }
 
  private:
-  const interfaz::idioma& tabla_;
+  const text_table& tabla_;
   const prolog::variable_names& names_;
   std::string& out_;
 };
@@ -255,7 +254,7 @@ or_failure<std::string> crear_lista_p(int nivel, const trace_clause& clausula) {
 }
 
 or_failure<std::string> unificasf(const trace_node& nodo, const trace_clause& clausula,
-                                  const interfaz::idioma& tabla) {
+                                  const text_table& tabla) {
   auto listing = crear_lista_p(nodo.nivel, clausula);
   if (auto* bad = std::get_if<failure_message>(&listing)) return *bad;
   auto head = actualizar_nivel(nodo.nivel, clausula.cabeza);
@@ -288,16 +287,12 @@ or_failure<std::string> unificasf(const trace_node& nodo, const trace_clause& cl
   return out;
 }
 
-or_failure<std::string> unificasf(const trace_node& nodo, const trace_clause& clausula) {
-  return unificasf(nodo, clausula, interfaz::idioma::instancia());
-}
-
 bool tiene_traza(const display_node& nodo) {
   return nodo.paso == step_kind::cl && nodo.paso_numero != 0 && tipo_de(nodo) != tipo_nodo::corte;
 }
 
 or_failure<std::string> unificasf(const display_tree& arbol, const display_node& nodo,
-                                  const interfaz::idioma& tabla) {
+                                  const text_table& tabla) {
   const display_node& padre = arbol.nodes.at(static_cast<std::size_t>(nodo.padre - 1));
   const display_clause& clause = arbol.programa.at(static_cast<std::size_t>(nodo.paso_numero - 1));
   const trace_node input{.nivel = nodo.nivel,

@@ -7,11 +7,11 @@
 #include <QPainter>
 #include <random>
 
-#include "dibujo/colores.h"
-#include "dibujo/escena.h"
-#include "dibujo/medida_texto.h"
 #include "dibujo/qpainter_target.h"
-#include "dibujo/render.h"
+#include "escena/colores.h"
+#include "escena/escena.h"
+#include "escena/medida_texto.h"
+#include "escena/render.h"
 
 namespace dibujo {
 namespace {

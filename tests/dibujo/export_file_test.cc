@@ -12,7 +12,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "dibujo/exportar_escena.h"
+#include "escena/exportar_escena.h"
 #include "dibujo_fixture.h"
 
 namespace dibujo {

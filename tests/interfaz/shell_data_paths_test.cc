@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "interfaz/data_paths.h"
+#include "configuracion/data_paths.h"
 #include "shell_entorno.h"
 
 namespace {

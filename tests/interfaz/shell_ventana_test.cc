@@ -11,7 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "interfaz/texto.h"
+#include "dibujo/texto.h"
 #include "shell_entorno.h"
 
 namespace {
