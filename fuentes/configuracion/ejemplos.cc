@@ -12,8 +12,8 @@ namespace interfaz {
 namespace {
 
 constexpr std::string_view goal_suffix = "_objetivo.pl";
-// The head of a program that may hold its description: a few comment lines.
-constexpr std::size_t head_bytes = 4096;
+// The head of a program that may hold its description: its first comment lines.
+constexpr int head_lines = 20;
 
 bool is_file(const std::filesystem::path& path) {
   std::error_code error;
@@ -36,20 +36,15 @@ std::optional<std::pair<std::string_view, std::string_view>> tagged_line(std::st
   return std::pair{code, trimmed(line.substr(colon + 1))};
 }
 
-// The description of the program in `code`, else in Spanish, from its leading comment lines.
+// The description of the program in `code`, else in Spanish, from its leading comment lines. Each
+// line is decoded on its own: UTF-8, or ISO-8859-1 when it is not valid UTF-8.
 std::string description_of(const std::filesystem::path& programa, std::string_view code) {
   std::ifstream in(programa, std::ios::binary);
-  std::string head(head_bytes, '\0');
-  in.read(head.data(), static_cast<std::streamsize>(head.size()));
-  head.resize(static_cast<std::size_t>(in.gcount()));
-  const std::string text = prolog::decode_text(head);
   std::string spanish;
-  std::string_view rest = text;
-  while (rest.starts_with('%')) {
-    const auto end = rest.find('\n');
-    const std::string_view line = rest.substr(1, end == std::string_view::npos ? rest.npos : end - 1);
-    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-    const auto tagged = tagged_line(line);
+  std::string line;
+  for (int n = 0; n < head_lines && std::getline(in, line) && line.starts_with('%'); ++n) {
+    const std::string text = prolog::decode_text(std::string_view(line).substr(1));
+    const auto tagged = tagged_line(text);
     if (!tagged) continue;
     if (tagged->first == code) return std::string(tagged->second);
     if (tagged->first == "es" && spanish.empty()) spanish = tagged->second;
