@@ -1,6 +1,7 @@
 // arbolex-cli: builds the SLD tree of a goal against a program without a window and writes it as text
-// or JSON, and its drawing into a file when asked. Exit status 0 with a tree, 1 when no tree could be
-// built or written, 2 for a usage error.
+// or JSON, and its drawing into a file when asked. Exit status 0 with a tree (also one stopped by the
+// memory guard or holding error leaves, which a warning on standard error tells), 1 when no tree could
+// be built or written, 2 for a usage error.
 #include <chrono>
 #include <exception>
 #include <filesystem>
@@ -19,6 +20,8 @@
 #include "configuracion/arbolex_ini.h"
 #include "configuracion/data_paths.h"
 #include "configuracion/idioma.h"
+#include "configuracion/presupuesto_nodos.h"
+#include "configuracion/textos_nodo.h"
 #include "escena/exportar_arbol.h"
 #include "prolog/random.h"
 #include "resolucion/resolver.h"
@@ -148,7 +151,13 @@ int run(const cli::cli_options& options) {
   request.regla_busqueda = search_rule(options.regla_busqueda);
   request.regla_seleccion = selection_rule(options.regla_seleccion);
   request.deteccion_ciclos = options.deteccion_ciclos.value_or(construccion.ciclos_activados());
-  request.max_nodes = options.max_nodes;
+  if (options.max_nodes) {
+    request.max_nodes = options.max_nodes;
+  } else {
+    const interfaz::presupuesto presupuesto = interfaz::presupuesto_nodos(construccion);
+    if (!presupuesto.aviso.empty()) std::cerr << "arbolex-cli: " << presupuesto.aviso << '\n';
+    request.max_nodes = presupuesto.max_nodos;
+  }
 
   // With JSON the printed output belongs in the document; with text it goes out as it is printed.
   std::string salida;
@@ -166,6 +175,9 @@ int run(const cli::cli_options& options) {
   const resolucion::result_of_build built = resolucion::resolver_xpce(request);
   if (const auto* fallo = std::get_if<resolucion::failure_message>(&built)) return report(*fallo);
   const auto& arbol = std::get<resolucion::display_tree>(built);
+  // A tree stopped by the memory guard, or with error leaves, is still written; the user is told.
+  const std::string aviso = interfaz::aviso_construccion(arbol, interfaz::idioma::instancia());
+  if (!aviso.empty()) std::cerr << "arbolex-cli: " << aviso << '\n';
   if (!options.fichero_exportado.empty() && !export_drawing(options, arbol, general, construccion, colores))
     return exit_failed;
 
@@ -204,7 +216,7 @@ int main(int argc, char** argv) {
   try {
     return run(options);
   } catch (const std::bad_alloc&) {
-    // Memory ran out outside the builder's own guard (which reports error_falta_memoria itself).
+    // Memory ran out outside the builder's own guard (which keeps the tree built so far).
     return report({"error_creacion_arbol", {std::string("resource_error(memory)")}});
   } catch (const std::exception& e) {
     return report({"error_creacion_arbol", {std::string(e.what())}});

@@ -15,7 +15,7 @@
 namespace interfaz {
 namespace {
 
-constexpr std::array<text_entry, 105> kDefaults{{
+constexpr std::array<text_entry, 114> kDefaults{{
     {"completar", "Completar"},
     {"iniciar", "Iniciar"},
     {"cancelar", "Cancelar"},
@@ -122,6 +122,15 @@ constexpr std::array<text_entry, 105> kDefaults{{
     {"ejemplos_menu", "Ejemplos"},
     {"guia_menu", "Guía de uso..."},
     {"error_fichero_datos", "No se ha encontrado ~w~nSe ha buscado en:~n~w"},
+    {"error", "~d) ~w~n~w~n~w"},
+    {"error_instanciacion", "error: la variable ~w no tiene valor"},
+    {"error_tipo", "error: ~w no es de tipo ~w"},
+    {"error_dominio", "error: ~w está fuera del dominio ~w"},
+    {"error_evaluacion", "error: la evaluación no está definida (~w)"},
+    {"error_representacion", "error: no se puede representar (~w)"},
+    {"error_recursos", "error: faltan recursos (~w)"},
+    {"aviso_errores", "El árbol tiene ramas que terminan en un error (hojas «error»):~nun predefinido recibió argumentos que no admite."},
+    {"aviso_max_nodos", "~w: el número máximo de nodos debe ser un entero de 1 a ~d, no «~w».~nSe usa el valor por omisión."},
 }};
 
 // The entries every language file holds; the later keys may be missing from older files.

@@ -3,7 +3,36 @@
 
 #include "resolucion/naming.h"
 
+#include <algorithm>
+
+#include "resolucion/failure.h"
+
 namespace interfaz {
+
+std::string explicacion_error(const resolucion::branch_error& error, const idioma& tabla) {
+  if (error.nombre == "instantiation_error" && !error.culpable.empty())
+    return formatear(tabla.texto("error_instanciacion"), {error.culpable});
+  if (error.nombre == "type_error" && !error.culpable.empty())
+    return formatear(tabla.texto("error_tipo"), {error.culpable, error.esperado});
+  if (error.nombre == "domain_error" && !error.culpable.empty())
+    return formatear(tabla.texto("error_dominio"), {error.culpable, error.esperado});
+  if (error.nombre == "evaluation_error") return formatear(tabla.texto("error_evaluacion"), {error.esperado});
+  if (error.nombre == "representation_error")
+    return formatear(tabla.texto("error_representacion"), {error.esperado});
+  if (error.nombre == "resource_error") return formatear(tabla.texto("error_recursos"), {error.esperado});
+  return "error";  // nothing to add to the error term itself
+}
+
+std::string aviso_construccion(const resolucion::display_tree& arbol, const idioma& tabla) {
+  std::string aviso;
+  if (arbol.budget_exhausted) aviso = mensaje(tabla, {"error_falta_memoria", {}});
+  const auto error_leaf = [](const resolucion::display_node& n) { return n.fin == resolucion::end_mark::error; };
+  if (std::any_of(arbol.nodes.begin(), arbol.nodes.end(), error_leaf)) {
+    if (!aviso.empty()) aviso += "\n\n";
+    aviso += formatear(tabla.texto("aviso_errores"), {});
+  }
+  return aviso;
+}
 
 namespace {
 
@@ -35,6 +64,9 @@ std::string leaf_text(const node_text_fields& nodo, const idioma& tabla) {
   }
   if (nodo.tipo_nodo == "corte") {
     return formatear(tabla.texto("corte"), {n, static_cast<long long>(nodo.clausula)});
+  }
+  if (nodo.tipo_nodo == "error" && nodo.error) {
+    return formatear(tabla.texto("error"), {n, goal, explicacion_error(*nodo.error, tabla), nodo.error->termino});
   }
   const char* key = nodo.tipo_nodo == "tope" ? "tope" : "fallo";
   return formatear(tabla.texto(key), {n, goal});

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QCursor>
+#include <string>
 #include <utility>
 
 #include "configuracion/informacion_construccion.h"
@@ -32,6 +33,7 @@ class ejecucion : public tree_items {
   QWidget* miAplicacion;
   interfaz::informacion_construccion& infoC;
   prolog::random_source azar_;  // the random rules' draws go on from build to build
+  std::string aviso_;
 };
 
 }  // namespace dibujo

@@ -24,6 +24,7 @@
 #include "interfaz/guia.h"
 #include "interfaz/impresion.h"
 #include "interfaz/informar.h"
+#include "configuracion/presupuesto_nodos.h"
 #include "interfaz/teclado.h"
 #include "interfaz/visualizacion.h"
 
@@ -41,6 +42,7 @@ myapp::myapp() {
   faltan_ejemplos_ = faltan.join("\n\n");
   aviso_inicio_ = QString::fromStdString(
       read_startup_file(buscar_dato(startup_file_name).file, infoG_, infoC_, infoCol_));
+  aviso_presupuesto_ = QString::fromStdString(presupuesto_nodos(infoC_).aviso);
   choose_start_font(infoG_, infoV_);
 
   lienzoArbol_ = new dibujo::lienzo(this);
@@ -65,14 +67,15 @@ myapp::~myapp() = default;
 bool myapp::arrancar() {
   // Problems with the start-up and language files are told once; the program goes on with defaults.
   const QString aviso_idioma = QString::fromStdString(idioma::instancia().load_error());
-  for (const QString& aviso : {aviso_inicio_, aviso_idioma})
+  for (const QString& aviso : {aviso_inicio_, aviso_idioma, aviso_presupuesto_})
     if (!aviso.isEmpty()) informar(this, aviso);
   // Without its example files the first build cannot succeed: say once where they were looked for.
   if (!faltan_ejemplos_.isEmpty()) {
     informar(this, faltan_ejemplos_);
     return false;
   }
-  if (!reconstruir()) return false;
+  // What the first tree's build has to say waits until the window is shown (avisar_construccion).
+  if (!construir_y_dibujar(false)) return false;
   activacion_ = true;
   return true;
 }
@@ -84,6 +87,12 @@ QString myapp::texto_estado_actual() const { return linea_estado_->text(); }
 QWidget* myapp::lienzoArbol() const { return lienzoArbol_; }
 
 bool myapp::reconstruir(bool solo_raiz) {
+  if (!construir_y_dibujar(solo_raiz)) return false;
+  avisar_construccion();
+  return true;
+}
+
+bool myapp::construir_y_dibujar(bool solo_raiz) {
   if (!ejec_->construir()) return false;
   if (solo_raiz)
     zd_->iniciar();
@@ -91,6 +100,10 @@ bool myapp::reconstruir(bool solo_raiz) {
     zd_->programa_return();
   estado();
   return true;
+}
+
+void myapp::avisar_construccion() {
+  if (!ejec_->aviso().empty()) informar(this, QString::fromStdString(ejec_->aviso()));
 }
 
 void myapp::recolocar() {
@@ -104,6 +117,7 @@ bool myapp::restaurar(bool con_estado) {
   if (!ejec_->construir()) return false;
   zd_->programa_return();
   if (con_estado) estado();
+  avisar_construccion();
   return true;
 }
 
@@ -163,6 +177,7 @@ void myapp::editar_fichero(const std::string& ruta) {
   }
   if (!ejec_->construir()) return;
   zd_->hasta_indice();
+  avisar_construccion();
 }
 
 }  // namespace interfaz

@@ -38,6 +38,10 @@ class myapp : public QMainWindow {
   // after the build has reported why, when the first tree cannot be built.
   bool arrancar();
 
+  // Tells what the last build has to say about its tree (ejecucion::aviso), once the tree is drawn;
+  // for the first tree, once the window is shown.
+  void avisar_construccion();
+
   // Writes the status line from the current settings and statistics.
   void estado();
   QString texto_estado_actual() const;
@@ -84,6 +88,8 @@ class myapp : public QMainWindow {
 
  private:
   void editar_fichero(const std::string& ruta);
+  // Build, draw the whole tree (or only the root) and rewrite the status line.
+  bool construir_y_dibujar(bool solo_raiz);
 
   dibujo::recorrido<dibujo::informacion_arbol> recArbol_;
   dibujo::recorrido<dibujo::informacion_programa> recProg_;
@@ -98,6 +104,7 @@ class myapp : public QMainWindow {
   QLabel* linea_estado_ = nullptr;
   QString aviso_inicio_;     // what was wrong with arbolex.ini, told once at start
   QString faltan_ejemplos_;  // the start examples found nowhere, told once at start
+  QString aviso_presupuesto_;  // a node budget rejected, told once at start
   bool activacion_ = false;
 };
 

@@ -48,6 +48,17 @@ std::vector<display_clause> sustituir_variables_hbv(const programa& program) {
   return clauses;
 }
 
+namespace {
+
+// The error of an error leaf as texts; the variable without a value is shown by its name in the node.
+std::shared_ptr<const branch_error> branch_error_of(const leaf_error& leaf, const prolog::variable_names& names) {
+  branch_error e{leaf.error.describe(), std::string(leaf.error.name()), leaf.error.expected, leaf.error.culprit};
+  if (leaf.culprit) e.culpable = a_atomico(leaf.culprit, names);
+  return std::make_shared<const branch_error>(std::move(e));
+}
+
+}  // namespace
+
 std::vector<display_node> sustituir_variables_sld(const sld_build& build, std::span<const double> offsets,
                                                   bool reuse_parent_texts) {
   // The computed answer pairs each goal variable with its value; the terms of the answer text are
@@ -92,6 +103,10 @@ std::vector<display_node> sustituir_variables_sld(const sld_build& build, std::s
       d.respuesta = a_sustitucion(answer, names, *scratch);
     d.fin = node.fin;
     d.marca_nodo = node.marca_nodo;
+    if (node.fin == end_mark::error) {
+      d.error = branch_error_of(build.errors[static_cast<std::size_t>(node.marca_nodo) - 1], names);
+      d.marca_nodo = 0;
+    }
     d.clase = node.clase;
     d.padre = node.parent;
     if (node.parent) out[node.parent - 1].hijos.push_back(d.numero);

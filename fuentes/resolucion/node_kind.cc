@@ -13,6 +13,7 @@ const char* nombre(tipo_nodo tipo) {
     case tipo_nodo::tope: return "tope";
     case tipo_nodo::ciclo: return "ciclo";
     case tipo_nodo::corte: return "corte";
+    case tipo_nodo::error: return "error";
   }
   return "nodo";
 }
@@ -24,6 +25,7 @@ tipo_nodo tipo_de(const display_node& nodo) {
     case end_mark::tope: return nodo.objetivo.empty() ? tipo_nodo::exito : tipo_nodo::tope;
     case end_mark::ciclo: return tipo_nodo::ciclo;
     case end_mark::corte: return tipo_nodo::corte;
+    case end_mark::error: return tipo_nodo::error;
   }
   return tipo_nodo::nodo;
 }
@@ -40,7 +42,7 @@ tree_summary resumen(const display_tree& arbol) {
     const tipo_nodo tipo = tipo_de(nodo);
     if (tipo == tipo_nodo::nodo) continue;
     summary.maxima_profundidad = std::max(summary.maxima_profundidad, nodo.nivel);
-    if (tipo == tipo_nodo::tope) summary.completo = false;
+    if (tipo == tipo_nodo::tope || tipo == tipo_nodo::error) summary.completo = false;
   }
   return summary;
 }

@@ -46,11 +46,12 @@ void expect_defaults(const idioma& table) {
 
 TEST(LanguageTable, DefaultTableHasTheKeysInFileOrder) {
   const auto defaults = default_texts();
-  ASSERT_EQ(defaults.size(), 105u);
+  ASSERT_EQ(defaults.size(), 114u);
   EXPECT_EQ(defaults.front().clave, "completar");
   EXPECT_EQ(defaults[79].clave, "error_falta_memoria");
   EXPECT_EQ(defaults[101].clave, "ac_fecha");
-  EXPECT_EQ(defaults.back().clave, "error_fichero_datos");
+  EXPECT_EQ(defaults[102].clave, "ejemplos_menu");
+  EXPECT_EQ(defaults.back().clave, "aviso_max_nodos");
   const idioma table;
   EXPECT_EQ(table.language_code(), "es");
   EXPECT_EQ(table.texto("paso1"), "   Paso 1: ");
@@ -198,6 +199,28 @@ TEST(LanguageTable, LoadIsAllOrNothing) {
       EXPECT_NE(table.load_error().find(c.error), std::string::npos) << table.load_error();
     }
   }
+}
+
+// A file made before the keys added since still loads: those keys keep their default texts, and the
+// ones it has take its texts.
+TEST(LanguageTable, KeysAddedSinceArePickedUpInOrderOrKeepTheirDefaults) {
+  scratch_dir dir;
+  // The file ends right after "error", the first key of a later edition.
+  bool ended = false;
+  dir.write("lenguaje/es.lng", language_file([&](std::size_t i, const std::string& key, const std::string& text) {
+              if (ended) return std::string();
+              if (i == 0) return key + "('Complete').\n";
+              if (key == "error") {
+                ended = true;
+                return key + "('~d) ~w~n~w: ~w').\n";
+              }
+              return entry(i, key, text);
+            }));
+  const idioma table(dir.path());
+  ASSERT_TRUE(table.loaded());
+  EXPECT_EQ(table.texto("completar"), "Complete");
+  EXPECT_EQ(table.texto("error"), "~d) ~w~n~w: ~w");
+  EXPECT_EQ(table.texto("error_instanciacion"), "error: la variable ~w no tiene valor");
 }
 
 TEST(LanguageTable, TextsAreIso88591WithEscapes) {
