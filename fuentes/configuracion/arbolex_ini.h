@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "configuracion/informacion_colores.h"
@@ -12,6 +13,9 @@
 #include "configuracion/informacion_visualizacion.h"
 
 namespace interfaz {
+
+// The start-up file's name, looked up like the other data files (data_paths.h).
+inline constexpr std::string_view startup_file_name = "arbolex.ini";
 
 struct startup_entry {
   std::string clave;

@@ -6,9 +6,8 @@
 #include <new>
 #include <random>
 
-#include "configuracion/presupuesto_nodos.h"
-#include "configuracion/textos_nodo.h"
 #include "dibujo/ventanas.h"
+#include "configuracion/presupuesto_nodos.h"
 #include "resolucion/resolver.h"
 
 namespace dibujo {
@@ -66,7 +65,6 @@ bool ejecucion::construir() {
   try {
     resolucion::result_of_build result = resolucion::resolver_xpce(request);
     if (auto* arbol = std::get_if<resolucion::display_tree>(&result)) {
-      aviso_ = interfaz::aviso_construccion(*arbol, interfaz::idioma::instancia());
       cargar(std::move(*arbol));
       return true;
     }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QCursor>
-#include <string>
 #include <utility>
 
 #include "configuracion/informacion_construccion.h"
@@ -29,15 +28,10 @@ class ejecucion : public tree_items {
   // and the drawing stay as they were; returns whether it succeeded.
   bool construir();
 
-  // What the user is to be told about the last tree built, once it is drawn (a build stopped by the
-  // memory guard, branches ended by errors); empty when nothing.
-  const std::string& aviso() const { return aviso_; }
-
  private:
   QWidget* miAplicacion;
   interfaz::informacion_construccion& infoC;
   prolog::random_source azar_;  // the random rules' draws go on from build to build
-  std::string aviso_;
 };
 
 }  // namespace dibujo

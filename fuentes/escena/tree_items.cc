@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "configuracion/textos_nodo.h"
 #include "escena/medida_texto.h"
 #include "resolucion/node_kind.h"
 
@@ -55,6 +56,7 @@ tree_items::tree_items(interfaz::informacion_general& infoG, interfaz::informaci
 
 void tree_items::cargar(resolucion::display_tree arbol) {
   resolucion::tree_summary resumen = resolucion::resumen(arbol);
+  aviso_ = interfaz::aviso_construccion(arbol, interfaz::idioma::instancia());
   kind_colours colores(infoCol);
   recorrido<informacion_arbol> arbol_nuevo;
   // Pre-order visits each node's children in order, so the placement of the next child of a node

@@ -4,6 +4,8 @@
 // No widgets: the batch command's export loads its tree here too.
 #pragma once
 
+#include <string>
+
 #include "configuracion/informacion_colores.h"
 #include "configuracion/informacion_general.h"
 #include "configuracion/informacion_visualizacion.h"
@@ -24,6 +26,10 @@ class tree_items {
   // coordinates.
   void cargar(resolucion::display_tree arbol);
 
+  // What the user is to be told about the last tree loaded, once it is drawn (a build stopped by the
+  // memory guard, branches ended by errors); empty when nothing.
+  const std::string& aviso() const { return aviso_; }
+
   // Recomputes every item's coordinates and the tree's displacement from the display settings.
   void parametrizar();
 
@@ -39,6 +45,7 @@ class tree_items {
   interfaz::informacion_colores& infoCol;
   recorrido<informacion_arbol>& recArbol;
   recorrido<informacion_programa>& recProg;
+  std::string aviso_;
 };
 
 }  // namespace dibujo

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "configuracion/ejemplos.h"
 #include "configuracion/informacion_colores.h"
 #include "configuracion/informacion_construccion.h"
 #include "configuracion/informacion_general.h"
@@ -80,6 +81,10 @@ class myapp : public QMainWindow {
   void exportar();
   void editar_programa();
   void editar_objetivo();
+  // Builds and draws the example as Consult would; its files are kept only when the build succeeds.
+  void abrir_ejemplo(const example& ejemplo);
+  // The user guide, in the language of the texts when there is one in it, in a window of its own.
+  void guia();
 
  private:
   void editar_fichero(const std::string& ruta);
@@ -97,7 +102,8 @@ class myapp : public QMainWindow {
   std::unique_ptr<dibujo::ejecucion> ejec_;
   std::unique_ptr<teclado> teclado_;
   QLabel* linea_estado_ = nullptr;
-  QString aviso_inicio_;  // what was wrong with arbolex.ini, told once at start
+  QString aviso_inicio_;     // what was wrong with arbolex.ini, told once at start
+  QString faltan_ejemplos_;  // the start examples found nowhere, told once at start
   QString aviso_presupuesto_;  // a node budget rejected, told once at start
   bool activacion_ = false;
 };
