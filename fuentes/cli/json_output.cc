@@ -84,7 +84,8 @@ std::string node_text(const display_node& nodo) {
                             .ciclo = nodo.marca_nodo,
                             .ciclica_o_repetida =
                                 nodo.clase == resolucion::loop_kind::repetida ? "repetida" : "ciclica",
-                            .clausula = nodo.paso == step_kind::cl ? nodo.paso_numero : 0})
+                            .clausula = nodo.paso == step_kind::cl ? nodo.paso_numero : 0,
+                            .error = nodo.error.get()})
       .completo;
 }
 
@@ -134,6 +135,11 @@ void append_end_mark(std::string& out, const display_node& nodo) {
     case end_mark::corte:
       out += "{\"corte\": ";
       append_int(out, nodo.marca_nodo);
+      out += '}';
+      return;
+    case end_mark::error:
+      out += "{\"error\": ";
+      append_json_string(out, nodo.error ? nodo.error->termino : std::string());
       out += '}';
       return;
   }

@@ -1,6 +1,7 @@
 // arbolex-cli: builds the SLD tree of a goal against a program without a window and writes it as text
-// or JSON, and its drawing into a file when asked. Exit status 0 with a tree, 1 when no tree could be
-// built or written, 2 for a usage error.
+// or JSON, and its drawing into a file when asked. Exit status 0 with a tree (also one stopped by the
+// memory guard or holding error leaves, which a warning on standard error tells), 1 when no tree could
+// be built or written, 2 for a usage error.
 #include <chrono>
 #include <exception>
 #include <filesystem>
@@ -18,8 +19,11 @@
 #include "cli/options.h"
 #include "cli/text_output.h"
 #include "configuracion/arbolex_ini.h"
+#include "configuracion/data_paths.h"
 #include "configuracion/idioma.h"
-#include "dibujo/exportar_arbol.h"
+#include "configuracion/presupuesto_nodos.h"
+#include "configuracion/textos_nodo.h"
+#include "escena/exportar_arbol.h"
 #include "prolog/random.h"
 #include "resolucion/resolver.h"
 #include "resolucion/unifica_sf.h"
@@ -48,9 +52,7 @@ std::uint64_t clock_seed() {
 
 // The message the program would show in its message box, on standard error.
 int report(const resolucion::failure_message& fallo) {
-  const interfaz::idioma& tabla = interfaz::idioma::instancia();
-  if (!tabla.load_error().empty()) std::cerr << "arbolex-cli: " << tabla.load_error() << '\n';
-  std::cerr << interfaz::mensaje(tabla, fallo) << '\n';
+  std::cerr << interfaz::mensaje(interfaz::idioma::instancia(), fallo) << '\n';
   return exit_failed;
 }
 
@@ -144,8 +146,12 @@ int run(const cli::cli_options& options) {
   interfaz::informacion_general general;
   interfaz::informacion_construccion construccion;
   interfaz::informacion_colores colores;
-  const std::string warning = interfaz::read_startup_file("arbolex.ini", general, construccion, colores);
+  const std::string warning = interfaz::read_startup_file(
+      interfaz::buscar_dato(interfaz::startup_file_name).file, general, construccion, colores);
   if (!warning.empty()) std::cerr << "arbolex-cli: " << warning << '\n';
+  // The language table is made now, so that a language file it could not load is told once, first.
+  const interfaz::idioma& tabla = interfaz::idioma::instancia();
+  if (!tabla.load_error().empty()) std::cerr << "arbolex-cli: " << tabla.load_error() << '\n';
 
   prolog::random_source random(options.seed.value_or(clock_seed()));
   resolucion::build_request request(random);
@@ -155,7 +161,13 @@ int run(const cli::cli_options& options) {
   request.regla_busqueda = search_rule(options.regla_busqueda);
   request.regla_seleccion = selection_rule(options.regla_seleccion);
   request.deteccion_ciclos = options.deteccion_ciclos.value_or(construccion.ciclos_activados());
-  request.max_nodes = options.max_nodes;
+  if (options.max_nodes) {
+    request.max_nodes = options.max_nodes;
+  } else {
+    const interfaz::presupuesto presupuesto = interfaz::presupuesto_nodos(construccion);
+    if (!presupuesto.aviso.empty()) std::cerr << "arbolex-cli: " << presupuesto.aviso << '\n';
+    request.max_nodes = presupuesto.max_nodos;
+  }
 
   // With JSON the printed output belongs in the document; with text it goes out as it is printed.
   std::string salida;
@@ -173,6 +185,9 @@ int run(const cli::cli_options& options) {
   auto built = resolucion::build_and_lay_out(request);
   if (const auto* fallo = std::get_if<resolucion::failure_message>(&built)) return report(*fallo);
   const resolucion::built_tree& construido = std::get<resolucion::built_tree>(built);
+  // A tree stopped by the memory guard, or with error leaves, is still written; the user is told.
+  const std::string aviso = interfaz::aviso_construccion(construido.summary(), interfaz::idioma::instancia());
+  if (!aviso.empty()) std::cerr << "arbolex-cli: " << aviso << '\n';
 
   // The drawing and the trace need the whole display tree; the text and the JSON alone take the
   // nodes as they are named, and no display tree is kept.
@@ -222,7 +237,7 @@ int main(int argc, char** argv) {
   try {
     return run(options);
   } catch (const std::bad_alloc&) {
-    // Memory ran out outside the builder's own guard (which reports error_falta_memoria itself).
+    // Memory ran out outside the builder's own guard (which keeps the tree built so far).
     return report({"error_creacion_arbol", {std::string("resource_error(memory)")}});
   } catch (const std::exception& e) {
     return report({"error_creacion_arbol", {std::string(e.what())}});

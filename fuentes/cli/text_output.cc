@@ -46,6 +46,7 @@ void append_end(std::string& line, const display_node& nodo) {
               (nodo.clase == resolucion::loop_kind::repetida ? " (repetida)" : " (ciclica)");
       return;
     case tipo_nodo::corte: line += "  corte " + std::to_string(nodo.marca_nodo); return;
+    case tipo_nodo::error: line += "  error " + (nodo.error ? nodo.error->termino : std::string()); return;
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "configuracion/informacion_colores.h"
@@ -12,6 +13,9 @@
 #include "configuracion/informacion_visualizacion.h"
 
 namespace interfaz {
+
+// The start-up file's name, looked up like the other data files (data_paths.h).
+inline constexpr std::string_view startup_file_name = "arbolex.ini";
 
 struct startup_entry {
   std::string clave;
@@ -29,8 +33,9 @@ struct startup_entries {
 // The entries of a start-up file; none, without a warning, when it cannot be opened.
 startup_entries read_startup_entries(const std::filesystem::path& fichero);
 
-// Applies the start-up file to the settings: idioma, editor, edInterno, ciclo, and the colour keys;
-// any other key is ignored. Gives the warning of read_startup_entries.
+// Applies the start-up file to the settings: idioma, editor, edInterno, ciclo, max_nodos (the memory
+// guard's node budget, checked by presupuesto_nodos), and the colour keys; any other key is ignored.
+// Gives the warning of read_startup_entries.
 std::string read_startup_file(const std::filesystem::path& fichero, informacion_general& general,
                               informacion_construccion& construccion, informacion_colores& colores);
 

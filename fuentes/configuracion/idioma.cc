@@ -2,13 +2,12 @@
 // of the language file, and the text formatter.
 #include "configuracion/idioma.h"
 
-#include <optional>
 #include <array>
 #include <cassert>
+#include <optional>
 #include <unordered_map>
 
 #include "configuracion/arbolex_ini.h"
-#include "configuracion/config_file.h"
 #include "configuracion/data_paths.h"
 #include "prolog/reader.h"
 #include "resolucion/failure.h"
@@ -16,7 +15,7 @@
 namespace interfaz {
 namespace {
 
-constexpr std::array<text_entry, 102> kDefaults{{
+constexpr std::array<text_entry, 114> kDefaults{{
     {"completar", "Completar"},
     {"iniciar", "Iniciar"},
     {"cancelar", "Cancelar"},
@@ -119,7 +118,23 @@ constexpr std::array<text_entry, 102> kDefaults{{
     {"ac_director", "Director del proyecto : ~w"},
     {"ac_alumno", "Alumno : ~w"},
     {"ac_fecha", "Enero 2002"},
+    // Keys added since: a language file may end before any of them.
+    {"ejemplos_menu", "Ejemplos"},
+    {"guia_menu", "Guía de uso..."},
+    {"error_fichero_datos", "No se ha encontrado ~w~nSe ha buscado en:~n~w"},
+    {"error", "~d) ~w~n~w~n~w"},
+    {"error_instanciacion", "error: la variable ~w no tiene valor"},
+    {"error_tipo", "error: ~w no es de tipo ~w"},
+    {"error_dominio", "error: ~w está fuera del dominio ~w"},
+    {"error_evaluacion", "error: la evaluación no está definida (~w)"},
+    {"error_representacion", "error: no se puede representar (~w)"},
+    {"error_recursos", "error: faltan recursos (~w)"},
+    {"aviso_errores", "El árbol tiene ramas que terminan en un error (hojas «error»):~nun predefinido recibió argumentos que no admite."},
+    {"aviso_max_nodos", "~w: el número máximo de nodos debe ser un entero de 1 a ~d, no «~w».~nSe usa el valor por omisión."},
 }};
+
+// The entries every language file holds; the later keys may be missing from older files.
+constexpr std::size_t kRequiredEntries = 102;
 
 // Position of each key in the table.
 const std::unordered_map<std::string_view, std::size_t>& key_index() {
@@ -155,12 +170,7 @@ void append_argument(std::string& out, const texto_arg& arg) {
 std::span<const text_entry> default_texts() { return kDefaults; }
 
 idioma& idioma::instancia() {
-  // Each file where the working directory has it, else the copy installed with the program, so that
-  // the program runs from any folder; a missing file keeps its ./ name for the message.
-  static idioma table{[](std::string_view relative) {
-    std::filesystem::path found = buscar_dato(relative);
-    return found == std::filesystem::path(relative) ? "." / found : found;
-  }};
+  static idioma table{buscar_dato};
   return table;
 }
 
@@ -170,14 +180,20 @@ idioma::idioma() {
 }
 
 idioma::idioma(const std::filesystem::path& directorio)
-    : idioma([&directorio](std::string_view relative) { return directorio / relative; }) {}
+    : idioma([&directorio](std::string_view relative) { return data_in_folder(directorio, relative); }) {}
 
-idioma::idioma(const std::function<std::filesystem::path(std::string_view)>& ubicar) : idioma() {
-  for (const auto& [clave, valor] : read_startup_entries(ubicar("arbolex.ini")).entries) {
-    if (clave == "idioma") idioma_ = valor;
+idioma::idioma(const std::function<data_lookup(std::string_view)>& buscar) : idioma() {
+  if (const data_lookup ini = buscar(startup_file_name); ini.found) {
+    for (const auto& [clave, valor] : read_startup_entries(ini.file).entries) {
+      if (clave == "idioma") idioma_ = valor;
+    }
   }
-  const std::filesystem::path fichero = ubicar("lenguaje/" + idioma_ + ".lng");
-  load(fichero, fichero.string());
+  const data_lookup fichero = buscar("lenguaje/" + idioma_ + ".lng");
+  if (!fichero.found) {
+    load_error_ = missing_data_message(*this, fichero);
+    return;
+  }
+  load(fichero.file);
 }
 
 const std::string& idioma::texto(std::string_view clave) const {
@@ -191,12 +207,14 @@ const std::string& idioma::texto(std::string_view clave) const {
   return textos_[found->second];
 }
 
-// Every entry must be in place before any text is replaced; a wrong, missing or misplaced entry
-// leaves the defaults without a word, while a file that cannot be opened or read is reported.
-void idioma::load(const std::filesystem::path& fichero, const std::string& shown_name) {
+// Every required entry must be in place before any text is replaced; a wrong, missing or misplaced
+// one leaves the defaults without a word, while a file that cannot be read is reported. The later
+// keys are taken while they follow in order; the first that does not ends the file's texts.
+void idioma::load(const std::filesystem::path& fichero) {
+  const std::string shown = fichero.string();
   const auto text = prolog::read_text_file(fichero);
   if (!text) {
-    load_error_ = missing_file_text(shown_name);
+    load_error_ = formatear(texto("error_nombre_fichero"), {shown});
     return;
   }
   prolog::term_arena arena;
@@ -205,15 +223,20 @@ void idioma::load(const std::filesystem::path& fichero, const std::string& shown
   read_texts.reserve(kDefaults.size());
   for (const auto& entry : kDefaults) {
     const prolog::read_outcome read = reader.next();
-    if (read.status == prolog::read_status::error) {
-      load_error_ = syntax_error_text(shown_name, read.error);
+    std::optional<std::string> value;
+    if (read.status == prolog::read_status::term) value = entry_text(read.value, entry.clave);
+    if (!value) {
+      if (read_texts.size() >= kRequiredEntries) break;  // an older file: later keys keep their defaults
+      if (read.status == prolog::read_status::error) {
+        load_error_ = formatear(texto("error_lectura_fichero"),
+                                {shown, read.error.id, static_cast<long long>(read.error.line)});
+      }
       return;
     }
-    if (read.status == prolog::read_status::end_of_file) return;
-    auto value = entry_text(read.value, entry.clave);
-    if (!value) return;
     read_texts.push_back(std::move(*value));
   }
+  for (std::size_t i = read_texts.size(); i < kDefaults.size(); ++i)
+    read_texts.emplace_back(kDefaults[i].texto);
   textos_ = std::move(read_texts);
   loaded_ = true;
 }
@@ -246,6 +269,10 @@ std::string formatear(std::string_view formato, std::span<const texto_arg> args)
 
 std::string formatear(std::string_view formato, std::initializer_list<texto_arg> args) {
   return formatear(formato, std::span<const texto_arg>(args.begin(), args.size()));
+}
+
+std::string missing_data_message(const idioma& tabla, const data_lookup& lookup) {
+  return formatear(tabla.texto("error_fichero_datos"), {lookup.file.string(), searched_places(lookup)});
 }
 
 std::string mensaje(const idioma& tabla, const resolucion::failure_message& fallo) {

@@ -1,6 +1,7 @@
 #include "interfaz/myapp.h"
 
 #include <QLabel>
+#include <QStringList>
 #include <QStatusBar>
 
 #include "configuracion/arbolex_ini.h"
@@ -20,8 +21,10 @@
 #include "interfaz/editor_externo.h"
 #include "interfaz/exportacion.h"
 #include "interfaz/guardar.h"
+#include "interfaz/guia.h"
 #include "interfaz/impresion.h"
 #include "interfaz/informar.h"
+#include "configuracion/presupuesto_nodos.h"
 #include "interfaz/teclado.h"
 #include "interfaz/visualizacion.h"
 
@@ -29,10 +32,17 @@ namespace interfaz {
 
 myapp::myapp() {
   setWindowTitle(QString::fromUtf8(titulo_programa));
-  infoG_.programa = buscar_dato("ejemplos/programa.pl").string();
-  infoG_.objetivo = buscar_dato("ejemplos/objetivo.pl").string();
+  const data_lookup programa = buscar_dato(ejemplo_programa), objetivo = buscar_dato(ejemplo_objetivo);
+  infoG_.programa = programa.file.string();
+  infoG_.objetivo = objetivo.file.string();
+  // The goal is read first, so a missing goal is named first.
+  QStringList faltan;
+  for (const data_lookup* ejemplo : {&objetivo, &programa})
+    if (!ejemplo->found) faltan << QString::fromStdString(missing_data_message(idioma::instancia(), *ejemplo));
+  faltan_ejemplos_ = faltan.join("\n\n");
   aviso_inicio_ = QString::fromStdString(
-      read_startup_file(buscar_dato("arbolex.ini"), infoG_, infoC_, infoCol_));
+      read_startup_file(buscar_dato(startup_file_name).file, infoG_, infoC_, infoCol_));
+  aviso_presupuesto_ = QString::fromStdString(presupuesto_nodos(infoC_).aviso);
   choose_start_font(infoG_, infoV_);
 
   lienzoArbol_ = new dibujo::lienzo(this);
@@ -57,9 +67,15 @@ myapp::~myapp() = default;
 bool myapp::arrancar() {
   // Problems with the start-up and language files are told once; the program goes on with defaults.
   const QString aviso_idioma = QString::fromStdString(idioma::instancia().load_error());
-  for (const QString& aviso : {aviso_inicio_, aviso_idioma})
+  for (const QString& aviso : {aviso_inicio_, aviso_idioma, aviso_presupuesto_})
     if (!aviso.isEmpty()) informar(this, aviso);
-  if (!reconstruir()) return false;
+  // Without its example files the first build cannot succeed: say once where they were looked for.
+  if (!faltan_ejemplos_.isEmpty()) {
+    informar(this, faltan_ejemplos_);
+    return false;
+  }
+  // What the first tree's build has to say waits until the window is shown (avisar_construccion).
+  if (!construir_y_dibujar(false)) return false;
   activacion_ = true;
   return true;
 }
@@ -71,6 +87,12 @@ QString myapp::texto_estado_actual() const { return linea_estado_->text(); }
 QWidget* myapp::lienzoArbol() const { return lienzoArbol_; }
 
 bool myapp::reconstruir(bool solo_raiz) {
+  if (!construir_y_dibujar(solo_raiz)) return false;
+  avisar_construccion();
+  return true;
+}
+
+bool myapp::construir_y_dibujar(bool solo_raiz) {
   if (!ejec_->construir()) return false;
   if (solo_raiz)
     zd_->iniciar();
@@ -78,6 +100,10 @@ bool myapp::reconstruir(bool solo_raiz) {
     zd_->programa_return();
   estado();
   return true;
+}
+
+void myapp::avisar_construccion() {
+  if (!ejec_->aviso().empty()) informar(this, QString::fromStdString(ejec_->aviso()));
 }
 
 void myapp::recolocar() {
@@ -91,6 +117,7 @@ bool myapp::restaurar(bool con_estado) {
   if (!ejec_->construir()) return false;
   zd_->programa_return();
   if (con_estado) estado();
+  avisar_construccion();
   return true;
 }
 
@@ -128,6 +155,20 @@ void myapp::editar_programa() { editar_fichero(infoG_.programa); }
 
 void myapp::editar_objetivo() { editar_fichero(infoG_.objetivo); }
 
+void myapp::abrir_ejemplo(const example& ejemplo) {
+  const std::string programa = infoG_.programa, objetivo = infoG_.objetivo;
+  infoG_.programa = ejemplo.programa.string();
+  infoG_.objetivo = ejemplo.objetivo.string();
+  if (reconstruir()) {
+    activacion_ = true;
+    return;
+  }
+  infoG_.programa = programa;
+  infoG_.objetivo = objetivo;
+}
+
+void myapp::guia() { mostrar_guia(this); }
+
 void myapp::editar_fichero(const std::string& ruta) {
   if (!activacion_) return;
   if (!ejecutar_editor(QString::fromStdString(infoG_.mi_editor), QString::fromStdString(ruta))) {
@@ -136,6 +177,7 @@ void myapp::editar_fichero(const std::string& ruta) {
   }
   if (!ejec_->construir()) return;
   zd_->hasta_indice();
+  avisar_construccion();
 }
 
 }  // namespace interfaz

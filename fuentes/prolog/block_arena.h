@@ -70,7 +70,8 @@ class block_vector {
   const T& operator[](std::size_t i) const { return chunks_[i >> chunk_bits][i & (chunk_size - 1)]; }
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
-  std::size_t bytes_used() const { return arena_.bytes_used(); }
+  // Bytes of the records, for the memory guard.
+  std::size_t bytes_used() const { return size_ * sizeof(T); }
 
  private:
   block_arena arena_;

@@ -28,8 +28,6 @@ struct loop_found {
 bool same_node(const sld_node& a, const sld_node& b, std::span<const prolog::term> goal_vars,
                prolog::term_arena& arena);
 
-bool has_cut_literal(std::span<const prolog::term> goals);
-
 class loop_detector {
  public:
   loop_detector(std::span<const prolog::term> goal_vars, bool detection, prolog::term_arena& arena)

@@ -1,6 +1,7 @@
 #include "resolucion/naming.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "prolog/writer.h"
 
@@ -61,6 +62,14 @@ void write_literals(std::vector<std::string>& out, std::span<const term> literal
   }
 }
 
+// The error of an error leaf as texts; the variable without a value is shown by its name in the node.
+std::shared_ptr<const branch_error> branch_error_of(const leaf_error& leaf, const prolog::write_options& names) {
+  const prolog::prolog_error& error = leaf.error;
+  branch_error e{error.describe(), std::string(error.name()), error.expected, error.culprit};
+  if (leaf.culprit) e.culpable = prolog::write_term(leaf.culprit, names);
+  return std::make_shared<const branch_error>(std::move(e));
+}
+
 bool has_children(const sld_build& build, std::size_t index) {
   return index + 1 < build.nodes.size() && build.nodes[index + 1].parent == static_cast<int>(index) + 1;
 }
@@ -116,6 +125,7 @@ tree_summary resumen(const sld_build& build) {
     const sld_node& node = build.nodes[i];
     contar(summary, tipo_de(node.fin, has_children(build, i), node.goals.empty()), node.level);
   }
+  summary.budget_exhausted = build.budget_exhausted;
   return summary;
 }
 
@@ -176,6 +186,11 @@ void sustituir_variables_sld(const sld_build& build, std::span<const double> off
       write_substitution(d.respuesta, build.goal_vars, node.rc, options);
     d.fin = node.fin;
     d.marca_nodo = node.marca_nodo;
+    d.error.reset();
+    if (node.fin == end_mark::error) {
+      d.error = branch_error_of(build.errors[static_cast<std::size_t>(node.marca_nodo) - 1], options);
+      d.marca_nodo = 0;
+    }
     d.clase = node.clase;
     d.padre = node.parent;
     d.hijos.clear();

@@ -13,6 +13,7 @@ const char* nombre(tipo_nodo tipo) {
     case tipo_nodo::tope: return "tope";
     case tipo_nodo::ciclo: return "ciclo";
     case tipo_nodo::corte: return "corte";
+    case tipo_nodo::error: return "error";
   }
   return "nodo";
 }
@@ -24,6 +25,7 @@ tipo_nodo tipo_de(end_mark fin, bool has_children, bool goal_empty) {
     case end_mark::tope: return goal_empty ? tipo_nodo::exito : tipo_nodo::tope;
     case end_mark::ciclo: return tipo_nodo::ciclo;
     case end_mark::corte: return tipo_nodo::corte;
+    case end_mark::error: return tipo_nodo::error;
   }
   return tipo_nodo::nodo;
 }
@@ -37,12 +39,14 @@ void contar(tree_summary& summary, tipo_nodo tipo, int nivel) {
   ++summary.numero_nodos;
   if (tipo == tipo_nodo::nodo) return;
   summary.maxima_profundidad = std::max(summary.maxima_profundidad, nivel);
-  if (tipo == tipo_nodo::tope) summary.completo = false;
+  if (tipo == tipo_nodo::tope || tipo == tipo_nodo::error) summary.completo = false;
+  if (tipo == tipo_nodo::error) summary.error_leaves = true;
 }
 
 tree_summary resumen(const display_tree& arbol) {
   tree_summary summary;
   for (const display_node& nodo : arbol.nodes) contar(summary, tipo_de(nodo), nodo.nivel);
+  summary.budget_exhausted = arbol.budget_exhausted;
   return summary;
 }
 

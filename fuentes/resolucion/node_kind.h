@@ -6,9 +6,9 @@
 
 namespace resolucion {
 
-enum class tipo_nodo { nodo, fallo, exito, tope, ciclo, corte };
+enum class tipo_nodo { nodo, fallo, exito, tope, ciclo, corte, error };
 
-// The symbolic name of a kind: "nodo", "fallo", "exito", "tope", "ciclo" or "corte".
+// The symbolic name of a kind: "nodo", "fallo", "exito", "tope", "ciclo", "corte" or "error".
 const char* nombre(tipo_nodo tipo);
 
 // The drawable kind of a node. A depth-limit leaf whose goal is empty reached a success and is
@@ -23,9 +23,11 @@ inline tipo_nodo tipo_de(const display_node& nodo) {
 int corte_de(const display_node& nodo);
 
 struct tree_summary {
-  bool completo = true;        // no branch was stopped by the depth limit with goals left
+  bool completo = true;        // no branch was stopped by the depth limit with goals left, nor by an error
   int numero_nodos = 0;
   int maxima_profundidad = 0;  // depth of the deepest leaf
+  bool error_leaves = false;   // some branch ended at a built-in's error
+  bool budget_exhausted = false;  // the memory guard stopped the build
 };
 
 // Counts one more node, of kind `tipo` at depth `nivel`, into `summary`.

@@ -7,13 +7,16 @@
 namespace resolucion {
 
 built_tree::built_tree(std::unique_ptr<sld_build> build, std::vector<double> offsets, bool reuse_parent_texts)
-    : build_(std::move(build)), offsets_(std::move(offsets)), reuse_parent_texts_(reuse_parent_texts) {}
+    : build_(std::move(build)),
+      offsets_(std::move(offsets)),
+      reuse_parent_texts_(reuse_parent_texts),
+      summary_(resumen(*build_)) {}
 built_tree::built_tree(built_tree&&) noexcept = default;
 built_tree& built_tree::operator=(built_tree&&) noexcept = default;
 built_tree::~built_tree() = default;
 
 void built_tree::hand_over(display_sink& sink) const {
-  sink.begin(sustituir_variables_hbv(build_->program), resumen(*build_));
+  sink.begin(sustituir_variables_hbv(build_->program), summary_);
   sustituir_variables_sld(*build_, offsets_, sink, reuse_parent_texts_);
 }
 

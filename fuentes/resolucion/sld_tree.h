@@ -27,14 +27,14 @@ struct sld_node {
   prolog::term selected_parent = nullptr;  // the parent's selected literal; nullptr for the root
   std::span<const node_name> names;
   std::span<const prolog::term> rc;  // value of each goal variable, in goal-name order
-  cut_list cortes = nullptr;
+  std::span<const cut_barrier> cortes;  // the `!` of the goals and the nodes they cut back to
   int parent = 0;  // parent's number; 0 for the root
   int level = 0;
   int seleccionado = 1;
   step_kind paso = step_kind::cl;
   int paso_numero = 0;
   end_mark fin = end_mark::hijos;
-  int marca_nodo = 0;
+  int marca_nodo = 0;  // ciclo: the earlier node; corte: the cut's barrier; error: index in the errors from 1
   loop_kind clase = loop_kind::ninguno;
 };
 

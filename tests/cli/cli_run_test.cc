@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -202,7 +203,7 @@ TEST_F(CliRun, RulesAndAliasesAndSeeds) {
 }
 
 TEST_F(CliRun, FailuresShowTheMessageTextAndExitWithOne) {
-  // Spanish defaults, shown after one warning about the missing language file.
+  // The Spanish texts, from the language file beside the command.
   struct failure {
     std::vector<std::string> args;
     std::string message;
@@ -211,10 +212,6 @@ TEST_F(CliRun, FailuresShowTheMessageTextAndExitWithOne) {
       {{"nofile", fixture("ejemplo/objetivo")}, "No se ha encontrado \n\nnofile\n"},
       {{fixture("sintaxis"), fixture("ejemplo/objetivo")},
        "Error de sintexis en " + fixture("sintaxis") + "\noperator_expected\nFila : 1\n"},
-      {{fixture("tres"), fixture("evaluacion")},
-       "Se ha producido un error\ntype_error(evaluable, foo/0)\nInténtelo de nuevo\n"},
-      {{"--max-nodes", "5", fixture("tres"), fixture("tres_objetivo")},
-       "Falta memoria para la pila global.\nGráfico incompleto\n"},
   };
   for (const auto& [args, message] : table) {
     const outcome r = run(args);
@@ -223,6 +220,57 @@ TEST_F(CliRun, FailuresShowTheMessageTextAndExitWithOne) {
     ASSERT_GE(r.err.size(), message.size());
     EXPECT_EQ(r.err.substr(r.err.size() - message.size()), message);
   }
+}
+
+// A tree with error leaves, or one that the memory guard stopped, is written all the same, and a
+// warning on standard error says what happened.
+TEST_F(CliRun, ErrorLeavesAndTheMemoryGuardKeepTheTreeWithAWarning) {
+  const outcome error = run({fixture("tres"), fixture("evaluacion")});
+  EXPECT_EQ(error.status, 0);
+  EXPECT_EQ(error.out, "1: X is foo+1  error type_error(evaluable, foo/0)\n");
+  EXPECT_TRUE(error.err.ends_with("El árbol tiene ramas que terminan en un error (hojas «error»):\n"
+                                  "un predefinido recibió argumentos que no admite.\n"))
+      << error.err;
+  const json doc = run_json({fixture("tres"), fixture("evaluacion")});
+  EXPECT_EQ(doc["estado"].str(), "incompleto");
+  EXPECT_EQ(doc["arbol"]["tipo"].str(), "error");
+  EXPECT_EQ(doc["arbol"]["fin"],
+            (json{cli_test::json_object{{"error", json{std::string("type_error(evaluable, foo/0)")}}}}));
+  EXPECT_EQ(doc["arbol"]["texto"].str(),
+            "1) X is foo+1\nerror: foo/0 no es de tipo evaluable\ntype_error(evaluable, foo/0)");
+
+  const outcome guarded = run({"--max-nodes", "5", fixture("tres"), fixture("tres_objetivo")});
+  EXPECT_EQ(guarded.status, 0);
+  EXPECT_EQ(guarded.out.rfind("1: c(X), c(Y), c(Z)\n", 0), 0u) << guarded.out;
+  EXPECT_NE(guarded.out.find("[cl 3 {X/3}] 10: c(Y), c(Z)  tope\n"), std::string::npos) << guarded.out;
+  EXPECT_TRUE(guarded.err.ends_with("Falta memoria para la pila global.\nGráfico incompleto\n")) << guarded.err;
+}
+
+// A node budget from the environment or the start-up file that is not one is rejected with a message,
+// and the build goes on with the next source.
+TEST_F(CliRun, BadNodeBudgetsAreRejectedWithAMessage) {
+  write("arbolex.ini", "max_nodos(5).\n");
+  const auto guarded = [&](const char* environment) {
+    if (environment) ::setenv("ARBOLEX_MAX_NODES", environment, 1);
+    const outcome r = run({fixture("tres"), fixture("tres_objetivo")});
+    ::unsetenv("ARBOLEX_MAX_NODES");
+    EXPECT_EQ(r.status, 0);
+    return r;
+  };
+  EXPECT_TRUE(guarded(nullptr).err.ends_with("Gráfico incompleto\n"));  // the start-up file's 5 nodes
+  EXPECT_EQ(guarded("100").err, "");                                      // the environment wins
+  for (const char* bad : {"abc", "-5", "18014398509481984"}) {
+    const outcome r = guarded(bad);
+    EXPECT_NE(r.err.find(std::string("ARBOLEX_MAX_NODES: el número máximo de nodos debe ser un entero de 1 a "
+                                     "1000000000, no «") + bad + "»."),
+              std::string::npos)
+        << r.err;
+    EXPECT_TRUE(r.err.ends_with("Gráfico incompleto\n")) << r.err;  // then the start-up file's value
+  }
+  write("arbolex.ini", "max_nodos(-5).\n");
+  const outcome r = guarded(nullptr);
+  EXPECT_NE(r.err.find("arbolex.ini max_nodos: el número máximo de nodos"), std::string::npos) << r.err;
+  EXPECT_EQ(r.out.find("tope"), std::string::npos);  // the default budget
 }
 
 TEST_F(CliRun, StartupFileChoosesLanguageAndLoopDetection) {
@@ -241,6 +289,33 @@ TEST_F(CliRun, StartupFileChoosesLanguageAndLoopDetection) {
   EXPECT_NE(expanded["arbol"]["hijos"][1]["tipo"].str(), "ciclo");
 }
 
+// Run from a folder of its own, the command finds its language files beside it (in a build tree)
+// and the user's start-up file in the configuration folder; a language file found nowhere is told
+// once, in words, with the places searched.
+TEST_F(CliRun, FindsItsDataFromAnyFolder) {
+  EXPECT_EQ(run({"nofile", fixture("ejemplo/objetivo")}).err, "No se ha encontrado \n\nnofile\n");
+
+  const fs::path config = dir / "config";
+  fs::create_directories(config / "arbolex");
+  const char* previous = std::getenv("XDG_CONFIG_HOME");
+  const std::string kept = previous ? previous : "";
+  ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  std::ofstream(config / "arbolex/arbolex.ini") << "idioma(en).\n";
+  const outcome english = run({"nofile", fixture("ejemplo/objetivo")});
+  std::ofstream(config / "arbolex/arbolex.ini") << "idioma(xx).\n";
+  const outcome missing = run({"nofile", fixture("ejemplo/objetivo")});
+  if (previous) ::setenv("XDG_CONFIG_HOME", kept.c_str(), 1);
+  else ::unsetenv("XDG_CONFIG_HOME");
+
+  EXPECT_EQ(english.err, "File not found \n\nnofile\n");
+  const std::string warning = "arbolex-cli: No se ha encontrado lenguaje/xx.lng\nSe ha buscado en:\n  " +
+                              (fs::canonical(dir) / "lenguaje/xx.lng").string() + "\n  " +
+                              (config / "arbolex/lenguaje/xx.lng").string() + "\n  ";
+  EXPECT_EQ(missing.err.rfind(warning, 0), 0u) << missing.err;
+  EXPECT_EQ(missing.err.find("Se ha buscado", warning.size()), std::string::npos) << missing.err;
+  EXPECT_TRUE(missing.err.ends_with("\nNo se ha encontrado \n\nnofile\n")) << missing.err;
+}
+
 TEST_F(CliRun, UsageErrorsExitWithTwo) {
   const std::vector<std::vector<std::string>> table = {
       {},
@@ -253,6 +328,8 @@ TEST_F(CliRun, UsageErrorsExitWithTwo) {
       {"-f", "xml", "p", "g"},
       {"--seed", "-1", "p", "g"},
       {"--max-nodes", "0", "p", "g"},
+      {"--max-nodes", "-5", "p", "g"},
+      {"--max-nodes", "18014398509481984", "p", "g"},
       {"--cycles=yes", "p", "g"},
       {"--unknown", "p", "g"},
       {"p", "g", "-o"},

@@ -46,10 +46,12 @@ void expect_defaults(const idioma& table) {
 
 TEST(LanguageTable, DefaultTableHasTheKeysInFileOrder) {
   const auto defaults = default_texts();
-  ASSERT_EQ(defaults.size(), 102u);
+  ASSERT_EQ(defaults.size(), 114u);
   EXPECT_EQ(defaults.front().clave, "completar");
   EXPECT_EQ(defaults[79].clave, "error_falta_memoria");
-  EXPECT_EQ(defaults.back().clave, "ac_fecha");
+  EXPECT_EQ(defaults[101].clave, "ac_fecha");
+  EXPECT_EQ(defaults[102].clave, "ejemplos_menu");
+  EXPECT_EQ(defaults.back().clave, "aviso_max_nodos");
   const idioma table;
   EXPECT_EQ(table.language_code(), "es");
   EXPECT_EQ(table.texto("paso1"), "   Paso 1: ");
@@ -84,13 +86,45 @@ TEST(Formatter, FailureMessagesAreFilledExceptTheMemoryOne) {
   EXPECT_EQ(mensaje(table, {"error_falta_memoria", {}}), table.texto("error_falta_memoria"));
 }
 
-TEST(LanguageTable, MissingFilesGiveDefaultsAndOneMessageNamingTheFile) {
+TEST(LanguageTable, MissingFilesGiveDefaultsAndOneMessageNamingTheFileAndWhereItWasSought) {
   scratch_dir dir;
   const idioma table(dir.path());
   EXPECT_EQ(table.language_code(), "es");
   expect_defaults(table);
-  EXPECT_NE(table.load_error().find("existence_error"), std::string::npos);
-  EXPECT_NE(table.load_error().find("lenguaje/es.lng"), std::string::npos);
+  const std::string file = (dir.path() / "lenguaje/es.lng").string();
+  EXPECT_EQ(table.load_error(), "No se ha encontrado " + file + "\nSe ha buscado en:\n  " + file);
+}
+
+// Keys added after the first 102 may be missing from a language file written before them.
+TEST(LanguageTable, OlderFilesWithoutTheLaterKeysStillLoad) {
+  const auto first = [](std::size_t count) {
+    return language_file([count](std::size_t i, const std::string& key, const std::string& text) {
+      if (i >= count) return std::string();
+      return key == "cancelar" ? key + "('Abort').\n" : entry(i, key, text);
+    });
+  };
+  struct test_case {
+    const char* name;
+    std::string file;
+    const char* ejemplos_menu;  // expected text of the first later key
+  };
+  const test_case cases[] = {
+      {"the 102 entries only", first(102), "Ejemplos"},
+      {"one later entry", first(102) + "ejemplos_menu('Examples').\n", "Examples"},
+      {"a later entry out of place", first(102) + "guia_menu('Guide').\n", "Ejemplos"},
+      {"a syntax error after the 102 entries", first(102) + "ejemplos_menu('Examples' oops).\n", "Ejemplos"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    scratch_dir dir;
+    dir.write("lenguaje/es.lng", c.file);
+    const idioma table(dir.path());
+    ASSERT_TRUE(table.loaded());
+    EXPECT_EQ(table.load_error(), "");
+    EXPECT_EQ(table.texto("cancelar"), "Abort");
+    EXPECT_EQ(table.texto("ejemplos_menu"), c.ejemplos_menu);
+    EXPECT_EQ(table.texto("guia_menu"), "Guía de uso...");
+  }
 }
 
 TEST(LanguageTable, LaterIdiomaEntryChoosesTheFile) {
@@ -148,8 +182,8 @@ TEST(LanguageTable, LoadIsAllOrNothing) {
        with([](std::size_t i, const std::string& key, const std::string& text) {
          return i == 9 ? key + "(" + text + " oops).\n" : entry(i, key, text);
        }),
-       false, "syntax_error"},
-      {"anything after the 102nd entry is never read",
+       false, "Error de sintexis en "},
+      {"anything after the last entry is never read",
        with(entry) + "extra('x').\nnot ) a ( term.\n", true, ""},
   };
   for (const auto& c : cases) {
@@ -165,6 +199,28 @@ TEST(LanguageTable, LoadIsAllOrNothing) {
       EXPECT_NE(table.load_error().find(c.error), std::string::npos) << table.load_error();
     }
   }
+}
+
+// A file made before the keys added since still loads: those keys keep their default texts, and the
+// ones it has take its texts.
+TEST(LanguageTable, KeysAddedSinceArePickedUpInOrderOrKeepTheirDefaults) {
+  scratch_dir dir;
+  // The file ends right after "error", the first key of a later edition.
+  bool ended = false;
+  dir.write("lenguaje/es.lng", language_file([&](std::size_t i, const std::string& key, const std::string& text) {
+              if (ended) return std::string();
+              if (i == 0) return key + "('Complete').\n";
+              if (key == "error") {
+                ended = true;
+                return key + "('~d) ~w~n~w: ~w').\n";
+              }
+              return entry(i, key, text);
+            }));
+  const idioma table(dir.path());
+  ASSERT_TRUE(table.loaded());
+  EXPECT_EQ(table.texto("completar"), "Complete");
+  EXPECT_EQ(table.texto("error"), "~d) ~w~n~w: ~w");
+  EXPECT_EQ(table.texto("error_instanciacion"), "error: la variable ~w no tiene valor");
 }
 
 TEST(LanguageTable, TextsAreIso88591WithEscapes) {

@@ -56,14 +56,49 @@ TEST(Hbvs, GoalNames) {
   EXPECT_EQ(a_atomico(g1.literales[0], g1.nombres), "p(X,_A,Y)");
   auto g2 = std::get<objetivo>(leer_objetivo(f.path("g2"), arena));
   EXPECT_EQ(names_of(g2.nombres), "X1A Y");
+
+  // Names the user wrote are never given to another variable.
+  const std::pair<const char*, const char*> taken[] = {
+      {":- p(_A, _).", "_B _A"},
+      {":- p(_, _B, _, _A).", "_C _D _B _A"},
+      {":- p(X1, X1A, X1B).", "X1C X1A X1B"},
+  };
+  for (auto [goal, names] : taken) {
+    f.write("g3.pl", goal);
+    EXPECT_EQ(names_of(std::get<objetivo>(leer_objetivo(f.path("g3"), arena)).nombres), names) << goal;
+  }
 }
 
+// A level is appended so that no two (name, level) pairs give the same text.
+TEST(Hbvs, LevelNamesNeverCoincide) {
+  const std::tuple<const char*, int, const char*> cases[] = {
+      {"X", 3, "X3"},     {"_A", 12, "_A12"}, {"Lista", 1, "Lista1"},
+      {"X1", 1, "X1_1"},  {"X", 11, "X11"},   {"X_", 1, "X__1"},
+      {"X1_", 1, "X1__1"}, {"_1", 2, "_1_2"},
+  };
+  for (auto [name, level, expected] : cases) EXPECT_EQ(nombre_de_nivel(name, level), expected) << name << level;
+}
+
+// Past _Z the names stay variable names: _AA, _AB, ... like spreadsheet columns.
 TEST(Hbvs, GeneratedNamesGoPastZ) {
-  char letter = 'Y';
-  EXPECT_EQ(incrementar_contador(letter), "_Y");
-  EXPECT_EQ(incrementar_contador(letter), "_Z");
-  EXPECT_EQ(incrementar_contador(letter), "_[");
-  EXPECT_EQ(letter, '\\');
+  const std::pair<int, const char*> cases[] = {{0, "_A"},    {25, "_Z"},    {26, "_AA"},  {27, "_AB"},
+                                               {51, "_AZ"},  {52, "_BA"},   {701, "_ZZ"}, {702, "_AAA"}};
+  for (auto [counter, expected] : cases) {
+    int n = counter;
+    EXPECT_EQ(incrementar_contador(n), expected);
+    EXPECT_EQ(n, counter + 1);
+  }
+  // The 27th anonymous variable of a goal, and its display, read back as a variable.
+  prolog::term_arena arena;
+  std::string text = "p(";
+  for (int i = 0; i < 28; ++i) text += i ? ",_" : "_";
+  auto read = prolog::read_single_term(text + ")", arena);
+  auto names = completar_nv(read.value, read.names);
+  const std::string shown = a_atomico(read.value, names);
+  EXPECT_TRUE(shown.ends_with(",_Z,_AA,_AB)")) << shown;
+  auto again = prolog::read_single_term(shown, arena);
+  ASSERT_EQ(again.status, prolog::read_status::term);
+  EXPECT_EQ(again.names.size(), 28u);
 }
 
 TEST(Hbvs, RenamingCarriesTheLevel) {
