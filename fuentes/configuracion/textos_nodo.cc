@@ -22,17 +22,18 @@ std::string explicacion_error(const resolucion::branch_error& error, const idiom
   return "error";  // nothing to add to the error term itself
 }
 
-std::string aviso_construccion(const resolucion::display_tree& arbol, const idioma& tabla) {
+std::string aviso_construccion(const resolucion::tree_summary& resumen, const idioma& tabla) {
   std::string aviso;
-  if (arbol.budget_exhausted) aviso = mensaje(tabla, {"error_falta_memoria", {}});
-  const auto error_leaf = [](const resolucion::display_node& n) {
-    return n.fin == resolucion::end_mark::error;
-  };
-  if (std::any_of(arbol.nodes.begin(), arbol.nodes.end(), error_leaf)) {
+  if (resumen.budget_exhausted) aviso = mensaje(tabla, {"error_falta_memoria", {}});
+  if (resumen.error_leaves) {
     if (!aviso.empty()) aviso += "\n\n";
     aviso += formatear(tabla.texto("aviso_errores"), {});
   }
   return aviso;
+}
+
+std::string aviso_construccion(const resolucion::display_tree& arbol, const idioma& tabla) {
+  return aviso_construccion(resolucion::resumen(arbol), tabla);
 }
 
 namespace {

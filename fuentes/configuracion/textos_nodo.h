@@ -8,6 +8,7 @@
 
 #include "configuracion/idioma.h"
 #include "resolucion/display_tree.h"
+#include "resolucion/node_kind.h"
 
 namespace interfaz {
 
@@ -36,6 +37,7 @@ std::string explicacion_error(const resolucion::branch_error& error, const idiom
 
 // What a built tree's user is told once: that the memory guard stopped the build (the drawing is
 // incomplete) and that branches end in errors; empty when neither happened.
+std::string aviso_construccion(const resolucion::tree_summary& resumen, const idioma& tabla);
 std::string aviso_construccion(const resolucion::display_tree& arbol, const idioma& tabla);
 
 }  // namespace interfaz

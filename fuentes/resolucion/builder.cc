@@ -144,7 +144,7 @@ class builder {
   }
 
   std::size_t bytes_in_use() const {
-    return build_.arena.bytes_used() + build_.pool.bytes_used() + build_.nodes.size() * sizeof(sld_node);
+    return build_.arena.bytes_used() + build_.pool.bytes_used() + build_.nodes.bytes_used();
   }
 
   const node_store& nodes() const { return build_.nodes; }
@@ -211,7 +211,7 @@ class builder {
   }
 
   void expand(int n, int child_level) {
-    const sld_node& node = build_.nodes[n - 1];  // stays in place: the store is a deque
+    const sld_node& node = build_.nodes[n - 1];  // stays in place: nodes never move
     pruned_.clear(node.level);
     int p = select_position(node.goals.size());
     build_.nodes[n - 1].seleccionado = p;

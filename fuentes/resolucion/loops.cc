@@ -93,11 +93,17 @@ std::optional<loop_found> loop_detector::visit(const node_store& nodes, int n,
   const sld_node& node = nodes[n - 1];
   if (contiene_corte(node.goals)) return std::nullopt;
   if (!detection_) {
-    if (!test) return std::nullopt;
-    // Only ancestors can decide; in increasing number they are the path from the root.
-    for (int level = 0; level < node.level; ++level) {
-      int m = path[level];
-      if (same_node(nodes[m - 1], node, goal_vars_, arena_)) return loop_found{m, loop_kind::ciclica};
+    if (!test) return std::nullopt;  // a leaf: never an ancestor of a later node
+    std::uint64_t h = hash_of(node);
+    const auto level = static_cast<std::size_t>(node.level);
+    if (branch_.size() <= level) branch_.resize(level + 1);
+    branch_[level] = {n, h};
+    // Only ancestors can decide; in increasing number they are the path from the root. An ancestor
+    // whose goals hold a `!` was not tested and has no hash here: no node without `!` matches it.
+    for (std::size_t l = 0; l < level; ++l) {
+      const int m = path[l];
+      if (branch_[l].node == m && branch_[l].hash == h && same_node(nodes[m - 1], node, goal_vars_, arena_))
+        return loop_found{m, loop_kind::ciclica};
     }
     return std::nullopt;
   }

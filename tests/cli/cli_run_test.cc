@@ -147,6 +147,23 @@ TEST_F(CliRun, DepthLimitLeavesAreToppedOrSuccessesAndSetTheState) {
   EXPECT_EQ(whole["estado"].str(), "completo");
 }
 
+// The document is written as the nodes come: a failure's empty children list and every open list
+// above it must close before the next branch starts higher up.
+TEST_F(CliRun, JsonNestsFailuresBeforeTheBranchesAfterThem) {
+  write("p.pl", "a :- b, c.\na.\nb :- d.\nb.\n");
+  write("g.pl", ":- a.\n");
+  const json doc = run_json({(dir / "p.pl").string(), (dir / "g.pl").string()});
+  const json& first = doc["arbol"]["hijos"][0];
+  EXPECT_EQ(first["numero"].num(), 2);
+  EXPECT_EQ(first["hijos"][0]["numero"].num(), 3);
+  EXPECT_EQ(first["hijos"][0]["hijos"], json{cli_test::json_array{}});
+  EXPECT_EQ(first["hijos"][1]["numero"].num(), 4);
+  EXPECT_EQ(first["hijos"][1]["hijos"], json{cli_test::json_array{}});
+  EXPECT_EQ(std::get<cli_test::json_array>(first["hijos"].value).size(), 2u);
+  EXPECT_EQ(doc["arbol"]["hijos"][1]["numero"].num(), 5);
+  EXPECT_EQ(doc["arbol"]["hijos"][1]["tipo"].str(), "exito");
+}
+
 TEST_F(CliRun, CutAndLoopMarks) {
   const json cut = run_json({fixture("corte_ciclo"), fixture("corte")});
   const json& second = cut["arbol"]["hijos"][0];
