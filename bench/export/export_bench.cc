@@ -12,9 +12,9 @@
 #include <variant>
 
 #include "dibujo/ejecucion.h"
-#include "dibujo/exportar_escena.h"
 #include "dibujo/lienzo.h"
 #include "dibujo/zona_dibujo.h"
+#include "escena/exportar_escena.h"
 #include "resolucion/resolver.h"
 
 namespace {

@@ -3,9 +3,10 @@
 
 #include <charconv>
 #include <cstddef>
+#include <limits>
 #include <vector>
 
-#include "interfaz/textos_nodo.h"
+#include "configuracion/textos_nodo.h"
 #include "resolucion/node_kind.h"
 
 namespace cli {
@@ -145,77 +146,19 @@ void append_end_mark(std::string& out, const display_node& nodo) {
   }
 }
 
-// A node's children list, or its end mark, and its closing brace when it has no children.
-// Returns true when children follow.
-bool append_rest_of_node(std::string& out, const display_node& nodo) {
-  if (nodo.fin == end_mark::hijos && !nodo.hijos.empty()) {
-    out += "\"hijos\": [";
-    return true;
-  }
-  if (nodo.fin == end_mark::hijos) out += "\"hijos\": []";
-  else append_end_mark(out, nodo);
-  out += '}';
-  return false;
-}
-
-// The nodes nested as children lists, a subsidiary tree as its node's "subarbol" before the node's
-// children or end mark. Pre-order (a subsidiary tree numbered like a first child) lets one pass open a
-// node, write what it holds as it comes and close it after its last descendant; the stack holds the
-// open nodes, each with the children it still awaits or waiting for its subsidiary tree.
-void append_tree(std::string& out, std::ostream& stream, const std::vector<display_node>& nodes) {
-  struct open_node {
-    const display_node* nodo;
-    std::size_t awaited;  // children still to come; unused while in_subtree
-    bool in_subtree;
-  };
-  std::vector<open_node> open;
-  for (std::size_t i = 0; i < nodes.size(); ++i) {
-    const display_node& nodo = nodes[i];
-    if (i > 0) {
-      const display_node& padre = nodes[static_cast<std::size_t>(nodo.padre) - 1];
-      if (padre.subarbol != nodo.numero && padre.hijos.front() != nodo.numero) out += ',';
-      out += '\n';
-    }
-    append_node_fields(out, nodo);
-    if (nodo.subarbol) {
-      out += "\"subarbol\": ";
-      open.push_back({&nodo, 0, true});
-      continue;
-    }
-    if (append_rest_of_node(out, nodo)) {
-      open.push_back({&nodo, nodo.hijos.size(), false});
-      continue;
-    }
-    // The node is closed: close every open node it was the last of.
-    while (!open.empty()) {
-      open_node& top = open.back();
-      if (top.in_subtree) {
-        out += ", ";
-        top.in_subtree = false;
-        top.awaited = top.nodo->hijos.size();
-        if (append_rest_of_node(out, *top.nodo)) break;
-        open.pop_back();
-        continue;
-      }
-      if (--top.awaited > 0) break;
-      out += "]}";
-      open.pop_back();
-    }
-    if (out.size() >= flush_size) {
-      stream.write(out.data(), static_cast<std::streamsize>(out.size()));
-      out.clear();
-    }
-  }
-}
-
 }  // namespace
 
 void append_json_string(std::string& out, std::string_view text) {
   static constexpr char hex[] = "0123456789abcdef";
   out += '"';
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    switch (c) {
+  // Runs of characters that stand for themselves are copied whole.
+  std::size_t run = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte >= 0x20 && byte != '"' && byte != '\\') continue;
+    out.append(text, run, i - run);
+    run = i + 1;
+    switch (byte) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;
       case '\n': out += "\\n"; break;
@@ -224,37 +167,91 @@ void append_json_string(std::string& out, std::string_view text) {
       case '\b': out += "\\b"; break;
       case '\f': out += "\\f"; break;
       default:
-        if (byte < 0x20) {
-          out += "\\u00";
-          out += hex[byte >> 4];
-          out += hex[byte & 0xf];
-        } else {
-          out += c;
-        }
+        out += "\\u00";
+        out += hex[byte >> 4];
+        out += hex[byte & 0xf];
     }
   }
+  out.append(text, run, text.size() - run);
   out += '"';
 }
 
-void write_json(std::ostream& stream, const resolucion::display_tree& arbol, std::string_view salida) {
-  const resolucion::tree_summary summary = resolucion::resumen(arbol);
-  std::string out;
-  out.reserve(flush_size + (1 << 16));
-  out += "{";
-  append_program(out, arbol.programa);
-  out += "\"estado\": ";
-  out += summary.completo ? "\"completo\"" : "\"incompleto\"";
-  out += ", \"numero_nodos\": ";
-  append_int(out, summary.numero_nodos);
-  out += ", \"maxima_profundidad\": ";
-  append_int(out, summary.maxima_profundidad);
-  out += ",\n\"salida\": ";
-  append_json_string(out, salida);
-  out += ",\n\"arbol\": ";
-  if (arbol.nodes.empty()) out += "null";
-  append_tree(out, stream, arbol.nodes);
-  out += "\n}\n";
-  stream.write(out.data(), static_cast<std::streamsize>(out.size()));
+void json_writer::begin(const std::vector<resolucion::display_clause>& programa,
+                        const resolucion::tree_summary& summary) {
+  out_.reserve(flush_size + (1 << 16));
+  out_ += "{";
+  append_program(out_, programa);
+  out_ += "\"estado\": ";
+  out_ += summary.completo ? "\"completo\"" : "\"incompleto\"";
+  out_ += ", \"numero_nodos\": ";
+  append_int(out_, summary.numero_nodos);
+  out_ += ", \"maxima_profundidad\": ";
+  append_int(out_, summary.maxima_profundidad);
+  out_ += ",\n\"salida\": ";
+  append_json_string(out_, salida_);
+  out_ += ",\n\"arbol\": ";
+  if (summary.numero_nodos == 0) out_ += "null";
+}
+
+// Pre-order lets one pass open a node, write its children as they come and close it when a node at
+// its level or above comes: every expanded node opens its children list, so a failure, which has
+// none, closes it at once as "[]". A node with a subsidiary tree writes it first, as "subarbol"; the
+// tree ends like a child would, and the node's children or end mark follow it.
+void json_writer::node(const display_node& nodo) {
+  // A subsidiary tree's root comes right after its node: nothing has ended.
+  if (!nodo.subsidiaria) close_down_to(nodo.nivel);
+  if (nodo.numero > 1) {
+    if (nodo.padre != last_) out_ += ',';  // not the first child
+    out_ += '\n';
+  }
+  append_node_fields(out_, nodo);
+  last_ = nodo.numero;
+  if (nodo.subarbol != 0) {
+    out_ += "\"subarbol\": ";
+    // The tree's nodes are one level deeper than this one, like its children.
+    open_.push_back({nodo.nivel + 1, true, nodo});
+  } else {
+    append_rest(nodo);
+  }
+  flush_if_full();
+}
+
+void json_writer::append_rest(const display_node& nodo) {
+  if (nodo.fin == end_mark::hijos) {
+    out_ += "\"hijos\": [";
+    open_.push_back({nodo.nivel, false, {}});
+    last_ = nodo.numero;  // the next child is the first
+  } else {
+    append_end_mark(out_, nodo);
+    out_ += '}';
+  }
+}
+
+void json_writer::close_down_to(int nivel) {
+  while (!open_.empty() && open_.back().nivel >= nivel) {
+    open_node top = std::move(open_.back());
+    open_.pop_back();
+    if (!top.subtree) {
+      out_ += "]}";
+      continue;
+    }
+    // A subsidiary tree ended: its node's children or end mark come next.
+    out_ += ", ";
+    append_rest(top.owner);
+  }
+}
+
+void json_writer::finish() {
+  close_down_to(std::numeric_limits<int>::min());
+  out_ += "\n}\n";
+  stream_.write(out_.data(), static_cast<std::streamsize>(out_.size()));
+  out_.clear();
+}
+
+void json_writer::flush_if_full() {
+  if (out_.size() < flush_size) return;
+  stream_.write(out_.data(), static_cast<std::streamsize>(out_.size()));
+  out_.clear();
 }
 
 }  // namespace cli

@@ -6,6 +6,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <new>
 #include <string>
@@ -17,11 +18,12 @@
 #include "cli/json_output.h"
 #include "cli/options.h"
 #include "cli/text_output.h"
-#include "dibujo/exportar_arbol.h"
-#include "interfaz/arbolex_ini.h"
-#include "interfaz/idioma.h"
-#include "interfaz/presupuesto_nodos.h"
-#include "interfaz/textos_nodo.h"
+#include "configuracion/arbolex_ini.h"
+#include "configuracion/data_paths.h"
+#include "configuracion/idioma.h"
+#include "configuracion/presupuesto_nodos.h"
+#include "configuracion/textos_nodo.h"
+#include "escena/exportar_arbol.h"
 #include "prolog/random.h"
 #include "resolucion/resolver.h"
 #include "resolucion/unifica_sf.h"
@@ -50,22 +52,30 @@ std::uint64_t clock_seed() {
 
 // The message the program would show in its message box, on standard error.
 int report(const resolucion::failure_message& fallo) {
-  const interfaz::idioma& tabla = interfaz::idioma::instancia();
-  if (!tabla.load_error().empty()) std::cerr << "arbolex-cli: " << tabla.load_error() << '\n';
-  std::cerr << interfaz::mensaje(tabla, fallo) << '\n';
+  std::cerr << interfaz::mensaje(interfaz::idioma::instancia(), fallo) << '\n';
   return exit_failed;
 }
 
-void write_tree(std::ostream& out, const cli::cli_options& options, const resolucion::display_tree& arbol,
+// Hands a tree's nodes to a sink: the built tree's as they are named, or a display tree's.
+using tree_source = std::function<void(resolucion::display_sink&)>;
+
+// The tree in the chosen format, written as its nodes come.
+void write_tree(std::ostream& out, const cli::cli_options& options, const tree_source& tree,
                 const std::string& salida) {
-  if (options.formato == cli::output_format::json) cli::write_json(out, arbol, salida);
-  else cli::write_text(out, arbol);
+  if (options.formato == cli::output_format::json) {
+    cli::json_writer writer(out, salida);
+    tree(writer);
+    writer.finish();
+    return;
+  }
+  cli::text_writer writer(out);
+  tree(writer);
 }
 
 bool write_tree_directly(const std::filesystem::path& target, const cli::cli_options& options,
-                         const resolucion::display_tree& arbol, const std::string& salida) {
+                         const tree_source& tree, const std::string& salida) {
   std::ofstream out(target, std::ios::binary | std::ios::trunc);
-  if (out) write_tree(out, options, arbol, salida);
+  if (out) write_tree(out, options, tree, salida);
   out.close();
   return static_cast<bool>(out);
 }
@@ -73,16 +83,15 @@ bool write_tree_directly(const std::filesystem::path& target, const cli::cli_opt
 // A plain file is written into a temporary file beside it that then replaces it, so that a failed
 // write leaves an existing file as it was. Anything else (a device such as /dev/null, a pipe, a
 // symbolic link) is written in place: replacing it would destroy it.
-bool write_tree_file(const cli::cli_options& options, const resolucion::display_tree& arbol,
-                     const std::string& salida) {
+bool write_tree_file(const cli::cli_options& options, const tree_source& tree, const std::string& salida) {
   const std::filesystem::path target = options.fichero_salida;
   std::error_code ignored;
   const auto kind = std::filesystem::symlink_status(target, ignored).type();
   if (kind != std::filesystem::file_type::not_found && kind != std::filesystem::file_type::regular)
-    return write_tree_directly(target, options, arbol, salida);
+    return write_tree_directly(target, options, tree, salida);
   std::filesystem::path temporary = target;
   temporary += ".arbolex-tmp";
-  if (!write_tree_directly(temporary, options, arbol, salida)) {
+  if (!write_tree_directly(temporary, options, tree, salida)) {
     std::filesystem::remove(temporary, ignored);
     return false;
   }
@@ -137,8 +146,12 @@ int run(const cli::cli_options& options) {
   interfaz::informacion_general general;
   interfaz::informacion_construccion construccion;
   interfaz::informacion_colores colores;
-  const std::string warning = interfaz::read_startup_file("arbolex.ini", general, construccion, colores);
+  const std::string warning = interfaz::read_startup_file(
+      interfaz::buscar_dato(interfaz::startup_file_name).file, general, construccion, colores);
   if (!warning.empty()) std::cerr << "arbolex-cli: " << warning << '\n';
+  // The language table is made now, so that a language file it could not load is told once, first.
+  const interfaz::idioma& tabla = interfaz::idioma::instancia();
+  if (!tabla.load_error().empty()) std::cerr << "arbolex-cli: " << tabla.load_error() << '\n';
 
   prolog::random_source random(options.seed.value_or(clock_seed()));
   resolucion::build_request request(random);
@@ -170,12 +183,23 @@ int run(const cli::cli_options& options) {
     };
   }
 
-  const resolucion::result_of_build built = resolucion::resolver_xpce(request);
+  auto built = resolucion::build_and_lay_out(request);
   if (const auto* fallo = std::get_if<resolucion::failure_message>(&built)) return report(*fallo);
-  const auto& arbol = std::get<resolucion::display_tree>(built);
+  const resolucion::built_tree& construido = std::get<resolucion::built_tree>(built);
   // A tree stopped by the memory guard, or with error leaves, is still written; the user is told.
-  const std::string aviso = interfaz::aviso_construccion(arbol, interfaz::idioma::instancia());
+  const std::string aviso = interfaz::aviso_construccion(construido.summary(), interfaz::idioma::instancia());
   if (!aviso.empty()) std::cerr << "arbolex-cli: " << aviso << '\n';
+
+  // The drawing and the trace need the whole display tree; the text and the JSON alone take the
+  // nodes as they are named, and no display tree is kept.
+  resolucion::display_tree arbol;
+  tree_source tree = [&construido](resolucion::display_sink& sink) { construido.hand_over(sink); };
+  if (options.traza || !options.fichero_exportado.empty()) {
+    resolucion::tree_collector collector;
+    construido.hand_over(collector);
+    arbol = collector.take();
+    tree = [&arbol](resolucion::display_sink& sink) { resolucion::recorrer(arbol, sink); };
+  }
   if (!options.fichero_exportado.empty() && !export_drawing(options, arbol, general, construccion, colores))
     return exit_failed;
 
@@ -185,13 +209,13 @@ int run(const cli::cli_options& options) {
   }
   if (options.fichero_salida.empty()) {
     if (line_open) std::cout << '\n';  // the tree starts on a line of its own
-    write_tree(std::cout, options, arbol, salida);
+    write_tree(std::cout, options, tree, salida);
     std::cout.flush();
     if (std::cout) return exit_tree;
     std::cerr << "arbolex-cli: cannot write the standard output\n";
     return exit_failed;
   }
-  if (write_tree_file(options, arbol, salida)) return exit_tree;
+  if (write_tree_file(options, tree, salida)) return exit_tree;
   std::cerr << "arbolex-cli: cannot write " << options.fichero_salida << '\n';
   return exit_failed;
 }

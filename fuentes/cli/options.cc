@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-#include "dibujo/exportar_escena.h"
+#include "escena/exportar_escena.h"
 #include "resolucion/resolver.h"
 
 namespace cli {

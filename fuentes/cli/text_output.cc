@@ -54,23 +54,18 @@ void append_end(std::string& line, const display_node& nodo) {
 
 }  // namespace
 
-void write_text(std::ostream& out, const resolucion::display_tree& arbol) {
-  std::string line;
-  std::vector<std::size_t> nesting(arbol.nodes.size(), 0);  // subsidiary trees a node hangs in
-  for (const display_node& nodo : arbol.nodes) {
-    const display_node* padre = nodo.padre ? &arbol.nodes[static_cast<std::size_t>(nodo.padre) - 1] : nullptr;
-    bool subsidiary_root = padre && padre->subarbol == nodo.numero;
-    std::size_t& depth = nesting[static_cast<std::size_t>(nodo.numero) - 1];
-    if (padre) depth = nesting[static_cast<std::size_t>(nodo.padre) - 1] + (subsidiary_root ? 1 : 0);
-    line.assign(2 * (static_cast<std::size_t>(nodo.nivel) + depth), ' ');
-    if (subsidiary_root) line += "[subarbol] ";
-    else if (padre) append_arc(line, nodo);
-    line += std::to_string(nodo.numero) + ": ";
-    append_goal(line, nodo);
-    append_end(line, nodo);
-    line += '\n';
-    out << line;
-  }
+void text_writer::node(const display_node& nodo) {
+  // The subsidiary trees this node hangs in: those whose root is deeper than the node have ended.
+  while (!subtrees_.empty() && subtrees_.back() >= nodo.nivel) subtrees_.pop_back();
+  if (nodo.subsidiaria) subtrees_.push_back(nodo.nivel);
+  line_.assign(2 * (static_cast<std::size_t>(nodo.nivel) + subtrees_.size()), ' ');
+  if (nodo.subsidiaria) line_ += "[subarbol] ";
+  else if (nodo.padre != 0) append_arc(line_, nodo);
+  line_ += std::to_string(nodo.numero) + ": ";
+  append_goal(line_, nodo);
+  append_end(line_, nodo);
+  line_ += '\n';
+  stream_ << line_;
 }
 
 }  // namespace cli

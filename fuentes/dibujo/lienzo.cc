@@ -11,7 +11,7 @@
 #include <limits>
 
 #include "dibujo/qpainter_target.h"
-#include "dibujo/render.h"
+#include "escena/render.h"
 
 namespace dibujo {
 

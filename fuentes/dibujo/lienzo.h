@@ -5,7 +5,7 @@
 #include <QAbstractScrollArea>
 #include <cstdint>
 
-#include "dibujo/escena.h"
+#include "escena/escena.h"
 
 namespace dibujo {
 

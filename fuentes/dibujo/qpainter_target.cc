@@ -3,7 +3,7 @@
 
 #include <QPolygonF>
 
-#include "dibujo/medida_texto.h"
+#include "escena/medida_texto.h"
 
 namespace dibujo {
 namespace {

@@ -4,7 +4,7 @@
 #include <QFont>
 #include <QPainter>
 
-#include "dibujo/painter_target.h"
+#include "escena/painter_target.h"
 
 namespace dibujo {
 

@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "interfaz/creditos.h"
-#include "interfaz/idioma.h"
-#include "interfaz/texto.h"
+#include "configuracion/creditos.h"
+#include "configuracion/idioma.h"
+#include "dibujo/texto.h"
 
 namespace dibujo {
 

@@ -2,9 +2,9 @@
 
 #include <QLabel>
 
-#include "interfaz/creditos.h"
+#include "configuracion/creditos.h"
+#include "dibujo/texto.h"
 #include "interfaz/myapp.h"
-#include "interfaz/texto.h"
 
 namespace interfaz {
 

@@ -3,12 +3,15 @@
 #include <exception>
 #include <string>
 
+#include "dibujo/texto.h"
 #include "interfaz/informar.h"
-#include "interfaz/texto.h"
 
 namespace interfaz {
 
-aplicacion::aplicacion(int& argc, char** argv) : QApplication(argc, argv) {}
+aplicacion::aplicacion(int& argc, char** argv) : QApplication(argc, argv) {
+  // The desktop's launcher (arbolex.desktop) is this program's: its icon stands for the windows too.
+  setDesktopFileName(QStringLiteral("arbolex"));
+}
 
 bool aplicacion::notify(QObject* receiver, QEvent* event) {
   try {

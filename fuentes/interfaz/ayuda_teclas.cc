@@ -2,8 +2,8 @@
 
 #include <QLabel>
 
+#include "dibujo/texto.h"
 #include "interfaz/myapp.h"
-#include "interfaz/texto.h"
 
 namespace interfaz {
 

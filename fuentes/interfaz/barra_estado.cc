@@ -1,6 +1,6 @@
 #include "interfaz/barra_estado.h"
 
-#include "interfaz/texto.h"
+#include "dibujo/texto.h"
 #include "interfaz/textos_valores.h"
 
 namespace interfaz {

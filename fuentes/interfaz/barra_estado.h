@@ -3,8 +3,8 @@
 
 #include <QString>
 
-#include "interfaz/informacion_construccion.h"
-#include "interfaz/informacion_general.h"
+#include "configuracion/informacion_construccion.h"
+#include "configuracion/informacion_general.h"
 
 namespace interfaz {
 

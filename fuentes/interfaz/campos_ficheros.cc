@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "interfaz/texto.h"
+#include "dibujo/texto.h"
 
 namespace interfaz {
 

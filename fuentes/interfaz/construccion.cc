@@ -1,9 +1,9 @@
 #include "interfaz/construccion.h"
 
+#include "configuracion/informacion_construccion.h"
 #include "dibujo/zona_dibujo.h"
 #include "interfaz/deslizador.h"
 #include "interfaz/eleccion.h"
-#include "interfaz/informacion_construccion.h"
 #include "interfaz/myapp.h"
 
 namespace interfaz {

@@ -2,9 +2,9 @@
 
 #include <QLineEdit>
 
+#include "configuracion/informacion_general.h"
 #include "dibujo/zona_dibujo.h"
 #include "interfaz/campos_ficheros.h"
-#include "interfaz/informacion_general.h"
 #include "interfaz/myapp.h"
 
 namespace interfaz {

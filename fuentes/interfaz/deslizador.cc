@@ -6,7 +6,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "interfaz/texto.h"
+#include "dibujo/texto.h"
 
 namespace interfaz {
 

@@ -3,8 +3,8 @@
 #include <QFormLayout>
 #include <QLineEdit>
 
+#include "dibujo/texto.h"
 #include "interfaz/myapp.h"
-#include "interfaz/texto.h"
 #include "interfaz/textos_valores.h"
 
 namespace interfaz {

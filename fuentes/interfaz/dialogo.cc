@@ -5,7 +5,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "interfaz/texto.h"
+#include "dibujo/texto.h"
 
 namespace interfaz {
 

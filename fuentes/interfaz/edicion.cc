@@ -8,12 +8,12 @@
 
 #include <optional>
 
+#include "configuracion/informacion_general.h"
+#include "dibujo/texto.h"
 #include "dibujo/zona_dibujo.h"
 #include "interfaz/fichero_texto.h"
-#include "interfaz/informacion_general.h"
 #include "interfaz/informar.h"
 #include "interfaz/myapp.h"
-#include "interfaz/texto.h"
 #include "interfaz/textos_valores.h"
 
 namespace interfaz {

@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 #include <QRadioButton>
 
-#include "interfaz/texto.h"
+#include "dibujo/texto.h"
 
 namespace interfaz {
 

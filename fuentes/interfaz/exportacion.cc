@@ -5,11 +5,11 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "dibujo/exportar_escena.h"
 #include "dibujo/lienzo.h"
+#include "dibujo/texto.h"
+#include "escena/exportar_escena.h"
 #include "interfaz/informar.h"
 #include "interfaz/myapp.h"
-#include "interfaz/texto.h"
 
 namespace interfaz {
 namespace {

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QSaveFile>
 
-#include "interfaz/texto.h"
+#include "dibujo/texto.h"
 
 namespace interfaz {
 

@@ -2,10 +2,10 @@
 
 #include <QLineEdit>
 
+#include "configuracion/informacion_general.h"
 #include "dibujo/zona_dibujo.h"
 #include "interfaz/campos_ficheros.h"
 #include "interfaz/fichero_texto.h"
-#include "interfaz/informacion_general.h"
 #include "interfaz/informar.h"
 #include "interfaz/myapp.h"
 

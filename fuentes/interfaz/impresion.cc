@@ -13,14 +13,14 @@
 #include <QSpinBox>
 #include <QTemporaryFile>
 
-#include "dibujo/exportar_escena.h"
 #include "dibujo/lienzo.h"
-#include "dibujo/medida_texto.h"
 #include "dibujo/qpainter_target.h"
-#include "dibujo/render.h"
+#include "dibujo/texto.h"
+#include "escena/exportar_escena.h"
+#include "escena/medida_texto.h"
+#include "escena/render.h"
 #include "interfaz/informar.h"
 #include "interfaz/myapp.h"
-#include "interfaz/texto.h"
 
 namespace interfaz {
 namespace {

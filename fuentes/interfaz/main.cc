@@ -1,6 +1,7 @@
 // The program: opens the main window over the whole screen on the example tree and runs until the
 // window is closed. Command-line arguments are ignored.
 #include <QScreen>
+#include <QTimer>
 
 #include "interfaz/aplicacion.h"
 #include "interfaz/myapp.h"
@@ -14,5 +15,6 @@ int main(int argc, char** argv) {
   // explicitly as well.
   ventana.setGeometry(ventana.screen()->geometry());
   ventana.showFullScreen();
+  QTimer::singleShot(0, &ventana, [&ventana] { ventana.avisar_construccion(); });
   return aplicacion.exec();
 }

@@ -1,39 +1,47 @@
 #include "interfaz/myapp.h"
 
 #include <QLabel>
+#include <QStringList>
 #include <QStatusBar>
 
+#include "configuracion/arbolex_ini.h"
+#include "configuracion/creditos.h"
+#include "configuracion/data_paths.h"
+#include "configuracion/idioma.h"
 #include "dibujo/lienzo.h"
+#include "dibujo/texto.h"
 #include "interfaz/acerca_de.h"
-#include "interfaz/arbolex_ini.h"
 #include "interfaz/ayuda_teclas.h"
 #include "interfaz/barra_estado.h"
 #include "interfaz/barra_menu.h"
 #include "interfaz/construccion.h"
 #include "interfaz/consultar.h"
-#include "interfaz/creditos.h"
-#include "interfaz/data_paths.h"
 #include "interfaz/detalles.h"
 #include "interfaz/edicion.h"
 #include "interfaz/editor_externo.h"
 #include "interfaz/exportacion.h"
 #include "interfaz/guardar.h"
-#include "interfaz/idioma.h"
+#include "interfaz/guia.h"
 #include "interfaz/impresion.h"
 #include "interfaz/informar.h"
-#include "interfaz/presupuesto_nodos.h"
+#include "configuracion/presupuesto_nodos.h"
 #include "interfaz/teclado.h"
-#include "interfaz/texto.h"
 #include "interfaz/visualizacion.h"
 
 namespace interfaz {
 
 myapp::myapp() {
   setWindowTitle(QString::fromUtf8(titulo_programa));
-  infoG_.programa = buscar_dato("ejemplos/programa.pl").string();
-  infoG_.objetivo = buscar_dato("ejemplos/objetivo.pl").string();
+  const data_lookup programa = buscar_dato(ejemplo_programa), objetivo = buscar_dato(ejemplo_objetivo);
+  infoG_.programa = programa.file.string();
+  infoG_.objetivo = objetivo.file.string();
+  // The goal is read first, so a missing goal is named first.
+  QStringList faltan;
+  for (const data_lookup* ejemplo : {&objetivo, &programa})
+    if (!ejemplo->found) faltan << QString::fromStdString(missing_data_message(idioma::instancia(), *ejemplo));
+  faltan_ejemplos_ = faltan.join("\n\n");
   aviso_inicio_ = QString::fromStdString(
-      read_startup_file(buscar_dato("arbolex.ini"), infoG_, infoC_, infoCol_));
+      read_startup_file(buscar_dato(startup_file_name).file, infoG_, infoC_, infoCol_));
   aviso_presupuesto_ = QString::fromStdString(presupuesto_nodos(infoC_).aviso);
   choose_start_font(infoG_, infoV_);
 
@@ -61,7 +69,13 @@ bool myapp::arrancar() {
   const QString aviso_idioma = QString::fromStdString(idioma::instancia().load_error());
   for (const QString& aviso : {aviso_inicio_, aviso_idioma, aviso_presupuesto_})
     if (!aviso.isEmpty()) informar(this, aviso);
-  if (!reconstruir()) return false;
+  // Without its example files the first build cannot succeed: say once where they were looked for.
+  if (!faltan_ejemplos_.isEmpty()) {
+    informar(this, faltan_ejemplos_);
+    return false;
+  }
+  // What the first tree's build has to say waits until the window is shown (avisar_construccion).
+  if (!construir_y_dibujar(false)) return false;
   activacion_ = true;
   return true;
 }
@@ -73,13 +87,18 @@ QString myapp::texto_estado_actual() const { return linea_estado_->text(); }
 QWidget* myapp::lienzoArbol() const { return lienzoArbol_; }
 
 bool myapp::reconstruir(bool solo_raiz) {
+  if (!construir_y_dibujar(solo_raiz)) return false;
+  avisar_construccion();
+  return true;
+}
+
+bool myapp::construir_y_dibujar(bool solo_raiz) {
   if (!ejec_->construir()) return false;
   if (solo_raiz)
     zd_->iniciar();
   else
     zd_->programa_return();
   estado();
-  avisar_construccion();
   return true;
 }
 
@@ -135,6 +154,20 @@ void myapp::exportar() { interfaz::exportar(*this); }
 void myapp::editar_programa() { editar_fichero(infoG_.programa); }
 
 void myapp::editar_objetivo() { editar_fichero(infoG_.objetivo); }
+
+void myapp::abrir_ejemplo(const example& ejemplo) {
+  const std::string programa = infoG_.programa, objetivo = infoG_.objetivo;
+  infoG_.programa = ejemplo.programa.string();
+  infoG_.objetivo = ejemplo.objetivo.string();
+  if (reconstruir()) {
+    activacion_ = true;
+    return;
+  }
+  infoG_.programa = programa;
+  infoG_.objetivo = objetivo;
+}
+
+void myapp::guia() { mostrar_guia(this); }
 
 void myapp::editar_fichero(const std::string& ruta) {
   if (!activacion_) return;

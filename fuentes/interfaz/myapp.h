@@ -7,15 +7,16 @@
 
 #include <memory>
 
+#include "configuracion/ejemplos.h"
+#include "configuracion/informacion_colores.h"
+#include "configuracion/informacion_construccion.h"
+#include "configuracion/informacion_general.h"
+#include "configuracion/informacion_visualizacion.h"
 #include "dibujo/ejecucion.h"
-#include "dibujo/informacion_arbol.h"
-#include "dibujo/informacion_programa.h"
-#include "dibujo/recorrido.h"
 #include "dibujo/zona_dibujo.h"
-#include "interfaz/informacion_colores.h"
-#include "interfaz/informacion_construccion.h"
-#include "interfaz/informacion_general.h"
-#include "interfaz/informacion_visualizacion.h"
+#include "escena/informacion_arbol.h"
+#include "escena/informacion_programa.h"
+#include "escena/recorrido.h"
 
 class QLabel;
 
@@ -36,6 +37,10 @@ class myapp : public QMainWindow {
   // Step 10: builds and draws the example tree, writes the status line and accepts commands. False,
   // after the build has reported why, when the first tree cannot be built.
   bool arrancar();
+
+  // Tells what the last build has to say about its tree (ejecucion::aviso), once the tree is drawn;
+  // for the first tree, once the window is shown.
+  void avisar_construccion();
 
   // Writes the status line from the current settings and statistics.
   void estado();
@@ -76,11 +81,15 @@ class myapp : public QMainWindow {
   void exportar();
   void editar_programa();
   void editar_objetivo();
+  // Builds and draws the example as Consult would; its files are kept only when the build succeeds.
+  void abrir_ejemplo(const example& ejemplo);
+  // The user guide, in the language of the texts when there is one in it, in a window of its own.
+  void guia();
 
  private:
   void editar_fichero(const std::string& ruta);
-  // Tells, once the new tree is drawn, what the build has to say about it (ejecucion::aviso).
-  void avisar_construccion();
+  // Build, draw the whole tree (or only the root) and rewrite the status line.
+  bool construir_y_dibujar(bool solo_raiz);
 
   dibujo::recorrido<dibujo::informacion_arbol> recArbol_;
   dibujo::recorrido<dibujo::informacion_programa> recProg_;
@@ -93,7 +102,8 @@ class myapp : public QMainWindow {
   std::unique_ptr<dibujo::ejecucion> ejec_;
   std::unique_ptr<teclado> teclado_;
   QLabel* linea_estado_ = nullptr;
-  QString aviso_inicio_;  // what was wrong with arbolex.ini, told once at start
+  QString aviso_inicio_;     // what was wrong with arbolex.ini, told once at start
+  QString faltan_ejemplos_;  // the start examples found nowhere, told once at start
   QString aviso_presupuesto_;  // a node budget rejected, told once at start
   bool activacion_ = false;
 };

@@ -1,6 +1,6 @@
 #include "interfaz/textos_valores.h"
 
-#include "interfaz/texto.h"
+#include "dibujo/texto.h"
 
 namespace interfaz {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "dibujo/indice_espacial.h"
+#include "escena/indice_espacial.h"
 
 namespace interfaz {
 

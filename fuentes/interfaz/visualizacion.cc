@@ -1,10 +1,10 @@
 #include "interfaz/visualizacion.h"
 
+#include "configuracion/informacion_visualizacion.h"
 #include "dibujo/ejecucion.h"
 #include "dibujo/zona_dibujo.h"
 #include "interfaz/deslizador.h"
 #include "interfaz/eleccion.h"
-#include "interfaz/informacion_visualizacion.h"
 #include "interfaz/myapp.h"
 
 namespace interfaz {

@@ -76,7 +76,8 @@ struct program_index {
   explicit program_index(const programa& program) {
     infos.reserve(program.size());
     for (const auto& clause : program) {
-      clause_info info{&clause, {}, cut_positions(clause.cuerpo), {}};
+      clause_info info{&clause, {}, {}, {}};
+      if (clause.tiene_corte) info.cuts = cut_positions(clause.cuerpo);
       for (const auto& n : clause.nombres) info.vars.push_back(n.var);
       infos.push_back(std::move(info));
       // A head that is a variable unifies with any literal: such clauses are tried for every one.
@@ -157,7 +158,7 @@ class builder {
   }
 
   std::size_t bytes_in_use() const {
-    return build_.arena.bytes_used() + build_.pool.bytes_used() + build_.nodes.size() * sizeof(sld_node);
+    return build_.arena.bytes_used() + build_.pool.bytes_used() + build_.nodes.bytes_used();
   }
 
   // The builder's main tree has its own members; subsidiary trees are built by another builder.
@@ -229,7 +230,7 @@ class builder {
   }
 
   void expand(int n, int child_level) {
-    const sld_node& node = build_.nodes[n - 1];  // stays in place: the store is a deque
+    const sld_node& node = build_.nodes[n - 1];  // stays in place: nodes never move
     pruned_.clear(node.level);
     int p = select_position(node.goals.size());
     build_.nodes[n - 1].seleccionado = p;
@@ -481,7 +482,8 @@ class builder {
     if (info.level_names.size() <= static_cast<std::size_t>(level)) info.level_names.resize(level + 1);
     auto& names = info.level_names[level];
     if (names.empty() && !info.clause->nombres.empty())
-      for (const auto& n : info.clause->nombres) names.push_back(prolog::atom::intern(nombre_de_nivel(n.name, level)));
+      for (const auto& n : info.clause->nombres)
+        names.push_back(prolog::atom::intern(nombre_de_nivel(n.name, level)));
     return names;
   }
 

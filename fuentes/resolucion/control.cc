@@ -10,10 +10,6 @@ prolog::atom commit_atom() {
   return arrow;
 }
 
-bool is_cut_like(term literal) {
-  return prolog::is_atom(literal, prolog::atoms::cut) || prolog::is_atom(literal, commit_atom());
-}
-
 std::vector<term> goal_literals(term goal) {
   std::vector<term> literals;
   std::vector<term> pending{goal};
@@ -30,15 +26,30 @@ std::vector<term> goal_literals(term goal) {
   return literals;
 }
 
-bool holds_transparent_cut(term literal) {
+namespace {
+
+bool is_cut_or_commit(term t) {
+  return prolog::is_atom(t, prolog::atoms::cut) || prolog::is_atom(t, commit_atom());
+}
+
+// A conjunction, disjunction or if-then-else: the constructs a `!` passes through to its clause.
+bool is_transparent(term t) {
   static const prolog::atom semicolon = prolog::atom::intern(";");
+  return prolog::is_compound(t, prolog::atoms::comma, 2) || prolog::is_compound(t, semicolon, 2) ||
+         prolog::is_compound(t, commit_atom(), 2);
+}
+
+}  // namespace
+
+bool holds_transparent_cut(term literal) {
+  // Most literals are neither: decided without a work stack, since every node's goals are tested.
+  if (!is_transparent(literal)) return is_cut_or_commit(literal);
   std::vector<term> pending{literal};
   while (!pending.empty()) {
     term g = pending.back();
     pending.pop_back();
-    if (prolog::is_atom(g, prolog::atoms::cut)) return true;
-    if (prolog::is_compound(g, prolog::atoms::comma, 2) || prolog::is_compound(g, semicolon, 2) ||
-        prolog::is_compound(g, commit_atom(), 2)) {
+    if (is_cut_or_commit(g)) return true;
+    if (is_transparent(g)) {
       pending.push_back(g->arg(0));
       pending.push_back(g->arg(1));
     }

@@ -14,15 +14,13 @@ namespace resolucion {
 // construct.
 prolog::atom commit_atom();
 
-// True for `!` and for the commit marker: literals whose step prunes alternatives.
-bool is_cut_like(prolog::term literal);
-
 // The literals of a goal: a conjunction taken apart at every level, left to right. Walked with a
 // work stack: conjunctions may nest deeply.
 std::vector<prolog::term> goal_literals(prolog::term goal);
 
-// True when the literal is `!` or a conjunction, disjunction or if-then-else holding a `!` that cuts
-// the clause the literal belongs to (not one under call/1, \+ or findall/3, which are opaque).
+// True when the literal is `!`, the commit marker, or a conjunction, disjunction or if-then-else
+// holding a `!` that cuts the clause the literal belongs to (not one under call/1, \+ or findall/3,
+// which are opaque). The one test of whether a goal may prune: clause cuts, goal cuts, loop tests.
 bool holds_transparent_cut(prolog::term literal);
 
 // The positions of the literals of a list that hold a transparent cut.

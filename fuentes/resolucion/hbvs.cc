@@ -1,9 +1,11 @@
 #include "resolucion/hbvs.h"
 
+#include <algorithm>
 #include <cctype>
 #include <optional>
 
 #include "prolog/reader.h"
+#include "resolucion/control.h"
 #include "resolucion/substitution.h"
 
 namespace resolucion {
@@ -52,23 +54,23 @@ std::string nombre_completo(std::string_view name) {
   return std::string(name) + ".pl";
 }
 
-std::string incrementar_contador(char& letter) {
-  std::string name{'_', letter};
-  letter = static_cast<char>(letter + 1);
-  return name;
+std::string incrementar_contador(int& counter) {
+  std::string letters;
+  for (int n = counter++; n >= 0; n = n / 26 - 1) letters += static_cast<char>('A' + n % 26);
+  return "_" + std::string(letters.rbegin(), letters.rend());
 }
 
-prolog::variable_names completar_nv(term t, const prolog::variable_names& names, char first, char* after) {
-  char letter = first;
+prolog::variable_names completar_nv(term t, const prolog::variable_names& names, int first, int* after) {
+  int counter = first;
   prolog::variable_names out;
   for (term v : variables_of(t)) {
     if (prolog::find_name(names, v)) continue;
-    std::string name = incrementar_contador(letter);
-    while (has_name(names, name)) name = incrementar_contador(letter);
+    std::string name = incrementar_contador(counter);
+    while (has_name(names, name)) name = incrementar_contador(counter);
     out.push_back({std::move(name), v});
   }
   out.insert(out.end(), names.begin(), names.end());
-  if (after) *after = letter;
+  if (after) *after = counter;
   return out;
 }
 
@@ -95,9 +97,7 @@ std::vector<term> lista_cuerpo(term body) {
 }
 
 bool contiene_corte(std::span<const term> literals) {
-  for (term l : literals)
-    if (prolog::is_atom(l, prolog::atoms::cut)) return true;
-  return false;
+  return std::any_of(literals.begin(), literals.end(), holds_transparent_cut);
 }
 
 hbv tokenizar_termino(int numero, term t, prolog::variable_names names) {

@@ -18,7 +18,7 @@ struct hbv {
   prolog::term cabeza = nullptr;  // the whole term for anything that is not Head :- Body
   std::vector<prolog::term> cuerpo;
   prolog::variable_names nombres;  // read names and generated names
-  bool tiene_corte = false;        // `!` is one of the body's literals
+  bool tiene_corte = false;        // a body literal may cut the clause (contiene_corte)
 };
 using programa = std::vector<hbv>;
 
@@ -38,15 +38,16 @@ or_failure<programa> leer_programa(std::string_view name, prolog::term_arena& ar
 // error_creacion_arbol when the first term is not such a directive or the file is empty.
 or_failure<objetivo> leer_objetivo(std::string_view name, prolog::term_arena& arena);
 
-// The generated name for `letter` ("_" followed by it); `letter` moves on to the next character.
-std::string incrementar_contador(char& letter);
+// The generated name number `counter` (from 0): "_" and letters counted like spreadsheet columns,
+// _A ... _Z, _AA, _AB ..., so that every name reads back as a variable; `counter` moves on by one.
+std::string incrementar_contador(int& counter);
 
-// The unnamed variables of `t`, in order of first occurrence, with generated names from `first` on,
-// followed by `names` unchanged. A generated name that `names` already holds (the user wrote `_A`) is
-// passed over, so that two variables never share a name. `after`, when given, receives the letter
-// that follows the last one used.
-prolog::variable_names completar_nv(prolog::term t, const prolog::variable_names& names, char first = 'A',
-                                    char* after = nullptr);
+// The unnamed variables of `t`, in order of first occurrence, with generated names from number
+// `first` on, followed by `names` unchanged. A generated name that `names` already holds (the user
+// wrote `_A`) is passed over, so that two variables never share a name. `after`, when given, receives
+// the number that follows the last name used.
+prolog::variable_names completar_nv(prolog::term t, const prolog::variable_names& names, int first = 0,
+                                    int* after = nullptr);
 
 // Goal names that end in a decimal digit get "A" appended, so that they never look like renamed ones;
 // when the goal already has a variable of that name, the next letter that gives a free name is used.
@@ -55,6 +56,8 @@ void examinar_nombre_variables(prolog::variable_names& names);
 // The literals of a conjunction: only the right-hand spine is flattened.
 std::vector<prolog::term> lista_cuerpo(prolog::term body);
 
+// True when one of the literals may cut its clause: a `!`, also inside a conjunction, disjunction
+// or if-then-else (see holds_transparent_cut).
 bool contiene_corte(std::span<const prolog::term> literals);
 
 hbv tokenizar_termino(int numero, prolog::term t, prolog::variable_names names);

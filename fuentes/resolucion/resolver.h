@@ -6,14 +6,17 @@
 #include <charconv>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
 #include "prolog/random.h"
+#include "resolucion/display_sink.h"
 #include "resolucion/display_tree.h"
 #include "resolucion/failure.h"
+#include "resolucion/layout.h"
 
 namespace resolucion {
 
@@ -70,8 +73,35 @@ struct build_request {
 
 using result_of_build = std::variant<display_tree, failure_message>;
 
-// Reads the goal file, then the program file, builds the tree, lays it out with dibujo::design and
-// writes every term with the node's variable names. Failures are language-table keys with their
+struct sld_build;
+
+// A tree built and laid out, whose texts are written only as its nodes are handed over.
+class built_tree {
+ public:
+  built_tree(std::unique_ptr<sld_build> build, std::vector<double> offsets,
+             std::vector<dibujo::frame_box> frames, bool reuse_parent_texts);
+  built_tree(built_tree&&) noexcept;
+  built_tree& operator=(built_tree&&) noexcept;
+  ~built_tree();
+
+  const tree_summary& summary() const { return summary_; }
+
+  // Hands the program and the summary, then every node with its texts in pre-order, to `sink`; no
+  // whole display tree is kept meanwhile.
+  void hand_over(display_sink& sink) const;
+
+ private:
+  std::unique_ptr<sld_build> build_;
+  std::vector<double> offsets_;
+  std::vector<dibujo::frame_box> frames_;  // of the subsidiary trees
+  bool reuse_parent_texts_;
+  tree_summary summary_;
+};
+
+// Reads the goal file, then the program file, builds the tree and lays it out with dibujo::design.
+std::variant<built_tree, failure_message> build_and_lay_out(const build_request& request);
+
+// build_and_lay_out, then every term written with the node's variable names. Failures are language-table keys with their
 // arguments: error_nombre_fichero, error_lectura_fichero, error_creacion_arbol (goal file not a
 // directive). Errors raised by built-ins end their branches only; a build stopped by the memory guard
 // still gives its tree (display_tree::budget_exhausted).

@@ -6,7 +6,6 @@
 #include <optional>
 #include <utility>
 
-#include "interfaz/textos_nodo.h"
 #include "prolog/order.h"
 #include "prolog/reader.h"
 #include "resolucion/hbvs.h"
@@ -24,24 +23,24 @@ namespace {
 struct read_text {
   term value = nullptr;
   prolog::variable_names names;
-  char next_letter = 'A';  // the counter letter after the last generated name
+  int next_name = 0;  // the counter after the last generated name
 };
 
 failure_message unreadable(std::string_view texto, const prolog::syntax_error& error) {
   return {"error_creacion_arbol", {"syntax_error(" + error.id + "): " + std::string(texto)}};
 }
 
-or_failure<read_text> read_back(std::string_view texto, prolog::term_arena& arena, char first) {
+or_failure<read_text> read_back(std::string_view texto, prolog::term_arena& arena, int first) {
   prolog::read_outcome read = prolog::read_single_term(texto, arena);
   if (read.status != prolog::read_status::term) return unreadable(texto, read.error);
   read_text out{read.value, {}, first};
-  out.names = completar_nv(read.value, read.names, first, &out.next_letter);
+  out.names = completar_nv(read.value, read.names, first, &out.next_name);
   return out;
 }
 
 std::string goal_text(const std::vector<std::string>& literals) {
   if (literals.empty()) return {};
-  return interfaz::join_goal(literals) + ".";
+  return join_goal(literals) + ".";
 }
 
 // The outcome of comparing two terms.
@@ -137,10 +136,10 @@ struct prepared_terms {
 // uniTerm's preparation: a name that stands in both texts is one variable.
 or_failure<prepared_terms> uni_term(std::string_view head, std::string_view literal,
                                     prolog::term_arena& arena) {
-  auto e = read_back(head, arena, 'A');
+  auto e = read_back(head, arena, 0);
   if (auto* bad = std::get_if<failure_message>(&e)) return *bad;
   const read_text& head_read = std::get<read_text>(e);
-  auto f = read_back(literal, arena, head_read.next_letter);
+  auto f = read_back(literal, arena, head_read.next_name);
   if (auto* bad = std::get_if<failure_message>(&f)) return *bad;
   const read_text& literal_read = std::get<read_text>(f);
 
@@ -164,7 +163,7 @@ or_failure<prepared_terms> uni_term(std::string_view head, std::string_view lite
 // Writes the trace's lines.
 class trace_writer {
  public:
-  trace_writer(const interfaz::idioma& tabla, const prolog::variable_names& names, std::string& out)
+  trace_writer(const text_table& tabla, const prolog::variable_names& names, std::string& out)
       : tabla_(tabla), names_(names), out_(out) {}
 
   void line(std::string_view text = {}) {
@@ -224,7 +223,7 @@ class trace_writer {
   }
 
  private:
-  const interfaz::idioma& tabla_;
+  const text_table& tabla_;
   const prolog::variable_names& names_;
   std::string& out_;
 };
@@ -233,7 +232,7 @@ class trace_writer {
 
 or_failure<std::string> actualizar_nivel(int nivel, std::string_view texto) {
   prolog::term_arena arena;
-  auto read = read_back(texto, arena, 'A');
+  auto read = read_back(texto, arena, 0);
   if (auto* bad = std::get_if<failure_message>(&read)) return *bad;
   const read_text& r = std::get<read_text>(read);
   return a_atomico(r.value, renombrar_clausula(nivel, r.names));
@@ -255,7 +254,7 @@ or_failure<std::string> crear_lista_p(int nivel, const trace_clause& clausula) {
 }
 
 or_failure<std::string> unificasf(const trace_node& nodo, const trace_clause& clausula,
-                                  const interfaz::idioma& tabla) {
+                                  const text_table& tabla) {
   auto listing = crear_lista_p(nodo.nivel, clausula);
   if (auto* bad = std::get_if<failure_message>(&listing)) return *bad;
   auto head = actualizar_nivel(nodo.nivel, clausula.cabeza);
@@ -288,16 +287,12 @@ or_failure<std::string> unificasf(const trace_node& nodo, const trace_clause& cl
   return out;
 }
 
-or_failure<std::string> unificasf(const trace_node& nodo, const trace_clause& clausula) {
-  return unificasf(nodo, clausula, interfaz::idioma::instancia());
-}
-
 bool tiene_traza(const display_node& nodo) {
   return nodo.paso == step_kind::cl && nodo.paso_numero != 0 && tipo_de(nodo) != tipo_nodo::corte;
 }
 
 or_failure<std::string> unificasf(const display_tree& arbol, const display_node& nodo,
-                                  const interfaz::idioma& tabla) {
+                                  const text_table& tabla) {
   const display_node& padre = arbol.nodes.at(static_cast<std::size_t>(nodo.padre - 1));
   const display_clause& clause = arbol.programa.at(static_cast<std::size_t>(nodo.paso_numero - 1));
   const trace_node input{.nivel = nodo.nivel,

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "interfaz/idioma.h"
 #include "resolucion/display_tree.h"
 #include "resolucion/failure.h"
+#include "resolucion/text_table.h"
 
 namespace resolucion {
 
@@ -33,8 +33,7 @@ struct trace_clause {
 // The whole explanation, every line ended by LF, keyed texts from `tabla`. A stored text that does
 // not read back as a term gives error_creacion_arbol naming it.
 or_failure<std::string> unificasf(const trace_node& nodo, const trace_clause& clausula,
-                                  const interfaz::idioma& tabla);
-or_failure<std::string> unificasf(const trace_node& nodo, const trace_clause& clausula);
+                                  const text_table& tabla);
 
 // Whether a node of a built tree has a trace: it was made by a program clause and is not a branch
 // pruned by a cut.
@@ -43,7 +42,7 @@ bool tiene_traza(const display_node& nodo);
 // The trace of a node of `arbol` that has one (tiene_traza), from its texts, its parent's goal and
 // its clause.
 or_failure<std::string> unificasf(const display_tree& arbol, const display_node& nodo,
-                                  const interfaz::idioma& tabla);
+                                  const text_table& tabla);
 
 // `texto` with `nivel` appended to every variable name, unnamed variables first named _A, _B, ...
 or_failure<std::string> actualizar_nivel(int nivel, std::string_view texto);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -146,6 +147,23 @@ TEST_F(CliRun, DepthLimitLeavesAreToppedOrSuccessesAndSetTheState) {
   EXPECT_EQ(whole["estado"].str(), "completo");
 }
 
+// The document is written as the nodes come: a failure's empty children list and every open list
+// above it must close before the next branch starts higher up.
+TEST_F(CliRun, JsonNestsFailuresBeforeTheBranchesAfterThem) {
+  write("p.pl", "a :- b, c.\na.\nb :- d.\nb.\n");
+  write("g.pl", ":- a.\n");
+  const json doc = run_json({(dir / "p.pl").string(), (dir / "g.pl").string()});
+  const json& first = doc["arbol"]["hijos"][0];
+  EXPECT_EQ(first["numero"].num(), 2);
+  EXPECT_EQ(first["hijos"][0]["numero"].num(), 3);
+  EXPECT_EQ(first["hijos"][0]["hijos"], json{cli_test::json_array{}});
+  EXPECT_EQ(first["hijos"][1]["numero"].num(), 4);
+  EXPECT_EQ(first["hijos"][1]["hijos"], json{cli_test::json_array{}});
+  EXPECT_EQ(std::get<cli_test::json_array>(first["hijos"].value).size(), 2u);
+  EXPECT_EQ(doc["arbol"]["hijos"][1]["numero"].num(), 5);
+  EXPECT_EQ(doc["arbol"]["hijos"][1]["tipo"].str(), "exito");
+}
+
 TEST_F(CliRun, CutAndLoopMarks) {
   const json cut = run_json({fixture("corte_ciclo"), fixture("corte")});
   const json& second = cut["arbol"]["hijos"][0];
@@ -216,7 +234,7 @@ TEST_F(CliRun, RulesAndAliasesAndSeeds) {
 }
 
 TEST_F(CliRun, FailuresShowTheMessageTextAndExitWithOne) {
-  // Spanish defaults, shown after one warning about the missing language file.
+  // The Spanish texts, from the language file beside the command.
   struct failure {
     std::vector<std::string> args;
     std::string message;
@@ -300,6 +318,33 @@ TEST_F(CliRun, StartupFileChoosesLanguageAndLoopDetection) {
   // The command line wins over the start-up file.
   const json expanded = run_json({"--no-cycles", fixture("repetida"), fixture("repetida_objetivo")});
   EXPECT_NE(expanded["arbol"]["hijos"][1]["tipo"].str(), "ciclo");
+}
+
+// Run from a folder of its own, the command finds its language files beside it (in a build tree)
+// and the user's start-up file in the configuration folder; a language file found nowhere is told
+// once, in words, with the places searched.
+TEST_F(CliRun, FindsItsDataFromAnyFolder) {
+  EXPECT_EQ(run({"nofile", fixture("ejemplo/objetivo")}).err, "No se ha encontrado \n\nnofile\n");
+
+  const fs::path config = dir / "config";
+  fs::create_directories(config / "arbolex");
+  const char* previous = std::getenv("XDG_CONFIG_HOME");
+  const std::string kept = previous ? previous : "";
+  ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  std::ofstream(config / "arbolex/arbolex.ini") << "idioma(en).\n";
+  const outcome english = run({"nofile", fixture("ejemplo/objetivo")});
+  std::ofstream(config / "arbolex/arbolex.ini") << "idioma(xx).\n";
+  const outcome missing = run({"nofile", fixture("ejemplo/objetivo")});
+  if (previous) ::setenv("XDG_CONFIG_HOME", kept.c_str(), 1);
+  else ::unsetenv("XDG_CONFIG_HOME");
+
+  EXPECT_EQ(english.err, "File not found \n\nnofile\n");
+  const std::string warning = "arbolex-cli: No se ha encontrado lenguaje/xx.lng\nSe ha buscado en:\n  " +
+                              (fs::canonical(dir) / "lenguaje/xx.lng").string() + "\n  " +
+                              (config / "arbolex/lenguaje/xx.lng").string() + "\n  ";
+  EXPECT_EQ(missing.err.rfind(warning, 0), 0u) << missing.err;
+  EXPECT_EQ(missing.err.find("Se ha buscado", warning.size()), std::string::npos) << missing.err;
+  EXPECT_TRUE(missing.err.ends_with("\nNo se ha encontrado \n\nnofile\n")) << missing.err;
 }
 
 TEST_F(CliRun, UsageErrorsExitWithTwo) {

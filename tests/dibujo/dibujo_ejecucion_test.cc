@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <fstream>
 
-#include "dibujo/medida_texto.h"
+#include "escena/medida_texto.h"
 #include "dibujo_fixture.h"
 
 namespace dibujo::testing {

@@ -7,7 +7,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "dibujo/medida_texto.h"
+#include "configuracion/idioma.h"
+#include "escena/medida_texto.h"
 #include "dibujo_fixture.h"
 #include "resolucion/unifica_sf.h"
 
@@ -261,7 +262,7 @@ TEST(ZonaDibujo, DoubleClickOnAClauseLabelOpensItsUnificationSteps) {
   double_click(m, label[0]);
   auto expected = resolucion::unificasf({.nivel = 1, .objetivo_previo = {"q(Z)"}, .objetivo_padre = "q(Z)",
                                          .sustitucion = "{Z/a}", .exito = true, .objetivo = {}},
-                                        {3, "q(a)", {}});
+                                        {3, "q(a)", {}}, interfaz::idioma::instancia());
   ASSERT_TRUE(std::holds_alternative<std::string>(expected));
   EXPECT_EQ(shown.toStdString(), std::get<std::string>(expected));
   EXPECT_TRUE(shown.contains("Sigma1={Z/a}"));

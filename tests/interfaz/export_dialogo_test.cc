@@ -16,10 +16,10 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
-#include "dibujo/escena.h"
+#include "dibujo/texto.h"
+#include "escena/escena.h"
 #include "interfaz/exportacion.h"
 #include "interfaz/impresion.h"
-#include "interfaz/texto.h"
 #include "shell_entorno.h"
 
 namespace {

@@ -12,8 +12,8 @@
 
 #include <map>
 
+#include "configuracion/idioma.h"
 #include "interfaz/aplicacion.h"
-#include "interfaz/idioma.h"
 
 namespace shell_test {
 

@@ -11,7 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "interfaz/texto.h"
+#include "dibujo/texto.h"
 #include "shell_entorno.h"
 
 namespace {
@@ -82,7 +82,7 @@ TEST(ShellVentana, ErrorLeavesAreDrawnThenToldOnce) {
 }
 
 // The memory guard's budget comes from the environment: a bad one is told at start, a good one stops
-// the build with the tree so far drawn, and the user is told after the drawing.
+// the build with the tree so far drawn, and the user is told once the window shows it.
 TEST(ShellVentana, MemoryGuardDrawsThePartialTreeThenTells) {
   shell_test::copiar_ejemplos();
   ::setenv("ARBOLEX_MAX_NODES", "abc", 1);
@@ -99,6 +99,8 @@ TEST(ShellVentana, MemoryGuardDrawsThePartialTreeThenTells) {
   modales respuestas;
   EXPECT_TRUE(app.arrancar());
   ::unsetenv("ARBOLEX_MAX_NODES");
+  EXPECT_TRUE(respuestas.mensajes().isEmpty());  // the first tree's warning waits for the window
+  app.avisar_construccion();
   ASSERT_EQ(respuestas.mensajes().size(), 1);
   EXPECT_TRUE(respuestas.mensajes()[0].contains("Gráfico incompleto"));
   EXPECT_GE(app.infoG().numero_nodos, 4);
@@ -115,6 +117,7 @@ TEST(ShellVentana, FailedFirstBuildLeavesNoWindowToOpen) {
   EXPECT_FALSE(app.activacion());
   ASSERT_EQ(respuestas.mensajes().size(), 1);
   EXPECT_TRUE(respuestas.mensajes()[0].contains("objetivo.pl"));
+  EXPECT_TRUE(respuestas.mensajes()[0].contains("Se ha buscado en:"));
 }
 
 TEST(ShellVentana, MenuBarTakesItsLabelsFromTheLanguageTable) {

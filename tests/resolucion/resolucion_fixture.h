@@ -123,11 +123,8 @@ inline display_tree tree_of(build_output&& out) {
 // For every node, whether it belongs to the main tree rather than to a subsidiary tree (\+, findall).
 inline std::vector<bool> in_main_tree(const display_tree& tree) {
   std::vector<bool> main(tree.nodes.size(), true);
-  for (const auto& n : tree.nodes) {
-    if (!n.padre) continue;
-    const display_node& parent = tree.nodes[static_cast<std::size_t>(n.padre) - 1];
-    main[static_cast<std::size_t>(n.numero) - 1] = main[static_cast<std::size_t>(n.padre) - 1] && parent.subarbol != n.numero;
-  }
+  for (const auto& n : tree.nodes)
+    if (n.padre) main[static_cast<std::size_t>(n.numero) - 1] = main[static_cast<std::size_t>(n.padre) - 1] && !n.subsidiaria;
   return main;
 }
 

@@ -37,12 +37,32 @@ TEST(Hbvs, ProgramRecords) {
   EXPECT_TRUE(first.tiene_corte);
 
   EXPECT_EQ(program[1].cuerpo.size(), 1u);
-  EXPECT_FALSE(program[1].tiene_corte);  // a ! inside another literal does not count
+  EXPECT_TRUE(program[1].tiene_corte);  // a ! inside a disjunction cuts its clause
   EXPECT_EQ(program[2].numero, 3);
   EXPECT_EQ(a_atomico(program[2].cabeza, {}), ":-foo");
   EXPECT_TRUE(program[2].cuerpo.empty());
   EXPECT_EQ(a_atomico(program[3].cabeza, {}), "s-->t");
   EXPECT_EQ(program[4].cuerpo.size(), 2u);  // only the right-hand spine is flattened
+}
+
+// A ! reaches its clause through conjunctions, disjunctions and if-then-else, not through the opaque
+// call/1, \+ and findall/3.
+TEST(Hbvs, CutsThatReachTheClause) {
+  testing::files f;
+  f.write("c.pl",
+          "a :- p, (q ; (r, !)).\n"
+          "b :- (p -> ! ; q).\n"
+          "c :- call(!).\n"
+          "d :- \\+ !.\n"
+          "e :- findall(X, (p(X), !), _).\n"
+          "f :- (p ; q), r.\n");
+  prolog::term_arena arena;
+  auto read = leer_programa(f.path("c"), arena);
+  ASSERT_TRUE(std::holds_alternative<programa>(read));
+  std::string cutting;
+  for (const hbv& clause : std::get<programa>(read))
+    if (clause.tiene_corte) cutting += a_atomico(clause.cabeza, clause.nombres);
+  EXPECT_EQ(cutting, "ab");
 }
 
 TEST(Hbvs, GoalNames) {
@@ -79,12 +99,26 @@ TEST(Hbvs, LevelNamesNeverCoincide) {
   for (auto [name, level, expected] : cases) EXPECT_EQ(nombre_de_nivel(name, level), expected) << name << level;
 }
 
+// Past _Z the names stay variable names: _AA, _AB, ... like spreadsheet columns.
 TEST(Hbvs, GeneratedNamesGoPastZ) {
-  char letter = 'Y';
-  EXPECT_EQ(incrementar_contador(letter), "_Y");
-  EXPECT_EQ(incrementar_contador(letter), "_Z");
-  EXPECT_EQ(incrementar_contador(letter), "_[");
-  EXPECT_EQ(letter, '\\');
+  const std::pair<int, const char*> cases[] = {{0, "_A"},    {25, "_Z"},    {26, "_AA"},  {27, "_AB"},
+                                               {51, "_AZ"},  {52, "_BA"},   {701, "_ZZ"}, {702, "_AAA"}};
+  for (auto [counter, expected] : cases) {
+    int n = counter;
+    EXPECT_EQ(incrementar_contador(n), expected);
+    EXPECT_EQ(n, counter + 1);
+  }
+  // The 27th anonymous variable of a goal, and its display, read back as a variable.
+  prolog::term_arena arena;
+  std::string text = "p(";
+  for (int i = 0; i < 28; ++i) text += i ? ",_" : "_";
+  auto read = prolog::read_single_term(text + ")", arena);
+  auto names = completar_nv(read.value, read.names);
+  const std::string shown = a_atomico(read.value, names);
+  EXPECT_TRUE(shown.ends_with(",_Z,_AA,_AB)")) << shown;
+  auto again = prolog::read_single_term(shown, arena);
+  ASSERT_EQ(again.status, prolog::read_status::term);
+  EXPECT_EQ(again.names.size(), 28u);
 }
 
 TEST(Hbvs, RenamingCarriesTheLevel) {

@@ -3,7 +3,7 @@
 // Prolog's answers, in Prolog's order.
 #include <gtest/gtest.h>
 
-#include "interfaz/idioma.h"
+#include "configuracion/idioma.h"
 #include "resolucion/unifica_sf.h"
 #include "resolucion_fixture.h"
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "configuracion/idioma.h"
 #include "resolucion/unifica_sf.h"
 
 #include "resolucion_fixture.h"

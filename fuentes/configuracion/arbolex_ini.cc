@@ -1,0 +1,89 @@
+// Reading and applying the start-up file.
+#include "configuracion/arbolex_ini.h"
+
+#include <optional>
+
+#include "configuracion/config_file.h"
+#include "prolog/reader.h"
+#include "prolog/writer.h"
+
+namespace interfaz {
+namespace {
+
+// The keys whose value is a number rather than a name.
+bool numeric_key(std::string_view clave) { return clave == "max_nodos"; }
+
+// The name a value stands for: an atom's name or a string's text, and for a numeric key an integer in
+// decimal; nullopt for any other term.
+std::optional<std::string> value_name(std::string_view clave, prolog::term value) {
+  if (prolog::is_atom(value)) return std::string(prolog::name_of(value).name());
+  if (prolog::is_string(value)) return *value->text;
+  if (numeric_key(clave) && prolog::is_integer(value)) return prolog::integer_value(value).get_str();
+  return std::nullopt;
+}
+
+std::optional<startup_entry> as_entry(prolog::term t) {
+  if (!prolog::is_compound(t) || t->arity != 1) return std::nullopt;
+  std::string clave(prolog::name_of(t).name());
+  auto valor = value_name(clave, t->arg(0));
+  if (!valor) return std::nullopt;
+  return startup_entry{std::move(clave), std::move(*valor)};
+}
+
+}  // namespace
+
+startup_entries read_startup_entries(const std::filesystem::path& fichero) {
+  startup_entries result;
+  const auto text = prolog::read_text_file(fichero);
+  if (!text) return result;
+  const std::string shown = fichero.string();
+  prolog::term_arena arena;
+  prolog::term_reader reader(*text, arena);
+  for (;;) {
+    const prolog::read_outcome read = reader.next();
+    if (read.status == prolog::read_status::end_of_file) break;
+    if (read.status == prolog::read_status::error) {
+      if (result.warning.empty()) result.warning = syntax_error_text(shown, read.error);
+      continue;
+    }
+    if (auto entry = as_entry(read.value)) {
+      result.entries.push_back(std::move(*entry));
+    } else if (result.warning.empty()) {
+      const std::string entry_text =
+          prolog::write_term(read.value, {.quoted = true, .names = &read.names, .priority = 999});
+      result.warning = "error(domain_error(entry," + entry_text + ")," + prolog::quoted_atom(shown) + ")";
+    }
+  }
+  return result;
+}
+
+std::string read_startup_file(const std::filesystem::path& fichero, informacion_general& general,
+                              informacion_construccion& construccion, informacion_colores& colores) {
+  startup_entries read = read_startup_entries(fichero);
+  for (const auto& [clave, valor] : read.entries) {
+    if (clave == "idioma") {
+      general.idioma = valor;
+    } else if (clave == "editor") {
+      general.mi_editor = valor;
+    } else if (clave == "edInterno") {
+      general.editor_interno = valor;
+    } else if (clave == "ciclo") {
+      construccion.deteccion_ciclos = valor;
+    } else if (clave == "negacion") {
+      construccion.negacion = valor;
+    } else if (clave == "max_nodos") {
+      construccion.max_nodos = valor;
+    } else {
+      colores.procesar_color(clave, valor);
+    }
+  }
+  return std::move(read.warning);
+}
+
+void choose_start_font(const informacion_general& general, informacion_visualizacion& visualizacion) {
+  const int size = general.editor_chico() ? 10 : 12;
+  visualizacion.fuente = size;
+  visualizacion.fuente_restauracion = size;
+}
+
+}  // namespace interfaz

@@ -1,0 +1,292 @@
+// The language table: default texts, creation from the start-up file's code, all-or-nothing loading
+// of the language file, and the text formatter.
+#include "configuracion/idioma.h"
+
+#include <array>
+#include <cassert>
+#include <optional>
+#include <unordered_map>
+
+#include "configuracion/arbolex_ini.h"
+#include "configuracion/data_paths.h"
+#include "prolog/reader.h"
+#include "resolucion/failure.h"
+
+namespace interfaz {
+namespace {
+
+constexpr std::array<text_entry, 118> kDefaults{{
+    {"completar", "Completar"},
+    {"iniciar", "Iniciar"},
+    {"cancelar", "Cancelar"},
+    {"aceptar", "Aceptar"},
+    {"construccion_del_arbol", "Construcción del árbol"},
+    {"nivel", "Nivel (-+)"},
+    {"deteccion_de_ciclos", "Deteccion ciclos (q)"},
+    {"regla_de_seleccion", "Regla de seleccion (e r t)"},
+    {"regla_de_busqueda", "Regla de busqueda (d f g)"},
+    {"si", "Si"},
+    {"no", "No"},
+    {"izquierda", "Izqda-Drcha"},
+    {"derecha", "Drcha-Izqda"},
+    {"indeterminada", "Indeterminada"},
+    {"arriba", "Arriba-abajo"},
+    {"abajo", "Abajo-arriba"},
+    {"visualizacion", "Visualización"},
+    {"factor_horizontal", "Factor horizontal (cursor izda-drcha)"},
+    {"salto_vertical", "Salto vertical (cursor arriba-abajo)"},
+    {"desplazamiento_horizontal", "Despl. horizontal (SHIFT + cursor izda-drcha)"},
+    {"desplazamiento_vertical", "Despl. vertical (SHIFT + cursor izda-drcha)"},
+    {"tamano_fuente", "Tamaño fuente"},
+    {"etiqueta_de_arcos", "Etiqueta de arcos (z)"},
+    {"umg", "U.M.G."},
+    {"numero_clausula", "Núm. cláusula"},
+    {"ambos", "Ambos"},
+    {"objetivo_mostrado", "Objetivo mostrado (a)"},
+    {"completo", "Completo"},
+    {"seleccionado", "Seleccionado"},
+    {"alineacion_objetivos", "Alineación objetivos (o)"},
+    {"edicion", "Edición"},
+    {"programa", "Programa"},
+    {"objetivo", "Objetivo"},
+    {"datos", "Datos"},
+    {"datos_consultar", "Consultar"},
+    {"datos_guardar", "Guardar"},
+    {"explorar", "Explorar..."},
+    {"detalles", "Detalles (*)"},
+    {"estado", "Estado"},
+    {"incompleto", "Incompleto"},
+    {"numero_nodos", "Número nodos"},
+    {"maxima_profundidad", "Máxima profundidad"},
+    {"numero_de_paginas", "Número de páginas"},
+    {"horizontal", "Horizontal"},
+    {"vertical", "Vertical"},
+    {"guardar_en_postscript", "Guardar en postscript"},
+    {"nombre_del_fichero", "Nombre del fichero"},
+    {"archivo_menu", "Archivo"},
+    {"editar_menu", "Editar"},
+    {"ejecutar_menu", "Ejecutar"},
+    {"configuracion_menu", "Configuración"},
+    {"ayuda_menu", "Ayuda"},
+    {"consultar_menu", "Consultar..."},
+    {"guardar_menu", "Guardar..."},
+    {"detalles_menu", "Detalles...(*)"},
+    {"imprimir_menu", "Imprimir..."},
+    {"exportar_menu", "Exportar..."},
+    {"salir_menu", "Salir"},
+    {"editor_externo_menu", "Editor externo"},
+    {"programa_menu", "Programa (RETURN)"},
+    {"hasta_exito_menu", "Hasta éxito (x)"},
+    {"hasta_punto_de_ruptura_menu", "Hasta punto de ruptura (TAB)"},
+    {"paso_a_paso_menu", "Paso a paso (s)"},
+    {"iniciar_menu", "Iniciar (i)"},
+    {"restaurar_menu", "Restaurar (HOME)"},
+    {"visualizacion_menu", "Visualizacion..."},
+    {"construccion_menu", "Construcción del árbol..."},
+    {"ayuda_teclas_menu", "Ayuda teclas..."},
+    {"acerca_de_menu", "Acerca de..."},
+    {"barra_estado", "Prg: ~w, Obj: ~w, Est: ~w, Nodos: ~d, Prof: ~d, R.Sel: ~w, R.Búsq: ~w"},
+    {"exito", "~d. éxito~n~w"},
+    {"fallo", "~d) ~w~nfallo"},
+    {"tope", "~d) ~w~n..."},
+    {"ciclo_ciclica", "~d) ~w~nRama~nciclica->~d"},
+    {"ciclo_repetida", "~d) ~w~nRama~nrepetida->~d"},
+    {"corte", "~d) Rama~npodada cl(~d)"},
+    {"error_nombre_fichero", "No se ha encontrado ~n~n~w"},
+    {"error_lectura_fichero", "Error de sintexis en ~w~n~w~nFila : ~d"},
+    {"error_creacion_arbol", "Se ha producido un error~n~w~nInténtelo de nuevo"},
+    {"error_falta_memoria", "Falta memoria para la pila global.\nGráfico incompleto"},
+    {"pasos_de_resolucion", "Pasos de resolución"},
+    {"clausula_seleccionada", "Cláusula seleccionada: "},
+    {"objetivo_previo", "Objetivo previo: "},
+    {"formula_atomica_seleccionada", "Formula atómica seleccionada: "},
+    {"nuevo_objetivo", "Nuevo Objetivo: "},
+    {"iteracion", "Iteracion "},
+    {"unifican", "---------> Unifican"},
+    {"paso1", "   Paso 1: "},
+    {"paso2", "   Paso 2: Par de discordancia D"},
+    {"paso3", "   Paso 3: "},
+    {"paso4", "   Paso 4: "},
+    {"paso5", "   Paso 5: Sigma"},
+    {"son_iguales", "Son iguales"},
+    {"son_distintos", "Son distintos"},
+    {"variable_y_termino", "Variable y termino. OK"},
+    {"no_occur_chech", "No hay occur check. OK"},
+    {"ac_visualizacion", "Ramaje 3.2"},
+    {"ac_version", "Versión en Español"},
+    {"ac_arboles", "Arboles SLD / SLD trees"},
+    {"ac_director", "Director del proyecto : ~w"},
+    {"ac_alumno", "Alumno : ~w"},
+    {"ac_fecha", "Enero 2002"},
+    // Keys added since: a language file may end before any of them.
+    {"ejemplos_menu", "Ejemplos"},
+    {"guia_menu", "Guía de uso..."},
+    {"error_fichero_datos", "No se ha encontrado ~w~nSe ha buscado en:~n~w"},
+    {"error", "~d) ~w~n~w~n~w"},
+    {"error_instanciacion", "error: la variable ~w no tiene valor"},
+    {"error_tipo", "error: ~w no es de tipo ~w"},
+    {"error_dominio", "error: ~w está fuera del dominio ~w"},
+    {"error_evaluacion", "error: la evaluación no está definida (~w)"},
+    {"error_representacion", "error: no se puede representar (~w)"},
+    {"error_recursos", "error: faltan recursos (~w)"},
+    {"aviso_errores", "El árbol tiene ramas que terminan en un error (hojas «error»):~nun predefinido recibió argumentos que no admite."},
+    {"aviso_max_nodos", "~w: el número máximo de nodos debe ser un entero de 1 a ~d, no «~w».~nSe usa el valor por omisión."},
+    {"negacion", "Negación y control"},
+    {"paso_negacion", "\\+ ~w tiene éxito: el subárbol de ~w falla finitamente"},
+    {"paso_findall", "~w: la lista de los valores de la plantilla en las hojas de éxito del subárbol, en el orden del árbol"},
+    {"negacion_con_variables", "~w tiene variables libres: la negación no liga variables y su respuesta puede no ser la lógica (floundering)"},
+}};
+
+// The entries every language file holds; the later keys may be missing from older files.
+constexpr std::size_t kRequiredEntries = 102;
+
+// Position of each key in the table.
+const std::unordered_map<std::string_view, std::size_t>& key_index() {
+  static const auto index = [] {
+    std::unordered_map<std::string_view, std::size_t> m;
+    for (std::size_t i = 0; i < kDefaults.size(); ++i) m.emplace(kDefaults[i].clave, i);
+    return m;
+  }();
+  return index;
+}
+
+// The text of a language-file entry `key(Text)`: an atom's name or a string's text.
+std::optional<std::string> entry_text(prolog::term t, std::string_view clave) {
+  if (!prolog::is_compound(t) || t->arity != 1 || prolog::name_of(t).name() != clave) {
+    return std::nullopt;
+  }
+  const prolog::term text = t->arg(0);
+  if (prolog::is_atom(text)) return std::string(prolog::name_of(text).name());
+  if (prolog::is_string(text)) return *text->text;
+  return std::nullopt;
+}
+
+void append_argument(std::string& out, const texto_arg& arg) {
+  if (const auto* n = std::get_if<long long>(&arg)) {
+    out += std::to_string(*n);
+  } else {
+    out += std::get<std::string>(arg);
+  }
+}
+
+}  // namespace
+
+std::span<const text_entry> default_texts() { return kDefaults; }
+
+idioma& idioma::instancia() {
+  static idioma table{buscar_dato};
+  return table;
+}
+
+idioma::idioma() {
+  textos_.reserve(kDefaults.size());
+  for (const auto& entry : kDefaults) textos_.emplace_back(entry.texto);
+}
+
+idioma::idioma(const std::filesystem::path& directorio)
+    : idioma([&directorio](std::string_view relative) { return data_in_folder(directorio, relative); }) {}
+
+idioma::idioma(const std::function<data_lookup(std::string_view)>& buscar) : idioma() {
+  if (const data_lookup ini = buscar(startup_file_name); ini.found) {
+    for (const auto& [clave, valor] : read_startup_entries(ini.file).entries) {
+      if (clave == "idioma") idioma_ = valor;
+    }
+  }
+  const data_lookup fichero = buscar("lenguaje/" + idioma_ + ".lng");
+  if (!fichero.found) {
+    load_error_ = missing_data_message(*this, fichero);
+    return;
+  }
+  load(fichero.file);
+}
+
+const std::string& idioma::texto(std::string_view clave) const {
+  const auto& index = key_index();
+  const auto found = index.find(clave);
+  assert(found != index.end() && "no such key in the language table");
+  if (found == index.end()) {
+    static const std::string none;
+    return none;
+  }
+  return textos_[found->second];
+}
+
+// Every required entry must be in place before any text is replaced; a wrong, missing or misplaced
+// one leaves the defaults without a word, while a file that cannot be read is reported. The later
+// keys are taken while they follow in order; the first that does not ends the file's texts.
+void idioma::load(const std::filesystem::path& fichero) {
+  const std::string shown = fichero.string();
+  const auto text = prolog::read_text_file(fichero);
+  if (!text) {
+    load_error_ = formatear(texto("error_nombre_fichero"), {shown});
+    return;
+  }
+  prolog::term_arena arena;
+  prolog::term_reader reader(*text, arena);
+  std::vector<std::string> read_texts;
+  read_texts.reserve(kDefaults.size());
+  for (const auto& entry : kDefaults) {
+    const prolog::read_outcome read = reader.next();
+    std::optional<std::string> value;
+    if (read.status == prolog::read_status::term) value = entry_text(read.value, entry.clave);
+    if (!value) {
+      if (read_texts.size() >= kRequiredEntries) break;  // an older file: later keys keep their defaults
+      if (read.status == prolog::read_status::error) {
+        load_error_ = formatear(texto("error_lectura_fichero"),
+                                {shown, read.error.id, static_cast<long long>(read.error.line)});
+      }
+      return;
+    }
+    read_texts.push_back(std::move(*value));
+  }
+  for (std::size_t i = read_texts.size(); i < kDefaults.size(); ++i)
+    read_texts.emplace_back(kDefaults[i].texto);
+  textos_ = std::move(read_texts);
+  loaded_ = true;
+}
+
+std::string formatear(std::string_view formato, std::span<const texto_arg> args) {
+  std::string out;
+  out.reserve(formato.size());
+  std::size_t next_arg = 0;
+  for (std::size_t i = 0; i < formato.size(); ++i) {
+    const char c = formato[i];
+    if (c != '~' || i + 1 == formato.size()) {
+      out += c;
+      continue;
+    }
+    const char directive = formato[i + 1];
+    if (directive == 'n') {
+      out += '\n';
+    } else if (directive == '~') {
+      out += '~';
+    } else if ((directive == 'w' || directive == 'd') && next_arg < args.size()) {
+      append_argument(out, args[next_arg++]);
+    } else {
+      out += c;
+      continue;
+    }
+    ++i;
+  }
+  return out;
+}
+
+std::string formatear(std::string_view formato, std::initializer_list<texto_arg> args) {
+  return formatear(formato, std::span<const texto_arg>(args.begin(), args.size()));
+}
+
+std::string missing_data_message(const idioma& tabla, const data_lookup& lookup) {
+  return formatear(tabla.texto("error_fichero_datos"), {lookup.file.string(), searched_places(lookup)});
+}
+
+std::string mensaje(const idioma& tabla, const resolucion::failure_message& fallo) {
+  const std::string& text = tabla.texto(fallo.key);
+  if (fallo.key == "error_falta_memoria") return text;
+  return formatear(text, fallo.args);
+}
+
+std::string mensaje(const resolucion::failure_message& fallo) {
+  return mensaje(idioma::instancia(), fallo);
+}
+
+}  // namespace interfaz

@@ -1,0 +1,55 @@
+// How the tree is drawn: spacing, offsets, font size, arc labels, goal display and alignment, with
+// their bounds, restore values and the step operations the keys call.
+#pragma once
+
+#include <string>
+
+namespace interfaz {
+
+struct informacion_visualizacion {
+  static constexpr int factor_horizontal_minimo = 1;
+  static constexpr int factor_horizontal_maximo = 200;
+  static constexpr int factor_horizontal_restauracion = 18;
+  static constexpr int salto_vertical_minimo = 1;
+  static constexpr int salto_vertical_maximo = 100;
+  static constexpr int salto_vertical_restauracion = 12;
+  static constexpr int desplazamiento_horizontal_minimo = 0;
+  static constexpr int desplazamiento_horizontal_maximo = 100;
+  static constexpr int desplazamiento_horizontal_restauracion = 0;
+  static constexpr int desplazamiento_vertical_minimo = 0;
+  static constexpr int desplazamiento_vertical_maximo = 100;
+  static constexpr int desplazamiento_vertical_restauracion = 0;
+  static constexpr int fuente_minimo = 6;
+  static constexpr int fuente_maximo = 24;
+  static constexpr const char* etiqueta_arcos_restauracion = "ambos";
+  static constexpr const char* objetivo_mostrado_restauracion = "completo";
+  static constexpr const char* alineacion_objetivos_restauracion = "si";
+
+  int factor_horizontal = factor_horizontal_restauracion;
+  int salto_vertical = salto_vertical_restauracion;
+  int desplazamiento_horizontal = desplazamiento_horizontal_restauracion;
+  int desplazamiento_vertical = desplazamiento_vertical_restauracion;
+  int fuente = 10;
+  int fuente_restauracion = 10;  // writable: the start-up size becomes the restore size
+  std::string etiqueta_arcos = "ambos";          // umg, numclausula, ambos
+  std::string objetivo_mostrado = "completo";    // completo, seleccionado
+  std::string alineacion_objetivos = "si";       // si, no
+
+  // Pixels per layout unit across, and from one row of the tree to the next.
+  double unidad_horizontal() const { return factor_horizontal * 7.0; }
+  double salto_fila() const { return salto_vertical * 5.0; }
+
+  void restaurar();
+  // With Shift held the offset moves, otherwise the spacing factor; both stop at their bounds.
+  void inc_factor_o_desplazamiento_horizontal(bool shift);
+  void dec_factor_o_desplazamiento_horizontal(bool shift);
+  void inc_salto_o_desplazamiento_vertical(bool shift);
+  void dec_salto_o_desplazamiento_vertical(bool shift);
+  void cambio_etiqueta_arcos();
+  void cambio_objetivo_mostrado();
+  void cambio_alineacion_objetivos();
+  void inc_fuente();
+  void dec_fuente();
+};
+
+}  // namespace interfaz

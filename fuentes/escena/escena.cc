@@ -1,0 +1,117 @@
+// The scene's graphicals, their boxes and the index over them.
+#include "escena/escena.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+#include "escena/medida_texto.h"
+#include "escena/render.h"
+
+namespace dibujo {
+namespace {
+
+rect line_box(point a, point b, double pad) {
+  double left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+  return {left - pad, top - pad, std::abs(b.x - a.x) + 2 * pad, std::abs(b.y - a.y) + 2 * pad};
+}
+
+}  // namespace
+
+std::int32_t escena::add(graphical g) {
+  if (g.kind == graphical_kind::text) {
+    text_size size = medir_texto(g.text(), g.points);
+    g.w = static_cast<float>(size.w);
+    g.h = static_cast<float>(size.h);
+  }
+  assert(g.kind != graphical_kind::connection || (g.from >= 0 && g.from < size() && g.to >= 0 && g.to < size()));
+  auto id = static_cast<std::int32_t>(items_.size());
+  items_.push_back(g);
+  rect box = bounds_of(items_.back());
+  index_.insert(id, box);
+  bounds_ = bounds_ ? bounds_->united(box) : box;
+  return id;
+}
+
+void escena::set_colour(std::int32_t id, rgb colour) { items_[static_cast<std::size_t>(id)].colour = colour; }
+
+void escena::set_fill(std::int32_t id, bool filled, rgb fill) {
+  graphical& g = items_[static_cast<std::size_t>(id)];
+  g.filled = filled;
+  g.fill = fill;
+}
+
+void escena::set_frame(const graphical& box) {
+  frame_ = box;
+  rect b = bounds_of(box);
+  bounds_ = bounds_ ? bounds_->united(b) : b;
+}
+
+void escena::remove_frame() { frame_.reset(); }
+
+void escena::clear() {
+  items_.clear();
+  frame_.reset();
+  text_blocks_.clear();
+  block_used_ = block_size_ = 0;
+  anchors_.clear();
+  index_.clear();
+  bounds_.reset();
+}
+
+std::string_view escena::keep(std::string_view text) {
+  constexpr std::size_t block = 1 << 20;
+  if (block_used_ + text.size() > block_size_) {
+    block_size_ = std::max(block, text.size());
+    text_blocks_.push_back(std::make_unique<char[]>(block_size_));
+    block_used_ = 0;
+  }
+  char* at = text_blocks_.back().get() + block_used_;
+  std::copy(text.begin(), text.end(), at);
+  block_used_ += text.size();
+  return {at, text.size()};
+}
+
+void escena::anchor(std::shared_ptr<const void> storage) {
+  if (std::find(anchors_.begin(), anchors_.end(), storage) == anchors_.end())
+    anchors_.push_back(std::move(storage));
+}
+
+rect escena::bounds_of(const graphical& g) const {
+  double pad = std::max<double>(g.pen, 1.0) / 2 + arrow_width / 2;
+  static_assert(sizeof(graphical) <= 64, "a graphical fits a cache line: a large tree has millions");
+  switch (g.kind) {
+    case graphical_kind::line:
+      return line_box({g.x, g.y}, {g.x + g.w, g.y + g.h}, pad);
+    case graphical_kind::connection: {
+      const graphical& from = at(g.from);
+      const graphical& to = at(g.to);
+      return line_box({from.x + from.w / 2, from.y + from.h}, {to.x + to.w / 2, to.y}, pad);
+    }
+    default:
+      return {g.x, g.y, g.w, g.h};
+  }
+}
+
+void escena::visit(const rect& area, const std::function<void(const graphical&)>& visit) const {
+  for (std::int32_t id : index_.query(area)) {
+    const graphical& g = at(id);
+    if (bounds_of(g).meets(area)) visit(g);
+  }
+  if (frame_ && bounds_of(*frame_).meets(area)) visit(*frame_);
+}
+
+std::int32_t escena::hit(double x, double y) const {
+  std::vector<std::int32_t> ids = index_.query({x, y, 0.0, 0.0});
+  for (auto it = ids.rbegin(); it != ids.rend(); ++it) {
+    const graphical& g = at(*it);
+    if (g.tag >= 0 && bounds_of(g).holds(x, y)) return *it;
+  }
+  return -1;
+}
+
+std::size_t escena::memory_bytes() const {
+  return items_.capacity() * sizeof(graphical) + index_.memory_bytes() + text_blocks_.size() * block_size_;
+}
+
+}  // namespace dibujo

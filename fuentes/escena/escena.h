@@ -1,0 +1,105 @@
+// What the canvas shows: plain graphicals (texts, boxes, circles, lines, connections) in drawing order,
+// kept in a spatial index so that painting one screenful visits only what lies on it. No Qt: the screen,
+// the printer and the exported files all draw a scene through the same routine (render.h).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "escena/colores.h"
+#include "escena/indice_espacial.h"
+#include "escena/memoria_grande.h"
+
+namespace dibujo {
+
+enum class graphical_kind : std::uint8_t { text, box, circle, line, connection };
+enum class arrowheads : std::uint8_t { none, first, second, both };
+enum class text_align : std::uint8_t { left, centre };
+
+struct graphical {
+  double x = 0.0, y = 0.0;               // top-left corner; a line's first end
+  const char* text_data = nullptr;       // a text's content (see text()); the scene keeps it alive
+  std::uint32_t text_size = 0;
+  float w = 0.0f, h = 0.0f;              // size (a text's is measured when it is added); a line's
+                                         // second end minus its first
+  rgb colour = negro;
+  rgb fill = negro;
+  std::int32_t from = -1, to = -1;       // a connection's graphicals: from's bottom centre to to's top
+                                         // centre, drawn wherever the two stand
+  std::int32_t tag = -1;                 // the owner's mark, reported on a double click; -1 for none
+  std::uint8_t tag_kind = 0;
+  std::uint8_t pen = 1;                  // outline or line width; 0 draws no outline
+  std::uint8_t points = 10;              // a text's font size
+  graphical_kind kind = graphical_kind::box;
+  text_align align = text_align::left;   // of each line within a text's box
+  arrowheads arrows = arrowheads::none;  // a line's; a connection always has one at its second end
+  bool filled = false;                   // a circle's
+  bool dashed = false;                   // a line's or connection's: drawn in dashes
+
+  std::string_view text() const { return {text_data, text_size}; }
+  void set_text(std::string_view t) {
+    text_data = t.data();
+    text_size = static_cast<std::uint32_t>(t.size());
+  }
+};
+
+class escena {
+ public:
+  // Adds a graphical on top of the others and returns its id (ids count from 0 in drawing order).
+  // A text is measured here; a connection's two ends must already be in the scene.
+  std::int32_t add(graphical g);
+  // Makes room for `count` graphicals in all, before a long run of additions.
+  void reserve(std::size_t count) { items_.reserve(count); }
+
+  const graphical& at(std::int32_t id) const { return items_[static_cast<std::size_t>(id)]; }
+  std::int32_t size() const { return static_cast<std::int32_t>(items_.size()); }
+
+  // Changes that leave the geometry alone.
+  void set_colour(std::int32_t id, rgb colour);
+  void set_fill(std::int32_t id, bool filled, rgb fill);
+
+  // The one frame box, drawn over everything else; clear() removes it too.
+  void set_frame(const graphical& box);
+  void remove_frame();
+  const graphical* frame() const { return frame_ ? &*frame_ : nullptr; }
+
+  // Removes every graphical, the frame, and the texts and anchors held for them.
+  void clear();
+
+  // Copies a text for the scene's graphicals, kept until the next clear(). Texts are packed in large
+  // blocks: a large tree's labels would otherwise be a million small allocations.
+  std::string_view keep(std::string_view text);
+  // Keeps alive, until the next clear(), storage that graphicals point into (the items' texts).
+  void anchor(std::shared_ptr<const void> storage);
+
+  // The box a graphical occupies, arrowheads and connections included.
+  rect bounds_of(const graphical& g) const;
+  // The box of everything shown; empty when nothing is.
+  std::optional<rect> bounds() const { return bounds_; }
+
+  // Calls `visit` on every graphical meeting `area`, in drawing order, the frame last.
+  void visit(const rect& area, const std::function<void(const graphical&)>& visit) const;
+
+  // The top-most tagged graphical whose box holds the point, or -1.
+  std::int32_t hit(double x, double y) const;
+
+  // Counts graphicals, owned texts and index entries: for the memory figures of the benchmark.
+  std::size_t memory_bytes() const;
+
+ private:
+  std::vector<graphical, large_allocator<graphical>> items_;
+  std::optional<graphical> frame_;
+  std::vector<std::unique_ptr<char[]>> text_blocks_;
+  std::size_t block_used_ = 0;
+  std::size_t block_size_ = 0;
+  std::vector<std::shared_ptr<const void>> anchors_;
+  spatial_index index_;
+  std::optional<rect> bounds_;
+};
+
+}  // namespace dibujo

@@ -1,0 +1,61 @@
+// A tree item and its two display texts.
+#include "escena/informacion_arbol.h"
+
+#include "configuracion/textos_nodo.h"
+
+namespace dibujo {
+namespace {
+
+std::string_view loop_name(resolucion::loop_kind kind) {
+  switch (kind) {
+    case resolucion::loop_kind::ciclica:
+      return "ciclica";
+    case resolucion::loop_kind::repetida:
+      return "repetida";
+    case resolucion::loop_kind::ninguno:
+      break;
+  }
+  return {};
+}
+
+}  // namespace
+
+informacion_arbol::informacion_arbol(int numero_nodo, double factor_multiplicativo,
+                                     std::vector<std::string> objetivo, std::string sustitucion,
+                                     std::string objetivo_padre, int nivel, int clausula,
+                                     std::string respuesta_computada, resolucion::tipo_nodo tipo_nodo,
+                                     int corte, int ciclo, resolucion::loop_kind ciclica_o_repetida,
+                                     const informacion_arbol* referencia_padre, posicion arriba_o_abajo,
+                                     rgb color, int indice,
+                                     std::shared_ptr<const resolucion::branch_error> error)
+    : numero_nodo(numero_nodo),
+      factor_multiplicativo(factor_multiplicativo),
+      objetivo(std::move(objetivo)),
+      sustitucion(std::move(sustitucion)),
+      objetivo_padre(std::move(objetivo_padre)),
+      nivel(nivel),
+      clausula(clausula),
+      respuesta_computada(std::move(respuesta_computada)),
+      tipo_nodo(tipo_nodo),
+      corte(corte),
+      ciclo(ciclo),
+      ciclica_o_repetida(ciclica_o_repetida),
+      referencia_padre(referencia_padre),
+      arriba_o_abajo(arriba_o_abajo),
+      indice(indice),
+      error(std::move(error)) {
+  interfaz::node_texts texts = interfaz::a_texto({.tipo_nodo = resolucion::nombre(tipo_nodo),
+                                                  .numero_nodo = numero_nodo,
+                                                  .objetivo = this->objetivo,
+                                                  .indice = indice,
+                                                  .respuesta_computada = this->respuesta_computada,
+                                                  .ciclo = ciclo,
+                                                  .ciclica_o_repetida = loop_name(ciclica_o_repetida),
+                                                  .clausula = clausula,
+                                                  .error = this->error.get()});
+  texto_completo = std::move(texts.completo);
+  texto_seleccionado = std::move(texts.seleccionado);
+  texto_objetivo.color = color;
+}
+
+}  // namespace dibujo

@@ -1,0 +1,69 @@
+// The drawable record of one tree node: its number, goal, unifier, kind and links as the core gave them,
+// its two display texts, and where it stands on the canvas.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "escena/colores.h"
+#include "resolucion/display_tree.h"
+#include "resolucion/node_kind.h"
+
+namespace dibujo {
+
+// Which of two vertical placements a node's arc label (and its text, when goals are not aligned) takes.
+enum class posicion : std::uint8_t { arriba, abajo };
+
+inline posicion opuesta(posicion p) { return p == posicion::arriba ? posicion::abajo : posicion::arriba; }
+
+// The text graphical of a node: which of its two texts the canvas shows, in the colour of its kind, and
+// the canvas graphical showing it while it is drawn.
+struct texto_grafico {
+  const std::string* contenido = nullptr;
+  rgb color = negro;
+  std::int32_t id = -1;
+};
+
+// Fields are set when the item is made and only read afterwards, except coordenada_x, coordenada_y and
+// texto_objetivo.
+class informacion_arbol {
+ public:
+  informacion_arbol(int numero_nodo, double factor_multiplicativo, std::vector<std::string> objetivo,
+                    std::string sustitucion, std::string objetivo_padre, int nivel, int clausula,
+                    std::string respuesta_computada, resolucion::tipo_nodo tipo_nodo, int corte,
+                    int ciclo, resolucion::loop_kind ciclica_o_repetida,
+                    const informacion_arbol* referencia_padre, posicion arriba_o_abajo, rgb color,
+                    int indice, std::shared_ptr<const resolucion::branch_error> error = nullptr);
+
+  int numero_nodo;
+  double factor_multiplicativo;          // offset from the parent, in layout units
+  std::vector<std::string> objetivo;     // the goal's literals; empty for a success
+  std::string sustitucion;               // unifier of the step that made the node
+  std::string objetivo_padre;            // the parent's literal resolved here ("!" for a cut step)
+  int nivel;                             // depth, root 0
+  int clausula;                          // program clause used; 0 for the root, built-ins and cuts
+  std::string respuesta_computada;
+  resolucion::tipo_nodo tipo_nodo;
+  int corte;                             // node that launched the cut, else 0
+  int ciclo;                             // earlier node a loop leaf coincides with, else 0
+  resolucion::loop_kind ciclica_o_repetida;
+  const informacion_arbol* referencia_padre;  // none for the root
+  double coordenada_x = 0.0;             // centre, before the tree's displacement
+  double coordenada_y = 0.0;             // row (top of the text when goals are aligned)
+  std::string texto_completo;
+  std::string texto_seleccionado;
+  texto_grafico texto_objetivo;
+  posicion arriba_o_abajo;
+  int indice;                            // position from 1 of the selected literal
+  std::shared_ptr<const resolucion::branch_error> error;  // what ended an error leaf
+  bool subsidiaria = false;  // the root of a subsidiary tree (\+, findall/3): hangs by a dashed arc
+  // For such a root, its tree's frame: sides relative to the root in layout units, levels spanned.
+  double marco_izquierda = 0.0;
+  double marco_derecha = 0.0;
+  int marco_niveles = 0;
+  bool con_variables = false;  // a \+ step whose goal still holds variables (floundering)
+};
+
+}  // namespace dibujo

@@ -1,0 +1,12 @@
+// Large arrays in the core's large blocks, on huge pages where the system offers them.
+#include "escena/memoria_grande.h"
+
+#include "prolog/block_arena.h"
+
+namespace dibujo {
+
+void* allocate_large(std::size_t bytes) { return prolog::allocate_block(bytes); }
+
+void free_large(void* p, std::size_t) noexcept { prolog::free_block(p); }
+
+}  // namespace dibujo

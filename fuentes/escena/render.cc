@@ -1,0 +1,95 @@
+// Drawing a scene: texts line by line, boxes, circles, lines and connections with their arrowheads.
+#include "escena/render.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string_view>
+
+#include "escena/medida_texto.h"
+
+namespace dibujo {
+namespace {
+
+// An arrowhead with its tip at `tip`, pointing away from `tail`.
+void arrowhead(painter_target& target, point tail, point tip, rgb colour) {
+  double dx = tip.x - tail.x, dy = tip.y - tail.y;
+  double length = std::hypot(dx, dy);
+  if (length == 0.0) return;
+  dx /= length;
+  dy /= length;
+  point base{tip.x - dx * arrow_length, tip.y - dy * arrow_length};
+  double half = arrow_width / 2;
+  target.triangle(tip, {base.x - dy * half, base.y + dx * half}, {base.x + dy * half, base.y - dx * half},
+                  colour);
+}
+
+// A dashed line is drawn as its dashes: every target draws it alike, screen, printer and files.
+void draw_line(painter_target& target, point a, point b, const graphical& g) {
+  if (g.dashed) {
+    constexpr double dash = 6.0, gap = 4.0;
+    double length = std::hypot(b.x - a.x, b.y - a.y);
+    double ux = length > 0 ? (b.x - a.x) / length : 0.0, uy = length > 0 ? (b.y - a.y) / length : 0.0;
+    for (double from = 0.0; from < length; from += dash + gap) {
+      double to = std::min(from + dash, length);
+      target.line({a.x + ux * from, a.y + uy * from}, {a.x + ux * to, a.y + uy * to}, g.pen, g.colour);
+    }
+  } else {
+    target.line(a, b, g.pen, g.colour);
+  }
+  if (g.arrows == arrowheads::second || g.arrows == arrowheads::both) arrowhead(target, a, b, g.colour);
+  if (g.arrows == arrowheads::first || g.arrows == arrowheads::both) arrowhead(target, b, a, g.colour);
+}
+
+void draw_text(painter_target& target, const graphical& g) {
+  std::string_view text = g.text();
+  double height = line_height(g.points);
+  double baseline = g.y + line_ascent(g.points);
+  for (std::size_t start = 0;; baseline += height) {
+    std::size_t end = text.find('\n', start);
+    std::string_view line = text.substr(start, end == std::string_view::npos ? end : end - start);
+    double left = g.x;
+    if (g.align == text_align::centre) left += (g.w - line_width(line, g.points)) / 2;
+    if (!line.empty()) target.text(left, baseline, line, g.points, g.colour);
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+}
+
+void draw(const escena& scene, painter_target& target, const graphical& g) {
+  switch (g.kind) {
+    case graphical_kind::text:
+      draw_text(target, g);
+      break;
+    case graphical_kind::box:
+      if (g.pen > 0) target.box(g.x, g.y, g.w, g.h, g.pen, g.colour);
+      break;
+    case graphical_kind::circle:
+      target.circle(g.x + g.w / 2, g.y + g.h / 2, g.w, g.filled, g.fill, g.pen, g.colour);
+      break;
+    case graphical_kind::line:
+      draw_line(target, {g.x, g.y}, {g.x + g.w, g.y + g.h}, g);
+      break;
+    case graphical_kind::connection: {
+      const graphical& from = scene.at(g.from);
+      const graphical& to = scene.at(g.to);
+      graphical style = g;
+      style.arrows = arrowheads::second;
+      draw_line(target, {from.x + from.w / 2, from.y + from.h}, {to.x + to.w / 2, to.y}, style);
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+void render(const escena& scene, painter_target& target, const rect& area) {
+  scene.visit(area, [&](const graphical& g) { draw(scene, target, g); });
+}
+
+void render(const escena& scene, painter_target& target) {
+  constexpr double huge = std::numeric_limits<double>::max() / 4;
+  render(scene, target, {-huge, -huge, 2 * huge, 2 * huge});
+}
+
+}  // namespace dibujo

@@ -1,0 +1,130 @@
+// Kennedy's tree layout over a parent array: subtrees are summarised bottom-up by their extents,
+// fitted together once from the left and once from the right, and the two placements averaged.
+//
+// Nodes are visited in reverse pre-order, so every child is finished before its parent and nothing
+// recurses. Accumulated extents are grown in place: each fit or merge costs one step per level of the
+// extent being added, which keeps the whole layout linear in nodes times depth.
+#include "resolucion/layout.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+
+namespace dibujo {
+namespace {
+
+struct bounds {
+  double left;
+  double right;
+};
+
+// One pair per level, the first for the subtree's own root, relative to that root.
+using extent = std::vector<bounds>;
+
+// Least non-negative shift that keeps extent b (on the right) one unit clear of extent a.
+double fit(const extent& a, const extent& b) {
+  double shift = 0.0;
+  const std::size_t common = std::min(a.size(), b.size());
+  for (std::size_t k = 0; k < common; ++k) shift = std::max(shift, a[k].right - b[k].left + 1.0);
+  return shift;
+}
+
+// acc := merge(acc, b moved by x): b lies to the right of what acc already holds. b's first level
+// meets acc's level `first` (1 when acc is a parent's extent and b a child's).
+void merge_right(extent& acc, const extent& b, double x, std::size_t first = 0) {
+  const std::size_t common = std::min(acc.size() - first, b.size());
+  for (std::size_t k = 0; k < common; ++k) acc[first + k].right = b[k].right + x;
+  for (std::size_t k = common; k < b.size(); ++k) acc.push_back({b[k].left + x, b[k].right + x});
+}
+
+// acc := merge(b moved by x, acc): b lies to the left of what acc already holds.
+void merge_left(extent& acc, const extent& b, double x) {
+  const std::size_t common = std::min(acc.size(), b.size());
+  for (std::size_t k = 0; k < common; ++k) acc[k].left = b[k].left + x;
+  for (std::size_t k = common; k < b.size(); ++k) acc.push_back({b[k].left + x, b[k].right + x});
+}
+
+// Buffers reused from one node to the next.
+struct workspace {
+  std::vector<const extent*> children;
+  std::vector<double> from_left;
+  std::vector<double> placements;
+  extent acc;
+};
+
+// Placements of sibling subtrees (w.children) into w.placements: the mean of the tightest fit from
+// the left and from the right.
+void fitlist(workspace& w) {
+  const std::size_t n = w.children.size();
+  w.from_left.resize(n);
+  w.acc.clear();
+  for (std::size_t i = 0; i < n; ++i) {
+    w.from_left[i] = fit(w.acc, *w.children[i]);
+    merge_right(w.acc, *w.children[i], w.from_left[i]);
+  }
+  w.placements.resize(n);
+  w.acc.clear();
+  for (std::size_t i = n; i-- > 0;) {
+    const double from_right = -fit(*w.children[i], w.acc);
+    merge_left(w.acc, *w.children[i], from_right);
+    w.placements[i] = (w.from_left[i] + from_right) / 2;
+  }
+}
+
+}  // namespace
+
+std::vector<double> design(std::span<const int> parent) {
+  std::vector<frame_box> none;
+  return design(parent, {}, none);
+}
+
+std::vector<double> design(std::span<const int> parent, std::span<const std::size_t> framed,
+                           std::vector<frame_box>& frames) {
+  frames.clear();
+  const std::size_t n = parent.size();
+  std::vector<double> offset(n, 0.0);
+  if (n == 0) return offset;
+
+  // Children of every node, in order, as ranges of one array (pre-order keeps siblings sorted).
+  std::vector<std::size_t> first_child(n + 1, 0);
+  for (std::size_t i = 1; i < n; ++i) ++first_child[static_cast<std::size_t>(parent[i]) + 1];
+  for (std::size_t i = 0; i < n; ++i) first_child[i + 1] += first_child[i];
+  std::vector<std::size_t> child(n > 0 ? n - 1 : 0);
+  std::vector<std::size_t> filled(first_child.begin(), first_child.end() - 1);
+  for (std::size_t i = 1; i < n; ++i) child[filled[static_cast<std::size_t>(parent[i])]++] = i;
+
+  std::vector<extent> extents(n);
+  workspace w;
+  for (std::size_t i = n; i-- > 0;) {
+    w.children.clear();
+    for (std::size_t c = first_child[i]; c < first_child[i + 1]; ++c)
+      w.children.push_back(&extents[child[c]]);
+    fitlist(w);
+
+    // The node's own level, then the merge of its children's extents as placed.
+    extent own{{0.0, 0.0}};
+    for (std::size_t c = 0; c < w.children.size(); ++c) {
+      offset[child[first_child[i] + c]] = w.placements[c];
+      merge_right(own, *w.children[c], w.placements[c], 1);
+    }
+    // The children's extents are no longer needed once their parent holds the merge.
+    for (std::size_t c = first_child[i]; c < first_child[i + 1]; ++c) extent().swap(extents[child[c]]);
+    if (!framed.empty() && framed.back() == i) {
+      framed = framed.subspan(0, framed.size() - 1);
+      double left = 0.0, right = 0.0;
+      for (const bounds& b : own) {
+        left = std::min(left, b.left);
+        right = std::max(right, b.right);
+      }
+      left -= frame_margin;
+      right += frame_margin;
+      for (bounds& b : own) b = {left, right};
+      frames.push_back({i, left, right, own.size()});
+    }
+    extents[i] = std::move(own);
+  }
+  std::reverse(frames.begin(), frames.end());
+  return offset;
+}
+
+}  // namespace dibujo

@@ -1,0 +1,33 @@
+// Tree layout (Kennedy's functional tree drawing): every node's horizontal offset relative to its
+// parent, in layout units. Pure; knows nothing of texts or pixels.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+namespace dibujo {
+
+// A subtree drawn inside a frame: its root's index, the frame's sides relative to that root (layout
+// units) and the number of levels it spans from the root down.
+struct frame_box {
+  std::size_t node;
+  double left;
+  double right;
+  std::size_t levels;
+};
+
+// How far a frame stands beyond the outermost nodes it holds, in layout units.
+inline constexpr double frame_margin = 0.5;
+
+// The tree is given by its nodes in pre-order: parent[i] is the index of node i's parent, -1 for the
+// root (index 0). Returns one offset per node; the root's is 0.0.
+std::vector<double> design(std::span<const int> parent);
+
+// The same, where the subtrees of the nodes `framed` (indices, increasing) are framed: each keeps a rectangle,
+// its widest nodes plus the margin on every level it spans, clear of its neighbours as a node would
+// be. Their frames go to `frames`, in pre-order.
+std::vector<double> design(std::span<const int> parent, std::span<const std::size_t> framed,
+                           std::vector<frame_box>& frames);
+
+}  // namespace dibujo

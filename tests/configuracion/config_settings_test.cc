@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include "config_scratch_dir.h"
+#include "configuracion/arbolex_ini.h"
+#include "configuracion/presupuesto_nodos.h"
+
+namespace interfaz {
+namespace {
+
+TEST(ConstructionSettings, DepthStopsAtItsBoundsAndRestoreGivesTheRestoreValues) {
+  informacion_construccion c;
+  c.nivel = 100;
+  c.inc_nivel();
+  EXPECT_EQ(c.nivel, 100);
+  c.nivel = 1;
+  c.dec_nivel();
+  EXPECT_EQ(c.nivel, 1);
+  c.inc_nivel();
+  EXPECT_EQ(c.nivel, 2);
+
+  c.deteccion_ciclos = "maybe";  // anything but si turns into si
+  c.cambio_deteccion_ciclos();
+  EXPECT_EQ(c.deteccion_ciclos, "si");
+  c.cambio_deteccion_ciclos();
+  EXPECT_EQ(c.deteccion_ciclos, "no");
+
+  c.deteccion_ciclos = "si";
+  c.regla_busqueda = "indeterminada";
+  c.regla_seleccion = "derecha";
+  c.restaurar();
+  EXPECT_EQ(c.nivel, 10);
+  EXPECT_EQ(c.deteccion_ciclos, "no");
+  EXPECT_EQ(c.regla_busqueda, "arriba");
+  EXPECT_EQ(c.regla_seleccion, "izquierda");
+}
+
+TEST(DisplaySettings, StepsStopAtTheirBoundsAndShiftChoosesTheField) {
+  informacion_visualizacion v;
+  for (int i = 0; i < 182; ++i) v.inc_factor_o_desplazamiento_horizontal(false);
+  EXPECT_EQ(v.factor_horizontal, 200);
+  v.inc_factor_o_desplazamiento_horizontal(false);
+  EXPECT_EQ(v.factor_horizontal, 200);
+
+  v.dec_factor_o_desplazamiento_horizontal(true);  // the offset is at 0 already
+  EXPECT_EQ(v.desplazamiento_horizontal, 0);
+  EXPECT_EQ(v.factor_horizontal, 200);
+
+  v.inc_salto_o_desplazamiento_vertical(true);
+  EXPECT_EQ(v.desplazamiento_vertical, 1);
+  EXPECT_EQ(v.salto_vertical, 12);
+  v.salto_vertical = 1;
+  v.dec_salto_o_desplazamiento_vertical(false);
+  EXPECT_EQ(v.salto_vertical, 1);
+
+  v.fuente = 24;
+  v.inc_fuente();
+  EXPECT_EQ(v.fuente, 24);
+  v.fuente = 6;
+  v.dec_fuente();
+  EXPECT_EQ(v.fuente, 6);
+}
+
+TEST(DisplaySettings, ChoicesCycleAndRestore) {
+  informacion_visualizacion v;
+  std::vector<std::string> labels;
+  for (int i = 0; i < 3; ++i) {
+    v.cambio_etiqueta_arcos();
+    labels.push_back(v.etiqueta_arcos);
+  }
+  EXPECT_EQ(labels, (std::vector<std::string>{"umg", "numclausula", "ambos"}));
+  v.cambio_objetivo_mostrado();
+  v.cambio_alineacion_objetivos();
+  EXPECT_EQ(v.objetivo_mostrado, "seleccionado");
+  EXPECT_EQ(v.alineacion_objetivos, "no");
+
+  v.fuente_restauracion = 12;
+  v.factor_horizontal = 50;
+  v.desplazamiento_vertical = 7;
+  v.fuente = 20;
+  v.cambio_etiqueta_arcos();
+  v.restaurar();
+  EXPECT_EQ(v.factor_horizontal, 18);
+  EXPECT_EQ(v.salto_vertical, 12);
+  EXPECT_EQ(v.desplazamiento_vertical, 0);
+  EXPECT_EQ(v.fuente, 12);
+  EXPECT_EQ(v.etiqueta_arcos, "ambos");
+  EXPECT_EQ(v.objetivo_mostrado, "completo");
+  EXPECT_EQ(v.alineacion_objetivos, "si");
+}
+
+struct all_settings {
+  informacion_general general;
+  informacion_colores colores;
+  informacion_construccion construccion;
+  informacion_visualizacion visualizacion;
+
+  std::string read(const std::filesystem::path& ini) {
+    std::string warning = read_startup_file(ini, general, construccion, colores);
+    choose_start_font(general, visualizacion);
+    return warning;
+  }
+};
+
+TEST(StartupFile, EntriesSetTheirSettingsAndLaterOnesWin) {
+  scratch_dir dir;
+  dir.write("arbolex.ini",
+            "\xEF\xBB\xBF% start-up settings, saved with a byte-order mark\n"
+            "idioma(en). ciclo(si). max_nodos(5000). errorColor(orangeRed).\n"
+            "editor('C:\\\\Program Files\\\\ed.exe').\n"
+            "edInterno(grande).\n"
+            "nodoColor(pink). nodocolor(yellow). nodoColor(orange).\n"
+            "colorPasoAPaso(cyan). unknownKey(x).\n");
+  all_settings s;
+  EXPECT_EQ(s.read(dir.path() / "arbolex.ini"), "");
+  EXPECT_EQ(s.general.idioma, "en");
+  EXPECT_EQ(s.general.mi_editor, "C:\\Program Files\\ed.exe");
+  EXPECT_EQ(s.general.editor_interno, "grande");
+  EXPECT_EQ(s.construccion.deteccion_ciclos, "si");
+  EXPECT_EQ(s.colores.nodo, "orange");
+  EXPECT_EQ(s.colores.colorPasoAPaso, "cyan");
+  EXPECT_EQ(s.colores.error, "orangeRed");
+  EXPECT_EQ(s.colores.fallo, "red");
+  EXPECT_EQ(s.construccion.max_nodos, "5000");
+  EXPECT_EQ(s.visualizacion.fuente, 12);
+
+  s.construccion.restaurar();
+  s.visualizacion.fuente = 20;
+  s.visualizacion.restaurar();
+  EXPECT_EQ(s.construccion.deteccion_ciclos, "no");
+  EXPECT_EQ(s.visualizacion.fuente, 12);
+  EXPECT_EQ(s.visualizacion.fuente_minimo, 6);
+  EXPECT_EQ(s.visualizacion.fuente_maximo, 24);
+}
+
+TEST(StartupFile, MissingFileChangesNothing) {
+  scratch_dir dir;
+  all_settings s;
+  s.visualizacion.fuente = 15;
+  EXPECT_EQ(s.read(dir.path() / "arbolex.ini"), "");
+  EXPECT_EQ(s.general.idioma, "es");
+  EXPECT_EQ(s.general.editor_interno, "chico");
+  EXPECT_EQ(s.construccion.deteccion_ciclos, "no");
+  EXPECT_EQ(s.colores.nodo, "darkBlue");
+  EXPECT_EQ(s.visualizacion.fuente, 10);
+  EXPECT_EQ(s.visualizacion.fuente_restauracion, 10);
+}
+
+TEST(StartupFile, BadEntriesAreSkippedAndTheFirstOneReported) {
+  scratch_dir dir;
+  dir.write("arbolex.ini",
+            "ciclo(si).\n"
+            "ciclo(si, no).\n"
+            "idioma(en\n"
+            "editor(emacs).\n"
+            "topeColor(42).\n"
+            "falloColor(pink).\n");
+  all_settings s;
+  const std::string warning = s.read(dir.path() / "arbolex.ini");
+  EXPECT_NE(warning.find("domain_error(entry,ciclo(si,no))"), std::string::npos) << warning;
+  EXPECT_NE(warning.find("arbolex.ini"), std::string::npos) << warning;
+  EXPECT_EQ(warning.find("syntax_error"), std::string::npos) << warning;
+  EXPECT_EQ(s.construccion.deteccion_ciclos, "si");
+  EXPECT_EQ(s.general.idioma, "es");
+  EXPECT_EQ(s.colores.tope, "gray");
+  EXPECT_EQ(s.colores.fallo, "pink");
+}
+
+TEST(StartupFile, ASyntaxErrorIsReportedWithItsLine) {
+  scratch_dir dir;
+  dir.write("arbolex.ini", "ciclo(si).\n\nidioma(en)) .\nedInterno(grande).\n");
+  all_settings s;
+  const std::string warning = s.read(dir.path() / "arbolex.ini");
+  EXPECT_NE(warning.find("syntax_error("), std::string::npos) << warning;
+  EXPECT_NE(warning.find(":3)"), std::string::npos) << warning;
+  EXPECT_EQ(s.construccion.deteccion_ciclos, "si");
+  EXPECT_EQ(s.general.editor_interno, "grande");
+}
+
+// The node budget: the environment first, then the start-up file; a value that is no budget is told
+// in the table's language and the next source is used.
+TEST(NodeBudget, EnvironmentThenStartupFileThenDefault) {
+  const idioma table;
+  informacion_construccion c;
+  ::unsetenv("ARBOLEX_MAX_NODES");
+  EXPECT_FALSE(presupuesto_nodos(c, table).max_nodos);
+  c.max_nodos = "5000";
+  EXPECT_EQ(presupuesto_nodos(c, table).max_nodos, 5000u);
+  ::setenv("ARBOLEX_MAX_NODES", "300", 1);
+  EXPECT_EQ(presupuesto_nodos(c, table).max_nodos, 300u);
+  ::setenv("ARBOLEX_MAX_NODES", "abc", 1);
+  c.max_nodos = "-5";
+  const presupuesto both_bad = presupuesto_nodos(c, table);
+  ::unsetenv("ARBOLEX_MAX_NODES");
+  EXPECT_FALSE(both_bad.max_nodos);
+  EXPECT_EQ(both_bad.aviso,
+            "ARBOLEX_MAX_NODES: el número máximo de nodos debe ser un entero de 1 a 1000000000, no «abc».\n"
+            "Se usa el valor por omisión.\n"
+            "arbolex.ini max_nodos: el número máximo de nodos debe ser un entero de 1 a 1000000000, no «-5».\n"
+            "Se usa el valor por omisión.");
+}
+
+}  // namespace
+}  // namespace interfaz

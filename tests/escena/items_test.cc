@@ -1,0 +1,67 @@
+// Drawable items and stores: the node texts a tree item gets, the listing text of a clause, the
+// break-point toggle, and the store's bounds.
+#include <gtest/gtest.h>
+
+#include "escena_fixture.h"
+
+namespace dibujo::testing {
+namespace {
+
+using resolucion::end_mark;
+
+TEST(InformacionArbol, TextsOfEachKind) {
+  headless_world m;
+  m.ejec.cargar(arbol({{.objetivo = {"r"}},
+                       {.padre = 1, .objetivo = {"p(X)"}, .paso_numero = 1},
+                       {.padre = 2, .objetivo = {"s"}, .paso_numero = 1},
+                       {.padre = 3, .objetivo = {"p(X)", "q(X)"}, .paso_numero = 1, .seleccionado = 2},
+                       {.padre = 4, .paso_numero = 1, .fin = end_mark::exito, .respuesta = "{X/a}"},
+                       {.padre = 4, .objetivo = {"q(b)"}, .paso_numero = 1},
+                       {.padre = 6, .objetivo = {"t"}, .paso_numero = 2, .fin = end_mark::corte, .marca = 3}}));
+  struct {
+    int nodo;
+    std::string completo, seleccionado;
+  } cases[] = {
+      {2, "2) p(X)", "2) p(X)"},
+      {4, "4) p(X), q(X)", "4) -q(X)-"},
+      {5, "5. éxito\n{X/a}", "5. éxito\n{X/a}"},
+      {7, "7) Rama\npodada cl(2)", "7) Rama\npodada cl(2)"},
+  };
+  for (const auto& c : cases) {
+    const informacion_arbol& item = *m.recArbol.elemento(c.nodo);
+    EXPECT_EQ(item.texto_completo, c.completo) << c.nodo;
+    EXPECT_EQ(item.texto_seleccionado, c.seleccionado) << c.nodo;
+  }
+}
+
+TEST(InformacionPrograma, ListingTextsAndBreakPointToggle) {
+  informacion_programa hecho(1, "p(a)", {});
+  EXPECT_EQ(hecho.texto, "1 p(a).");
+  informacion_programa regla(2, "p(X)", {"q(X)", "r(X)"});
+  EXPECT_EQ(regla.texto, "2 p(X):-\n       q(X),\n       r(X).");
+  EXPECT_FALSE(regla.activado);
+  regla.activar_desactivar();
+  EXPECT_TRUE(regla.activado);
+  regla.activar_desactivar();
+  EXPECT_FALSE(regla.activado);
+}
+
+TEST(Recorrido, PositionsCountFromOneAndAClearedStoreIsEmpty) {
+  recorrido<informacion_programa> store;
+  store.insertar_ultimo(informacion_programa(1, "a", {}));
+  store.insertar_ultimo(informacion_programa(2, "b", {}));
+  EXPECT_EQ(store.elemento(1)->cabeza, "a");
+  EXPECT_EQ(store.elemento(2)->cabeza, "b");
+  EXPECT_EQ(store.elemento(0), nullptr);
+  EXPECT_EQ(store.elemento(3), nullptr);
+  // Items a holder still points into outlive the clearing.
+  std::shared_ptr<const void> held = store.anchor();
+  const informacion_programa* first = store.elemento(1);
+  store.borrar();
+  EXPECT_EQ(store.longitud(), 0);
+  EXPECT_EQ(store.elemento(1), nullptr);
+  EXPECT_EQ(first->cabeza, "a");
+}
+
+}  // namespace
+}  // namespace dibujo::testing
