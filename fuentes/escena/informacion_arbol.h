@@ -59,10 +59,11 @@ class informacion_arbol {
   int indice;                            // position from 1 of the selected literal
   std::shared_ptr<const resolucion::branch_error> error;  // what ended an error leaf
   bool subsidiaria = false;  // the root of a subsidiary tree (\+, findall/3): hangs by a dashed arc
-  // For such a root, its tree's frame: sides relative to the root in layout units, levels spanned.
+  // For such a root, its tree's frame: sides relative to the root in layout units, and the number of
+  // the tree's last node.
   double marco_izquierda = 0.0;
   double marco_derecha = 0.0;
-  int marco_niveles = 0;
+  int marco_ultimo = 0;
   bool con_variables = false;  // a \+ step whose goal still holds variables (floundering)
 };
 

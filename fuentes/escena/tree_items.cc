@@ -1,6 +1,7 @@
 // A built tree into items, and where they stand.
 #include "escena/tree_items.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -76,7 +77,7 @@ void tree_items::cargar(resolucion::display_tree arbol) {
     nuevo.subsidiaria = nodo.subsidiaria;
     nuevo.marco_izquierda = nodo.marco_izquierda;
     nuevo.marco_derecha = nodo.marco_derecha;
-    nuevo.marco_niveles = nodo.marco_niveles;
+    nuevo.marco_ultimo = nodo.marco_ultimo;
     nuevo.con_variables = nodo.con_variables;
     const informacion_arbol& item = arbol_nuevo.insertar_ultimo(std::move(nuevo));
     items[i] = &item;
@@ -112,8 +113,9 @@ void tree_items::coordenadas(informacion_arbol& item) {
     item.coordenada_x = 0.0;
     item.coordenada_y = infoV.desplazamiento_vertical * 5;
   }
-  if (item.coordenada_x - 50 <= infoG.maxima_longitud_rama_izquierda)
-    infoG.maxima_longitud_rama_izquierda = item.coordenada_x - 50;
+  // A subsidiary tree's frame reaches further left than its root.
+  double left = item.coordenada_x + std::min(0.0, item.marco_izquierda * infoV.unidad_horizontal());
+  if (left - 50 <= infoG.maxima_longitud_rama_izquierda) infoG.maxima_longitud_rama_izquierda = left - 50;
 }
 
 void tree_items::maximo_ancho(const informacion_programa& item) {

@@ -197,7 +197,7 @@ void tree_scene::imprimir_informacion(informacion_arbol& item) {
   caja_.x = X;
   caja_.y = Y;
 
-  if (item.subsidiaria) frame_subsidiary_tree(item, size.h);
+  if (item.subsidiaria) frame_subsidiary_tree(item, points);
   graphical goal = text(X, Y, *item.texto_objetivo.contenido, points, item.texto_objetivo.color, text_align::centre);
   goal.tag = item.numero_nodo;
   goal.tag_kind = node_text;
@@ -252,17 +252,34 @@ rgb tree_scene::label_colour(const informacion_arbol& item) const {
   return color(item.clausula == 0 ? infoCol.unificacion_primitiva : infoCol.unificacion);
 }
 
-// The frame of a subsidiary tree, drawn with its root: it shows at once where the tree will grow. The
-// layout kept its rectangle clear of the other nodes; rows are `text_height` high.
-void tree_scene::frame_subsidiary_tree(const informacion_arbol& root, double text_height) {
-  const double margin = text_height / 2 + 4;
-  const double x = infoG.desplazamiento + root.coordenada_x;
+// The frame of a subsidiary tree, drawn with its root: it shows at once where the tree will grow. It
+// is the rectangle the layout kept clear of the other nodes, widened to the texts of the tree's own
+// nodes should they reach further, and from the root's text down to its deepest node's.
+void tree_scene::frame_subsidiary_tree(const informacion_arbol& root, double points) {
+  constexpr double margin = 6.0;
+  const double D = infoG.desplazamiento;
+  double left = D + root.coordenada_x + root.marco_izquierda * infoV.unidad_horizontal();
+  double right = D + root.coordenada_x + root.marco_derecha * infoV.unidad_horizontal();
+  double top = root.coordenada_y, bottom = root.coordenada_y;
+  for (int k = root.numero_nodo; k <= root.marco_ultimo; ++k) {
+    const informacion_arbol* node = recArbol.elemento(k);
+    if (!node) break;
+    const std::string& shown = infoV.objetivo_mostrado == "completo" ? node->texto_completo : node->texto_seleccionado;
+    text_size size = medir_texto(shown, points);
+    const double x = D + node->coordenada_x;
+    double y = node->coordenada_y;
+    if (infoV.alineacion_objetivos != "si") y += node->arriba_o_abajo == posicion::arriba ? size.h / 2 : -size.h / 2;
+    left = std::min(left, x - size.w / 2 - margin);
+    right = std::max(right, x + size.w / 2 + margin);
+    top = std::min(top, y);
+    bottom = std::max(bottom, y + size.h);
+  }
   graphical box;
   box.kind = graphical_kind::box;
-  box.x = x + root.marco_izquierda * infoV.unidad_horizontal();
-  box.y = root.coordenada_y - margin;
-  box.w = static_cast<float>((root.marco_derecha - root.marco_izquierda) * infoV.unidad_horizontal());
-  box.h = static_cast<float>((root.marco_niveles - 1) * infoV.salto_fila() + text_height + 2 * margin);
+  box.x = left;
+  box.y = top - margin;
+  box.w = static_cast<float>(right - left);
+  box.h = static_cast<float>(bottom - top + 2 * margin);
   box.colour = label_colour(root);
   scene_.add(box);
 }

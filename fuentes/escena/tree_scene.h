@@ -89,7 +89,7 @@ class tree_scene {
   void label_text(const informacion_arbol& item, std::string& out) const;
   rgb label_colour(const informacion_arbol& item) const;
   static bool opens_unification(const informacion_arbol& item);
-  void frame_subsidiary_tree(const informacion_arbol& root, double text_height);
+  void frame_subsidiary_tree(const informacion_arbol& root, double points);
   double font_points() const;
 
   escena& scene_;

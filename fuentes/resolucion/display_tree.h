@@ -50,11 +50,12 @@ struct display_node {
   // The node's step is a \+ whose goal still holds variables ("floundering"): drawn as Prolog runs it.
   bool con_variables = false;
   // This node is the root of its parent's subsidiary tree, not one of its children. Its tree is drawn
-  // in a frame: sides relative to this node in layout units, and the levels it spans from here down.
+  // in a frame: sides relative to this node in layout units, and its nodes, numbered from this one
+  // to marco_ultimo.
   bool subsidiaria = false;
   double marco_izquierda = 0.0;
   double marco_derecha = 0.0;
-  int marco_niveles = 0;
+  int marco_ultimo = 0;
   std::shared_ptr<const branch_error> error;  // fin == error
 };
 

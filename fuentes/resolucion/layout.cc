@@ -119,7 +119,7 @@ std::vector<double> design(std::span<const int> parent, std::span<const std::siz
       left -= frame_margin;
       right += frame_margin;
       for (bounds& b : own) b = {left, right};
-      frames.push_back({i, left, right, own.size()});
+      frames.push_back({i, left, right});
     }
     extents[i] = std::move(own);
   }

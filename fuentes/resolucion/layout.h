@@ -8,17 +8,16 @@
 
 namespace dibujo {
 
-// A subtree drawn inside a frame: its root's index, the frame's sides relative to that root (layout
-// units) and the number of levels it spans from the root down.
+// A subtree drawn inside a frame: its root's index and the frame's sides relative to that root, in
+// layout units.
 struct frame_box {
   std::size_t node;
   double left;
   double right;
-  std::size_t levels;
 };
 
 // How far a frame stands beyond the outermost nodes it holds, in layout units.
-inline constexpr double frame_margin = 0.5;
+inline constexpr double frame_margin = 1.0;
 
 // The tree is given by its nodes in pre-order: parent[i] is the index of node i's parent, -1 for the
 // root (index 0). Returns one offset per node; the root's is 0.0.

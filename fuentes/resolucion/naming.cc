@@ -202,11 +202,11 @@ void sustituir_variables_sld(const sld_build& build, std::span<const double> off
     d.padre = node.parent;
     d.subsidiaria = node.subsidiaria;
     d.marco_izquierda = d.marco_derecha = 0.0;
-    d.marco_niveles = 0;
+    d.marco_ultimo = 0;
     if (!frames.empty() && frames.front().node == i) {
       d.marco_izquierda = frames.front().left;
       d.marco_derecha = frames.front().right;
-      d.marco_niveles = static_cast<int>(frames.front().levels);
+      d.marco_ultimo = d.numero + subtree[i] - 1;
       frames = frames.subspan(1);
     }
     // The subsidiary tree, made before the node's children, is numbered like a first child.
