@@ -3,6 +3,7 @@
 #include "escena/tree_scene.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "escena/medida_texto.h"
 
@@ -261,9 +262,15 @@ void tree_scene::frame_subsidiary_tree(const informacion_arbol& root, double poi
   double left = D + root.coordenada_x + root.marco_izquierda * infoV.unidad_horizontal();
   double right = D + root.coordenada_x + root.marco_derecha * infoV.unidad_horizontal();
   double top = root.coordenada_y, bottom = root.coordenada_y;
+  // The frames nested in this one, still open at node k: this one's bottom edge goes below theirs.
+  std::vector<int> nested;
+  std::size_t nesting = 0;
   for (int k = root.numero_nodo; k <= root.marco_ultimo; ++k) {
     const informacion_arbol* node = recArbol.elemento(k);
     if (!node) break;
+    while (!nested.empty() && nested.back() < k) nested.pop_back();
+    if (node->subsidiaria && k != root.numero_nodo) nested.push_back(node->marco_ultimo);
+    nesting = std::max(nesting, nested.size());
     const std::string& shown = infoV.objetivo_mostrado == "completo" ? node->texto_completo : node->texto_seleccionado;
     text_size size = medir_texto(shown, points);
     const double x = D + node->coordenada_x;
@@ -279,7 +286,7 @@ void tree_scene::frame_subsidiary_tree(const informacion_arbol& root, double poi
   box.x = left;
   box.y = top - margin;
   box.w = static_cast<float>(right - left);
-  box.h = static_cast<float>(bottom - top + 2 * margin);
+  box.h = static_cast<float>(bottom - top + (2 + static_cast<double>(nesting)) * margin);
   box.colour = label_colour(root);
   scene_.add(box);
 }
