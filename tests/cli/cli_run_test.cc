@@ -211,6 +211,12 @@ TEST_F(CliRun, SubsidiaryTreesHangFromTheirNodes) {
   const json& findall = doc["arbol"]["hijos"][1];
   EXPECT_EQ(findall["subarbol"]["hijos"][1]["numero"], json{12.0});
   EXPECT_EQ(findall["hijos"][0]["sustitucion"].str(), "{L/[1,2]}");
+  // Undecided at the depth limit: the end mark follows the subsidiary tree, at every nesting.
+  const json undecided = run_json({"-n", "4", fixture("indecisa"), fixture("indecisa_objetivo")});
+  const json& outer = undecided["arbol"]["hijos"][0];
+  EXPECT_EQ(outer["fin"].str(), "tope");
+  EXPECT_EQ(outer["subarbol"]["hijos"][0]["fin"].str(), "tope");
+  EXPECT_EQ(outer["subarbol"]["hijos"][0]["subarbol"]["numero"], json{5.0});
   // Switched off, the constructs are ordinary literals without clauses.
   EXPECT_EQ(run({"--negation", "no", fixture("negacion"), fixture("negacion_objetivo")}).out,
             "1: p;findall(X,e(X),L)  fallo\n");
