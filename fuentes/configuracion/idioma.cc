@@ -16,7 +16,10 @@
 namespace interfaz {
 namespace {
 
-constexpr std::array<text_entry, 102> kDefaults{{
+// The 102 entries every language file holds, in their fixed order, then the entries added since, which
+// a file may lack (an older file): those keep their defaults.
+constexpr text_entry kDefaults[] = {
+
     {"completar", "Completar"},
     {"iniciar", "Iniciar"},
     {"cancelar", "Cancelar"},
@@ -119,13 +122,51 @@ constexpr std::array<text_entry, 102> kDefaults{{
     {"ac_director", "Director del proyecto : ~w"},
     {"ac_alumno", "Alumno : ~w"},
     {"ac_fecha", "Enero 2002"},
-}};
+    // Added entries.
+    {"nombre_idioma", "Español"},
+    {"idioma_menu", "Idioma"},
+    {"pantalla_completa_menu", "Pantalla completa (F11)"},
+    {"salida", "Salida"},
+    {"salida_nodos", "Nodos"},
+    {"salida_texto", "Texto"},
+    {"recientes_menu", "Recientes"},
+    {"barra_estado_construccion", "Nivel: ~d, Ciclos: ~w"},
+    {"tamano_fuente_teclas", "Tamaño fuente (j k)"},
+    {"exportar_dibujo", "Exportar el dibujo"},
+    {"formato", "Formato"},
+    {"formato_eps", "EPS: PostScript encapsulado, una página"},
+    {"formato_pdf", "PDF: tamaño natural, varias páginas si no cabe en una"},
+    {"formato_svg", "SVG: dibujo vectorial con sus textos"},
+    {"formato_png", "PNG: imagen"},
+    {"sobrescribir", "~w ya existe.~n¿Desea sustituirlo?"},
+    {"error_escritura", "No se puede escribir ~w~n~w"},
+    {"motivo_permiso", "No tiene permiso para hacerlo."},
+    {"motivo_no_existe", "La carpeta no existe."},
+    {"motivo_espacio", "No queda espacio en el disco."},
+    {"motivo_solo_lectura", "El disco solo admite lectura."},
+    {"motivo_otro", "El sistema ha respondido con el error ~d."},
+    {"error_png_grande", "El dibujo mide ~d × ~d píxeles: es demasiado para una imagen PNG, que admite como mucho ~d por lado y ~d millones en total.~nExpórtelo como PDF o SVG."},
+    {"error_impresion", "No se puede imprimir en ~w."},
+    {"error_editor_arranque", "No se ha podido ejecutar el editor ~w."},
+    {"error_editor_estado", "El editor ~w ha terminado con el estado ~d."},
+    {"ayuda_editor", "Para usar otro editor, escriba editor('orden') en ~w."},
+    {"error_desconocido", "error desconocido"},
+    {"umg_traza", "umg: "},
+    {"no_unifican", "No unifican"},
+    {"no_variable_y_termino", "No hay variable y termino: "},
+    {"constantes_distintas", "Constantes distintas"},
+    {"constante_y_funtor", "Constante y funtor"},
+    {"funtor_y_constante", "Funtor y constante"},
+    {"hay_occur_check", "Hay occur check "},
+    {"funtores_distintos", "Funtores distintos "},
+};
+static_assert(kDefaults[required_entries - 1].clave == "ac_fecha");
 
 // Position of each key in the table.
 const std::unordered_map<std::string_view, std::size_t>& key_index() {
   static const auto index = [] {
     std::unordered_map<std::string_view, std::size_t> m;
-    for (std::size_t i = 0; i < kDefaults.size(); ++i) m.emplace(kDefaults[i].clave, i);
+    for (std::size_t i = 0; i < std::size(kDefaults); ++i) m.emplace(kDefaults[i].clave, i);
     return m;
   }();
   return index;
@@ -154,31 +195,54 @@ void append_argument(std::string& out, const texto_arg& arg) {
 
 std::span<const text_entry> default_texts() { return kDefaults; }
 
+namespace {
+
+// Each file where the working directory has it, else in the user's folder or the copy installed with
+// the program, so that the program runs from any folder; a missing file keeps its ./ name for the
+// message.
+std::filesystem::path data_file(std::string_view relative) {
+  std::filesystem::path found = buscar_dato(relative);
+  return found == std::filesystem::path(relative) ? "." / found : found;
+}
+
+}  // namespace
+
 idioma& idioma::instancia() {
-  // Each file where the working directory has it, else the copy installed with the program, so that
-  // the program runs from any folder; a missing file keeps its ./ name for the message.
-  static idioma table{[](std::string_view relative) {
-    std::filesystem::path found = buscar_dato(relative);
-    return found == std::filesystem::path(relative) ? "." / found : found;
-  }};
+  static idioma table{data_file};
   return table;
 }
 
+void idioma::usar(idioma tabla) { instancia() = std::move(tabla); }
+
+idioma idioma::del_codigo(const std::string& codigo) { return idioma(codigo, data_file); }
+
 idioma::idioma() {
-  textos_.reserve(kDefaults.size());
+  textos_.reserve(std::size(kDefaults));
   for (const auto& entry : kDefaults) textos_.emplace_back(entry.texto);
 }
 
 idioma::idioma(const std::filesystem::path& directorio)
     : idioma([&directorio](std::string_view relative) { return directorio / relative; }) {}
 
-idioma::idioma(const std::function<std::filesystem::path(std::string_view)>& ubicar) : idioma() {
-  for (const auto& [clave, valor] : read_startup_entries(ubicar("arbolex.ini")).entries) {
-    if (clave == "idioma") idioma_ = valor;
-  }
+idioma::idioma(const std::function<std::filesystem::path(std::string_view)>& ubicar)
+    : idioma(code_of_startup_file(ubicar("arbolex.ini")), ubicar) {}
+
+idioma::idioma(std::string codigo, const std::function<std::filesystem::path(std::string_view)>& ubicar)
+    : idioma() {
+  idioma_ = std::move(codigo);
   const std::filesystem::path fichero = ubicar("lenguaje/" + idioma_ + ".lng");
   load(fichero, fichero.string());
 }
+
+std::string idioma::code_of_startup_file(const std::filesystem::path& fichero) {
+  std::string code = "es";
+  for (const auto& [clave, valor] : read_startup_entries(fichero).entries) {
+    if (clave == "idioma") code = valor;
+  }
+  return code;
+}
+
+const std::string& idioma::language_name() const { return own_name_.empty() ? idioma_ : own_name_; }
 
 const std::string& idioma::texto(std::string_view clave) const {
   const auto& index = key_index();
@@ -191,8 +255,10 @@ const std::string& idioma::texto(std::string_view clave) const {
   return textos_[found->second];
 }
 
-// Every entry must be in place before any text is replaced; a wrong, missing or misplaced entry
-// leaves the defaults without a word, while a file that cannot be opened or read is reported.
+// Every one of the first 102 entries must be in place before any text is replaced; a wrong, missing or
+// misplaced entry leaves the defaults without a word, while a file that cannot be opened or read is
+// reported. The entries added since may follow, in any order; the first term that is not one of them
+// ends the reading, so a file written before they existed loads with their defaults.
 void idioma::load(const std::filesystem::path& fichero, const std::string& shown_name) {
   const auto text = prolog::read_text_file(fichero);
   if (!text) {
@@ -202,8 +268,8 @@ void idioma::load(const std::filesystem::path& fichero, const std::string& shown
   prolog::term_arena arena;
   prolog::term_reader reader(*text, arena);
   std::vector<std::string> read_texts;
-  read_texts.reserve(kDefaults.size());
-  for (const auto& entry : kDefaults) {
+  read_texts.reserve(std::size(kDefaults));
+  for (const auto& entry : std::span(kDefaults).first(required_entries)) {
     const prolog::read_outcome read = reader.next();
     if (read.status == prolog::read_status::error) {
       load_error_ = syntax_error_text(shown_name, read.error);
@@ -213,6 +279,17 @@ void idioma::load(const std::filesystem::path& fichero, const std::string& shown
     auto value = entry_text(read.value, entry.clave);
     if (!value) return;
     read_texts.push_back(std::move(*value));
+  }
+  for (const auto& entry : std::span(kDefaults).subspan(required_entries)) read_texts.emplace_back(entry.texto);
+  for (;;) {
+    const prolog::read_outcome read = reader.next();
+    if (read.status != prolog::read_status::term || !prolog::is_compound(read.value)) break;
+    const auto found = key_index().find(prolog::name_of(read.value).name());
+    if (found == key_index().end() || found->second < required_entries) break;
+    auto value = entry_text(read.value, found->first);
+    if (!value) break;
+    if (found->first == "nombre_idioma") own_name_ = *value;
+    read_texts[found->second] = std::move(*value);
   }
   textos_ = std::move(read_texts);
   loaded_ = true;

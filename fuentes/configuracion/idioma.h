@@ -24,7 +24,11 @@ struct text_entry {
   std::string_view texto;
 };
 
-// The 102 keys in language-file order, with their default texts (UTF-8).
+// How many entries every language file holds, in the fixed order of the table.
+inline constexpr std::size_t required_entries = 102;
+
+// Every key in language-file order, with its default text (UTF-8): the required entries, then the
+// ones added since, which an older file may lack.
 std::span<const text_entry> default_texts();
 
 class idioma : public resolucion::text_table {
@@ -34,12 +38,23 @@ class idioma : public resolucion::text_table {
   // when it is there, else from the data installed with the program.
   static idioma& instancia();
 
+  // Makes `tabla` the process's table: the user chose another language.
+  static void usar(idioma tabla);
+
+  // The table of language `codigo`, from lenguaje/<codigo>.lng found like the process's table's file.
+  static idioma del_codigo(const std::string& codigo);
+
   // A table holding the default texts only.
   idioma();
   // The table as created in `directorio`: reads its arbolex.ini and lenguaje/<code>.lng.
   explicit idioma(const std::filesystem::path& directorio);
   // The same, with each of those relative names turned into the file to read by `ubicar`.
   explicit idioma(const std::function<std::filesystem::path(std::string_view)>& ubicar);
+  // The table of language `codigo`, its file lenguaje/<codigo>.lng turned into a path by `ubicar`.
+  idioma(std::string codigo, const std::function<std::filesystem::path(std::string_view)>& ubicar);
+
+  // The language code of the last idioma(Code) entry of a start-up file; "es" when there is none.
+  static std::string code_of_startup_file(const std::filesystem::path& fichero);
 
   // The current text of a key of the table (UTF-8). Naming a key that is not in the table is a
   // programming error.
@@ -47,6 +62,8 @@ class idioma : public resolucion::text_table {
 
   // The language code (the table's `idioma` field).
   const std::string& language_code() const { return idioma_; }
+  // The language's own name, as its file gives it (nombre_idioma); the code when the file does not.
+  const std::string& language_name() const;
 
   // Why the language file could not be loaded, written in standard term syntax, to be shown once;
   // empty when it loaded, or when it was rejected silently for a wrong, missing or misplaced entry.
@@ -61,6 +78,7 @@ class idioma : public resolucion::text_table {
   std::string idioma_ = "es";
   std::vector<std::string> textos_;  // in table order
   std::string load_error_;
+  std::string own_name_;
   bool loaded_ = false;
 };
 

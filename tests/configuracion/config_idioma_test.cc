@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <regex>
 
 #include "config_scratch_dir.h"
 #include "configuracion/idioma.h"
+#include "configuracion/idiomas_disponibles.h"
+#include "configuracion/motivo.h"
+#include "prolog/reader.h"
 #include "resolucion/failure.h"
 
 namespace interfaz {
@@ -39,6 +44,13 @@ std::string entry(std::size_t, const std::string& key, const std::string& text) 
   return key + "(" + text + ").\n";
 }
 
+// A file written before any entry was added to the table: the required entries only.
+std::string older_file() {
+  return language_file([](std::size_t i, const std::string& key, const std::string& text) {
+    return i < required_entries ? entry(i, key, text) : std::string();
+  });
+}
+
 void expect_defaults(const idioma& table) {
   EXPECT_FALSE(table.loaded());
   for (const auto& e : default_texts()) EXPECT_EQ(table.texto(e.clave), e.texto) << e.clave;
@@ -46,10 +58,10 @@ void expect_defaults(const idioma& table) {
 
 TEST(LanguageTable, DefaultTableHasTheKeysInFileOrder) {
   const auto defaults = default_texts();
-  ASSERT_EQ(defaults.size(), 102u);
+  ASSERT_GT(defaults.size(), required_entries);
   EXPECT_EQ(defaults.front().clave, "completar");
   EXPECT_EQ(defaults[79].clave, "error_falta_memoria");
-  EXPECT_EQ(defaults.back().clave, "ac_fecha");
+  EXPECT_EQ(defaults[required_entries - 1].clave, "ac_fecha");
   const idioma table;
   EXPECT_EQ(table.language_code(), "es");
   EXPECT_EQ(table.texto("paso1"), "   Paso 1: ");
@@ -167,6 +179,37 @@ TEST(LanguageTable, LoadIsAllOrNothing) {
   }
 }
 
+// The entries added after the first 102 may be missing (a file written before they existed), come in
+// any order, or be followed by anything; each one read replaces its default.
+TEST(LanguageTable, AddedEntriesAreOptional) {
+  const auto added = default_texts().subspan(required_entries);
+  ASSERT_GE(added.size(), 2u);
+  const std::string second_key(added[1].clave);
+  struct test_case {
+    const char* name;
+    std::string extra;
+    const char* own_name;     // language_name(), the code "xx" when the file gives none
+    const char* second_text;  // the text of the second added key
+  };
+  const test_case cases[] = {
+      {"an older file", "", "xx", added[1].texto.data()},
+      {"two added, in another order", second_key + "('Zwei').\nnombre_idioma('Xish').\n", "Xish", "Zwei"},
+      {"reading stops at an unknown key", "otra('a').\nnombre_idioma('Xish').\n", "xx", added[1].texto.data()},
+      {"and at a syntax error", "nombre_idioma('Xish').\n) (.\n" + second_key + "('Zwei').\n", "Xish",
+       added[1].texto.data()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    scratch_dir dir;
+    dir.write("lenguaje/xx.lng", older_file() + c.extra);
+    const idioma table("xx", [&dir](std::string_view relative) { return dir.path() / relative; });
+    EXPECT_TRUE(table.loaded());
+    EXPECT_EQ(table.load_error(), "");
+    EXPECT_EQ(table.language_name(), c.own_name);
+    EXPECT_EQ(table.texto(added[1].clave), c.second_text);
+  }
+}
+
 TEST(LanguageTable, TextsAreIso88591WithEscapes) {
   scratch_dir dir;
   dir.write("lenguaje/es.lng", language_file([](std::size_t i, const std::string& key, const std::string& text) {
@@ -199,7 +242,8 @@ TEST(ShippedLanguageFiles, LoadCompletely) {
                      std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
     // Stored as ISO-8859-1 on disk, never as UTF-8.
-    EXPECT_NE(bytes.find_first_of("\xC1\xF3"), std::string::npos);
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
+    EXPECT_TRUE(ascii || prolog::decode_text(bytes) != bytes);
     dir.write("arbolex.ini", std::string("idioma(") + code + ").\n");
     dir.write(std::string("lenguaje/") + code + ".lng", bytes);
     const idioma table(dir.path());
@@ -233,6 +277,33 @@ TEST(ShippedLanguageFiles, EnglishKeepsTheKeyLettersOfLabels) {
     EXPECT_TRUE(table.texto(e.clave).ends_with(es_keys[0].str())) << e.clave;
   }
   EXPECT_EQ(formatear(table.texto("exito"), {5LL, std::string("{X/a}")}), "5. success\n{X/a}");
+}
+
+TEST(Reasons, CommonErrorsInWordsOthersByNumber) {
+  const idioma table;
+  EXPECT_EQ(motivo(std::make_error_code(std::errc::permission_denied), table), "No tiene permiso para hacerlo.");
+  EXPECT_EQ(motivo(std::make_error_code(std::errc::no_such_file_or_directory), table), "La carpeta no existe.");
+  EXPECT_EQ(motivo(std::make_error_code(std::errc::no_space_on_device), table), "No queda espacio en el disco.");
+  EXPECT_EQ(motivo(std::make_error_code(std::errc::read_only_file_system), table), "El disco solo admite lectura.");
+  EXPECT_EQ(motivo(std::error_code(EMLINK, std::generic_category()), table),
+            "El sistema ha respondido con el error " + std::to_string(EMLINK) + ".");
+}
+
+// The language menu lists the files that load, by their own names; a code of an earlier folder hides
+// the same code further on, even when its file is broken.
+TEST(AvailableLanguages, FilesThatLoadByTheirOwnNames) {
+  scratch_dir first, second;
+  const std::string complete = older_file();
+  first.write("lenguaje/es.lng", complete + "nombre_idioma('Espa\xF1ol').\n");
+  first.write("lenguaje/xx.lng", complete);
+  first.write("lenguaje/rota.lng", "completar('a').\n");
+  first.write("lenguaje/notas.txt", complete);
+  second.write("lenguaje/en.lng", complete + "nombre_idioma('English').\n");
+  second.write("lenguaje/rota.lng", complete);
+  const std::vector<idioma_disponible> found = idiomas_disponibles({first.path(), second.path(), "/no/such/folder"});
+  std::vector<std::string> listed;
+  for (const auto& language : found) listed.push_back(language.codigo + "=" + language.nombre);
+  EXPECT_EQ(listed, (std::vector<std::string>{"en=English", "es=Español", "xx=xx"}));
 }
 
 }  // namespace
