@@ -105,7 +105,7 @@ bool ejecucion::construir() {
     }
     fallo = std::get<resolucion::failure_message>(std::move(result));
   } catch (const std::bad_alloc&) {
-    fallo = {"error_creacion_arbol", {std::string("out of memory")}};
+    fallo = {"error_falta_memoria", {}};
   } catch (const std::exception& error) {
     fallo = {"error_creacion_arbol", {std::string(error.what())}};
   }
