@@ -147,22 +147,18 @@ int run(const cli::cli_options& options) {
   request.deteccion_ciclos = options.deteccion_ciclos.value_or(construccion.ciclos_activados());
   request.max_nodes = options.max_nodes;
 
-  // With JSON the printed output belongs in the document; with text it goes out as it is printed.
-  std::string salida;
-  bool line_open = false;  // printed text on standard output that did not end its line
-  if (options.formato == cli::output_format::json) {
-    request.salida = [&salida](std::string_view text) { salida += text; };
-  } else {
-    request.salida = [&line_open](std::string_view text) {
-      if (text.empty()) return;
-      std::cout << text << std::flush;
-      line_open = text.back() != '\n';
-    };
-  }
-
   const resolucion::result_of_build built = resolucion::resolver_xpce(request);
   if (const auto* fallo = std::get_if<resolucion::failure_message>(&built)) return report(*fallo);
   const auto& arbol = std::get<resolucion::display_tree>(built);
+
+  // With JSON the printed output belongs in the document; with text it goes out first, once.
+  std::string salida;
+  for (const resolucion::printed_text& piece : arbol.salida) salida += piece.texto;
+  bool line_open = false;  // printed text on standard output that did not end its line
+  if (options.formato != cli::output_format::json && !salida.empty()) {
+    std::cout << salida << std::flush;
+    line_open = salida.back() != '\n';
+  }
   if (!options.fichero_exportado.empty() && !export_drawing(options, arbol, general, construccion, colores))
     return exit_failed;
 

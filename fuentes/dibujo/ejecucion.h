@@ -6,6 +6,7 @@
 
 #include <QCursor>
 #include <utility>
+#include <vector>
 
 #include "configuracion/informacion_colores.h"
 #include "configuracion/informacion_construccion.h"
@@ -49,6 +50,9 @@ class ejecucion {
   // Measures one listing text and keeps the widest width in maximo_ancho_programa.
   void maximo_ancho(const informacion_programa& item);
 
+  // What the output built-ins printed during the last successful build, with their nodes.
+  const std::vector<resolucion::printed_text>& salida() const { return salida_; }
+
  private:
   QWidget* miAplicacion;
   interfaz::informacion_general& infoG;
@@ -58,6 +62,7 @@ class ejecucion {
   recorrido<informacion_arbol>& recArbol;
   recorrido<informacion_programa>& recProg;
   prolog::random_source azar_;  // the random rules' draws go on from build to build
+  std::vector<resolucion::printed_text> salida_;
 };
 
 }  // namespace dibujo

@@ -22,6 +22,7 @@ struct sld_build {
   node_store nodes;                     // pre-order: node n is nodes[n - 1]
   span_pool pool;
   cut_store cuts;
+  std::vector<printed_text> salida;
 };
 
 // The memory guard's limits, resolved from the request and the environment.

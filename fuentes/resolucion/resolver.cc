@@ -18,6 +18,7 @@ result_of_build resolver_xpce(const build_request& request) {
   display_tree tree;
   tree.programa = sustituir_variables_hbv(build->program);
   tree.nodes = sustituir_variables_sld(*build, offsets, !request.literal_oracles);
+  tree.salida = std::move(build->salida);
   return tree;
 }
 

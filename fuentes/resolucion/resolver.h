@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,9 +20,6 @@ enum class busqueda : std::uint8_t { arriba, abajo, indeterminada };
 // Selected literal: the first, the last, a random one.
 enum class seleccion : std::uint8_t { izquierda, derecha, indeterminada };
 
-// Receives what write/1, writeln/1 and nl/0 print, at the moment their step is made.
-using output_sink = std::function<void(std::string_view)>;
-
 inline constexpr std::size_t default_max_nodes = 2'000'000;
 
 struct build_request {
@@ -36,7 +32,6 @@ struct build_request {
   seleccion regla_seleccion = seleccion::izquierda;
   bool deteccion_ciclos = false;
   prolog::random_source& random;  // random rules draw from it; never reset by a build
-  output_sink salida;             // empty: standard output
 
   // Memory guard: a build that numbers more nodes, or whose terms and node arrays take more bytes,
   // stops with error_falta_memoria. Unset nodes: the environment variable ARBOLEX_MAX_NODES, else
