@@ -159,6 +159,7 @@ constexpr text_entry kDefaults[] = {
     {"funtor_y_constante", "Funtor y constante"},
     {"hay_occur_check", "Hay occur check "},
     {"funtores_distintos", "Funtores distintos "},
+    {"uso", "Uso: arbolex [PROGRAMA [OBJETIVO]]"},
 };
 static_assert(kDefaults[required_entries - 1].clave == "ac_fecha");
 

@@ -56,6 +56,10 @@ class informacion_arbol {
   texto_grafico texto_objetivo;
   posicion arriba_o_abajo;
   int indice;                            // position from 1 of the selected literal
+
+  // Makes texto_completo and texto_seleccionado from the fields and the process's language table:
+  // when the item is made, and again when the user picks another language.
+  void poner_textos();
 };
 
 }  // namespace dibujo

@@ -31,9 +31,7 @@ void guardar::aceptar() {
     informar(this, error);
     return;
   }
-  infoG_.programa = programa.toStdString();
-  infoG_.objetivo = objetivo.toStdString();
-  if (!app_.reconstruir()) return;
+  if (!app_.consultar_ficheros({programa, objetivo})) return;
   app_.activacion(true);
   accept();
 }
