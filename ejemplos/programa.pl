@@ -1,3 +1,5 @@
+% es: Coches y conductores, con corte: conduce/1 se queda con la primera respuesta.
+% en: Cars and drivers, with a cut: conduce/1 keeps the first answer.
 % Quien tiene coche y quien esta apto para conducir.
 coche(ana).
 coche(luis).

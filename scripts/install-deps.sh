@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Arbolex needs that are missing (as root, or through sudo).
+# --package adds what making the Debian package takes; --tests adds that and what the tests use.
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config libgmp-dev libgtest-dev qt6-base-dev libcairo2-dev
           fonts-dejavu-core)
-if [ "${1:-}" = "--tests" ]; then
-  # Reference oracle, headless display and file checks used only by the tests.
-  packages+=(swi-prolog-nox ghostscript xvfb xauth)
-fi
+case "${1:-}" in
+  --package | --tests)
+    # dpkg-shlibdeps computes the package's dependencies; CPack finds the executables with file.
+    packages+=(dpkg-dev file) ;;&
+  --tests)
+    # Reference oracle, headless display and file checks used only by the tests; the package's
+    # checker, and a way to find the launcher's window on the headless display.
+    packages+=(swi-prolog-nox ghostscript xvfb xauth lintian xdotool) ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

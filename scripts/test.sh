@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test.
+# Installs what is missing, builds, and runs every test; then builds the batch command without the Qt
+# program and runs its tests and the drawing's there, exports included; then checks the installed
+# layout and the package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --tests
 scripts/build.sh
-cd build
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure
+(cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure)
+# The libraries below the drawing build the same either way: only these two test binaries are rebuilt.
+cmake -S . -B build-nogui -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DARBOLEX_GUI=OFF >/dev/null
+cmake --build build-nogui --target test_escena test_cli
+(cd build-nogui && ctest --output-on-failure -R '^(test_escena|test_cli|cli_links_no_qt)$')
+scripts/check-install.sh build

@@ -10,10 +10,6 @@ set(may_use_dibujo prolog resolucion configuracion escena)
 set(may_use_interfaz prolog resolucion configuracion escena dibujo)
 set(may_use_cli prolog resolucion configuracion escena)
 
-# Upward includes still being taken out, as file:header.
-set(known_upward
-  cli/main.cc:dibujo/exportar_arbol.h)
-
 file(GLOB_RECURSE files RELATIVE "${SOURCES}" "${SOURCES}/*.h" "${SOURCES}/*.cc")
 set(faults 0)
 foreach(file IN LISTS files)
@@ -27,7 +23,7 @@ foreach(file IN LISTS files)
   foreach(line IN LISTS includes)
     string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*$" "\\1" header "${line}")
     string(REGEX MATCH "^[^/]+" used "${header}")
-    if(used STREQUAL folder OR used IN_LIST may_use_${folder} OR "${file}:${header}" IN_LIST known_upward)
+    if(used STREQUAL folder OR used IN_LIST may_use_${folder})
       continue()
     endif()
     message(SEND_ERROR "${file} includes ${header}: ${folder}/ may use only its own folder and: ${may_use_${folder}}")

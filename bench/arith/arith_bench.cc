@@ -3,29 +3,17 @@
 // Usage: bench_arith --corpus FILE    writes the corpus (one expression per line, ending in a dot)
 //        bench_arith FILE RUNS        prints evals_per_s, small_evals_per_s, allocations_per_small_eval
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <new>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "counting_new.h"
 #include "prolog/arith.h"
 #include "prolog/reader.h"
-
-namespace {
-std::atomic<std::size_t> allocations{0};
-}
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -123,9 +111,9 @@ int main(int argc, char** argv) {
 
   term_arena counted;
   evaluate(small.front(), counted, random);  // the arena's first block
-  std::size_t before = allocations.load();
+  std::size_t before = counting_new::allocations();
   for (term e : small) evaluate(e, counted, random);
-  double per_eval = static_cast<double>(allocations.load() - before) / small.size();
+  double per_eval = static_cast<double>(counting_new::allocations() - before) / small.size();
   std::printf("evals_per_s %.0f\nsmall_evals_per_s %.0f\nallocations_per_small_eval %.4f\n", all_rate,
               small_rate, per_eval);
   return 0;

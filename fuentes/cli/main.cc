@@ -17,8 +17,9 @@
 #include "cli/options.h"
 #include "cli/text_output.h"
 #include "configuracion/arbolex_ini.h"
+#include "configuracion/data_paths.h"
 #include "configuracion/idioma.h"
-#include "dibujo/exportar_arbol.h"
+#include "escena/exportar_arbol.h"
 #include "prolog/random.h"
 #include "resolucion/resolver.h"
 #include "resolucion/unifica_sf.h"
@@ -47,9 +48,7 @@ std::uint64_t clock_seed() {
 
 // The message the program would show in its message box, on standard error.
 int report(const resolucion::failure_message& fallo) {
-  const interfaz::idioma& tabla = interfaz::idioma::instancia();
-  if (!tabla.load_error().empty()) std::cerr << "arbolex-cli: " << tabla.load_error() << '\n';
-  std::cerr << interfaz::mensaje(tabla, fallo) << '\n';
+  std::cerr << interfaz::mensaje(interfaz::idioma::instancia(), fallo) << '\n';
   return exit_failed;
 }
 
@@ -134,8 +133,12 @@ int run(const cli::cli_options& options) {
   interfaz::informacion_general general;
   interfaz::informacion_construccion construccion;
   interfaz::informacion_colores colores;
-  const std::string warning = interfaz::read_startup_file("arbolex.ini", general, construccion, colores);
+  const std::string warning = interfaz::read_startup_file(
+      interfaz::buscar_dato(interfaz::startup_file_name).file, general, construccion, colores);
   if (!warning.empty()) std::cerr << "arbolex-cli: " << warning << '\n';
+  // The language table is made now, so that a language file it could not load is told once, first.
+  const interfaz::idioma& tabla = interfaz::idioma::instancia();
+  if (!tabla.load_error().empty()) std::cerr << "arbolex-cli: " << tabla.load_error() << '\n';
 
   prolog::random_source random(options.seed.value_or(clock_seed()));
   resolucion::build_request request(random);

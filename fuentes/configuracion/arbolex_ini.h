@@ -16,6 +16,9 @@
 
 namespace interfaz {
 
+// The start-up file's name, looked up like the other data files (data_paths.h).
+inline constexpr std::string_view startup_file_name = "arbolex.ini";
+
 struct startup_entry {
   std::string clave;
   std::string valor;

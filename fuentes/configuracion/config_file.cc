@@ -5,10 +5,6 @@
 
 namespace interfaz {
 
-std::string missing_file_text(std::string_view path) {
-  return "error(existence_error(source_sink," + prolog::quoted_atom(path) + "))";
-}
-
 std::string syntax_error_text(std::string_view path, const prolog::syntax_error& error) {
   return "error(syntax_error(" + prolog::quoted_atom(error.id) + ")," + prolog::quoted_atom(path) +
          ":" + std::to_string(error.line) + ")";

@@ -1,28 +1,42 @@
-// Where the program finds its data files (examples, language files, arbolex.ini): the working
-// directory first, then the user's configuration folder, then the copies installed with the program,
-// so that it runs from any folder; and where it writes the start-up file.
+// Where the program finds its data files (arbolex.ini, language files, examples, the guide), so that
+// it runs from any folder: the working directory, then the user's configuration folder, then the
+// folder of the executable (a build tree), then the data installed under the prefix.
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace interfaz {
 
-// The folders looked in, in order: ".", the user's configuration folder (when there is one), then
-// <program dir>/../<data dir> and <program dir>.
+struct data_lookup {
+  // The first place that holds the file; the name as given when none does.
+  std::filesystem::path file;
+  bool found = false;
+  // Every place looked at, in order, for the message that tells a file is missing.
+  std::vector<std::filesystem::path> searched;
+};
+
+// The user's configuration folder: $XDG_CONFIG_HOME/arbolex, else ~/.config/arbolex (under Windows
+// %APPDATA%\arbolex); empty when the environment names no such place.
+std::filesystem::path user_config_dir();
+
+// `relative` looked up in the data folders, in order. A file found in the working directory keeps its
+// relative name, so that it reads as the user expects it; others get their absolute name.
+data_lookup buscar_dato(std::string_view relative);
+
+// Every data folder in lookup order, the working directory (".") first.
 std::vector<std::filesystem::path> carpetas_de_datos();
 
-// The user's configuration folder: $XDG_CONFIG_HOME/arbolex, else ~/.config/arbolex (%APPDATA%\arbolex
-// under Windows); empty when the environment names no home.
-std::filesystem::path carpeta_usuario();
-
-// The first existing of folder/relative over carpetas_de_datos(); `relative` unchanged when none
-// exists (it then names the missing file as the user expects it).
-std::filesystem::path buscar_dato(std::string_view relative);
-
-// The start-up file the program writes its choices into: ./arbolex.ini when the working directory
-// holds one, else the one in the user's configuration folder (never an installed copy).
+// The start-up file the program writes its choices into: arbolex.ini in the working directory when
+// there is one there, else the one in the user's configuration folder (never an installed copy).
 std::filesystem::path fichero_inicio_escribible();
+
+// `relative` in `folder` only: a lookup with one place.
+data_lookup data_in_folder(const std::filesystem::path& folder, std::string_view relative);
+
+// The places of a lookup, one per line, indented, for a message.
+std::string searched_places(const data_lookup& lookup);
 
 }  // namespace interfaz

@@ -2,13 +2,11 @@
 // of the language file, and the text formatter.
 #include "configuracion/idioma.h"
 
-#include <optional>
-#include <array>
 #include <cassert>
+#include <optional>
 #include <unordered_map>
 
 #include "configuracion/arbolex_ini.h"
-#include "configuracion/config_file.h"
 #include "configuracion/data_paths.h"
 #include "prolog/reader.h"
 #include "resolucion/failure.h"
@@ -16,10 +14,7 @@
 namespace interfaz {
 namespace {
 
-// The 102 entries every language file holds, in their fixed order, then the entries added since, which
-// a file may lack (an older file): those keep their defaults.
 constexpr text_entry kDefaults[] = {
-
     {"completar", "Completar"},
     {"iniciar", "Iniciar"},
     {"cancelar", "Cancelar"},
@@ -122,7 +117,10 @@ constexpr text_entry kDefaults[] = {
     {"ac_director", "Director del proyecto : ~w"},
     {"ac_alumno", "Alumno : ~w"},
     {"ac_fecha", "Enero 2002"},
-    // Added entries.
+    // Keys added since: a language file may end before any of them.
+    {"ejemplos_menu", "Ejemplos"},
+    {"guia_menu", "Guía de uso..."},
+    {"error_fichero_datos", "No se ha encontrado ~w~nSe ha buscado en:~n~w"},
     {"nombre_idioma", "Español"},
     {"idioma_menu", "Idioma"},
     {"pantalla_completa_menu", "Pantalla completa (F11)"},
@@ -192,30 +190,29 @@ void append_argument(std::string& out, const texto_arg& arg) {
   }
 }
 
-}  // namespace
-
-std::span<const text_entry> default_texts() { return kDefaults; }
-
-namespace {
-
-// Each file where the working directory has it, else in the user's folder or the copy installed with
-// the program, so that the program runs from any folder; a missing file keeps its ./ name for the
-// message.
-std::filesystem::path data_file(std::string_view relative) {
-  std::filesystem::path found = buscar_dato(relative);
-  return found == std::filesystem::path(relative) ? "." / found : found;
+// The code of the last idioma(Code) entry of the start-up file found by `buscar`; "es" when none.
+std::string code_of_startup_file(const std::function<data_lookup(std::string_view)>& buscar) {
+  std::string code = "es";
+  if (const data_lookup ini = buscar(startup_file_name); ini.found) {
+    for (const auto& [clave, valor] : read_startup_entries(ini.file).entries) {
+      if (clave == "idioma") code = valor;
+    }
+  }
+  return code;
 }
 
 }  // namespace
 
+std::span<const text_entry> default_texts() { return kDefaults; }
+
 idioma& idioma::instancia() {
-  static idioma table{data_file};
+  static idioma table{buscar_dato};
   return table;
 }
 
 void idioma::usar(idioma tabla) { instancia() = std::move(tabla); }
 
-idioma idioma::del_codigo(const std::string& codigo) { return idioma(codigo, data_file); }
+idioma idioma::del_codigo(const std::string& codigo) { return idioma(codigo, buscar_dato); }
 
 idioma::idioma() {
   textos_.reserve(std::size(kDefaults));
@@ -223,24 +220,19 @@ idioma::idioma() {
 }
 
 idioma::idioma(const std::filesystem::path& directorio)
-    : idioma([&directorio](std::string_view relative) { return directorio / relative; }) {}
+    : idioma([&directorio](std::string_view relative) { return data_in_folder(directorio, relative); }) {}
 
-idioma::idioma(const std::function<std::filesystem::path(std::string_view)>& ubicar)
-    : idioma(code_of_startup_file(ubicar("arbolex.ini")), ubicar) {}
+idioma::idioma(const std::function<data_lookup(std::string_view)>& buscar)
+    : idioma(code_of_startup_file(buscar), buscar) {}
 
-idioma::idioma(std::string codigo, const std::function<std::filesystem::path(std::string_view)>& ubicar)
-    : idioma() {
+idioma::idioma(std::string codigo, const std::function<data_lookup(std::string_view)>& buscar) : idioma() {
   idioma_ = std::move(codigo);
-  const std::filesystem::path fichero = ubicar("lenguaje/" + idioma_ + ".lng");
-  load(fichero, fichero.string());
-}
-
-std::string idioma::code_of_startup_file(const std::filesystem::path& fichero) {
-  std::string code = "es";
-  for (const auto& [clave, valor] : read_startup_entries(fichero).entries) {
-    if (clave == "idioma") code = valor;
+  const data_lookup fichero = buscar("lenguaje/" + idioma_ + ".lng");
+  if (!fichero.found) {
+    load_error_ = missing_data_message(*this, fichero);
+    return;
   }
-  return code;
+  load(fichero.file);
 }
 
 const std::string& idioma::language_name() const { return own_name_.empty() ? idioma_ : own_name_; }
@@ -256,42 +248,37 @@ const std::string& idioma::texto(std::string_view clave) const {
   return textos_[found->second];
 }
 
-// Every one of the first 102 entries must be in place before any text is replaced; a wrong, missing or
-// misplaced entry leaves the defaults without a word, while a file that cannot be opened or read is
-// reported. The entries added since may follow, in any order; the first term that is not one of them
-// ends the reading, so a file written before they existed loads with their defaults.
-void idioma::load(const std::filesystem::path& fichero, const std::string& shown_name) {
+// Every required entry must be in place before any text is replaced; a wrong, missing or misplaced
+// one leaves the defaults without a word, while a file that cannot be read is reported. The later
+// keys are taken while they follow in order; the first that does not ends the file's texts.
+void idioma::load(const std::filesystem::path& fichero) {
+  const std::string shown = fichero.string();
   const auto text = prolog::read_text_file(fichero);
   if (!text) {
-    load_error_ = missing_file_text(shown_name);
+    load_error_ = formatear(texto("error_nombre_fichero"), {shown});
     return;
   }
   prolog::term_arena arena;
   prolog::term_reader reader(*text, arena);
   std::vector<std::string> read_texts;
   read_texts.reserve(std::size(kDefaults));
-  for (const auto& entry : std::span(kDefaults).first(required_entries)) {
+  for (const auto& entry : kDefaults) {
     const prolog::read_outcome read = reader.next();
-    if (read.status == prolog::read_status::error) {
-      load_error_ = syntax_error_text(shown_name, read.error);
+    std::optional<std::string> value;
+    if (read.status == prolog::read_status::term) value = entry_text(read.value, entry.clave);
+    if (!value) {
+      if (read_texts.size() >= required_entries) break;  // an older file: later keys keep their defaults
+      if (read.status == prolog::read_status::error) {
+        load_error_ = formatear(texto("error_lectura_fichero"),
+                                {shown, read.error.id, static_cast<long long>(read.error.line)});
+      }
       return;
     }
-    if (read.status == prolog::read_status::end_of_file) return;
-    auto value = entry_text(read.value, entry.clave);
-    if (!value) return;
     read_texts.push_back(std::move(*value));
   }
-  for (const auto& entry : std::span(kDefaults).subspan(required_entries)) read_texts.emplace_back(entry.texto);
-  for (;;) {
-    const prolog::read_outcome read = reader.next();
-    if (read.status != prolog::read_status::term || !prolog::is_compound(read.value)) break;
-    const auto found = key_index().find(prolog::name_of(read.value).name());
-    if (found == key_index().end() || found->second < required_entries) break;
-    auto value = entry_text(read.value, found->first);
-    if (!value) break;
-    if (found->first == "nombre_idioma") own_name_ = *value;
-    read_texts[found->second] = std::move(*value);
-  }
+  if (const std::size_t name = key_index().at("nombre_idioma"); name < read_texts.size()) own_name_ = read_texts[name];
+  for (std::size_t i = read_texts.size(); i < std::size(kDefaults); ++i)
+    read_texts.emplace_back(kDefaults[i].texto);
   textos_ = std::move(read_texts);
   loaded_ = true;
 }
@@ -324,6 +311,10 @@ std::string formatear(std::string_view formato, std::span<const texto_arg> args)
 
 std::string formatear(std::string_view formato, std::initializer_list<texto_arg> args) {
   return formatear(formato, std::span<const texto_arg>(args.begin(), args.size()));
+}
+
+std::string missing_data_message(const idioma& tabla, const data_lookup& lookup) {
+  return formatear(tabla.texto("error_fichero_datos"), {lookup.file.string(), searched_places(lookup)});
 }
 
 std::string mensaje(const idioma& tabla, const resolucion::failure_message& fallo) {

@@ -1,5 +1,5 @@
 // The language table: every text the program shows, stored under a fixed key, Spanish by default and
-// replaced all at once from ./lenguaje/<code>.lng when the table is first used. Also the text formatter.
+// replaced all at once from lenguaje/<code>.lng when the table is first used. Also the text formatter.
 #pragma once
 
 #include <filesystem>
@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "configuracion/data_paths.h"
 #include "resolucion/text_table.h"
 
 namespace resolucion {
@@ -27,15 +28,14 @@ struct text_entry {
 // How many entries every language file holds, in the fixed order of the table.
 inline constexpr std::size_t required_entries = 102;
 
-// Every key in language-file order, with its default text (UTF-8): the required entries, then the
-// ones added since, which an older file may lack.
+// The keys in language-file order, with their default texts (UTF-8): the 102 every language file
+// holds, then those added since, which an older file may lack.
 std::span<const text_entry> default_texts();
 
 class idioma : public resolucion::text_table {
  public:
   // The process's table, created on first use: the code of the last idioma(Code) entry of
-  // arbolex.ini (else "es"), then lenguaje/<code>.lng; each file is taken from the working directory
-  // when it is there, else from the data installed with the program.
+  // arbolex.ini (else "es"), then lenguaje/<code>.lng; each file is the first of the data folders.
   static idioma& instancia();
 
   // Makes `tabla` the process's table: the user chose another language.
@@ -48,13 +48,10 @@ class idioma : public resolucion::text_table {
   idioma();
   // The table as created in `directorio`: reads its arbolex.ini and lenguaje/<code>.lng.
   explicit idioma(const std::filesystem::path& directorio);
-  // The same, with each of those relative names turned into the file to read by `ubicar`.
-  explicit idioma(const std::function<std::filesystem::path(std::string_view)>& ubicar);
-  // The table of language `codigo`, its file lenguaje/<codigo>.lng turned into a path by `ubicar`.
-  idioma(std::string codigo, const std::function<std::filesystem::path(std::string_view)>& ubicar);
-
-  // The language code of the last idioma(Code) entry of a start-up file; "es" when there is none.
-  static std::string code_of_startup_file(const std::filesystem::path& fichero);
+  // The same, with each of those relative names looked up by `buscar`.
+  explicit idioma(const std::function<data_lookup(std::string_view)>& buscar);
+  // The table of language `codigo`, its file lenguaje/<codigo>.lng looked up by `buscar`.
+  idioma(std::string codigo, const std::function<data_lookup(std::string_view)>& buscar);
 
   // The current text of a key of the table (UTF-8). Naming a key that is not in the table is a
   // programming error.
@@ -65,15 +62,16 @@ class idioma : public resolucion::text_table {
   // The language's own name, as its file gives it (nombre_idioma); the code when the file does not.
   const std::string& language_name() const;
 
-  // Why the language file could not be loaded, written in standard term syntax, to be shown once;
-  // empty when it loaded, or when it was rejected silently for a wrong, missing or misplaced entry.
+  // Why the language file could not be loaded (found nowhere, with the places searched; unreadable;
+  // a syntax error), in words, to be shown once; empty when it loaded, or when it was rejected
+  // silently for a wrong, missing or misplaced entry.
   const std::string& load_error() const { return load_error_; }
 
   // Whether the texts came from the language file (otherwise they are the defaults).
   bool loaded() const { return loaded_; }
 
  private:
-  void load(const std::filesystem::path& fichero, const std::string& shown_name);
+  void load(const std::filesystem::path& fichero);
 
   std::string idioma_ = "es";
   std::vector<std::string> textos_;  // in table order
@@ -90,6 +88,10 @@ using texto_arg = std::variant<std::string, long long>;
 // here, is copied unchanged, so a faulty language file shows its fault instead of losing text.
 std::string formatear(std::string_view formato, std::span<const texto_arg> args);
 std::string formatear(std::string_view formato, std::initializer_list<texto_arg> args);
+
+// The message that a data file was found nowhere (error_fichero_datos), naming it and the places
+// searched.
+std::string missing_data_message(const idioma& tabla, const data_lookup& lookup);
 
 // The filled text of a failure report, from the process's table. error_falta_memoria is shown as it
 // stands, never passed through the formatter.

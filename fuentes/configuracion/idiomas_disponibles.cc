@@ -17,7 +17,8 @@ std::vector<idioma_disponible> idiomas_disponibles(const std::vector<std::filesy
     for (const auto& file : std::filesystem::directory_iterator(carpeta / "lenguaje", error)) {
       const std::filesystem::path& path = file.path();
       if (path.extension() != ".lng" || !seen.insert(path.stem().string()).second) continue;
-      const idioma tabla(path.stem().string(), [&carpeta](std::string_view relative) { return carpeta / relative; });
+      const idioma tabla(path.stem().string(),
+                         [&carpeta](std::string_view relative) { return data_in_folder(carpeta, relative); });
       if (tabla.loaded()) found.push_back({tabla.language_code(), tabla.language_name()});
     }
   }

@@ -10,24 +10,27 @@
 namespace dibujo {
 namespace {
 
-constexpr std::size_t huge_page = std::size_t{2} << 20;
+[[maybe_unused]] constexpr std::size_t huge_page = std::size_t{2} << 20;
 
-bool is_large(std::size_t bytes) { return bytes >= 4 * huge_page; }
+[[maybe_unused]] bool is_large(std::size_t bytes) { return bytes >= 4 * huge_page; }
 
 }  // namespace
 
 void* allocate_large(std::size_t bytes) {
-  if (!is_large(bytes)) {
-    if (void* p = std::malloc(bytes == 0 ? 1 : bytes)) return p;
-    throw std::bad_alloc();
-  }
-  std::size_t rounded = (bytes + huge_page - 1) / huge_page * huge_page;
-  void* p = std::aligned_alloc(huge_page, rounded);
-  if (!p) throw std::bad_alloc();
+#ifdef __linux__
+  if (is_large(bytes)) {
+    std::size_t rounded = (bytes + huge_page - 1) / huge_page * huge_page;
+    void* p = std::aligned_alloc(huge_page, rounded);
+    if (!p) throw std::bad_alloc();
 #ifdef MADV_HUGEPAGE
-  madvise(p, rounded, MADV_HUGEPAGE);  // a hint: without huge pages the memory works the same
+    madvise(p, rounded, MADV_HUGEPAGE);  // a hint: without huge pages the memory works the same
 #endif
-  return p;
+    return p;
+  }
+#endif
+  // Small arrays, and every array elsewhere: Windows has no aligned_alloc whose blocks free() takes.
+  if (void* p = std::malloc(bytes == 0 ? 1 : bytes)) return p;
+  throw std::bad_alloc();
 }
 
 void free_large(void* p, std::size_t) noexcept { std::free(p); }

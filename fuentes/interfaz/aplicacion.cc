@@ -8,7 +8,10 @@
 
 namespace interfaz {
 
-aplicacion::aplicacion(int& argc, char** argv) : QApplication(argc, argv) {}
+aplicacion::aplicacion(int& argc, char** argv) : QApplication(argc, argv) {
+  // The desktop's launcher (arbolex.desktop) is this program's: its icon stands for the windows too.
+  setDesktopFileName(QStringLiteral("arbolex"));
+}
 
 bool aplicacion::notify(QObject* receiver, QEvent* event) {
   try {

@@ -7,7 +7,10 @@
 #include <QMenuBar>
 
 #include <functional>
+#include <vector>
 
+#include "configuracion/data_paths.h"
+#include "configuracion/ejemplos.h"
 #include "configuracion/idioma.h"
 #include "configuracion/idiomas_disponibles.h"
 #include "dibujo/texto.h"
@@ -27,6 +30,22 @@ void item(myapp& app, QMenu& menu, const QString& etiqueta, guarda g, std::funct
                    [&app, g, accion = std::move(accion)] {
                      if (g == guarda::no || app.activacion()) accion();
                    });
+}
+
+// One item per example of the examples folder, labelled with what it shows; greyed out when none is
+// found.
+void ejemplos(myapp& app, QMenu& archivo) {
+  QMenu& menu = *archivo.addMenu(texto("ejemplos_menu"));
+  menu.setToolTipsVisible(true);
+  const data_lookup carpeta = buscar_dato(carpeta_ejemplos);
+  std::vector<example> lista;
+  if (carpeta.found) lista = list_examples(carpeta.file, idioma::instancia().language_code());
+  for (const example& ejemplo : lista) {
+    QAction* accion = menu.addAction(QString::fromStdString(ejemplo.titulo()));
+    accion->setToolTip(QString::fromStdString(ejemplo.descripcion.empty() ? ejemplo.nombre : ejemplo.descripcion));
+    QObject::connect(accion, &QAction::triggered, &app, [&app, ejemplo] { app.abrir_ejemplo(ejemplo); });
+  }
+  menu.setEnabled(!lista.empty());
 }
 
 // Recientes: the pairs built last, each consulted again when picked.
@@ -76,6 +95,7 @@ void llenar_barra_menu(myapp& app, QMenuBar& barra) {
   QMenu& archivo = *barra.addMenu(texto("archivo_menu"));
   item(app, archivo, texto("consultar_menu"), guarda::no, [&app] { app.consultar(); });
   item(app, archivo, texto("guardar_menu"), guarda::no, [&app] { app.guardar(); });
+  ejemplos(app, archivo);
   item(app, archivo, texto("detalles_menu"), guarda::si, [&app] { app.detalles(); });
   item(app, archivo, texto("imprimir_menu"), guarda::si, [&app] { imprimir(app); });
   item(app, archivo, texto("exportar_menu"), guarda::si, [&app] { exportar(app); });
@@ -114,6 +134,7 @@ void llenar_barra_menu(myapp& app, QMenuBar& barra) {
 
   QMenu& ayuda = *barra.addMenu(texto("ayuda_menu"));
   item(app, ayuda, texto("ayuda_teclas_menu"), guarda::no, [&app] { app.ayuda_teclas(); });
+  item(app, ayuda, texto("guia_menu"), guarda::no, [&app] { app.guia(); });
   item(app, ayuda, texto("acerca_de_menu"), guarda::no, [&app] { app.acerca_de(); });
 }
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QStringList>
 #include <QStatusBar>
 
 #include "configuracion/arbolex_ini.h"
@@ -26,6 +27,7 @@
 #include "interfaz/editor_externo.h"
 #include "interfaz/exportacion.h"
 #include "interfaz/guardar.h"
+#include "interfaz/guia.h"
 #include "interfaz/impresion.h"
 #include "interfaz/informar.h"
 #include "interfaz/panel_salida.h"
@@ -49,10 +51,16 @@ QStringList rutas_locales(const QMimeData& datos) {
 
 }  // namespace
 
-myapp::myapp() : recientes_(de((carpeta_usuario() / "recientes.ini").string())) {
-  infoG_.programa = buscar_dato("ejemplos/programa.pl").string();
-  infoG_.objetivo = buscar_dato("ejemplos/objetivo.pl").string();
-  aviso_inicio_ = de(read_startup_file(buscar_dato("arbolex.ini"), infoG_, infoC_, infoCol_));
+myapp::myapp() : recientes_(de((user_config_dir() / "recientes.ini").string())) {
+  const data_lookup programa = buscar_dato(ejemplo_programa), objetivo = buscar_dato(ejemplo_objetivo);
+  infoG_.programa = programa.file.string();
+  infoG_.objetivo = objetivo.file.string();
+  // The goal is read first, so a missing goal is named first.
+  QStringList faltan;
+  for (const data_lookup* ejemplo : {&objetivo, &programa})
+    if (!ejemplo->found) faltan << de(missing_data_message(idioma::instancia(), *ejemplo));
+  faltan_ejemplos_ = faltan.join("\n\n");
+  aviso_inicio_ = de(read_startup_file(buscar_dato(startup_file_name).file, infoG_, infoC_, infoCol_));
   choose_start_font(infoG_, infoV_);
 
   lienzoArbol_ = new dibujo::lienzo(this);
@@ -99,7 +107,14 @@ bool myapp::arrancar(const std::optional<ficheros>& nombrados) {
   const QString aviso_idioma = de(idioma::instancia().load_error());
   for (const QString& aviso : {aviso_inicio_, aviso_idioma})
     if (!aviso.isEmpty()) informar(this, aviso);
-  if (!(nombrados && consultar_ficheros(*nombrados)) && !reconstruir()) return false;
+  if (!nombrados || !consultar_ficheros(*nombrados)) {
+    // Without its example files the first build cannot succeed: say once where they were looked for.
+    if (!faltan_ejemplos_.isEmpty()) {
+      informar(this, faltan_ejemplos_);
+      return false;
+    }
+    if (!reconstruir()) return false;
+  }
   activacion_ = true;
   return true;
 }
@@ -242,6 +257,12 @@ void myapp::exportar() { interfaz::exportar(*this); }
 void myapp::editar_programa() { editar_fichero(infoG_.programa); }
 
 void myapp::editar_objetivo() { editar_fichero(infoG_.objetivo); }
+
+void myapp::abrir_ejemplo(const example& ejemplo) {
+  if (consultar_ficheros({de(ejemplo.programa.string()), de(ejemplo.objetivo.string())})) activacion_ = true;
+}
+
+void myapp::guia() { mostrar_guia(this); }
 
 void myapp::editar_fichero(const std::string& ruta) {
   if (activacion_) editor_->editar(de(infoG_.mi_editor), de(ruta));

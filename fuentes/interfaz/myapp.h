@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "configuracion/ejemplos.h"
 #include "configuracion/informacion_colores.h"
 #include "configuracion/informacion_construccion.h"
 #include "configuracion/informacion_general.h"
@@ -93,6 +94,10 @@ class myapp : public QMainWindow {
   void exportar();
   void editar_programa();
   void editar_objetivo();
+  // Builds and draws the example as Consult would; its files are kept only when the build succeeds.
+  void abrir_ejemplo(const example& ejemplo);
+  // The user guide, in the language of the texts when there is one in it, in a window of its own.
+  void guia();
 
  protected:
   void dragEnterEvent(QDragEnterEvent* event) override;
@@ -120,7 +125,8 @@ class myapp : public QMainWindow {
   panel_salida* salida_ = nullptr;
   QLabel* linea_estado_ = nullptr;
   recientes recientes_;
-  QString aviso_inicio_;  // what was wrong with arbolex.ini, told once at start
+  QString aviso_inicio_;     // what was wrong with arbolex.ini, told once at start
+  QString faltan_ejemplos_;  // the start examples found nowhere, told once at start
   bool activacion_ = false;
 };
 

@@ -267,8 +267,9 @@ void lexer::variable_token(token& out) {
 
 void lexer::graphic_token(token& out) {
   std::size_t start = pos_;
-  // A comment opening ends the token: "./*" is a full stop's dot followed by a comment.
-  while (pos_ < text_.size() && !(pos_ > start && text_.compare(pos_, 2, "/*") == 0)) {
+  // Only a token's start can open a comment (layout_text took those): "//*" is one symbol atom, and
+  // so is "./*", as the standard says.
+  while (pos_ < text_.size()) {
     int len;
     char32_t c = decode_utf8(text_, pos_, len);
     if (!is_graphic_char(c)) break;
@@ -322,6 +323,11 @@ bool lexer::escape_sequence(std::size_t& p, std::string& into, std::string_view&
         return true;
       }
       if (c != 'u' && c != 'U' && p < text_.size() && text_[p] == '\\') ++p;
+      // A surrogate is half of a UTF-16 pair, no character: it has no UTF-8 form.
+      if (value >= 0xD800 && value <= 0xDFFF) {
+        error = "illegal_character_code";
+        return true;
+      }
       append_utf8(into, static_cast<char32_t>(value));
       return true;
     }

@@ -42,17 +42,17 @@ std::string nombre_completo(std::string_view name) {
   return std::string(name) + ".pl";
 }
 
-std::string incrementar_contador(char& letter) {
-  std::string name{'_', letter};
-  letter = static_cast<char>(letter + 1);
-  return name;
+std::string incrementar_contador(int& counter) {
+  std::string letters;
+  for (int n = counter++; n >= 0; n = n / 26 - 1) letters += static_cast<char>('A' + n % 26);
+  return "_" + std::string(letters.rbegin(), letters.rend());
 }
 
-prolog::variable_names completar_nv(term t, const prolog::variable_names& names, char first) {
+prolog::variable_names completar_nv(term t, const prolog::variable_names& names, int first) {
   prolog::variable_names out;
-  char letter = first;
+  int counter = first;
   for (term v : variables_of(t))
-    if (!prolog::find_name(names, v)) out.push_back({incrementar_contador(letter), v});
+    if (!prolog::find_name(names, v)) out.push_back({incrementar_contador(counter), v});
   out.insert(out.end(), names.begin(), names.end());
   return out;
 }

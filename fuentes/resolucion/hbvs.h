@@ -38,12 +38,13 @@ or_failure<programa> leer_programa(std::string_view name, prolog::term_arena& ar
 // error_creacion_arbol when the first term is not such a directive or the file is empty.
 or_failure<objetivo> leer_objetivo(std::string_view name, prolog::term_arena& arena);
 
-// The generated name for `letter` ("_" followed by it); `letter` moves on to the next character.
-std::string incrementar_contador(char& letter);
+// The generated name number `counter` (from 0): "_" and letters counted like spreadsheet columns,
+// _A ... _Z, _AA, _AB ..., so that every name reads back as a variable; `counter` moves on by one.
+std::string incrementar_contador(int& counter);
 
-// The unnamed variables of `t`, in order of first occurrence, with generated names from `first`,
-// followed by `names` unchanged.
-prolog::variable_names completar_nv(prolog::term t, const prolog::variable_names& names, char first = 'A');
+// The unnamed variables of `t`, in order of first occurrence, with generated names from number
+// `first`, followed by `names` unchanged.
+prolog::variable_names completar_nv(prolog::term t, const prolog::variable_names& names, int first = 0);
 
 // Goal names that end in a decimal digit get "A" appended, so that they never look like renamed ones.
 void examinar_nombre_variables(prolog::variable_names& names);

@@ -23,18 +23,18 @@ namespace {
 struct read_text {
   term value = nullptr;
   prolog::variable_names names;
-  char next_letter = 'A';  // the counter letter after the last generated name
+  int next_name = 0;  // the counter after the last generated name
 };
 
 failure_message unreadable(std::string_view texto, const prolog::syntax_error& error) {
   return {"error_creacion_arbol", {"syntax_error(" + error.id + "): " + std::string(texto)}};
 }
 
-or_failure<read_text> read_back(std::string_view texto, prolog::term_arena& arena, char first) {
+or_failure<read_text> read_back(std::string_view texto, prolog::term_arena& arena, int first) {
   prolog::read_outcome read = prolog::read_single_term(texto, arena);
   if (read.status != prolog::read_status::term) return unreadable(texto, read.error);
   read_text out{read.value, completar_nv(read.value, read.names, first), first};
-  out.next_letter = static_cast<char>(first + (out.names.size() - read.names.size()));
+  out.next_name = first + static_cast<int>(out.names.size() - read.names.size());
   return out;
 }
 
@@ -136,10 +136,10 @@ struct prepared_terms {
 // uniTerm's preparation: a name that stands in both texts is one variable.
 or_failure<prepared_terms> uni_term(std::string_view head, std::string_view literal,
                                     prolog::term_arena& arena) {
-  auto e = read_back(head, arena, 'A');
+  auto e = read_back(head, arena, 0);
   if (auto* bad = std::get_if<failure_message>(&e)) return *bad;
   const read_text& head_read = std::get<read_text>(e);
-  auto f = read_back(literal, arena, head_read.next_letter);
+  auto f = read_back(literal, arena, head_read.next_name);
   if (auto* bad = std::get_if<failure_message>(&f)) return *bad;
   const read_text& literal_read = std::get<read_text>(f);
 
@@ -232,7 +232,7 @@ class trace_writer {
 
 or_failure<std::string> actualizar_nivel(int nivel, std::string_view texto) {
   prolog::term_arena arena;
-  auto read = read_back(texto, arena, 'A');
+  auto read = read_back(texto, arena, 0);
   if (auto* bad = std::get_if<failure_message>(&read)) return *bad;
   const read_text& r = std::get<read_text>(read);
   return a_atomico(r.value, renombrar_clausula(nivel, r.names));

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -185,7 +186,7 @@ TEST_F(CliRun, RulesAndAliasesAndSeeds) {
 }
 
 TEST_F(CliRun, FailuresShowTheMessageTextAndExitWithOne) {
-  // Spanish defaults, shown after one warning about the missing language file.
+  // The Spanish texts, from the language file beside the command.
   struct failure {
     std::vector<std::string> args;
     std::string message;
@@ -222,6 +223,33 @@ TEST_F(CliRun, StartupFileChoosesLanguageAndLoopDetection) {
   // The command line wins over the start-up file.
   const json expanded = run_json({"--no-cycles", fixture("repetida"), fixture("repetida_objetivo")});
   EXPECT_NE(expanded["arbol"]["hijos"][1]["tipo"].str(), "ciclo");
+}
+
+// Run from a folder of its own, the command finds its language files beside it (in a build tree)
+// and the user's start-up file in the configuration folder; a language file found nowhere is told
+// once, in words, with the places searched.
+TEST_F(CliRun, FindsItsDataFromAnyFolder) {
+  EXPECT_EQ(run({"nofile", fixture("ejemplo/objetivo")}).err, "No se ha encontrado \n\nnofile\n");
+
+  const fs::path config = dir / "config";
+  fs::create_directories(config / "arbolex");
+  const char* previous = std::getenv("XDG_CONFIG_HOME");
+  const std::string kept = previous ? previous : "";
+  ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  std::ofstream(config / "arbolex/arbolex.ini") << "idioma(en).\n";
+  const outcome english = run({"nofile", fixture("ejemplo/objetivo")});
+  std::ofstream(config / "arbolex/arbolex.ini") << "idioma(xx).\n";
+  const outcome missing = run({"nofile", fixture("ejemplo/objetivo")});
+  if (previous) ::setenv("XDG_CONFIG_HOME", kept.c_str(), 1);
+  else ::unsetenv("XDG_CONFIG_HOME");
+
+  EXPECT_EQ(english.err, "File not found \n\nnofile\n");
+  const std::string warning = "arbolex-cli: No se ha encontrado lenguaje/xx.lng\nSe ha buscado en:\n  " +
+                              (fs::canonical(dir) / "lenguaje/xx.lng").string() + "\n  " +
+                              (config / "arbolex/lenguaje/xx.lng").string() + "\n  ";
+  EXPECT_EQ(missing.err.rfind(warning, 0), 0u) << missing.err;
+  EXPECT_EQ(missing.err.find("Se ha buscado", warning.size()), std::string::npos) << missing.err;
+  EXPECT_TRUE(missing.err.ends_with("\nNo se ha encontrado \n\nnofile\n")) << missing.err;
 }
 
 TEST_F(CliRun, UsageErrorsExitWithTwo) {

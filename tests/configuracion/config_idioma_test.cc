@@ -51,6 +51,13 @@ std::string older_file() {
   });
 }
 
+// A complete file whose language calls itself `name`.
+std::string named_file(const std::string& name) {
+  return language_file([&name](std::size_t i, const std::string& key, const std::string& text) {
+    return key == "nombre_idioma" ? key + "('" + name + "').\n" : entry(i, key, text);
+  });
+}
+
 void expect_defaults(const idioma& table) {
   EXPECT_FALSE(table.loaded());
   for (const auto& e : default_texts()) EXPECT_EQ(table.texto(e.clave), e.texto) << e.clave;
@@ -62,6 +69,7 @@ TEST(LanguageTable, DefaultTableHasTheKeysInFileOrder) {
   EXPECT_EQ(defaults.front().clave, "completar");
   EXPECT_EQ(defaults[79].clave, "error_falta_memoria");
   EXPECT_EQ(defaults[required_entries - 1].clave, "ac_fecha");
+  EXPECT_EQ(defaults[required_entries].clave, "ejemplos_menu");
   const idioma table;
   EXPECT_EQ(table.language_code(), "es");
   EXPECT_EQ(table.texto("paso1"), "   Paso 1: ");
@@ -96,13 +104,45 @@ TEST(Formatter, FailureMessagesAreFilledExceptTheMemoryOne) {
   EXPECT_EQ(mensaje(table, {"error_falta_memoria", {}}), table.texto("error_falta_memoria"));
 }
 
-TEST(LanguageTable, MissingFilesGiveDefaultsAndOneMessageNamingTheFile) {
+TEST(LanguageTable, MissingFilesGiveDefaultsAndOneMessageNamingTheFileAndWhereItWasSought) {
   scratch_dir dir;
   const idioma table(dir.path());
   EXPECT_EQ(table.language_code(), "es");
   expect_defaults(table);
-  EXPECT_NE(table.load_error().find("existence_error"), std::string::npos);
-  EXPECT_NE(table.load_error().find("lenguaje/es.lng"), std::string::npos);
+  const std::string file = (dir.path() / "lenguaje/es.lng").string();
+  EXPECT_EQ(table.load_error(), "No se ha encontrado " + file + "\nSe ha buscado en:\n  " + file);
+}
+
+// Keys added after the first 102 may be missing from a language file written before them.
+TEST(LanguageTable, OlderFilesWithoutTheLaterKeysStillLoad) {
+  const auto first = [](std::size_t count) {
+    return language_file([count](std::size_t i, const std::string& key, const std::string& text) {
+      if (i >= count) return std::string();
+      return key == "cancelar" ? key + "('Abort').\n" : entry(i, key, text);
+    });
+  };
+  struct test_case {
+    const char* name;
+    std::string file;
+    const char* ejemplos_menu;  // expected text of the first later key
+  };
+  const test_case cases[] = {
+      {"the 102 entries only", first(102), "Ejemplos"},
+      {"one later entry", first(102) + "ejemplos_menu('Examples').\n", "Examples"},
+      {"a later entry out of place", first(102) + "guia_menu('Guide').\n", "Ejemplos"},
+      {"a syntax error after the 102 entries", first(102) + "ejemplos_menu('Examples' oops).\n", "Ejemplos"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    scratch_dir dir;
+    dir.write("lenguaje/es.lng", c.file);
+    const idioma table(dir.path());
+    ASSERT_TRUE(table.loaded());
+    EXPECT_EQ(table.load_error(), "");
+    EXPECT_EQ(table.texto("cancelar"), "Abort");
+    EXPECT_EQ(table.texto("ejemplos_menu"), c.ejemplos_menu);
+    EXPECT_EQ(table.texto("guia_menu"), "Guía de uso...");
+  }
 }
 
 TEST(LanguageTable, LaterIdiomaEntryChoosesTheFile) {
@@ -160,8 +200,8 @@ TEST(LanguageTable, LoadIsAllOrNothing) {
        with([](std::size_t i, const std::string& key, const std::string& text) {
          return i == 9 ? key + "(" + text + " oops).\n" : entry(i, key, text);
        }),
-       false, "syntax_error"},
-      {"anything after the 102nd entry is never read",
+       false, "Error de sintexis en "},
+      {"anything after the last entry is never read",
        with(entry) + "extra('x').\nnot ) a ( term.\n", true, ""},
   };
   for (const auto& c : cases) {
@@ -179,34 +219,14 @@ TEST(LanguageTable, LoadIsAllOrNothing) {
   }
 }
 
-// The entries added after the first 102 may be missing (a file written before they existed), come in
-// any order, or be followed by anything; each one read replaces its default.
-TEST(LanguageTable, AddedEntriesAreOptional) {
-  const auto added = default_texts().subspan(required_entries);
-  ASSERT_GE(added.size(), 2u);
-  const std::string second_key(added[1].clave);
-  struct test_case {
-    const char* name;
-    std::string extra;
-    const char* own_name;     // language_name(), the code "xx" when the file gives none
-    const char* second_text;  // the text of the second added key
-  };
-  const test_case cases[] = {
-      {"an older file", "", "xx", added[1].texto.data()},
-      {"two added, in another order", second_key + "('Zwei').\nnombre_idioma('Xish').\n", "Xish", "Zwei"},
-      {"reading stops at an unknown key", "otra('a').\nnombre_idioma('Xish').\n", "xx", added[1].texto.data()},
-      {"and at a syntax error", "nombre_idioma('Xish').\n) (.\n" + second_key + "('Zwei').\n", "Xish",
-       added[1].texto.data()},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
+// A language is named by its file's own nombre_idioma entry; one without it (an older file) by its code.
+TEST(LanguageTable, OwnNameOrCode) {
+  for (const auto& [file, name] : {std::pair{older_file(), "xx"}, std::pair{named_file("Xish"), "Xish"}}) {
     scratch_dir dir;
-    dir.write("lenguaje/xx.lng", older_file() + c.extra);
-    const idioma table("xx", [&dir](std::string_view relative) { return dir.path() / relative; });
+    dir.write("lenguaje/xx.lng", file);
+    const idioma table("xx", [&dir](std::string_view relative) { return data_in_folder(dir.path(), relative); });
     EXPECT_TRUE(table.loaded());
-    EXPECT_EQ(table.load_error(), "");
-    EXPECT_EQ(table.language_name(), c.own_name);
-    EXPECT_EQ(table.texto(added[1].clave), c.second_text);
+    EXPECT_EQ(table.language_name(), name);
   }
 }
 
@@ -294,11 +314,11 @@ TEST(Reasons, CommonErrorsInWordsOthersByNumber) {
 TEST(AvailableLanguages, FilesThatLoadByTheirOwnNames) {
   scratch_dir first, second;
   const std::string complete = older_file();
-  first.write("lenguaje/es.lng", complete + "nombre_idioma('Espa\xF1ol').\n");
+  first.write("lenguaje/es.lng", named_file("Espa\xF1ol"));
   first.write("lenguaje/xx.lng", complete);
   first.write("lenguaje/rota.lng", "completar('a').\n");
   first.write("lenguaje/notas.txt", complete);
-  second.write("lenguaje/en.lng", complete + "nombre_idioma('English').\n");
+  second.write("lenguaje/en.lng", named_file("English"));
   second.write("lenguaje/rota.lng", complete);
   const std::vector<idioma_disponible> found = idiomas_disponibles({first.path(), second.path(), "/no/such/folder"});
   std::vector<std::string> listed;

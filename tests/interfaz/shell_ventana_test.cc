@@ -72,6 +72,7 @@ TEST(ShellVentana, FailedFirstBuildLeavesNoWindowToOpen) {
   EXPECT_FALSE(app.activacion());
   ASSERT_EQ(respuestas.mensajes().size(), 1);
   EXPECT_TRUE(respuestas.mensajes()[0].contains("objetivo.pl"));
+  EXPECT_TRUE(respuestas.mensajes()[0].contains("Se ha buscado en:"));
 }
 
 TEST(ShellVentana, MenuBarTakesItsLabelsFromTheLanguageTable) {

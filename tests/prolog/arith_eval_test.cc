@@ -2,26 +2,12 @@
 // comparison, error descriptions, oversized results, and the small-integer path allocating nothing.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 
+#include "counting_new.h"
 #include "prolog/arith.h"
 #include "prolog/reader.h"
 #include "prolog/writer.h"
-
-// Counts every allocation of this test program, to show that evaluation makes none.
-namespace {
-std::atomic<std::size_t> allocations{0};
-}
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace prolog {
 namespace {
@@ -132,7 +118,7 @@ TEST(ArithEval, SmallIntegerExpressionsAllocateNothing) {
   term right = read(arena, "10 * 10 - 1");
   ASSERT_TRUE(evaluate(expression, arena, random).ok());  // warms up the machine and the arena block
   ASSERT_TRUE(compare_arithmetic(arith_comparison::greater, expression, right, arena, random).ok());
-  std::size_t before = allocations.load();
+  std::size_t before = counting_new::allocations();
   std::size_t arena_before = arena.bytes_used();
   for (int k = 0; k < 1000; ++k) {
     auto v = evaluate(expression, arena, random);
@@ -140,7 +126,7 @@ TEST(ArithEval, SmallIntegerExpressionsAllocateNothing) {
     ASSERT_EQ((*v)->small, 18 + 4 - 8 + 2047 + 6);
     ASSERT_TRUE(*compare_arithmetic(arith_comparison::greater, expression, right, arena, random));
   }
-  EXPECT_EQ(allocations.load() - before, 0u);
+  EXPECT_EQ(counting_new::allocations() - before, 0u);
   EXPECT_LE(arena.bytes_used() - arena_before, 1000u * 16u);  // the result cell, nothing more
 }
 

@@ -61,6 +61,12 @@ TEST(Reader, ReadsCornersAsTheReferenceDoes) {
       {":- meta_predicate '>>'(?, 0).", ":-meta_predicate? >> 0"},
       {"X = (a:-b:-c).", "error:operator_clash@1"},
       {"p :- a,\n  b\n  c.", "error:operator_expected@3"},
+      // Only a token's start opens a comment: "//*" is one symbol atom.
+      {"X = a//*c*/b.", "error:operator_expected@1"}, {"X = //* .", "X='//*'"},
+      {"X = a+/*c*/b.", "error:operator_expected@1"}, {"X = a/*c*/ .", "X=a"},
+      // A lone surrogate has no UTF-8 form.
+      {"X = '\\xD800\\'.", "error:illegal_character_code@1"}, {"X = \"\\uDFFF\".", "error:illegal_character_code@1"},
+      {"X = 0'\\xDBFF\\ .", "error:illegal_character_code@1"}, {"X = '\\xD7FF\\\\xE000\\'.", "X='\xED\x9F\xBF\xEE\x80\x80'"},
   };
   for (auto [input, expected] : cases) EXPECT_EQ(read_all(input), std::vector<std::string>{expected}) << input;
 }
@@ -140,7 +146,8 @@ TEST(Reader, HostileInputNeverCrashesOrHangs) {
     std::string garbage(1 + random() % 300, ' ');
     for (char& c : garbage) c = static_cast<char>(random() % 256);
     read_all(decode_text(garbage));
-    for (char& c : garbage) c = "ab(),.'\"`[]{}|%/* \n-0x1e\\"[random() % 28];
+    constexpr std::string_view alphabet = "ab(),.'\"`[]{}|%/* \n-0x1e\\";
+    for (char& c : garbage) c = alphabet[random() % alphabet.size()];
     read_all(garbage);
   }
 }

@@ -58,12 +58,26 @@ TEST(Hbvs, GoalNames) {
   EXPECT_EQ(names_of(g2.nombres), "X1A Y");
 }
 
+// Past _Z the names stay variable names: _AA, _AB, ... like spreadsheet columns.
 TEST(Hbvs, GeneratedNamesGoPastZ) {
-  char letter = 'Y';
-  EXPECT_EQ(incrementar_contador(letter), "_Y");
-  EXPECT_EQ(incrementar_contador(letter), "_Z");
-  EXPECT_EQ(incrementar_contador(letter), "_[");
-  EXPECT_EQ(letter, '\\');
+  const std::pair<int, const char*> cases[] = {{0, "_A"},    {25, "_Z"},    {26, "_AA"},  {27, "_AB"},
+                                               {51, "_AZ"},  {52, "_BA"},   {701, "_ZZ"}, {702, "_AAA"}};
+  for (auto [counter, expected] : cases) {
+    int n = counter;
+    EXPECT_EQ(incrementar_contador(n), expected);
+    EXPECT_EQ(n, counter + 1);
+  }
+  // The 27th anonymous variable of a goal, and its display, read back as a variable.
+  prolog::term_arena arena;
+  std::string text = "p(";
+  for (int i = 0; i < 28; ++i) text += i ? ",_" : "_";
+  auto read = prolog::read_single_term(text + ")", arena);
+  auto names = completar_nv(read.value, read.names);
+  const std::string shown = a_atomico(read.value, names);
+  EXPECT_TRUE(shown.ends_with(",_Z,_AA,_AB)")) << shown;
+  auto again = prolog::read_single_term(shown, arena);
+  ASSERT_EQ(again.status, prolog::read_status::term);
+  EXPECT_EQ(again.names.size(), 28u);
 }
 
 TEST(Hbvs, RenamingCarriesTheLevel) {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "configuracion/idioma.h"
 #include "resolucion/unifica_sf.h"
 
@@ -158,9 +156,8 @@ TEST(UnificationTrace, DeepTermsNeedNoDeepRecursion) {
 // Every word of the trace comes from the language table: in English none of the Spanish stays, the
 // failure lines included.
 TEST(UnificationTrace, EveryWordFromTheLanguageTable) {
-  const interfaz::idioma english("en", [](std::string_view relative) {
-    return std::filesystem::path(ARBOLEX_SOURCE_DIR) / relative;
-  });
+  const interfaz::idioma english(
+      "en", [](std::string_view relative) { return interfaz::data_in_folder(ARBOLEX_SOURCE_DIR, relative); });
   ASSERT_TRUE(english.loaded()) << english.load_error();
   const trace_node node{.nivel = 1, .objetivo_previo = {"p(X, b)"}, .objetivo_padre = "p(X, b)",
                         .sustitucion = "{X/a}"};

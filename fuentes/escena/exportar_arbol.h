@@ -1,6 +1,6 @@
 // A built tree drawn whole, as the program shows it right after a build, and written to a file: the
-// batch command's export. It draws through the same canvas, controllers and routine as the window,
-// on an invisible canvas.
+// batch command's export. It loads and draws the tree through the same items, scene and routine as
+// the window, without a canvas: no widget and no display are needed.
 #pragma once
 
 #include <filesystem>
@@ -16,8 +16,7 @@
 namespace dibujo {
 
 // Loads the tree into fresh stores with the given settings (the construction settings draw the rule
-// indicator), draws it whole and writes the file. The canvas is a widget: when the process has no
-// QApplication, one is made for the call on the offscreen platform, so no display is needed.
+// indicator), draws it whole and writes the file.
 std::optional<export_error> exportar_arbol(resolucion::display_tree arbol, interfaz::informacion_general& infoG,
                                            interfaz::informacion_visualizacion& infoV,
                                            interfaz::informacion_construccion& infoC,

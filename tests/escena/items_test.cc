@@ -2,7 +2,7 @@
 // break-point toggle, and the store's bounds.
 #include <gtest/gtest.h>
 
-#include "dibujo_fixture.h"
+#include "escena_fixture.h"
 
 namespace dibujo::testing {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 using resolucion::end_mark;
 
 TEST(InformacionArbol, TextsOfEachKind) {
-  mundo m;
+  headless_world m;
   m.ejec.cargar(arbol({{.objetivo = {"r"}},
                        {.padre = 1, .objetivo = {"p(X)"}, .paso_numero = 1},
                        {.padre = 2, .objetivo = {"s"}, .paso_numero = 1},

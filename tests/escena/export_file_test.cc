@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include "escena/exportar_escena.h"
-#include "dibujo_fixture.h"
+#include "escena_fixture.h"
 
 namespace dibujo {
 namespace {
@@ -21,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::arbol;
 using testing::hechos;
-using testing::mundo;
+using testing::headless_world;
 
 struct box_pt {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -93,10 +93,10 @@ resolucion::display_tree wide_tree(int children) {
 }
 
 TEST(ExportFile, EpsEndsWithOneShowpageAndPrintsOnePage) {
-  mundo m;
+  headless_world m;
   m.ejec.cargar(arbol({{.objetivo = {"p(X)"}}, {.padre = 1, .objetivo = {"q(X)"}}}, hechos(2)));
   m.zd.programa_return();
-  std::string eps = eps_of(m.canvas->scene());
+  std::string eps = eps_of(m.scene);
   EXPECT_TRUE(eps.starts_with("%!PS-Adobe-3.0 EPSF-3.0\n"));
   EXPECT_TRUE(eps.ends_with("\nshowpage\n"));
   EXPECT_EQ(std::regex_search(eps, std::regex("%%BoundingBox: \\d+ \\d+ \\d+ \\d+")), true);
@@ -123,16 +123,16 @@ TEST(ExportFile, EpsHoldsTheWholeDrawingInLandscape) {
   };
   for (example e : {example{2, false}, example{80, true}}) {
     SCOPED_TRACE(e.children);
-    mundo m;
+    headless_world m;
     m.ejec.cargar(wide_tree(e.children));
     m.zd.programa_return();
-    rect drawn = *m.canvas->scene().bounds();
+    rect drawn = *m.scene.bounds();
     if (e.reduced) {
       ASSERT_GT(drawn.w, 3 * 800) << "the drawing should overflow the canvas";
     }
 
     scratch dir;
-    std::string eps = eps_of(m.canvas->scene());
+    std::string eps = eps_of(m.scene);
     ASSERT_FALSE(write_file(dir / "a.eps", eps));
     std::vector<box_pt> declared = bounding_boxes(eps);
     std::vector<box_pt> ink = pages_printed(dir / "a.eps");
@@ -158,13 +158,13 @@ TEST(ExportFile, EpsHoldsTheWholeDrawingInLandscape) {
 }
 
 TEST(ExportFile, OtherFormatsDrawTheSameScene) {
-  mundo m;
+  headless_world m;
   m.ejec.cargar(wide_tree(4));
   m.zd.programa_return();
-  rect drawn = *m.canvas->scene().bounds();
+  rect drawn = *m.scene.bounds();
   scratch dir;
   for (export_format f : {export_format::pdf, export_format::svg, export_format::png}) {
-    auto file = drawing_file(m.canvas->scene(), f);
+    auto file = drawing_file(m.scene, f);
     ASSERT_TRUE(std::holds_alternative<std::string>(file)) << std::get<export_error>(file).why;
     const std::string& bytes = std::get<std::string>(file);
     switch (f) {

@@ -1,0 +1,116 @@
+// A built tree into items, and where they stand.
+#include "escena/tree_items.h"
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "escena/medida_texto.h"
+#include "resolucion/node_kind.h"
+
+namespace dibujo {
+namespace {
+
+// The colour of each kind, resolved once per build.
+struct kind_colours {
+  explicit kind_colours(const interfaz::informacion_colores& c)
+      : nodo(color(c.nodo)), fallo(color(c.fallo)), exito(color(c.exito)), tope(color(c.tope)),
+        ciclo(color(c.ciclo)), corte(color(c.corte)) {}
+
+  rgb of(resolucion::tipo_nodo tipo) const {
+    switch (tipo) {
+      case resolucion::tipo_nodo::nodo: return nodo;
+      case resolucion::tipo_nodo::fallo: return fallo;
+      case resolucion::tipo_nodo::exito: return exito;
+      case resolucion::tipo_nodo::tope: return tope;
+      case resolucion::tipo_nodo::ciclo: return ciclo;
+      case resolucion::tipo_nodo::corte: return corte;
+    }
+    return nodo;
+  }
+
+  rgb nodo, fallo, exito, tope, ciclo, corte;
+};
+
+// One node's item: the conversion of one display record.
+informacion_arbol rap(resolucion::display_node& nodo, const kind_colours& colores,
+                      const informacion_arbol* padre, posicion placement) {
+  resolucion::tipo_nodo tipo = resolucion::tipo_de(nodo);
+  bool loop = tipo == resolucion::tipo_nodo::ciclo;
+  int clausula = nodo.paso == resolucion::step_kind::cl ? nodo.paso_numero : 0;
+  return informacion_arbol(nodo.numero, nodo.factor_multiplicativo, std::move(nodo.objetivo),
+                           std::move(nodo.sustitucion), std::move(nodo.objetivo_padre), nodo.nivel,
+                           clausula, std::move(nodo.respuesta), tipo, resolucion::corte_de(nodo),
+                           loop ? nodo.marca_nodo : 0, loop ? nodo.clase : resolucion::loop_kind::ninguno,
+                           padre, placement, colores.of(tipo), nodo.seleccionado);
+}
+
+}  // namespace
+
+tree_items::tree_items(interfaz::informacion_general& infoG, interfaz::informacion_visualizacion& infoV,
+                       interfaz::informacion_colores& infoCol, recorrido<informacion_arbol>& recArbol,
+                       recorrido<informacion_programa>& recProg)
+    : infoG(infoG), infoV(infoV), infoCol(infoCol), recArbol(recArbol), recProg(recProg) {}
+
+void tree_items::cargar(resolucion::display_tree arbol) {
+  resolucion::tree_summary resumen = resolucion::resumen(arbol);
+  kind_colours colores(infoCol);
+  recorrido<informacion_arbol> arbol_nuevo;
+  // Pre-order visits each node's children in order, so the placement of the next child of a node
+  // is known when the child comes: the first takes the opposite of its parent's, then they alternate.
+  std::vector<const informacion_arbol*> items(arbol.nodes.size(), nullptr);
+  std::vector<posicion> siguiente(arbol.nodes.size(), posicion::abajo);
+  for (std::size_t i = 0; i < arbol.nodes.size(); ++i) {
+    resolucion::display_node& nodo = arbol.nodes[i];
+    const informacion_arbol* padre = nodo.padre > 0 ? items[static_cast<std::size_t>(nodo.padre - 1)] : nullptr;
+    posicion placement = posicion::arriba;
+    if (padre) {
+      posicion& next = siguiente[static_cast<std::size_t>(nodo.padre - 1)];
+      placement = next;
+      next = opuesta(next);
+    }
+    const informacion_arbol& item = arbol_nuevo.insertar_ultimo(rap(nodo, colores, padre, placement));
+    items[i] = &item;
+    siguiente[i] = opuesta(placement);
+  }
+  recorrido<informacion_programa> programa_nuevo;
+  for (resolucion::display_clause& clausula : arbol.programa)
+    programa_nuevo.insertar_ultimo(
+        informacion_programa(clausula.numero, std::move(clausula.cabeza), std::move(clausula.cuerpo)));
+
+  recArbol.reemplazar(std::move(arbol_nuevo));
+  recProg.reemplazar(std::move(programa_nuevo));
+  salida_ = std::move(arbol.salida);
+  infoG.maxima_profundidad = resumen.maxima_profundidad;
+  infoG.estado = resumen.completo ? "completo" : "incompleto";
+  infoG.numero_nodos = static_cast<int>(recArbol.longitud());
+  parametrizar();
+}
+
+void tree_items::parametrizar() {
+  infoG.maxima_longitud_rama_izquierda = 0.0;
+  infoG.maximo_ancho_programa = 0.0;
+  recArbol.aplicar([this](informacion_arbol& item) { coordenadas(item); });
+  recProg.aplicar([this](const informacion_programa& item) { maximo_ancho(item); });
+  infoG.desplazamiento = std::abs(infoG.maxima_longitud_rama_izquierda) + infoG.maximo_ancho_programa +
+                         infoV.desplazamiento_horizontal * 10;
+}
+
+void tree_items::coordenadas(informacion_arbol& item) {
+  if (const informacion_arbol* padre = item.referencia_padre) {
+    item.coordenada_x = padre->coordenada_x + item.factor_multiplicativo * infoV.factor_horizontal * 7;
+    item.coordenada_y = padre->coordenada_y + infoV.salto_vertical * 5;
+  } else {
+    item.coordenada_x = 0.0;
+    item.coordenada_y = infoV.desplazamiento_vertical * 5;
+  }
+  if (item.coordenada_x - 50 <= infoG.maxima_longitud_rama_izquierda)
+    infoG.maxima_longitud_rama_izquierda = item.coordenada_x - 50;
+}
+
+void tree_items::maximo_ancho(const informacion_programa& item) {
+  double ancho = medir_texto(item.texto, infoV.fuente).w;
+  if (ancho > infoG.maximo_ancho_programa) infoG.maximo_ancho_programa = ancho;
+}
+
+}  // namespace dibujo

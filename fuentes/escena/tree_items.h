@@ -1,0 +1,52 @@
+// A built tree turned into the two stores of drawable items, its summary recorded in the general
+// settings, and every item's canvas coordinates computed. The core hands the tree over flat, in
+// pre-order, so the conversion is one loop over the nodes: nothing recurses, however large the tree.
+// No widgets: the batch command's export loads its tree here too.
+#pragma once
+
+#include <vector>
+
+#include "configuracion/informacion_colores.h"
+#include "configuracion/informacion_general.h"
+#include "configuracion/informacion_visualizacion.h"
+#include "escena/informacion_arbol.h"
+#include "escena/informacion_programa.h"
+#include "escena/recorrido.h"
+#include "resolucion/display_tree.h"
+
+namespace dibujo {
+
+class tree_items {
+ public:
+  tree_items(interfaz::informacion_general& infoG, interfaz::informacion_visualizacion& infoV,
+             interfaz::informacion_colores& infoCol, recorrido<informacion_arbol>& recArbol,
+             recorrido<informacion_programa>& recProg);
+
+  // Replaces both stores with the items of a built tree, records its summary and computes the
+  // coordinates.
+  void cargar(resolucion::display_tree arbol);
+
+  // Recomputes every item's coordinates and the tree's displacement from the display settings.
+  void parametrizar();
+
+  // The coordinates of one tree item; its parent's must be computed already.
+  void coordenadas(informacion_arbol& item);
+
+  // Measures one listing text and keeps the widest width in maximo_ancho_programa.
+  void maximo_ancho(const informacion_programa& item);
+
+  // What the output built-ins printed while the tree loaded last was built, with their nodes.
+  const std::vector<resolucion::printed_text>& salida() const { return salida_; }
+
+ protected:
+  interfaz::informacion_general& infoG;
+  interfaz::informacion_visualizacion& infoV;
+  interfaz::informacion_colores& infoCol;
+  recorrido<informacion_arbol>& recArbol;
+  recorrido<informacion_programa>& recProg;
+
+ private:
+  std::vector<resolucion::printed_text> salida_;
+};
+
+}  // namespace dibujo

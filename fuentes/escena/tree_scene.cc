@@ -1,0 +1,321 @@
+// The tree on a scene: the listing, the rule indicator, the nodes with their arcs and labels, and the
+// display commands.
+#include "escena/tree_scene.h"
+
+#include <algorithm>
+
+#include "escena/medida_texto.h"
+
+namespace dibujo {
+namespace {
+
+constexpr rgb rojo = 0xff0000;
+
+bool is_success(const informacion_arbol& item) { return item.tipo_nodo == resolucion::tipo_nodo::exito; }
+
+// Arrowheads of a rule-indicator line: at the second end, the first, or both for a random rule.
+arrowheads rule_arrows(const std::string& regla, const char* hacia_segundo, const char* hacia_primero) {
+  if (regla == hacia_segundo) return arrowheads::second;
+  if (regla == hacia_primero) return arrowheads::first;
+  return arrowheads::both;
+}
+
+graphical line(double x1, double y1, double x2, double y2, arrowheads arrows) {
+  graphical g;
+  g.kind = graphical_kind::line;
+  g.x = x1;
+  g.y = y1;
+  g.w = static_cast<float>(x2 - x1);
+  g.h = static_cast<float>(y2 - y1);
+  g.arrows = arrows;
+  return g;
+}
+
+graphical circle(double x, double y, double d, double pen, bool filled, rgb fill) {
+  graphical g;
+  g.kind = graphical_kind::circle;
+  g.x = x;
+  g.y = y;
+  g.w = g.h = static_cast<float>(d);
+  g.pen = static_cast<std::uint8_t>(pen);
+  g.filled = filled;
+  g.fill = fill;
+  return g;
+}
+
+graphical text(double x, double y, std::string_view contenido, double points, rgb colour, text_align align) {
+  graphical g;
+  g.kind = graphical_kind::text;
+  g.x = x;
+  g.y = y;
+  g.set_text(contenido);
+  g.points = static_cast<std::uint8_t>(points);
+  g.colour = colour;
+  g.align = align;
+  return g;
+}
+
+}  // namespace
+
+tree_scene::tree_scene(escena& scene, recorrido<informacion_arbol>& recArbol,
+                       recorrido<informacion_programa>& recProg, interfaz::informacion_visualizacion& infoV,
+                       interfaz::informacion_construccion& infoC, interfaz::informacion_general& infoG,
+                       interfaz::informacion_colores& infoCol)
+    : recArbol(recArbol), recProg(recProg), infoG(infoG), scene_(scene), infoV(infoV), infoC(infoC),
+      infoCol(infoCol), caja_{0.0, 0.0, 50.0, 25.0} {}
+
+double tree_scene::font_points() const { return infoV.fuente; }
+
+// ---- display commands
+
+void tree_scene::programa_return() {
+  hide_frame();
+  indice_ = infoG.numero_nodos;
+  colorear_nodo_programa(0, color(infoCol.programa));
+  restart();
+  long long last = std::min<long long>(infoG.numero_nodos, recArbol.longitud());
+  scene_.reserve(static_cast<std::size_t>(scene_.size() + 3 * last));
+  for (long long k = 1; k <= last; ++k) imprimir_informacion(*recArbol.elemento(k));
+  changed();
+}
+
+void tree_scene::iniciar() {
+  hide_frame();
+  colorear_nodo_programa(0, color(infoCol.programa));
+  restart();
+  indice_ = 1;
+  if (informacion_arbol* raiz = recArbol.elemento(1)) imprimir_informacion(*raiz);
+  changed();
+}
+
+void tree_scene::paso_a_paso() {
+  rgb colour = color(infoCol.colorPasoAPaso);
+  set_frame_pen(2.0, colour);
+  step(colour);
+  changed();
+}
+
+void tree_scene::hasta_exito() {
+  rgb colour = color(infoCol.colorHastaExito);
+  step_until(colour, is_success);
+}
+
+void tree_scene::hasta_punto_de_ruptura() {
+  rgb colour = color(infoCol.colorHastaPuntoRuptura);
+  step_until(colour, [this](const informacion_arbol& item) {
+    const informacion_programa* clausula = item.clausula != 0 ? recProg.elemento(item.clausula) : nullptr;
+    return clausula && clausula->activado;
+  });
+}
+
+// Steps with the frame in `colour` until `stop` holds for the node shown; after the last node the
+// frame goes and the listing is lit no more.
+void tree_scene::step_until(rgb colour, const std::function<bool(const informacion_arbol&)>& stop) {
+  set_frame_pen(2.0, colour);
+  for (;;) {
+    const informacion_arbol* item = step(colour);
+    if (!item || stop(*item)) break;
+    if (indice_ >= infoG.numero_nodos) {
+      hide_frame();
+      colorear_nodo_programa(0, color(infoCol.programa));
+      break;
+    }
+  }
+  changed();
+}
+
+void tree_scene::hasta_indice() {
+  colorear_nodo_programa(0, color(infoCol.programa));
+  restart();
+  hasta_indice2(1);
+  changed();
+}
+
+void tree_scene::hasta_indice2(long long i) {
+  long long last = std::min(indice_, recArbol.longitud());
+  scene_.reserve(static_cast<std::size_t>(scene_.size() + 3 * std::max(0LL, last - i + 1)));
+  for (long long k = std::max(1LL, i); k <= last; ++k) imprimir_informacion(*recArbol.elemento(k));
+}
+
+// One step of the stepping commands: the next item, after the last one the root on a fresh canvas.
+const informacion_arbol* tree_scene::step(rgb colour) {
+  long long k = indice_ + 1;
+  if (k > infoG.numero_nodos) {
+    restart();
+    k = 1;
+  }
+  indice_ = k;
+  informacion_arbol* item = recArbol.elemento(k);
+  if (!item) return nullptr;
+  colorear_nodo_programa(item->clausula, colour);
+  imprimir_informacion(*item);
+  return item;
+}
+
+// Clears the canvas and draws the listing.
+void tree_scene::restart() {
+  scene_.clear();
+  scene_.anchor(recArbol.anchor());
+  imprimir_programa();
+}
+
+// ---- the frame
+
+void tree_scene::set_frame_pen(double pen, rgb colour) {
+  caja_pen_ = pen;
+  caja_color_ = colour;
+  if (const graphical* shown = scene_.frame()) {
+    graphical box = *shown;
+    box.pen = static_cast<std::uint8_t>(pen);
+    box.colour = colour;
+    scene_.set_frame(box);
+  }
+}
+
+void tree_scene::hide_frame() { set_frame_pen(0.0, caja_color_); }
+
+tree_scene::frame_state tree_scene::caja() const {
+  const graphical* shown = scene_.frame();
+  return {shown != nullptr && caja_pen_ > 0, caja_pen_, caja_color_, caja_};
+}
+
+// ---- drawing
+
+void tree_scene::imprimir_informacion(informacion_arbol& item) {
+  double points = font_points();
+  item.texto_objetivo.contenido =
+      infoV.objetivo_mostrado == "completo" ? &item.texto_completo : &item.texto_seleccionado;
+  text_size size = medir_texto(*item.texto_objetivo.contenido, points);
+  caja_.w = size.w;
+  caja_.h = size.h + 5;
+
+  double D = infoG.desplazamiento;
+  double X = D + item.coordenada_x - size.w / 2;
+  double Y = item.coordenada_y;
+  if (infoV.alineacion_objetivos != "si")
+    Y += item.arriba_o_abajo == posicion::arriba ? size.h / 2 : -size.h / 2;
+  caja_.x = X;
+  caja_.y = Y;
+
+  graphical goal = text(X, Y, *item.texto_objetivo.contenido, points, item.texto_objetivo.color, text_align::centre);
+  goal.tag = item.numero_nodo;
+  goal.tag_kind = node_text;
+  item.texto_objetivo.id = scene_.add(goal);
+
+  graphical frame;
+  frame.kind = graphical_kind::box;
+  frame.x = caja_.x;
+  frame.y = caja_.y;
+  frame.w = static_cast<float>(caja_.w);
+  frame.h = static_cast<float>(caja_.h);
+  frame.pen = static_cast<std::uint8_t>(caja_pen_);
+  frame.colour = caja_color_;
+  scene_.set_frame(frame);
+
+  const informacion_arbol* padre = item.referencia_padre;
+  if (!padre) return;
+  std::int32_t parent_id = padre->texto_objetivo.id;
+  if (parent_id >= 0 && parent_id < item.texto_objetivo.id && scene_.at(parent_id).tag == padre->numero_nodo &&
+      scene_.at(parent_id).tag_kind == node_text) {
+    graphical arc;
+    arc.kind = graphical_kind::connection;
+    arc.from = parent_id;
+    arc.to = item.texto_objetivo.id;
+    scene_.add(arc);
+  }
+
+  label_text(item, label_buffer_);
+  std::string_view label = scene_.keep(label_buffer_);
+  text_size lsize = medir_texto(label, points);
+  double middle_y = (padre->coordenada_y + item.coordenada_y) / 2;
+  graphical g = text(D + (padre->coordenada_x + item.coordenada_x) / 2 - lsize.w / 2,
+                     item.arriba_o_abajo == posicion::arriba ? middle_y + lsize.h / 2 : middle_y - lsize.h / 2,
+                     label, points, label_colour(item), text_align::left);
+  if (opens_unification(item)) {
+    g.tag = item.numero_nodo;
+    g.tag_kind = arc_label;
+  }
+  scene_.add(g);
+}
+
+etiqueta tree_scene::sustitucion(const informacion_arbol& item) const {
+  etiqueta label;
+  label.color = label_colour(item);
+  label.abre_unificacion = opens_unification(item);
+  label_text(item, label.texto);
+  return label;
+}
+
+rgb tree_scene::label_colour(const informacion_arbol& item) const {
+  return color(item.clausula == 0 ? infoCol.unificacion_primitiva : infoCol.unificacion);
+}
+
+// Only a step made with a program clause has a unification to show; a pruned leaf made none.
+bool tree_scene::opens_unification(const informacion_arbol& item) {
+  return item.clausula != 0 && item.tipo_nodo != resolucion::tipo_nodo::corte;
+}
+
+// The label's text, written into `out` (a buffer reused from node to node).
+void tree_scene::label_text(const informacion_arbol& item, std::string& out) const {
+  out.clear();
+  if (item.tipo_nodo == resolucion::tipo_nodo::corte) {
+    out.append("#! ").append(std::to_string(item.corte));
+    return;
+  }
+  if (item.objetivo_padre == "!") {
+    out.append("! ").append(std::to_string(item.corte));
+    return;
+  }
+  bool umg = infoV.etiqueta_arcos == "umg", numero = infoV.etiqueta_arcos == "numclausula";
+  if (!umg && item.clausula != 0) out.append(std::to_string(item.clausula));
+  if (!umg && !numero) out.append(" - ");
+  if (!numero && item.sustitucion != "{}") out.append(item.sustitucion);
+}
+
+void tree_scene::imprimir_programa() {
+  double y = imprimir_programa2(1, 0.0);
+  draw_rule_indicator(y);
+}
+
+double tree_scene::imprimir_programa2(long long i, double y) {
+  rgb programa = color(infoCol.programa);
+  for (; i <= recProg.longitud(); ++i) {
+    informacion_programa& clausula = *recProg.elemento(i);
+    clausula.circulo_id = scene_.add(circle(0, y + 5, 10, 0, clausula.activado, rojo));
+    graphical listing = text(15, y, clausula.texto, font_points(), programa, text_align::left);
+    listing.tag = static_cast<std::int32_t>(i);
+    listing.tag_kind = listing_text;
+    clausula.texto_id = scene_.add(listing);
+    y += scene_.at(clausula.texto_id).h;
+  }
+  scene_.anchor(recProg.anchor());
+  return y;
+}
+
+void tree_scene::draw_rule_indicator(double y) {
+  scene_.add(line(30, y + 5, 30, y + 45, rule_arrows(infoC.regla_busqueda, "arriba", "abajo")));
+  scene_.add(line(10, y + 25, 50, y + 25, rule_arrows(infoC.regla_seleccion, "izquierda", "derecha")));
+  bool completo = infoG.estado == "completo";
+  scene_.add(circle(20, y + 15, 20, 1, true, color(completo ? "green" : "red")));
+  if (!completo) scene_.add(circle(25, y + 20, 10, 1, false, negro));
+}
+
+void tree_scene::colorear_nodo_programa(int clausula, rgb colour) {
+  auto recolour = [&](int numero, rgb c) {
+    const informacion_programa* item = recProg.elemento(numero);
+    if (!item) return;
+    std::int32_t id = item->texto_id;
+    if (id >= 0 && id < scene_.size() && scene_.at(id).text_data == item->texto.data()) scene_.set_colour(id, c);
+  };
+  if (iluminado_ != 0) recolour(iluminado_, color(infoCol.programa));
+  if (clausula != 0) recolour(clausula, colour);
+  iluminado_ = clausula;
+}
+
+void tree_scene::toggle_break_point(informacion_programa& clausula) {
+  clausula.activar_desactivar();
+  scene_.set_fill(clausula.circulo_id, clausula.activado, rojo);
+  changed();
+}
+
+}  // namespace dibujo

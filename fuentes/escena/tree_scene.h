@@ -1,0 +1,104 @@
+// The tree drawn on a scene: the program listing, the rule indicator and the nodes with their arcs and
+// labels, revealed whole, node by node, up to the next success or up to the next break point, with a
+// frame round the node shown last and the clause that made it lit in the listing. No widgets: the
+// canvas shows such a scene, and the batch command's export draws one.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "configuracion/informacion_colores.h"
+#include "configuracion/informacion_construccion.h"
+#include "configuracion/informacion_general.h"
+#include "configuracion/informacion_visualizacion.h"
+#include "escena/escena.h"
+#include "escena/informacion_arbol.h"
+#include "escena/informacion_programa.h"
+#include "escena/recorrido.h"
+
+namespace dibujo {
+
+// The label of the arc entering a node, as sustitucion() makes it.
+struct etiqueta {
+  std::string texto;
+  rgb color = negro;
+  bool abre_unificacion = false;  // a double click opens the unification window
+};
+
+class tree_scene {
+ public:
+  tree_scene(escena& scene, recorrido<informacion_arbol>& recArbol, recorrido<informacion_programa>& recProg,
+             interfaz::informacion_visualizacion& infoV, interfaz::informacion_construccion& infoC,
+             interfaz::informacion_general& infoG, interfaz::informacion_colores& infoCol);
+  virtual ~tree_scene() = default;
+  tree_scene(const tree_scene&) = delete;
+  tree_scene& operator=(const tree_scene&) = delete;
+
+  // Display commands.
+  void programa_return();         // the whole tree
+  void iniciar();                 // the root alone
+  void paso_a_paso();             // the next node
+  void hasta_exito();             // up to the next success
+  void hasta_punto_de_ruptura();  // up to the next node made by a clause with a break point
+  void hasta_indice();            // everything shown so far, again
+  void hasta_indice2(long long i);  // draws items i ... indice
+
+  // Drawing operations the commands use.
+  void imprimir_informacion(informacion_arbol& item);
+  void imprimir_programa();
+  // Draws clauses i ... last from height y down; returns the height below the last.
+  double imprimir_programa2(long long i, double y);
+  void colorear_nodo_programa(int clausula, rgb color);
+  etiqueta sustitucion(const informacion_arbol& item) const;
+  // Sets or clears a clause's break point, and fills or empties its circle in the listing.
+  void toggle_break_point(informacion_programa& clausula);
+
+  long long indice() const { return indice_; }
+  int iluminado() const { return iluminado_; }
+  // The frame as it stands: shown on the scene, and its pen and colour.
+  struct frame_state {
+    bool shown = false;
+    double pen = 0.0;
+    rgb color = negro;
+    rect caja;
+  };
+  frame_state caja() const;
+
+  // What the tag of a scene graphical stands for: a node's text, an arc label that opens the
+  // unification window, a listing text (tags: node number, node number, clause number).
+  enum tag_kind : std::uint8_t { node_text = 1, arc_label = 2, listing_text = 3 };
+
+ protected:
+  // Called after each display command has changed the scene: a canvas showing it repaints.
+  virtual void changed() {}
+
+  recorrido<informacion_arbol>& recArbol;
+  recorrido<informacion_programa>& recProg;
+  interfaz::informacion_general& infoG;
+
+ private:
+  void restart();
+  const informacion_arbol* step(rgb color);
+  void step_until(rgb color, const std::function<bool(const informacion_arbol&)>& stop);
+  void draw_rule_indicator(double y);
+  void set_frame_pen(double pen, rgb color);
+  void hide_frame();
+  void label_text(const informacion_arbol& item, std::string& out) const;
+  rgb label_colour(const informacion_arbol& item) const;
+  static bool opens_unification(const informacion_arbol& item);
+  double font_points() const;
+
+  escena& scene_;
+  interfaz::informacion_visualizacion& infoV;
+  interfaz::informacion_construccion& infoC;
+  interfaz::informacion_colores& infoCol;
+  long long indice_ = 0;
+  int iluminado_ = 0;
+  double caja_pen_ = 1.0;
+  rgb caja_color_ = 0xff0000;
+  rect caja_;  // where the frame stands; 50 x 25 until a node is drawn
+  std::string label_buffer_;
+};
+
+}  // namespace dibujo
