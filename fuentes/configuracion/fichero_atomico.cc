@@ -7,6 +7,7 @@
 #include <fstream>
 #include <random>
 #else
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,10 +41,21 @@ mode_t new_file_mode() {
   return 0666 & ~mask;
 }
 
+std::optional<std::error_code> write_in_place(const std::filesystem::path& target, std::string_view contents) {
+  const int fd = ::open(target.c_str(), O_WRONLY | O_TRUNC);
+  if (fd < 0) return last_error();
+  const bool written = write_all(fd, contents);
+  std::error_code error = written ? std::error_code() : last_error();
+  if (::close(fd) != 0 && written) error = last_error();
+  if (error) return error;
+  return std::nullopt;
+}
+
 std::optional<std::error_code> replace(const std::filesystem::path& target, std::string_view contents) {
   struct stat old {};
   const bool exists = ::stat(target.c_str(), &old) == 0;
   if (exists && ::access(target.c_str(), W_OK) != 0) return last_error();
+  if (exists && !S_ISREG(old.st_mode)) return write_in_place(target, contents);
   std::filesystem::path folder = target.parent_path();
   if (folder.empty()) folder = ".";
   std::string name = (folder / ("." + target.filename().string() + ".XXXXXX")).string();

@@ -12,7 +12,8 @@ namespace interfaz {
 
 // Creates or replaces `path` with `contents`. A symbolic link is followed: its target is replaced.
 // An existing file keeps its permissions; one the user may not write is refused (permission denied),
-// as are the folders that cannot be written. The system's error when anything failed.
+// as are the folders that cannot be written. Anything but a plain file (a device such as /dev/null,
+// a pipe) is written in place: replacing it would destroy it. The system's error when anything failed.
 std::optional<std::error_code> write_atomically(const std::filesystem::path& path, std::string_view contents);
 
 }  // namespace interfaz

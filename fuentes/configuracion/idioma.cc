@@ -158,6 +158,7 @@ constexpr text_entry kDefaults[] = {
     {"hay_occur_check", "Hay occur check "},
     {"funtores_distintos", "Funtores distintos "},
     {"uso", "Uso: arbolex [PROGRAMA [OBJETIVO]]"},
+    {"motivo_dibujo", "El dibujo no se ha podido trazar en este formato."},
 };
 static_assert(kDefaults[required_entries - 1].clave == "ac_fecha");
 

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -117,6 +118,35 @@ TEST(ShellDialogos, SaveOntoTheSameNamesKeepsEachText) {
   EXPECT_EQ(shell_test::leer(programa), programa_corto.toUtf8());
   EXPECT_EQ(shell_test::leer(objetivo), texto_objetivo);
   EXPECT_EQ(app->infoG().numero_nodos, 2);  // rebuilt from the files
+}
+
+// Saving over an existing file other than the current one asks first; "no" leaves it and the dialog
+// open, "yes" writes it. The current files themselves are rewritten without a question.
+TEST(ShellDialogos, SaveAsksBeforeWritingOverAnotherFile) {
+  auto app = shell_test::ventana_arrancada();
+  const QByteArray programa = shell_test::leer(QString::fromStdString(app->infoG().programa));
+  const QString otro = shell_test::escribir("guardar/otro.pl", "mio.\n");
+  for (const char* respuesta : {"No", "Si"}) {
+    interfaz::guardar dialogo(*app, app->infoG());
+    dialogo.campos().programa()->setText(otro);
+    modales respuestas;
+    QString pregunta;
+    respuestas.luego([&](QWidget* w) {
+      pregunta = static_cast<QMessageBox*>(w)->text();
+      boton(w, respuesta)->click();
+    });
+    dialogo.aceptar();
+    EXPECT_EQ(pregunta, otro + " ya existe.\n¿Desea sustituirlo?");
+    const bool si = std::string_view(respuesta) == "Si";
+    EXPECT_EQ(dialogo.result() == QDialog::Accepted, si);
+    EXPECT_EQ(shell_test::leer(otro), si ? programa : QByteArray("mio.\n"));
+  }
+  modales ninguna;
+  interfaz::guardar mismo(*app, app->infoG());
+  mismo.aceptar();
+  EXPECT_EQ(mismo.result(), QDialog::Accepted);
+  EXPECT_TRUE(ninguna.mensajes().isEmpty());
+  EXPECT_TRUE(ninguna.sin_respuesta().isEmpty());
 }
 
 TEST(ShellDialogos, FailedSaveCopyChangesNoNameAndLosesNoFile) {
