@@ -6,6 +6,9 @@
 #ifdef __linux__
 #include <sys/mman.h>
 #endif
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace dibujo {
 namespace {
@@ -34,5 +37,11 @@ void* allocate_large(std::size_t bytes) {
 }
 
 void free_large(void* p, std::size_t) noexcept { std::free(p); }
+
+void devolver_memoria_libre() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
 
 }  // namespace dibujo

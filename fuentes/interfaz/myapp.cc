@@ -16,6 +16,7 @@
 #include "configuracion/motivo.h"
 #include "dibujo/lienzo.h"
 #include "dibujo/texto.h"
+#include "escena/memoria_grande.h"
 #include "interfaz/acerca_de.h"
 #include "interfaz/ayuda_teclas.h"
 #include "interfaz/barra_estado.h"
@@ -80,6 +81,7 @@ myapp::myapp() : recientes_(de((user_config_dir() / "recientes.ini").string())) 
         if (!construir()) return;
         zd_->hasta_indice();
         estado();
+        dibujo::devolver_memoria_libre();
       },
       [this](const QString& mensaje) { informar(this, mensaje); });
 
@@ -144,6 +146,8 @@ bool myapp::reconstruir(bool solo_raiz) {
   else
     zd_->programa_return();
   estado();
+  // The previous tree's items and drawing are gone now.
+  dibujo::devolver_memoria_libre();
   return true;
 }
 
