@@ -1,6 +1,7 @@
 // Tree building speed and memory. Figures are ratios against reference runs made in the same process:
 // the fast builder against the reference algorithms on one tree, and a tree of a million nodes against
-// a small tree of the same program (per node), so that they do not depend on the machine.
+// a small tree of the same program (per node), so that they do not depend on the machine. Also what a
+// stop by the default memory guard costs, which must stay within seconds and well under 1 GB.
 // BENCH_NIVEL sets the large tree's depth limit (19 by default: a million nodes).
 #include <sys/resource.h>
 
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "resolucion/resolver.h"
@@ -26,15 +28,18 @@ struct run {
   std::size_t nodes = 0;
 };
 
-run build(const std::string& program, const std::string& goal, int nivel, bool detection, bool literal) {
+run build(const std::string& program, const std::string& goal, int nivel, bool detection, bool literal,
+          resolucion::seleccion regla = resolucion::seleccion::izquierda,
+          std::optional<std::size_t> max_nodes = 4'000'000) {
   prolog::random_source random(1);
   resolucion::build_request request(random);
   request.programa = program;
   request.objetivo = goal;
   request.nivel = nivel;
+  request.regla_seleccion = regla;
   request.deteccion_ciclos = detection;
   request.literal_oracles = literal;
-  request.max_nodes = 4'000'000;
+  request.max_nodes = max_nodes;
   double start = cpu_seconds();
   auto result = resolucion::resolver_xpce(request);
   run r;
@@ -69,6 +74,16 @@ int main() {
                             "arco(a, b).\narco(b, c).\narco(c, a).\narco(b, d).\narco(d, e).\narco(e, b).\n"
                             "arco(c, f).\narco(f, a).\n");
   std::string loops_goal = write("obj_ciclos.pl", ":- camino(a, Y), camino(Y, W).");
+
+  // First, while the process's peak memory is still its own: a tree that only the memory guard stops,
+  // with the default budget.
+  std::string perm = write("perm.pl", "sel(X, [X|T], T).\nsel(X, [H|T], [H|R]) :- sel(X, T, R).\n"
+                                      "perm([], []).\nperm(L, [H|T]) :- sel(H, L, R), perm(R, T).\n");
+  std::string perm_goal = write("obj_perm.pl", ":- perm([a,b,c,d], P).");
+  run guarded = build(perm, perm_goal, 100, false, false, resolucion::seleccion::derecha, std::nullopt);
+  std::printf("perm/2 right to left at depth 100, stopped by the default memory guard at %zu nodes: "
+              "%.2f s of processor time, peak memory %.0f MiB\n",
+              guarded.nodes, guarded.seconds, peak_rss_kib() / 1024.0);
 
   struct oracle_case {
     const char* what;

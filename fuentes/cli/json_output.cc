@@ -84,7 +84,8 @@ std::string node_text(const display_node& nodo) {
                             .ciclo = nodo.marca_nodo,
                             .ciclica_o_repetida =
                                 nodo.clase == resolucion::loop_kind::repetida ? "repetida" : "ciclica",
-                            .clausula = nodo.paso == step_kind::cl ? nodo.paso_numero : 0})
+                            .clausula = nodo.paso == step_kind::cl ? nodo.paso_numero : 0,
+                            .error = nodo.error.get()})
       .completo;
 }
 
@@ -136,34 +137,11 @@ void append_end_mark(std::string& out, const display_node& nodo) {
       append_int(out, nodo.marca_nodo);
       out += '}';
       return;
-  }
-}
-
-// The nodes nested as children lists. Pre-order lets one pass open a node, write its children as they
-// come and close it after its last one; the stack holds how many children each open node still awaits.
-void append_tree(std::string& out, std::ostream& stream, const std::vector<display_node>& nodes) {
-  std::vector<std::size_t> awaited;
-  for (std::size_t i = 0; i < nodes.size(); ++i) {
-    const display_node& nodo = nodes[i];
-    if (i > 0 && nodes[static_cast<std::size_t>(nodo.padre) - 1].hijos.front() != nodo.numero) out += ',';
-    if (i > 0) out += '\n';
-    append_node_fields(out, nodo);
-    if (nodo.fin == end_mark::hijos && !nodo.hijos.empty()) {
-      out += "\"hijos\": [";
-      awaited.push_back(nodo.hijos.size());
-      continue;
-    }
-    if (nodo.fin == end_mark::hijos) out += "\"hijos\": []";
-    else append_end_mark(out, nodo);
-    out += '}';
-    while (!awaited.empty() && --awaited.back() == 0) {
-      out += "]}";
-      awaited.pop_back();
-    }
-    if (out.size() >= flush_size) {
-      stream.write(out.data(), static_cast<std::streamsize>(out.size()));
-      out.clear();
-    }
+    case end_mark::error:
+      out += "{\"error\": ";
+      append_json_string(out, nodo.error ? nodo.error->termino : std::string());
+      out += '}';
+      return;
   }
 }
 
@@ -172,9 +150,14 @@ void append_tree(std::string& out, std::ostream& stream, const std::vector<displ
 void append_json_string(std::string& out, std::string_view text) {
   static constexpr char hex[] = "0123456789abcdef";
   out += '"';
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    switch (c) {
+  // Runs of characters that stand for themselves are copied whole.
+  std::size_t run = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte >= 0x20 && byte != '"' && byte != '\\') continue;
+    out.append(text, run, i - run);
+    run = i + 1;
+    switch (byte) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;
       case '\n': out += "\\n"; break;
@@ -183,37 +166,67 @@ void append_json_string(std::string& out, std::string_view text) {
       case '\b': out += "\\b"; break;
       case '\f': out += "\\f"; break;
       default:
-        if (byte < 0x20) {
-          out += "\\u00";
-          out += hex[byte >> 4];
-          out += hex[byte & 0xf];
-        } else {
-          out += c;
-        }
+        out += "\\u00";
+        out += hex[byte >> 4];
+        out += hex[byte & 0xf];
     }
   }
+  out.append(text, run, text.size() - run);
   out += '"';
 }
 
-void write_json(std::ostream& stream, const resolucion::display_tree& arbol, std::string_view salida) {
-  const resolucion::tree_summary summary = resolucion::resumen(arbol);
-  std::string out;
-  out.reserve(flush_size + (1 << 16));
-  out += "{";
-  append_program(out, arbol.programa);
-  out += "\"estado\": ";
-  out += summary.completo ? "\"completo\"" : "\"incompleto\"";
-  out += ", \"numero_nodos\": ";
-  append_int(out, summary.numero_nodos);
-  out += ", \"maxima_profundidad\": ";
-  append_int(out, summary.maxima_profundidad);
-  out += ",\n\"salida\": ";
-  append_json_string(out, salida);
-  out += ",\n\"arbol\": ";
-  if (arbol.nodes.empty()) out += "null";
-  append_tree(out, stream, arbol.nodes);
-  out += "\n}\n";
-  stream.write(out.data(), static_cast<std::streamsize>(out.size()));
+void json_writer::begin(const std::vector<resolucion::display_clause>& programa,
+                        const resolucion::tree_summary& summary) {
+  out_.reserve(flush_size + (1 << 16));
+  out_ += "{";
+  append_program(out_, programa);
+  out_ += "\"estado\": ";
+  out_ += summary.completo ? "\"completo\"" : "\"incompleto\"";
+  out_ += ", \"numero_nodos\": ";
+  append_int(out_, summary.numero_nodos);
+  out_ += ", \"maxima_profundidad\": ";
+  append_int(out_, summary.maxima_profundidad);
+  out_ += ",\n\"salida\": ";
+  append_json_string(out_, salida_);
+  out_ += ",\n\"arbol\": ";
+  if (summary.numero_nodos == 0) out_ += "null";
+}
+
+// Pre-order lets one pass open a node, write its children as they come and close it when a node at
+// its level or above comes: every expanded node opens its children list, so a failure, which has
+// none, closes it at once as "[]".
+void json_writer::node(const display_node& nodo) {
+  while (!open_.empty() && open_.back() >= nodo.nivel) {
+    out_ += "]}";
+    open_.pop_back();
+  }
+  if (nodo.numero > 1) {
+    if (nodo.padre != last_) out_ += ',';  // not the first child
+    out_ += '\n';
+  }
+  append_node_fields(out_, nodo);
+  last_ = nodo.numero;
+  if (nodo.fin == end_mark::hijos) {
+    out_ += "\"hijos\": [";
+    open_.push_back(nodo.nivel);
+  } else {
+    append_end_mark(out_, nodo);
+    out_ += '}';
+  }
+  flush_if_full();
+}
+
+void json_writer::finish() {
+  for (; !open_.empty(); open_.pop_back()) out_ += "]}";
+  out_ += "\n}\n";
+  stream_.write(out_.data(), static_cast<std::streamsize>(out_.size()));
+  out_.clear();
+}
+
+void json_writer::flush_if_full() {
+  if (out_.size() < flush_size) return;
+  stream_.write(out_.data(), static_cast<std::streamsize>(out_.size()));
+  out_.clear();
 }
 
 }  // namespace cli

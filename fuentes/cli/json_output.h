@@ -1,12 +1,14 @@
 // The tree and program as one JSON object with fixed keys, for external checks and scripts.
-// Written in one buffered pass over the pre-order nodes, without recursion.
+// Written as the nodes come, in pre-order, through a buffer flushed now and then: nothing of the tree
+// is kept but the levels of the nodes still open.
 #pragma once
 
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "resolucion/display_tree.h"
+#include "resolucion/display_sink.h"
 
 namespace cli {
 
@@ -14,7 +16,25 @@ namespace cli {
 // quotes and backslashes are escaped.
 void append_json_string(std::string& out, std::string_view text);
 
-// `salida` is what the program printed during the build.
-void write_json(std::ostream& out, const resolucion::display_tree& arbol, std::string_view salida);
+class json_writer final : public resolucion::display_sink {
+ public:
+  // `salida`, what the program printed during the build, is read when the tree begins.
+  json_writer(std::ostream& stream, const std::string& salida) : stream_(stream), salida_(salida) {}
+
+  void begin(const std::vector<resolucion::display_clause>& programa,
+             const resolucion::tree_summary& resumen) override;
+  void node(const resolucion::display_node& nodo) override;
+  // Closes the open nodes and the document, and writes what is left in the buffer.
+  void finish();
+
+ private:
+  void flush_if_full();
+
+  std::ostream& stream_;
+  const std::string& salida_;
+  std::string out_;
+  std::vector<int> open_;  // levels of the nodes whose children list is still open
+  int last_ = 0;           // number of the last node written
+};
 
 }  // namespace cli

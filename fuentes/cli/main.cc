@@ -1,10 +1,12 @@
 // arbolex-cli: builds the SLD tree of a goal against a program without a window and writes it as text
-// or JSON, and its drawing into a file when asked. Exit status 0 with a tree, 1 when no tree could be
-// built or written, 2 for a usage error.
+// or JSON, and its drawing into a file when asked. Exit status 0 with a tree (also one stopped by the
+// memory guard or holding error leaves, which a warning on standard error tells), 1 when no tree could
+// be built or written, 2 for a usage error.
 #include <chrono>
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <new>
 #include <string>
@@ -19,6 +21,8 @@
 #include "configuracion/arbolex_ini.h"
 #include "configuracion/data_paths.h"
 #include "configuracion/idioma.h"
+#include "configuracion/presupuesto_nodos.h"
+#include "configuracion/textos_nodo.h"
 #include "escena/exportar_arbol.h"
 #include "prolog/random.h"
 #include "resolucion/resolver.h"
@@ -52,16 +56,26 @@ int report(const resolucion::failure_message& fallo) {
   return exit_failed;
 }
 
-void write_tree(std::ostream& out, const cli::cli_options& options, const resolucion::display_tree& arbol,
+// Hands a tree's nodes to a sink: the built tree's as they are named, or a display tree's.
+using tree_source = std::function<void(resolucion::display_sink&)>;
+
+// The tree in the chosen format, written as its nodes come.
+void write_tree(std::ostream& out, const cli::cli_options& options, const tree_source& tree,
                 const std::string& salida) {
-  if (options.formato == cli::output_format::json) cli::write_json(out, arbol, salida);
-  else cli::write_text(out, arbol);
+  if (options.formato == cli::output_format::json) {
+    cli::json_writer writer(out, salida);
+    tree(writer);
+    writer.finish();
+    return;
+  }
+  cli::text_writer writer(out);
+  tree(writer);
 }
 
 bool write_tree_directly(const std::filesystem::path& target, const cli::cli_options& options,
-                         const resolucion::display_tree& arbol, const std::string& salida) {
+                         const tree_source& tree, const std::string& salida) {
   std::ofstream out(target, std::ios::binary | std::ios::trunc);
-  if (out) write_tree(out, options, arbol, salida);
+  if (out) write_tree(out, options, tree, salida);
   out.close();
   return static_cast<bool>(out);
 }
@@ -69,16 +83,15 @@ bool write_tree_directly(const std::filesystem::path& target, const cli::cli_opt
 // A plain file is written into a temporary file beside it that then replaces it, so that a failed
 // write leaves an existing file as it was. Anything else (a device such as /dev/null, a pipe, a
 // symbolic link) is written in place: replacing it would destroy it.
-bool write_tree_file(const cli::cli_options& options, const resolucion::display_tree& arbol,
-                     const std::string& salida) {
+bool write_tree_file(const cli::cli_options& options, const tree_source& tree, const std::string& salida) {
   const std::filesystem::path target = options.fichero_salida;
   std::error_code ignored;
   const auto kind = std::filesystem::symlink_status(target, ignored).type();
   if (kind != std::filesystem::file_type::not_found && kind != std::filesystem::file_type::regular)
-    return write_tree_directly(target, options, arbol, salida);
+    return write_tree_directly(target, options, tree, salida);
   std::filesystem::path temporary = target;
   temporary += ".arbolex-tmp";
-  if (!write_tree_directly(temporary, options, arbol, salida)) {
+  if (!write_tree_directly(temporary, options, tree, salida)) {
     std::filesystem::remove(temporary, ignored);
     return false;
   }
@@ -148,19 +161,39 @@ int run(const cli::cli_options& options) {
   request.regla_busqueda = search_rule(options.regla_busqueda);
   request.regla_seleccion = selection_rule(options.regla_seleccion);
   request.deteccion_ciclos = options.deteccion_ciclos.value_or(construccion.ciclos_activados());
-  request.max_nodes = options.max_nodes;
+  if (options.max_nodes) {
+    request.max_nodes = options.max_nodes;
+  } else {
+    const interfaz::presupuesto presupuesto = interfaz::presupuesto_nodos(construccion);
+    if (!presupuesto.aviso.empty()) std::cerr << "arbolex-cli: " << presupuesto.aviso << '\n';
+    request.max_nodes = presupuesto.max_nodos;
+  }
 
-  const resolucion::result_of_build built = resolucion::resolver_xpce(request);
+  auto built = resolucion::build_and_lay_out(request);
   if (const auto* fallo = std::get_if<resolucion::failure_message>(&built)) return report(*fallo);
-  const auto& arbol = std::get<resolucion::display_tree>(built);
+  const resolucion::built_tree& construido = std::get<resolucion::built_tree>(built);
 
   // With JSON the printed output belongs in the document; with text it goes out first, once.
   std::string salida;
-  for (const resolucion::printed_text& piece : arbol.salida) salida += piece.texto;
+  for (const resolucion::printed_text& piece : construido.salida()) salida += piece.texto;
   bool line_open = false;  // printed text on standard output that did not end its line
   if (options.formato != cli::output_format::json && !salida.empty()) {
     std::cout << salida << std::flush;
     line_open = salida.back() != '\n';
+  }
+  // A tree stopped by the memory guard, or with error leaves, is still written; the user is told.
+  const std::string aviso = interfaz::aviso_construccion(construido.summary(), interfaz::idioma::instancia());
+  if (!aviso.empty()) std::cerr << "arbolex-cli: " << aviso << '\n';
+
+  // The drawing and the trace need the whole display tree; the text and the JSON alone take the
+  // nodes as they are named, and no display tree is kept.
+  resolucion::display_tree arbol;
+  tree_source tree = [&construido](resolucion::display_sink& sink) { construido.hand_over(sink); };
+  if (options.traza || !options.fichero_exportado.empty()) {
+    resolucion::tree_collector collector;
+    construido.hand_over(collector);
+    arbol = collector.take();
+    tree = [&arbol](resolucion::display_sink& sink) { resolucion::recorrer(arbol, sink); };
   }
   if (!options.fichero_exportado.empty() && !export_drawing(options, arbol, general, construccion, colores))
     return exit_failed;
@@ -171,13 +204,13 @@ int run(const cli::cli_options& options) {
   }
   if (options.fichero_salida.empty()) {
     if (line_open) std::cout << '\n';  // the tree starts on a line of its own
-    write_tree(std::cout, options, arbol, salida);
+    write_tree(std::cout, options, tree, salida);
     std::cout.flush();
     if (std::cout) return exit_tree;
     std::cerr << "arbolex-cli: cannot write the standard output\n";
     return exit_failed;
   }
-  if (write_tree_file(options, arbol, salida)) return exit_tree;
+  if (write_tree_file(options, tree, salida)) return exit_tree;
   std::cerr << "arbolex-cli: cannot write " << options.fichero_salida << '\n';
   return exit_failed;
 }
@@ -200,7 +233,7 @@ int main(int argc, char** argv) {
   try {
     return run(options);
   } catch (const std::bad_alloc&) {
-    // Memory ran out outside the builder's own guard (which reports error_falta_memoria itself).
+    // Memory ran out outside the builder's own guard (which keeps the tree built so far).
     return report({"error_creacion_arbol", {std::string("resource_error(memory)")}});
   } catch (const std::exception& e) {
     return report({"error_creacion_arbol", {std::string(e.what())}});

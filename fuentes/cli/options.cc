@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "escena/exportar_escena.h"
+#include "resolucion/resolver.h"
 
 namespace cli {
 namespace {
@@ -113,10 +114,13 @@ const std::array<option_row, 12> option_table = {{
        o.traza = *n;
        return std::nullopt;
      }},
-    {'\0', "max-nodes", "N", "the memory guard's node budget",
+    {'\0', "max-nodes", "N",
+     "the memory guard's node budget (default: ARBOLEX_MAX_NODES, else max_nodos in arbolex.ini)",
      [](cli_options& o, std::string_view v) -> std::optional<std::string> {
-       const auto n = parse_number<std::size_t>(v);
-       if (!n || *n == 0) return "the node budget must be a positive integer, not '" + std::string(v) + "'";
+       const auto n = resolucion::parse_node_budget(v);
+       if (!n)
+         return "the node budget must be an integer from 1 to " + std::to_string(resolucion::max_node_budget) +
+                ", not '" + std::string(v) + "'";
        o.max_nodes = *n;
        return std::nullopt;
      }},

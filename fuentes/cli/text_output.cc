@@ -46,22 +46,20 @@ void append_end(std::string& line, const display_node& nodo) {
               (nodo.clase == resolucion::loop_kind::repetida ? " (repetida)" : " (ciclica)");
       return;
     case tipo_nodo::corte: line += "  corte " + std::to_string(nodo.marca_nodo); return;
+    case tipo_nodo::error: line += "  error " + (nodo.error ? nodo.error->termino : std::string()); return;
   }
 }
 
 }  // namespace
 
-void write_text(std::ostream& out, const resolucion::display_tree& arbol) {
-  std::string line;
-  for (const display_node& nodo : arbol.nodes) {
-    line.assign(2 * static_cast<std::size_t>(nodo.nivel), ' ');
-    if (nodo.padre != 0) append_arc(line, nodo);
-    line += std::to_string(nodo.numero) + ": ";
-    append_goal(line, nodo);
-    append_end(line, nodo);
-    line += '\n';
-    out << line;
-  }
+void text_writer::node(const display_node& nodo) {
+  line_.assign(2 * static_cast<std::size_t>(nodo.nivel), ' ');
+  if (nodo.padre != 0) append_arc(line_, nodo);
+  line_ += std::to_string(nodo.numero) + ": ";
+  append_goal(line_, nodo);
+  append_end(line_, nodo);
+  line_ += '\n';
+  stream_ << line_;
 }
 
 }  // namespace cli

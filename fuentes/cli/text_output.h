@@ -1,13 +1,24 @@
 // The tree as plain text for a terminal: one node per line, indented by depth, with its arc label,
-// number, goal and end mark.
+// number, goal and end mark. Written as the nodes come.
 #pragma once
 
 #include <ostream>
+#include <string>
 
-#include "resolucion/display_tree.h"
+#include "resolucion/display_sink.h"
 
 namespace cli {
 
-void write_text(std::ostream& out, const resolucion::display_tree& arbol);
+class text_writer final : public resolucion::display_sink {
+ public:
+  explicit text_writer(std::ostream& stream) : stream_(stream) {}
+
+  void begin(const std::vector<resolucion::display_clause>&, const resolucion::tree_summary&) override {}
+  void node(const resolucion::display_node& nodo) override;
+
+ private:
+  std::ostream& stream_;
+  std::string line_;
+};
 
 }  // namespace cli

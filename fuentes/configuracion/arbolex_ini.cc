@@ -15,18 +15,24 @@
 namespace interfaz {
 namespace {
 
-// The name a value stands for: an atom's name or a string's text; nullopt for any other term.
-std::optional<std::string> value_name(prolog::term value) {
+// The keys whose value is a number rather than a name.
+bool numeric_key(std::string_view clave) { return clave == "max_nodos"; }
+
+// The name a value stands for: an atom's name or a string's text, and for a numeric key an integer in
+// decimal; nullopt for any other term.
+std::optional<std::string> value_name(std::string_view clave, prolog::term value) {
   if (prolog::is_atom(value)) return std::string(prolog::name_of(value).name());
   if (prolog::is_string(value)) return *value->text;
+  if (numeric_key(clave) && prolog::is_integer(value)) return prolog::integer_value(value).get_str();
   return std::nullopt;
 }
 
 std::optional<startup_entry> as_entry(prolog::term t) {
   if (!prolog::is_compound(t) || t->arity != 1) return std::nullopt;
-  auto valor = value_name(t->arg(0));
+  std::string clave(prolog::name_of(t).name());
+  auto valor = value_name(clave, t->arg(0));
   if (!valor) return std::nullopt;
-  return startup_entry{std::string(prolog::name_of(t).name()), std::move(*valor)};
+  return startup_entry{std::move(clave), std::move(*valor)};
 }
 
 // UTF-8 text whose every character is below 256 (text decoded from ISO-8859-1, plus ASCII) back in
@@ -81,6 +87,8 @@ std::string read_startup_file(const std::filesystem::path& fichero, informacion_
       general.editor_interno = valor;
     } else if (clave == "ciclo") {
       construccion.deteccion_ciclos = valor;
+    } else if (clave == "max_nodos") {
+      construccion.max_nodos = valor;
     } else {
       colores.procesar_color(clave, valor);
     }

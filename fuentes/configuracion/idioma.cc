@@ -2,6 +2,7 @@
 // of the language file, and the text formatter.
 #include "configuracion/idioma.h"
 
+#include <array>
 #include <cassert>
 #include <optional>
 #include <unordered_map>
@@ -14,7 +15,7 @@
 namespace interfaz {
 namespace {
 
-constexpr text_entry kDefaults[] = {
+constexpr std::array<text_entry, 152> kDefaults{{
     {"completar", "Completar"},
     {"iniciar", "Iniciar"},
     {"cancelar", "Cancelar"},
@@ -121,6 +122,15 @@ constexpr text_entry kDefaults[] = {
     {"ejemplos_menu", "Ejemplos"},
     {"guia_menu", "Guía de uso..."},
     {"error_fichero_datos", "No se ha encontrado ~w~nSe ha buscado en:~n~w"},
+    {"error", "~d) ~w~n~w~n~w"},
+    {"error_instanciacion", "error: la variable ~w no tiene valor"},
+    {"error_tipo", "error: ~w no es de tipo ~w"},
+    {"error_dominio", "error: ~w está fuera del dominio ~w"},
+    {"error_evaluacion", "error: la evaluación no está definida (~w)"},
+    {"error_representacion", "error: no se puede representar (~w)"},
+    {"error_recursos", "error: faltan recursos (~w)"},
+    {"aviso_errores", "El árbol tiene ramas que terminan en un error (hojas «error»):~nun predefinido recibió argumentos que no admite."},
+    {"aviso_max_nodos", "~w: el número máximo de nodos debe ser un entero de 1 a ~d, no «~w».~nSe usa el valor por omisión."},
     {"nombre_idioma", "Español"},
     {"idioma_menu", "Idioma"},
     {"pantalla_completa_menu", "Pantalla completa (F11)"},
@@ -159,8 +169,10 @@ constexpr text_entry kDefaults[] = {
     {"funtores_distintos", "Funtores distintos "},
     {"uso", "Uso: arbolex [PROGRAMA [OBJETIVO]]"},
     {"motivo_dibujo", "El dibujo no se ha podido trazar en este formato."},
-};
-static_assert(kDefaults[required_entries - 1].clave == "ac_fecha");
+}};
+
+// The entries every language file holds; the later keys may be missing from older files.
+constexpr std::size_t kRequiredEntries = 102;
 
 // Position of each key in the table.
 const std::unordered_map<std::string_view, std::size_t>& key_index() {
@@ -268,7 +280,7 @@ void idioma::load(const std::filesystem::path& fichero) {
     std::optional<std::string> value;
     if (read.status == prolog::read_status::term) value = entry_text(read.value, entry.clave);
     if (!value) {
-      if (read_texts.size() >= required_entries) break;  // an older file: later keys keep their defaults
+      if (read_texts.size() >= kRequiredEntries) break;  // an older file: later keys keep their defaults
       if (read.status == prolog::read_status::error) {
         load_error_ = formatear(texto("error_lectura_fichero"),
                                 {shown, read.error.id, static_cast<long long>(read.error.line)});

@@ -25,9 +25,6 @@ struct text_entry {
   std::string_view texto;
 };
 
-// How many entries every language file holds, in the fixed order of the table.
-inline constexpr std::size_t required_entries = 102;
-
 // The keys in language-file order, with their default texts (UTF-8): the 102 every language file
 // holds, then those added since, which an older file may lack.
 std::span<const text_entry> default_texts();

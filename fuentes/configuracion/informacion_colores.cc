@@ -8,7 +8,7 @@
 namespace interfaz {
 
 void informacion_colores::procesar_color(std::string_view clave, std::string_view valor) {
-  const std::array<std::pair<std::string_view, std::string*>, 12> fields{{
+  const std::array<std::pair<std::string_view, std::string*>, 13> fields{{
       {"nodoColor", &nodo},
       {"corteColor", &corte},
       {"falloColor", &fallo},
@@ -21,6 +21,7 @@ void informacion_colores::procesar_color(std::string_view clave, std::string_vie
       {"colorHastaExito", &colorHastaExito},
       {"colorHastaPuntoRuptura", &colorHastaPuntoRuptura},
       {"colorPasoAPaso", &colorPasoAPaso},
+      {"errorColor", &error},
   }};
   for (const auto& [key, field] : fields) {
     if (key == clave) {

@@ -19,6 +19,7 @@ struct informacion_colores {
   std::string colorHastaExito = "green";
   std::string colorHastaPuntoRuptura = "red";
   std::string colorPasoAPaso = "blue";
+  std::string error = "deepPink3";  // text of a branch ended by an error; start-up key errorColor
 
   // Sets the colour of a start-up key (nodoColor, corteColor, ...; case matters); other keys are
   // ignored.

@@ -18,6 +18,7 @@ struct informacion_construccion {
   std::string deteccion_ciclos = "no";       // si, or anything else meaning no
   std::string regla_busqueda = "arriba";     // arriba, abajo, indeterminada
   std::string regla_seleccion = "izquierda"; // izquierda, derecha, indeterminada
+  std::string max_nodos;  // the start-up file's node budget as written (presupuesto_nodos); empty: none
 
   void restaurar();
   void inc_nivel();

@@ -7,11 +7,13 @@
 #include <string_view>
 
 #include "configuracion/idioma.h"
+#include "resolucion/display_tree.h"
+#include "resolucion/node_kind.h"
 
 namespace interfaz {
 
 struct node_text_fields {
-  std::string_view tipo_nodo;  // nodo, fallo, tope, ciclo, corte, exito
+  std::string_view tipo_nodo;  // nodo, fallo, tope, ciclo, corte, exito, error
   int numero_nodo = 0;
   std::span<const std::string> objetivo;  // literal texts
   int indice = 1;                         // 1-based position of the selected literal
@@ -19,6 +21,7 @@ struct node_text_fields {
   int ciclo = 0;                          // the earlier node a loop leaf coincides with
   std::string_view ciclica_o_repetida;    // ciclica or repetida for a loop leaf
   int clausula = 0;                       // the clause recorded with a pruned leaf
+  const resolucion::branch_error* error = nullptr;  // what ended an error leaf
 };
 
 struct node_texts {
@@ -28,5 +31,13 @@ struct node_texts {
 
 node_texts a_texto(const node_text_fields& nodo, const idioma& tabla);
 node_texts a_texto(const node_text_fields& nodo);  // with the process's table
+
+// What an error that ended a branch means, in the table's language ("error: M is not bound").
+std::string explicacion_error(const resolucion::branch_error& error, const idioma& tabla);
+
+// What a built tree's user is told once: that the memory guard stopped the build (the drawing is
+// incomplete) and that branches end in errors; empty when neither happened.
+std::string aviso_construccion(const resolucion::tree_summary& resumen, const idioma& tabla);
+std::string aviso_construccion(const resolucion::display_tree& arbol, const idioma& tabla);
 
 }  // namespace interfaz

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "dibujo/ventanas.h"
+#include "configuracion/presupuesto_nodos.h"
 #include "resolucion/resolver.h"
 
 namespace dibujo {
@@ -58,6 +59,7 @@ bool ejecucion::construir() {
   request.regla_busqueda = regla_busqueda(infoC.regla_busqueda);
   request.regla_seleccion = regla_seleccion(infoC.regla_seleccion);
   request.deteccion_ciclos = infoC.deteccion_ciclos == "si";
+  request.max_nodes = interfaz::presupuesto_nodos(infoC).max_nodos;
 
   resolucion::failure_message fallo;
   try {

@@ -26,7 +26,8 @@ informacion_arbol::informacion_arbol(int numero_nodo, double factor_multiplicati
                                      std::string respuesta_computada, resolucion::tipo_nodo tipo_nodo,
                                      int corte, int ciclo, resolucion::loop_kind ciclica_o_repetida,
                                      const informacion_arbol* referencia_padre, posicion arriba_o_abajo,
-                                     rgb color, int indice)
+                                     rgb color, int indice,
+                                     std::shared_ptr<const resolucion::branch_error> error)
     : numero_nodo(numero_nodo),
       factor_multiplicativo(factor_multiplicativo),
       objetivo(std::move(objetivo)),
@@ -41,7 +42,8 @@ informacion_arbol::informacion_arbol(int numero_nodo, double factor_multiplicati
       ciclica_o_repetida(ciclica_o_repetida),
       referencia_padre(referencia_padre),
       arriba_o_abajo(arriba_o_abajo),
-      indice(indice) {
+      indice(indice),
+      error(std::move(error)) {
   poner_textos();
   texto_objetivo.color = color;
 }
@@ -54,7 +56,8 @@ void informacion_arbol::poner_textos() {
                                                   .respuesta_computada = respuesta_computada,
                                                   .ciclo = ciclo,
                                                   .ciclica_o_repetida = loop_name(ciclica_o_repetida),
-                                                  .clausula = clausula});
+                                                  .clausula = clausula,
+                                                  .error = this->error.get()});
   texto_completo = std::move(texts.completo);
   texto_seleccionado = std::move(texts.seleccionado);
 }

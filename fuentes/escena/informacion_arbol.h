@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,7 @@ class informacion_arbol {
                     std::string respuesta_computada, resolucion::tipo_nodo tipo_nodo, int corte,
                     int ciclo, resolucion::loop_kind ciclica_o_repetida,
                     const informacion_arbol* referencia_padre, posicion arriba_o_abajo, rgb color,
-                    int indice);
+                    int indice, std::shared_ptr<const resolucion::branch_error> error = nullptr);
 
   int numero_nodo;
   double factor_multiplicativo;          // offset from the parent, in layout units
@@ -56,6 +57,7 @@ class informacion_arbol {
   texto_grafico texto_objetivo;
   posicion arriba_o_abajo;
   int indice;                            // position from 1 of the selected literal
+  std::shared_ptr<const resolucion::branch_error> error;  // what ended an error leaf
 
   // Makes texto_completo and texto_seleccionado from the fields and the process's language table:
   // when the item is made, and again when the user picks another language.

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "configuracion/textos_nodo.h"
 #include "escena/medida_texto.h"
 #include "resolucion/node_kind.h"
 
@@ -15,7 +16,7 @@ namespace {
 struct kind_colours {
   explicit kind_colours(const interfaz::informacion_colores& c)
       : nodo(color(c.nodo)), fallo(color(c.fallo)), exito(color(c.exito)), tope(color(c.tope)),
-        ciclo(color(c.ciclo)), corte(color(c.corte)) {}
+        ciclo(color(c.ciclo)), corte(color(c.corte)), error(color(c.error)) {}
 
   rgb of(resolucion::tipo_nodo tipo) const {
     switch (tipo) {
@@ -25,11 +26,12 @@ struct kind_colours {
       case resolucion::tipo_nodo::tope: return tope;
       case resolucion::tipo_nodo::ciclo: return ciclo;
       case resolucion::tipo_nodo::corte: return corte;
+      case resolucion::tipo_nodo::error: return error;
     }
     return nodo;
   }
 
-  rgb nodo, fallo, exito, tope, ciclo, corte;
+  rgb nodo, fallo, exito, tope, ciclo, corte, error;
 };
 
 // One node's item: the conversion of one display record.
@@ -42,7 +44,7 @@ informacion_arbol rap(resolucion::display_node& nodo, const kind_colours& colore
                            std::move(nodo.sustitucion), std::move(nodo.objetivo_padre), nodo.nivel,
                            clausula, std::move(nodo.respuesta), tipo, resolucion::corte_de(nodo),
                            loop ? nodo.marca_nodo : 0, loop ? nodo.clase : resolucion::loop_kind::ninguno,
-                           padre, placement, colores.of(tipo), nodo.seleccionado);
+                           padre, placement, colores.of(tipo), nodo.seleccionado, std::move(nodo.error));
 }
 
 }  // namespace
@@ -54,6 +56,7 @@ tree_items::tree_items(interfaz::informacion_general& infoG, interfaz::informaci
 
 void tree_items::cargar(resolucion::display_tree arbol) {
   resolucion::tree_summary resumen = resolucion::resumen(arbol);
+  aviso_ = interfaz::aviso_construccion(arbol, interfaz::idioma::instancia());
   kind_colours colores(infoCol);
   recorrido<informacion_arbol> arbol_nuevo;
   // Pre-order visits each node's children in order, so the placement of the next child of a node

@@ -4,6 +4,7 @@
 // No widgets: the batch command's export loads its tree here too.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "configuracion/informacion_colores.h"
@@ -26,6 +27,10 @@ class tree_items {
   // coordinates.
   void cargar(resolucion::display_tree arbol);
 
+  // What the user is to be told about the last tree loaded, once it is drawn (a build stopped by the
+  // memory guard, branches ended by errors); empty when nothing.
+  const std::string& aviso() const { return aviso_; }
+
   // Recomputes every item's coordinates and the tree's displacement from the display settings.
   void parametrizar();
 
@@ -44,6 +49,7 @@ class tree_items {
   interfaz::informacion_colores& infoCol;
   recorrido<informacion_arbol>& recArbol;
   recorrido<informacion_programa>& recProg;
+  std::string aviso_;
 
  private:
   std::vector<resolucion::printed_text> salida_;

@@ -1,6 +1,7 @@
 // The program: arbolex [PROGRAM [GOAL]] opens the main window, maximised, on the tree of the files
 // named (or of the examples) and runs until the window is closed.
 #include <QScreen>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -25,5 +26,6 @@ int main(int argc, char** argv) {
   const QRect pantalla = ventana.screen()->availableGeometry();
   ventana.resize(pantalla.width() * 3 / 4, pantalla.height() * 3 / 4);
   ventana.showMaximized();
+  QTimer::singleShot(0, &ventana, [&ventana] { ventana.avisar_construccion(); });
   return aplicacion.exec();
 }

@@ -14,9 +14,9 @@
 #include "configuracion/data_paths.h"
 #include "configuracion/idioma.h"
 #include "configuracion/motivo.h"
+#include "configuracion/presupuesto_nodos.h"
 #include "dibujo/lienzo.h"
 #include "dibujo/texto.h"
-#include "escena/memoria_grande.h"
 #include "interfaz/acerca_de.h"
 #include "interfaz/ayuda_teclas.h"
 #include "interfaz/barra_estado.h"
@@ -35,6 +35,7 @@
 #include "interfaz/teclado.h"
 #include "interfaz/textos_valores.h"
 #include "interfaz/visualizacion.h"
+#include "prolog/block_arena.h"
 
 namespace interfaz {
 
@@ -62,6 +63,7 @@ myapp::myapp() : recientes_(de((user_config_dir() / "recientes.ini").string())) 
     if (!ejemplo->found) faltan << de(missing_data_message(idioma::instancia(), *ejemplo));
   faltan_ejemplos_ = faltan.join("\n\n");
   aviso_inicio_ = de(read_startup_file(buscar_dato(startup_file_name).file, infoG_, infoC_, infoCol_));
+  aviso_presupuesto_ = de(presupuesto_nodos(infoC_).aviso);
   choose_start_font(infoG_, infoV_);
 
   lienzoArbol_ = new dibujo::lienzo(this);
@@ -81,7 +83,8 @@ myapp::myapp() : recientes_(de((user_config_dir() / "recientes.ini").string())) 
         if (!construir()) return;
         zd_->hasta_indice();
         estado();
-        dibujo::devolver_memoria_libre();
+        prolog::give_back_free_memory();
+        avisar_construccion();
       },
       [this](const QString& mensaje) { informar(this, mensaje); });
 
@@ -107,15 +110,16 @@ myapp::~myapp() = default;
 bool myapp::arrancar(const std::optional<ficheros>& nombrados) {
   // Problems with the start-up and language files are told once; the program goes on with defaults.
   const QString aviso_idioma = de(idioma::instancia().load_error());
-  for (const QString& aviso : {aviso_inicio_, aviso_idioma})
+  for (const QString& aviso : {aviso_inicio_, aviso_idioma, aviso_presupuesto_})
     if (!aviso.isEmpty()) informar(this, aviso);
-  if (!nombrados || !consultar_ficheros(*nombrados)) {
+  // What the first tree's build has to say waits until the window is shown (avisar_construccion).
+  if (!nombrados || !construir_con(*nombrados, false)) {
     // Without its example files the first build cannot succeed: say once where they were looked for.
     if (!faltan_ejemplos_.isEmpty()) {
       informar(this, faltan_ejemplos_);
       return false;
     }
-    if (!reconstruir()) return false;
+    if (!construir_y_dibujar(false)) return false;
   }
   activacion_ = true;
   return true;
@@ -139,7 +143,7 @@ bool myapp::construir() {
   return true;
 }
 
-bool myapp::reconstruir(bool solo_raiz) {
+bool myapp::construir_y_dibujar(bool solo_raiz) {
   if (!construir()) return false;
   if (solo_raiz)
     zd_->iniciar();
@@ -147,18 +151,34 @@ bool myapp::reconstruir(bool solo_raiz) {
     zd_->programa_return();
   estado();
   // The previous tree's items and drawing are gone now.
-  dibujo::devolver_memoria_libre();
+  prolog::give_back_free_memory();
   return true;
 }
 
-bool myapp::consultar_ficheros(const ficheros& nuevos, bool solo_raiz) {
+bool myapp::reconstruir(bool solo_raiz) {
+  if (!construir_y_dibujar(solo_raiz)) return false;
+  avisar_construccion();
+  return true;
+}
+
+bool myapp::construir_con(const ficheros& nuevos, bool solo_raiz) {
   const std::string programa = infoG_.programa, objetivo = infoG_.objetivo;
   infoG_.programa = nuevos.programa.toStdString();
   infoG_.objetivo = nuevos.objetivo.toStdString();
-  if (reconstruir(solo_raiz)) return true;
+  if (construir_y_dibujar(solo_raiz)) return true;
   infoG_.programa = programa;
   infoG_.objetivo = objetivo;
   return false;
+}
+
+bool myapp::consultar_ficheros(const ficheros& nuevos, bool solo_raiz) {
+  if (!construir_con(nuevos, solo_raiz)) return false;
+  avisar_construccion();
+  return true;
+}
+
+void myapp::avisar_construccion() {
+  if (!ejec_->aviso().empty()) informar(this, de(ejec_->aviso()));
 }
 
 void myapp::recolocar() {

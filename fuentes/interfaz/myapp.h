@@ -44,6 +44,10 @@ class myapp : public QMainWindow {
   // False, after the build has reported why, when no first tree can be built.
   bool arrancar(const std::optional<ficheros>& nombrados = std::nullopt);
 
+  // Tells what the last build has to say about its tree (ejecucion::aviso), once the tree is drawn;
+  // for the first tree, once the window is shown.
+  void avisar_construccion();
+
   // Writes the status line from the current settings and statistics.
   void estado();
   QString texto_estado_actual() const;
@@ -63,8 +67,8 @@ class myapp : public QMainWindow {
   panel_salida& salida() { return *salida_; }
   recientes& pares_recientes() { return recientes_; }
 
-  // Rebuild, draw the whole tree (or, with `solo_raiz`, only the root) and rewrite the status line;
-  // false when the build failed.
+  // Rebuild, draw the whole tree (or, with `solo_raiz`, only the root), rewrite the status line and
+  // tell what the build has to say; false when the build failed.
   bool reconstruir(bool solo_raiz = false);
   // Builds the tree of other files; when that fails the previous files stay in force.
   bool consultar_ficheros(const ficheros& nuevos, bool solo_raiz = false);
@@ -110,6 +114,10 @@ class myapp : public QMainWindow {
   void rotular();
   void titular();
   void editar_fichero(const std::string& ruta);
+  // Build, draw the whole tree (or only the root) and rewrite the status line.
+  bool construir_y_dibujar(bool solo_raiz);
+  // construir_y_dibujar with the files `nuevos`; when that fails the previous files stay in force.
+  bool construir_con(const ficheros& nuevos, bool solo_raiz);
 
   dibujo::recorrido<dibujo::informacion_arbol> recArbol_;
   dibujo::recorrido<dibujo::informacion_programa> recProg_;
@@ -127,6 +135,7 @@ class myapp : public QMainWindow {
   recientes recientes_;
   QString aviso_inicio_;     // what was wrong with arbolex.ini, told once at start
   QString faltan_ejemplos_;  // the start examples found nowhere, told once at start
+  QString aviso_presupuesto_;  // a node budget rejected, told once at start
   bool activacion_ = false;
 };
 

@@ -494,7 +494,10 @@ std::optional<std::string> read_text_file(const std::filesystem::path& path) {
   if (!in) return std::nullopt;
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) return std::nullopt;
-  return decode_text(bytes);
+  // Editors on Windows often start a UTF-8 file with a byte-order mark; it is no part of the text.
+  std::string_view text(bytes);
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  return decode_text(text);
 }
 
 }  // namespace prolog

@@ -47,7 +47,8 @@ class term_reader {
 // Decodes file bytes: UTF-8 when valid UTF-8, otherwise ISO-8859-1; the result is UTF-8.
 std::string decode_text(std::string_view bytes);
 
-// The whole file, decoded; nullopt when it cannot be opened or read.
+// The whole file without a leading UTF-8 byte-order mark, decoded; nullopt when it cannot be opened or
+// read.
 std::optional<std::string> read_text_file(const std::filesystem::path& path);
 
 // Reads exactly one term from `text` (a final full stop is optional).

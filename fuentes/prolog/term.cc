@@ -8,8 +8,6 @@
 namespace prolog {
 namespace {
 
-constexpr std::size_t block_size = 256 * 1024;
-
 std::atomic<std::uint64_t> next_variable_serial{1};
 
 // Atom cells live as long as the process, like the atoms themselves.
@@ -34,22 +32,6 @@ term atom_term(atom a) {
   return &c;
 }
 
-void* term_arena::allocate(std::size_t bytes) {
-  bytes = (bytes + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
-  bytes_used_ += bytes;
-  if (bytes > left_) {
-    std::size_t size = bytes > block_size / 4 ? bytes : block_size;
-    blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
-    if (size != block_size) return blocks_.back().get();  // oversized: a block of its own
-    next_ = blocks_.back().get();
-    left_ = size;
-  }
-  void* p = next_;
-  next_ += bytes;
-  left_ -= bytes;
-  return p;
-}
-
 term_cell* term_arena::cell(term_kind kind) {
   auto* c = static_cast<term_cell*>(allocate(sizeof(term_cell)));
   c->kind = kind;
@@ -67,7 +49,7 @@ term term_arena::integer(const mpz_class& value) {
   if (mpz_fits_slong_p(value.get_mpz_t())) return integer(std::int64_t{value.get_si()});
   auto* c = cell(term_kind::big_integer);
   c->big = &bigs_.emplace_back(value);
-  bytes_used_ += mpz_size(value.get_mpz_t()) * sizeof(mp_limb_t);
+  values_bytes_ += mpz_size(value.get_mpz_t()) * sizeof(mp_limb_t);
   return c;
 }
 
@@ -80,7 +62,7 @@ term term_arena::floating(double value) {
 term term_arena::string(std::string_view utf8) {
   auto* c = cell(term_kind::string);
   c->text = &strings_.emplace_back(utf8);
-  bytes_used_ += utf8.size();
+  values_bytes_ += utf8.size();
   return c;
 }
 

@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,6 +15,7 @@
 #include <gmpxx.h>
 
 #include "prolog/atom.h"
+#include "prolog/block_arena.h"
 
 namespace prolog {
 
@@ -90,16 +90,14 @@ class term_arena {
   term list(std::span<const term> elements, term tail = atom_term(atoms::nil));
 
   // Bytes handed out so far, for the memory guard.
-  std::size_t bytes_used() const { return bytes_used_; }
+  std::size_t bytes_used() const { return cells_.bytes_used() + values_bytes_; }
 
  private:
-  void* allocate(std::size_t bytes);
+  void* allocate(std::size_t bytes) { return cells_.allocate(bytes, alignof(term_cell)); }
   term_cell* cell(term_kind kind);
 
-  std::vector<std::unique_ptr<std::byte[]>> blocks_;
-  std::byte* next_ = nullptr;
-  std::size_t left_ = 0;
-  std::size_t bytes_used_ = 0;
+  block_arena cells_;
+  std::size_t values_bytes_ = 0;  // of the big integers and strings
   std::deque<mpz_class> bigs_;
   std::deque<std::string> strings_;
 };

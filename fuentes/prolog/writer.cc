@@ -23,13 +23,16 @@ enum class token_role : std::uint8_t {
   infix_operator,   // an infix operator between its operands
 };
 
-enum class work_kind : std::uint8_t { term, token, list_rest };
+// pairs: the pairs from `index` on of a brace-pair text being written (write_pairs), as the
+// conjunction of their `/` terms.
+enum class work_kind : std::uint8_t { term, token, list_rest, pairs };
 
 struct work {
   work_kind kind = work_kind::term;
   token_role role = token_role::plain;
   bool argument = false;  // term: an argument or list element, where operator atoms need no brackets
-  int priority = 0;       // term: the highest priority allowed
+  int priority = 0;       // term and pairs: the highest priority allowed
+  std::uint32_t index = 0;  // pairs: the first pair
   term t = nullptr;
   std::string_view text;  // token: static text, an atom name or a cached quoted name
 };
@@ -71,23 +74,27 @@ inline char_classes classify(char32_t c) {
 
 class term_writer {
  public:
-  term_writer(std::string& out, const write_options& o) : out_(out), options_(o) {
+  term_writer(std::string& out, const write_options& o) : out_(out), start_(out.size()), options_(o) {
     todo_.reserve(32);  // one allocation covers the usual depth
-    if (o.names && o.names->size() > 16)
+    if (!o.namer && o.names && o.names->size() > 16)
       for (const auto& n : *o.names) by_var_.try_emplace(n.var, &n.name);
   }
 
   void write(term t) {
     todo_.push_back(term_item(t, options_.priority, false));
-    while (!todo_.empty()) {
-      work w = todo_.back();
-      todo_.pop_back();
-      switch (w.kind) {
-        case work_kind::token: put(w.text, w.role); break;
-        case work_kind::list_rest: list_rest(w.t); break;
-        case work_kind::term: write_one(w.t, w.priority, w.argument); break;
-      }
-    }
+    run();
+  }
+
+  // {L1/R1, ..., Lk/Rk}: the work the term itself would give, read from the two spans.
+  void write_pairs(std::span<const term> lefts, std::span<const term> rights) {
+    lefts_ = lefts;
+    rights_ = rights;
+    put("{", token_role::plain);
+    later_token("}");
+    work w = make_work(work_kind::pairs);
+    w.priority = 1200;
+    todo_.push_back(w);
+    run();
   }
 
  private:
@@ -111,6 +118,19 @@ class term_writer {
     todo_.push_back(w);
   }
   void later_term(term t, int priority, bool argument) { todo_.push_back(term_item(t, priority, argument)); }
+  void run() {
+    while (!todo_.empty()) {
+      work w = todo_.back();
+      todo_.pop_back();
+      switch (w.kind) {
+        case work_kind::token: put(w.text, w.role); break;
+        case work_kind::list_rest: list_rest(w.t); break;
+        case work_kind::term: write_one(w.t, w.priority, w.argument); break;
+        case work_kind::pairs: write_pairs_from(w.index, w.priority); break;
+      }
+    }
+  }
+
   void later_list_rest(term tail) {
     work w = make_work(work_kind::list_rest);
     w.t = tail;
@@ -124,7 +144,8 @@ class term_writer {
       space_next_ = false;
       return;
     }
-    bool space = space_next_ || (!out_.empty() && role != token_role::functional_open && needs_space(text, role));
+    bool space =
+        space_next_ || (out_.size() > start_ && role != token_role::functional_open && needs_space(text, role));
     if (space) out_ += ' ';
     out_.append(text);
     // An infix operator set off from its left operand is set off from its right one too: "a is -1".
@@ -170,7 +191,10 @@ class term_writer {
 
   void write_variable(term t) {
     const std::string* name = nullptr;
-    if (options_.names) {
+    if (options_.namer) {
+      std::string_view given = options_.namer->name(t);
+      if (!given.empty()) return put(given, token_role::plain);
+    } else if (options_.names) {
       if (by_var_.empty()) {
         name = find_name(*options_.names, t);
       } else if (auto it = by_var_.find(t); it != by_var_.end()) {
@@ -204,9 +228,9 @@ class term_writer {
       return;
     }
     const op_entry& ops = operator_definitions(name);
-    if (t->arity == 2 && ops.infix) return write_operator(t, ops.infix, priority, 2);
-    if (t->arity == 1 && ops.prefix) return write_operator(t, ops.prefix, priority, 1);
-    if (t->arity == 1 && ops.postfix) return write_operator(t, ops.postfix, priority, 0);
+    if (t->arity == 2 && ops.infix) return write_operator(name, t->arg(0), t->arg(1), ops.infix, priority, 2);
+    if (t->arity == 1 && ops.prefix) return write_operator(name, t->arg(0), nullptr, ops.prefix, priority, 1);
+    if (t->arity == 1 && ops.postfix) return write_operator(name, t->arg(0), nullptr, ops.postfix, priority, 0);
     put(atom_text(name), token_role::plain);
     put("(", token_role::functional_open);
     later_token(")");
@@ -216,25 +240,43 @@ class term_writer {
     }
   }
 
-  // shape: 2 infix, 1 prefix, 0 postfix.
-  void write_operator(term t, const op_def& op, int priority, int shape) {
-    bool bracket = op.priority > priority;
-    if (bracket) {
-      put("(", token_role::bracket_open);
-      later_token(")");
-    }
-    atom name = name_of(t);
-    std::string_view op_text = name == atoms::comma ? std::string_view(",")
-                               : name == atoms::bar ? std::string_view("|")
-                                                    : atom_text(name);
+  // An operator term above the priority allowed is bracketed; the closing bracket is made due.
+  void open_operator(const op_def& op, int priority) {
+    if (op.priority <= priority) return;
+    put("(", token_role::bracket_open);
+    later_token(")");
+  }
+  static std::string_view operator_text(atom name, std::string_view quoted) {
+    return name == atoms::comma ? std::string_view(",") : name == atoms::bar ? std::string_view("|") : quoted;
+  }
+  // The operator term name(first) or name(first, second). shape: 2 infix, 1 prefix, 0 postfix.
+  void write_operator(atom name, term first, term second, const op_def& op, int priority, int shape) {
+    open_operator(op, priority);
+    std::string_view op_text = operator_text(name, atom_text(name));
     if (shape == 1) {
       put(op_text, token_role::prefix_operator);
-      later_term(t->arg(0), op.right_max, false);
+      later_term(first, op.right_max, false);
       return;
     }
-    if (shape == 2) later_term(t->arg(1), op.right_max, false);
+    if (shape == 2) later_term(second, op.right_max, false);
     later_token(op_text, shape == 2 && name != atoms::comma ? token_role::infix_operator : token_role::plain);
-    later_term(t->arg(0), op.left_max, false);
+    later_term(first, op.left_max, false);
+  }
+
+  // The pairs from `index` on, as the term (L/R, Rest) or, for the last pair, L/R would be written.
+  void write_pairs_from(std::uint32_t index, int priority) {
+    if (index + 1 < lefts_.size()) {
+      const op_def& comma = operator_definitions(atoms::comma).infix;
+      open_operator(comma, priority);
+      work rest = make_work(work_kind::pairs);
+      rest.index = index + 1;
+      rest.priority = comma.right_max;
+      todo_.push_back(rest);
+      later_token(",");
+      priority = comma.left_max;
+    }
+    write_operator(atoms::slash, lefts_[index], rights_[index], operator_definitions(atoms::slash).infix,
+                   priority, 2);
   }
 
   // After a list element: the separator and the next element, or the tail and the closing bracket.
@@ -256,7 +298,9 @@ class term_writer {
 
  private:
   std::string& out_;
+  std::size_t start_;  // where this text begins in out_
   const write_options& options_;
+  std::span<const term> lefts_, rights_;  // write_pairs
   std::vector<work> todo_;
   std::unordered_map<term, const std::string*> by_var_;
   bool prev_prefix_ = false;
@@ -382,6 +426,11 @@ std::string format_float(double value) {
 
 void write_term(std::string& out, term t, const write_options& options) {
   term_writer(out, options).write(t);
+}
+
+void write_pairs(std::string& out, std::span<const term> lefts, std::span<const term> rights,
+                 const write_options& options) {
+  term_writer(out, options).write_pairs(lefts, rights);
 }
 
 std::string write_term(term t, const write_options& options) {

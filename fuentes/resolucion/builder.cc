@@ -1,8 +1,7 @@
 #include "resolucion/builder.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cstdlib>
+#include <limits>
 #include <string>
 #include <unordered_map>
 
@@ -37,14 +36,54 @@ bool first_arguments_clash(term literal, term head) {
   return !prolog::identical(a, h);
 }
 
-failure_message creation_error(std::string description) {
-  return {"error_creacion_arbol", {std::move(description)}};
+// The positions of the `!` literals of a list.
+std::vector<std::uint32_t> cut_positions(std::span<const term> literals) {
+  std::vector<std::uint32_t> positions;
+  for (std::size_t i = 0; i < literals.size(); ++i)
+    if (prolog::is_atom(literals[i], prolog::atoms::cut)) positions.push_back(static_cast<std::uint32_t>(i));
+  return positions;
 }
 
-// A program clause ready to be copied: its variables and its names at every level met so far.
+// The literals of call's goal: a conjunction taken apart at every level, left to right, as call/1
+// runs it. Walked with a work stack: conjunctions may nest deeply.
+std::vector<term> call_literals(term goal) {
+  std::vector<term> literals;
+  std::vector<term> pending{goal};
+  while (!pending.empty()) {
+    term g = pending.back();
+    pending.pop_back();
+    if (prolog::is_compound(g, prolog::atoms::comma, 2)) {
+      pending.push_back(g->arg(1));
+      pending.push_back(g->arg(0));
+    } else {
+      literals.push_back(g);
+    }
+  }
+  return literals;
+}
+
+// The first variable of `t`, depth first and left to right; nullptr when it is ground.
+term first_variable(term t) {
+  term found = nullptr;
+  for_each_var(t, [&found](term v) {
+    if (!found) found = v;
+  });
+  return found;
+}
+
+// The variable to name in an instantiation error of `literal`: the first one of the arguments that
+// had to have a value (the expression of is/2, the list of =../2, anything else in full).
+term unbound_culprit(builtin kind, term literal) {
+  if (kind == builtin::is || kind == builtin::univ) return first_variable(literal->arg(1));
+  return first_variable(literal);
+}
+
+// A program clause ready to be copied: its variables, the positions of its body's cuts and its names
+// at every level met so far.
 struct clause_info {
   const hbv* clause = nullptr;
   std::vector<term> vars;                               // one per name, in name order
+  std::vector<std::uint32_t> cuts;                      // positions of `!` in the body
   std::vector<std::vector<prolog::atom>> level_names;   // by level; empty until needed
 };
 
@@ -56,6 +95,12 @@ struct clause_match {
   substitution unifier;
 };
 
+// Saturating product, so that a huge budget never wraps to a small one.
+std::size_t times(std::size_t a, std::size_t b) {
+  if (a != 0 && b > std::numeric_limits<std::size_t>::max() / a) return std::numeric_limits<std::size_t>::max();
+  return a * b;
+}
+
 class builder {
  public:
   builder(const build_request& request, sld_build& build)
@@ -63,74 +108,96 @@ class builder {
         build_(build),
         limits_(limits_of(request)),
         loops_(build.goal_vars, request.deteccion_ciclos, build.arena),
-        path_(static_cast<std::size_t>(std::max(request.nivel, 0)) + 2, 0) {
+        path_(levels(request), 0),
+        pruned_(levels(request)) {
     infos_.reserve(build.program.size());
     for (const auto& clause : build.program) {
-      clause_info info{&clause, {}, {}};
+      clause_info info{&clause, {}, {}, {}};
+      if (clause.tiene_corte) info.cuts = cut_positions(clause.cuerpo);
       for (const auto& n : clause.nombres) info.vars.push_back(n.var);
       infos_.push_back(std::move(info));
-      by_functor_[functor_key(clause.cabeza)].push_back(static_cast<int>(infos_.size()) - 1);
+      // A head that is a variable unifies with any literal: such clauses are tried for every one.
+      int index = static_cast<int>(infos_.size()) - 1;
+      if (prolog::is_var(clause.cabeza)) any_literal_.push_back(index);
+      else by_functor_[functor_key(clause.cabeza)].push_back(index);
     }
   }
 
-  std::optional<failure_message> run() {
+  void run() {
     sld_node root;
     root.goals = build_.pool.copy(std::span<const term>(build_.goal.literales));
     std::vector<node_name> names;
     for (const auto& n : build_.goal.nombres) names.push_back({prolog::atom::intern(n.name), n.var});
     root.names = build_.pool.copy(std::span<const node_name>(names));
     root.rc = build_.pool.copy(std::span<const term>(build_.goal_vars));
-    root.cortes = build_.cuts.new_list();
-    process(root, 1, 0);
-    return failure_;
+    // A `!` written in the goal cuts back to the root, as at Prolog's top level.
+    barriers_.clear();
+    for (std::uint32_t p : cut_positions(build_.goal.literales)) barriers_.push_back({p, 1});
+    root.cortes = build_.pool.copy(std::span<const cut_barrier>(barriers_));
+    process(root, 1);
   }
 
  private:
+  static std::size_t levels(const build_request& request) {
+    return static_cast<std::size_t>(std::max(request.nivel, 0)) + 2;
+  }
+
   std::size_t bytes_in_use() const {
-    return build_.arena.bytes_used() + build_.pool.bytes_used() + build_.nodes.size() * sizeof(sld_node);
+    return build_.arena.bytes_used() + build_.pool.bytes_used() + build_.nodes.bytes_used();
   }
 
   const node_store& nodes() const { return build_.nodes; }
 
   std::optional<loop_found> loop_visit(int n, bool test) {
+    if (build_.budget_exhausted) return std::nullopt;  // nothing is expanded any more
     if (!request_.literal_oracles) return loops_.visit(nodes(), n, path_, test);
     if (!test) return std::nullopt;
     return loop_test_literal(nodes(), n, path_, build_.goal_vars, request_.deteccion_ciclos, build_.arena);
   }
 
-  bool end(int n, end_mark mark, int marca = 0, loop_kind kind = loop_kind::ninguno) {
+  void end(int n, end_mark mark, int marca = 0, loop_kind kind = loop_kind::ninguno) {
     sld_node& node = build_.nodes[n - 1];
     node.fin = mark;
     node.marca_nodo = marca;
     node.clase = kind;
     node.seleccionado = 1;
-    return true;
   }
 
-  // Numbers the node and processes it; false when the build must stop (failure_ is set).
-  bool process(const sld_node& pending, int child_level, int owner) {
+  // An error raised by the step at position p ends the branch there; the node keeps p selected.
+  void error_leaf(int n, int p, prolog::prolog_error error, term culprit) {
+    if (error.kind != prolog::error_kind::instantiation) culprit = nullptr;
+    build_.errors.push_back({std::move(error), culprit});
+    end(n, end_mark::error, static_cast<int>(build_.errors.size()));
+    build_.nodes[n - 1].seleccionado = p;
+  }
+
+  // Numbers the node and processes it.
+  void process(const sld_node& pending, int child_level) {
     int n = static_cast<int>(build_.nodes.size()) + 1;
-    if (static_cast<std::size_t>(n) > limits_.max_nodes || bytes_in_use() > limits_.max_bytes) {
-      failure_ = failure_message{"error_falta_memoria", {}};
-      return false;
-    }
+    if (static_cast<std::size_t>(n) > limits_.max_nodes || bytes_in_use() > limits_.max_bytes)
+      build_.budget_exhausted = true;
     build_.nodes.push_back(pending);
     path_[pending.level] = n;
 
+    // Pruned first: a node that a cut removed is never shown as anything else, not even as a
+    // depth-limit leaf that would read as a success when its goal is empty.
+    if (pending.level > 0) {
+      if (int owner = pruned_.owner(pending.level - 1)) {
+        loop_visit(n, false);
+        return end(n, end_mark::corte, owner);
+      }
+    }
     if (child_level > request_.nivel) {
       loop_visit(n, false);
       return end(n, end_mark::tope);
-    }
-    if (esta_activado(pending.cortes, owner)) {
-      loop_visit(n, false);
-      return end(n, end_mark::corte, owner);
     }
     if (pending.goals.empty()) {
       loop_visit(n, false);
       return end(n, end_mark::exito);
     }
+    if (build_.budget_exhausted) return end(n, end_mark::tope);
     if (auto loop = loop_visit(n, true)) return end(n, end_mark::ciclo, loop->node, loop->kind);
-    return expand(n, child_level, owner);
+    expand(n, child_level);
   }
 
   int select_position(std::size_t length) {
@@ -142,18 +209,16 @@ class builder {
     return static_cast<int>(request_.random.below(length)) + 1;
   }
 
-  bool expand(int n, int child_level, int owner) {
-    const sld_node& node = build_.nodes[n - 1];  // stays in place: the store is a deque
+  void expand(int n, int child_level) {
+    const sld_node& node = build_.nodes[n - 1];  // stays in place: nodes never move
+    pruned_.clear(node.level);
     int p = select_position(node.goals.size());
     build_.nodes[n - 1].seleccionado = p;
     term selected = node.goals[p - 1];
-    if (prolog::is_var(selected)) {
-      failure_ = creation_error(prolog::prolog_error{prolog::error_kind::instantiation, "", ""}.describe());
-      return false;
-    }
+    if (prolog::is_var(selected))
+      return error_leaf(n, p, {prolog::error_kind::instantiation, "", ""}, selected);
 
     std::vector<sld_node> children;
-    int child_owner = owner;
     builtin kind = classify(selected);
     switch (kind) {
       case builtin::test:
@@ -162,17 +227,14 @@ class builder {
       case builtin::unify:
       case builtin::not_unify: {
         auto outcome = run_builtin(kind, selected, build_.arena, request_.random);
-        if (!outcome) {
-          failure_ = creation_error(outcome.error().describe());
-          return false;
-        }
+        if (!outcome) return error_leaf(n, p, outcome.error(), unbound_culprit(kind, selected));
         if (*outcome) children.push_back(builtin_child(n, node, p, selected, **outcome, child_level));
         break;
       }
       case builtin::call: {
-        std::vector<term> goals{selected->arg(0)};
-        append_rest(goals, node.goals, p, nullptr);
-        children.push_back(simple_child(n, node, selected, goals, step_kind::prim, 0, child_level));
+        term goal = selected->arg(0);
+        if (prolog::is_var(goal)) return error_leaf(n, p, {prolog::error_kind::instantiation, "", ""}, goal);
+        children.push_back(call_child(n, node, p, selected, child_level));
         break;
       }
       case builtin::write:
@@ -182,15 +244,13 @@ class builder {
         children.push_back(builtin_child(n, node, p, selected, {}, child_level));
         break;
       case builtin::cut:
-        if (!cut_child(n, node, p, selected, child_level, children)) return false;
+        children.push_back(cut_child(n, node, p, selected, child_level));
         break;
       case builtin::none:
-        child_owner = clause_children(n, node, p, selected, child_level, owner, children);
+        clause_children(n, node, p, selected, child_level, children);
         break;
     }
-    for (const auto& child : children)
-      if (!process(child, child_level + 1, child_owner)) return false;
-    return true;
+    for (const auto& child : children) process(child, child_level + 1);
   }
 
   // The goals other than position p, with `apply` (when given) applied, appended to `out`.
@@ -211,8 +271,14 @@ class builder {
     return build_.pool.copy(std::span<const term>(rc));
   }
 
-  cut_list inherited_cuts(const sld_node& node) {
-    return has_cells(node.cortes) ? node.cortes : build_.cuts.new_list();
+  // The child's cut barriers: the node's, moved past `inserted` literals put at `at` of the rest,
+  // whose own cuts (`inserted_cuts`) belong to node n.
+  std::span<const cut_barrier> moved_barriers(int n, const sld_node& node, int p, std::size_t at, std::size_t inserted,
+                                              std::span<const std::uint32_t> inserted_cuts) {
+    if (node.cortes.empty() && inserted_cuts.empty()) return {};
+    barriers_.clear();
+    child_barriers(node.cortes, static_cast<std::size_t>(p - 1), at, inserted, inserted_cuts, n, barriers_);
+    return build_.pool.copy(std::span<const cut_barrier>(barriers_));
   }
 
   sld_node simple_child(int n, const sld_node& node, term selected, std::span<const term> goals,
@@ -222,7 +288,6 @@ class builder {
     child.selected_parent = selected;
     child.names = node.names;
     child.rc = node.rc;
-    child.cortes = inherited_cuts(node);
     child.parent = n;
     child.level = level;
     child.paso = kind;
@@ -238,25 +303,31 @@ class builder {
     sld_node child = simple_child(n, node, selected, goals, step_kind::prim, 0, level);
     child.unifier = build_.pool.copy(std::span<const binding>(unifier));
     child.rc = applied_rc(node, apply);
+    child.cortes = moved_barriers(n, node, p, 0, 0, {});
     return child;
   }
 
-  bool cut_child(int n, const sld_node& node, int p, term selected, int level,
-                 std::vector<sld_node>& children) {
-    corte* cell = ultimo_corte(node.cortes);
-    // No cell: no clause with a cut stands behind this `!` (a `!` of the goal, or a second `!` of
-    // one body). Silently building no tree would look like a crash; the user is told why instead.
-    if (!cell) {
-      failure_ = creation_error("! outside any clause with a cut");
-      return false;
-    }
-    cell->activado = true;
+  // call(G): G's literals in front of the rest. call is opaque to cut: the cuts of G return to the
+  // node of the call step only.
+  sld_node call_child(int n, const sld_node& node, int p, term selected, int level) {
+    std::vector<term> goals = call_literals(selected->arg(0));
+    std::vector<std::uint32_t> cuts = cut_positions(goals);
+    std::size_t inserted = goals.size();
+    append_rest(goals, node.goals, p, nullptr);
+    sld_node child = simple_child(n, node, selected, goals, step_kind::prim, 0, level);
+    child.cortes = moved_barriers(n, node, p, 0, inserted, cuts);
+    return child;
+  }
+
+  // The cut step: every alternative still waiting between the cut's barrier and this node is pruned.
+  sld_node cut_child(int n, const sld_node& node, int p, term selected, int level) {
+    int barrier = barrier_of(node.cortes, static_cast<std::size_t>(p - 1), n);
+    pruned_.cut(build_.nodes[barrier - 1].level, node.level - 1, barrier);
     std::vector<term> goals;
     append_rest(goals, node.goals, p, nullptr);
-    sld_node child = simple_child(n, node, selected, goals, step_kind::ac, cell->owner, level);
-    child.cortes = build_.cuts.primeros_cortes(node.cortes);
-    children.push_back(child);
-    return true;
+    sld_node child = simple_child(n, node, selected, goals, step_kind::ac, barrier, level);
+    child.cortes = moved_barriers(n, node, p, 0, 0, {});
+    return child;
   }
 
   // Kept with the build, never written anywhere: the program shows it beside the tree, the batch
@@ -275,11 +346,22 @@ class builder {
   const std::vector<prolog::atom>& names_at(clause_info& info, int level) {
     if (info.level_names.size() <= static_cast<std::size_t>(level)) info.level_names.resize(level + 1);
     auto& names = info.level_names[level];
-    if (names.empty() && !info.clause->nombres.empty()) {
-      std::string digits = std::to_string(level);
-      for (const auto& n : info.clause->nombres) names.push_back(prolog::atom::intern(n.name + digits));
-    }
+    if (names.empty() && !info.clause->nombres.empty())
+      for (const auto& n : info.clause->nombres)
+        names.push_back(prolog::atom::intern(nombre_de_nivel(n.name, level)));
     return names;
+  }
+
+  // The indices of the clauses whose heads may unify with `selected`, in program order: those of its
+  // name and arity, and those whose head is a variable.
+  std::span<const int> candidates(term selected) {
+    auto bucket = by_functor_.find(functor_key(selected));
+    if (bucket == by_functor_.end()) return any_literal_;
+    if (any_literal_.empty()) return bucket->second;
+    merged_.clear();
+    std::merge(bucket->second.begin(), bucket->second.end(), any_literal_.begin(), any_literal_.end(),
+               std::back_inserter(merged_));
+    return merged_;
   }
 
   // The matching clauses, each copied afresh, in program order.
@@ -298,14 +380,12 @@ class builder {
       }
       return matches;
     }
-    auto bucket = by_functor_.find(functor_key(selected));
-    if (bucket == by_functor_.end()) return matches;
     // The stored clause is unified as it is (its variables never occur in a goal) and renamed only
     // when it matches: the unifier is the one of a fresh copy, up to that renaming, and the copy's
     // body is made directly with the unifier applied.
     var_map fresh;
     var_map body_map;
-    for (int index : bucket->second) {
+    for (int index : candidates(selected)) {
       clause_info& info = infos_[index];
       if (first_arguments_clash(selected, info.clause->cabeza)) continue;
       auto unifier = umg(info.clause->cabeza, selected, build_.arena);
@@ -372,12 +452,11 @@ class builder {
     return build_.pool.copy(std::span<const node_name>(kept));
   }
 
-  // The children of a resolution step; gives the prune owner for them.
-  int clause_children(int n, const sld_node& node, int p, term selected, int level, int owner,
-                      std::vector<sld_node>& children) {
+  // The children of a resolution step. The cuts of a chosen clause's body return to this node.
+  void clause_children(int n, const sld_node& node, int p, term selected, int level,
+                       std::vector<sld_node>& children) {
     std::vector<clause_match> matches = matching_clauses(selected, level);
     order_by_search_rule(matches);
-    std::vector<corte*> appended;
     for (const auto& m : matches) {
       applier apply(m.unifier);
       std::vector<term> goals;
@@ -392,16 +471,13 @@ class builder {
       child.selected_parent = selected;
       child.names = limpiar_nv(node, m, level, selected, goals, rc);
       child.rc = rc;
-      if (m.info->clause->tiene_corte) appended.push_back(build_.cuts.insertar_corte(node.cortes));
-      child.cortes = inherited_cuts(node);
+      child.cortes = moved_barriers(n, node, p, static_cast<std::size_t>(p - 1), m.body.size(), m.info->cuts);
       child.parent = n;
       child.level = level;
       child.paso = step_kind::cl;
       child.paso_numero = m.info->clause->numero;
       children.push_back(child);
     }
-    etiquetar_corte(appended, n);
-    return corta_las_ramas(node.cortes, owner);
   }
 
   const build_request& request_;
@@ -409,35 +485,26 @@ class builder {
   build_limits limits_;
   loop_detector loops_;
   std::vector<int> path_;  // path_[l]: number of the node at level l on the current branch
+  prune_marks pruned_;
   std::vector<clause_info> infos_;
   std::unordered_map<std::uint64_t, std::vector<int>> by_functor_;
+  std::vector<int> any_literal_;  // clauses whose head is a variable
+  std::vector<int> merged_;
   std::vector<term> occurring_;
-  std::optional<failure_message> failure_;
+  std::vector<cut_barrier> barriers_;
 };
-
-std::optional<std::size_t> environment_max_nodes() {
-  const char* text = std::getenv("ARBOLEX_MAX_NODES");
-  if (!text) return std::nullopt;
-  std::size_t value = 0;
-  std::string_view s(text);
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (ec != std::errc() || end != s.data() + s.size() || value == 0) return std::nullopt;
-  return value;
-}
 
 }  // namespace
 
 build_limits limits_of(const build_request& request) {
-  build_limits limits;
-  limits.max_nodes = request.max_nodes.value_or(environment_max_nodes().value_or(default_max_nodes));
-  limits.max_bytes = request.max_bytes.value_or(limits.max_nodes * 1024);
-  return limits;
+  if (!request.max_nodes) return {};
+  return {*request.max_nodes, times(*request.max_nodes, bytes_per_node)};
 }
 
-std::optional<failure_message> build_tree(const build_request& request, sld_build& build) {
+void build_tree(const build_request& request, sld_build& build) {
   build.goal_vars.clear();
   for (const auto& n : build.goal.nombres) build.goal_vars.push_back(n.var);
-  return builder(request, build).run();
+  builder(request, build).run();
 }
 
 std::optional<failure_message> resolver(const build_request& request, sld_build& build) {
@@ -447,7 +514,8 @@ std::optional<failure_message> resolver(const build_request& request, sld_build&
   auto program = leer_programa(request.programa, build.arena);
   if (auto* failure = std::get_if<failure_message>(&program)) return *failure;
   build.program = std::move(std::get<programa>(program));
-  return build_tree(request, build);
+  build_tree(request, build);
+  return std::nullopt;
 }
 
 }  // namespace resolucion

@@ -1,17 +1,26 @@
 // The SLD tree builder: the root from the goal, then every node processed depth first and numbered in
-// pre-order: depth limit, prune test, success, loop test, then one step (a built-in, a cut, or
-// resolution with the program clauses whose heads unify with the selected literal).
+// pre-order: prune test, depth limit, success, loop test, then one step (a built-in, a cut, or
+// resolution with the program clauses whose heads unify with the selected literal). An error raised
+// by a built-in ends its branch only, as an error leaf. Past the memory budget nothing more is
+// expanded: the nodes made so far are kept, those left unexpanded as depth-limit leaves.
 // Recursion follows the tree's depth only, which the depth limit bounds.
 #pragma once
 
 #include <optional>
 #include <vector>
 
+#include "prolog/error.h"
 #include "resolucion/hbvs.h"
 #include "resolucion/resolver.h"
 #include "resolucion/sld_tree.h"
 
 namespace resolucion {
+
+// The error that ended a branch, and for an instantiation error the variable that had no value.
+struct leaf_error {
+  prolog::prolog_error error;
+  prolog::term culprit = nullptr;
+};
 
 // Everything one build makes; freed together.
 struct sld_build {
@@ -21,14 +30,15 @@ struct sld_build {
   std::vector<prolog::term> goal_vars;  // the goal's variables, in goal-name order
   node_store nodes;                     // pre-order: node n is nodes[n - 1]
   span_pool pool;
-  cut_store cuts;
-  std::vector<printed_text> salida;
+  std::vector<leaf_error> errors;       // error leaf with marca_nodo k holds errors[k - 1]
+  bool budget_exhausted = false;        // the memory guard stopped the expansion
+  std::vector<printed_text> salida;     // what write/1, writeln/1 and nl/0 printed, in order
 };
 
-// The memory guard's limits, resolved from the request and the environment.
+// The memory guard's limits, resolved from the request.
 struct build_limits {
   std::size_t max_nodes = default_max_nodes;
-  std::size_t max_bytes = default_max_nodes * 1024;
+  std::size_t max_bytes = default_max_bytes;
 };
 build_limits limits_of(const build_request& request);
 
@@ -36,6 +46,6 @@ build_limits limits_of(const build_request& request);
 std::optional<failure_message> resolver(const build_request& request, sld_build& build);
 
 // Builds the tree of build.goal against build.program (both already read).
-std::optional<failure_message> build_tree(const build_request& request, sld_build& build);
+void build_tree(const build_request& request, sld_build& build);
 
 }  // namespace resolucion

@@ -1,53 +1,37 @@
+// Barriers of `!` literals carried from a node's goal list to its children's, and the prune marks.
 #include "resolucion/cut.h"
+
+#include <algorithm>
 
 namespace resolucion {
 
-cut_list cut_store::new_list() { return &links_.emplace_back(); }
-
-corte* cut_store::insertar_corte(cut_list list) {
-  cut_link* end = list;
-  while (end->cell) end = end->next;
-  end->cell = &cells_.emplace_back();
-  end->next = &links_.emplace_back();
-  return end->cell;
+void child_barriers(std::span<const cut_barrier> parent, std::size_t selected, std::size_t at,
+                    std::size_t inserted, std::span<const std::uint32_t> inserted_cuts, int owner,
+                    std::vector<cut_barrier>& out) {
+  // Positions in the rest (the goals without the selected literal), then shifted past the insertion.
+  auto moved = [&](std::uint32_t position) {
+    std::size_t in_rest = position > selected ? position - 1 : position;
+    return static_cast<std::uint32_t>(in_rest < at ? in_rest : in_rest + inserted);
+  };
+  std::size_t i = 0;
+  for (; i < parent.size() && moved(parent[i].position) < at; ++i)
+    if (parent[i].position != selected) out.push_back({moved(parent[i].position), parent[i].node});
+  for (std::uint32_t cut : inserted_cuts) out.push_back({static_cast<std::uint32_t>(at + cut), owner});
+  for (; i < parent.size(); ++i)
+    if (parent[i].position != selected) out.push_back({moved(parent[i].position), parent[i].node});
 }
 
-cut_list cut_store::primeros_cortes(cut_list list) {
-  if (!has_cells(list) || !has_cells(list->next)) return new_list();
-  cut_list head = nullptr;
-  cut_link* tail = nullptr;
-  for (cut_link* l = list; has_cells(l->next); l = l->next) {
-    cut_link* copy = &links_.emplace_back(cut_link{l->cell, nullptr});
-    if (tail) tail->next = copy;
-    else head = copy;
-    tail = copy;
+int barrier_of(std::span<const cut_barrier> barriers, std::size_t position, int self) {
+  auto it = std::lower_bound(barriers.begin(), barriers.end(), position,
+                             [](const cut_barrier& b, std::size_t p) { return b.position < p; });
+  return it != barriers.end() && it->position == position ? it->node : self;
+}
+
+void prune_marks::cut(int from, int to, int owner) {
+  for (int level = from; level <= to; ++level) {
+    int& mark = owner_[static_cast<std::size_t>(level)];
+    if (mark == 0) mark = owner;
   }
-  cut_link* open = list;
-  while (open->cell) open = open->next;
-  tail->next = open;
-  return head;
-}
-
-corte* ultimo_corte(cut_list list) {
-  corte* last = nullptr;
-  for (cut_link* l = list; l->cell; l = l->next) last = l->cell;
-  return last;
-}
-
-int corta_las_ramas(cut_list list, int owner) {
-  corte* last = ultimo_corte(list);
-  return last ? last->owner : owner;
-}
-
-bool esta_activado(cut_list list, int owner) {
-  for (cut_link* l = list; l->cell; l = l->next)
-    if (l->cell->activado && l->cell->owner == owner) return true;
-  return false;
-}
-
-void etiquetar_corte(std::span<corte* const> appended, int numero) {
-  for (corte* c : appended)
-    if (c->owner == 0) c->owner = numero;
 }
 
 }  // namespace resolucion

@@ -1,58 +1,52 @@
-// Cut cells and cut lists. A cell stands for the alternatives of one node; a cut step activates it and
-// every node processed later that holds the active cell (with that node as prune owner) is pruned.
-// Lists are chains of shared links ending in an open link: appending fills the open end, so every list
-// value reaching that end sees the new cell. Cells and links live in one store per build.
+// Cut as in Prolog: a `!` cuts back to the node at which the clause holding it was chosen. Every `!` of
+// a goal list carries that node (its barrier); executing it prunes, along the current branch, the
+// alternatives still waiting between the barrier and the cut step: every node of the barrier's subtree
+// processed afterwards that is not a descendant of the cut step becomes a leaf corte(barrier).
+// The cost is one small array per node that holds a `!` and one mark per level of the branch.
 #pragma once
 
-#include <deque>
+#include <cstdint>
 #include <span>
+#include <vector>
 
 namespace resolucion {
 
-struct corte {
-  int owner = 0;  // node number; 0 while unset
-  bool activado = false;
+// A `!` of a node's goal list and the number of the node its cut returns to.
+struct cut_barrier {
+  std::uint32_t position = 0;  // 0-based, in the goal list
+  int node = 0;
 };
 
-struct cut_link {
-  corte* cell = nullptr;  // nullptr: the open end
-  cut_link* next = nullptr;
-};
+// The barriers of a child's goal list, appended to `out` in position order. The child's goals are
+// the parent's without the literal at `selected`, with `inserted` literals put at position `at` of
+// that rest (a clause body in the literal's place, call's goal in front); the `!` among the inserted
+// literals are at `inserted_cuts` (positions within them) and belong to `owner`.
+void child_barriers(std::span<const cut_barrier> parent, std::size_t selected, std::size_t at,
+                    std::size_t inserted, std::span<const std::uint32_t> inserted_cuts, int owner,
+                    std::vector<cut_barrier>& out);
 
-// A list value: the link it starts at.
-using cut_list = cut_link*;
+// The node the `!` at `position` cuts back to. A `!` that no clause body, goal or call wrote there
+// (a body variable that became `!`) stands for call(!): it cuts back to the node `self` selecting it.
+int barrier_of(std::span<const cut_barrier> barriers, std::size_t position, int self);
 
-class cut_store {
+// The cuts done on the current branch, by level: the mark of level l says that the children of the
+// branch's node at level l that are still to be processed are pruned, and by whose cut. The builder
+// clears a level when a node there starts its children.
+class prune_marks {
  public:
-  cut_list new_list();
+  explicit prune_marks(std::size_t levels) : owner_(levels, 0) {}
 
-  // Appends a new cell (owner and flag unset) at the open end; returns it.
-  corte* insertar_corte(cut_list list);
+  void clear(int level) { owner_[static_cast<std::size_t>(level)] = 0; }
 
-  // The list without its last cell: a new empty list for one cell; otherwise a new chain of the
-  // first cells (the same cell objects) ending in the same open link as `list`.
-  cut_list primeros_cortes(cut_list list);
+  // A cut with barrier `owner`: the branch's levels from `from` to `to` are pruned. A level pruned
+  // already keeps the first cut's owner: those alternatives were gone before.
+  void cut(int from, int to, int owner);
+
+  // The barrier whose cut pruned the remaining children at `level`; 0 when none did.
+  int owner(int level) const { return owner_[static_cast<std::size_t>(level)]; }
 
  private:
-  std::deque<corte> cells_;
-  std::deque<cut_link> links_;
+  std::vector<int> owner_;
 };
-
-inline bool has_cells(cut_list list) { return list->cell != nullptr; }
-
-// The last cell, or nullptr when the list is empty.
-corte* ultimo_corte(cut_list list);
-
-// The prune owner for the children of a step: the owner of the last cell, or `owner` when empty.
-int corta_las_ramas(cut_list list, int owner);
-
-// The prune test: some cell of the list is active and belongs to `owner`.
-bool esta_activado(cut_list list, int owner);
-
-// Labels the cells appended during the step of node `numero` that have no owner yet. Every one of them
-// stands for an alternative of that node, so all get its number, not only the last: a cut step then
-// always knows whose alternatives it removes, and the prune test never meets an active cell without
-// owner. With one cut-bearing child per step (the usual case) only the last cell is concerned.
-void etiquetar_corte(std::span<corte* const> appended, int numero);
 
 }  // namespace resolucion

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,20 @@ namespace resolucion {
 // that activated the cell of node `numero` (0 when that cell never received an owner).
 enum class step_kind : std::uint8_t { cl, prim, ac };
 
-// Why a branch stops; `hijos` means the node was expanded (no children: a failure).
-enum class end_mark : std::uint8_t { hijos, exito, tope, ciclo, corte };
+// Why a branch stops; `hijos` means the node was expanded (no children: a failure); `error` that a
+// built-in raised an error at the selected literal.
+enum class end_mark : std::uint8_t { hijos, exito, tope, ciclo, corte, error };
 
 enum class loop_kind : std::uint8_t { ninguno, ciclica, repetida };
+
+// The error that ended a branch, as texts: the ISO error term and its parts, from which the display
+// explains it in the user's language.
+struct branch_error {
+  std::string termino;   // the formal error, e.g. "instantiation_error", "type_error(evaluable, foo/0)"
+  std::string nombre;    // its name: "instantiation_error", "type_error", ...
+  std::string esperado;  // the type, domain or evaluation expected; empty for an instantiation error
+  std::string culpable;  // the variable without a value, or the offending term; may be empty
+};
 
 struct display_node {
   int numero = 0;
@@ -33,6 +44,7 @@ struct display_node {
   loop_kind clase = loop_kind::ninguno;
   int padre = 0;                 // parent's number, 0 for the root
   std::vector<int> hijos;        // children's numbers, in order (fin == hijos)
+  std::shared_ptr<const branch_error> error;  // fin == error
 };
 
 struct display_clause {
@@ -52,6 +64,8 @@ struct display_tree {
   std::vector<display_node> nodes;  // pre-order; nodes[i].numero == i + 1
   std::vector<display_clause> programa;
   std::vector<printed_text> salida;  // in the order printed
+  // The memory guard stopped the build: the nodes left unexpanded are depth-limit leaves.
+  bool budget_exhausted = false;
 };
 
 }  // namespace resolucion

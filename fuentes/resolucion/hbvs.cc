@@ -35,6 +35,16 @@ std::vector<term> variables_of(term t) {
   return vars;
 }
 
+bool has_name(const prolog::variable_names& names, std::string_view name) {
+  for (const auto& n : names)
+    if (n.name == name) return true;
+  return false;
+}
+
+bool ends_in_digit(std::string_view name) {
+  return !name.empty() && std::isdigit(static_cast<unsigned char>(name.back()));
+}
+
 }  // namespace
 
 std::string nombre_completo(std::string_view name) {
@@ -48,18 +58,30 @@ std::string incrementar_contador(int& counter) {
   return "_" + std::string(letters.rbegin(), letters.rend());
 }
 
-prolog::variable_names completar_nv(term t, const prolog::variable_names& names, int first) {
-  prolog::variable_names out;
+prolog::variable_names completar_nv(term t, const prolog::variable_names& names, int first, int* after) {
   int counter = first;
-  for (term v : variables_of(t))
-    if (!prolog::find_name(names, v)) out.push_back({incrementar_contador(counter), v});
+  prolog::variable_names out;
+  for (term v : variables_of(t)) {
+    if (prolog::find_name(names, v)) continue;
+    std::string name = incrementar_contador(counter);
+    while (has_name(names, name)) name = incrementar_contador(counter);
+    out.push_back({std::move(name), v});
+  }
   out.insert(out.end(), names.begin(), names.end());
+  if (after) *after = counter;
   return out;
 }
 
 void examinar_nombre_variables(prolog::variable_names& names) {
-  for (auto& n : names)
-    if (!n.name.empty() && std::isdigit(static_cast<unsigned char>(n.name.back()))) n.name += 'A';
+  for (auto& n : names) {
+    if (n.name.empty() || !ends_in_digit(n.name)) continue;
+    std::string name = n.name + 'A';
+    while (has_name(names, name)) {
+      if (name.back() == 'Z') name += 'A';
+      else ++name.back();
+    }
+    n.name = std::move(name);
+  }
 }
 
 std::vector<term> lista_cuerpo(term body) {
@@ -123,10 +145,15 @@ or_failure<objetivo> leer_objetivo(std::string_view name, prolog::term_arena& ar
   return result;
 }
 
+std::string nombre_de_nivel(std::string_view name, int level) {
+  std::string out(name);
+  if (ends_in_digit(name) || name.ends_with('_')) out += '_';
+  return out + std::to_string(level);
+}
+
 prolog::variable_names renombrar_clausula(int level, const prolog::variable_names& names) {
-  std::string digits = std::to_string(level);
   prolog::variable_names out = names;
-  for (auto& n : out) n.name += digits;
+  for (auto& n : out) n.name = nombre_de_nivel(n.name, level);
   return out;
 }
 

@@ -43,10 +43,14 @@ or_failure<objetivo> leer_objetivo(std::string_view name, prolog::term_arena& ar
 std::string incrementar_contador(int& counter);
 
 // The unnamed variables of `t`, in order of first occurrence, with generated names from number
-// `first`, followed by `names` unchanged.
-prolog::variable_names completar_nv(prolog::term t, const prolog::variable_names& names, int first = 0);
+// `first` on, followed by `names` unchanged. A generated name that `names` already holds (the user
+// wrote `_A`) is passed over, so that two variables never share a name. `after`, when given, receives
+// the number that follows the last name used.
+prolog::variable_names completar_nv(prolog::term t, const prolog::variable_names& names, int first = 0,
+                                    int* after = nullptr);
 
-// Goal names that end in a decimal digit get "A" appended, so that they never look like renamed ones.
+// Goal names that end in a decimal digit get "A" appended, so that they never look like renamed ones;
+// when the goal already has a variable of that name, the next letter that gives a free name is used.
 void examinar_nombre_variables(prolog::variable_names& names);
 
 // The literals of a conjunction: only the right-hand spine is flattened.
@@ -56,7 +60,14 @@ bool contiene_corte(std::span<const prolog::term> literals);
 
 hbv tokenizar_termino(int numero, prolog::term t, prolog::variable_names names);
 
-// `names` with the decimal digits of `level` appended to every name.
+// The name of a clause variable in the copy made for `level`: the level's decimal digits appended
+// (X at level 3 is X3, _A at level 12 is _A12). A name that ends in a digit or an underscore gets an
+// underscore before the digits (T1 at level 1 is T1_1, X_ is X__1), so that no two pairs (name, level)
+// give the same text: otherwise T1 at level 1 and T at level 11 would both show as T11. Goal names
+// never end in a digit, so they never meet these names either.
+std::string nombre_de_nivel(std::string_view name, int level);
+
+// `names` with every name turned into its name at `level` (nombre_de_nivel).
 prolog::variable_names renombrar_clausula(int level, const prolog::variable_names& names);
 
 // A fresh copy of `clause` (new variables throughout) whose names carry `level`.

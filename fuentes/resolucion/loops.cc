@@ -2,6 +2,7 @@
 
 #include "prolog/order.h"
 #include "prolog/variant.h"
+#include "resolucion/hbvs.h"
 
 namespace resolucion {
 
@@ -41,12 +42,6 @@ bool is_ancestor(const sld_node& m, int m_number, const sld_node& node, std::spa
 }
 
 }  // namespace
-
-bool has_cut_literal(std::span<const term> goals) {
-  for (term g : goals)
-    if (prolog::is_atom(g, prolog::atoms::cut)) return true;
-  return false;
-}
 
 bool same_node(const sld_node& a, const sld_node& b, std::span<const term> goal_vars,
                prolog::term_arena& arena) {
@@ -96,13 +91,19 @@ loop_detector::chain& loop_detector::slot(std::uint64_t hash) {
 std::optional<loop_found> loop_detector::visit(const node_store& nodes, int n,
                                                std::span<const int> path, bool test) {
   const sld_node& node = nodes[n - 1];
-  if (has_cut_literal(node.goals)) return std::nullopt;
+  if (contiene_corte(node.goals)) return std::nullopt;
   if (!detection_) {
-    if (!test) return std::nullopt;
-    // Only ancestors can decide; in increasing number they are the path from the root.
-    for (int level = 0; level < node.level; ++level) {
-      int m = path[level];
-      if (same_node(nodes[m - 1], node, goal_vars_, arena_)) return loop_found{m, loop_kind::ciclica};
+    if (!test) return std::nullopt;  // a leaf: never an ancestor of a later node
+    std::uint64_t h = hash_of(node);
+    const auto level = static_cast<std::size_t>(node.level);
+    if (branch_.size() <= level) branch_.resize(level + 1);
+    branch_[level] = {n, h};
+    // Only ancestors can decide; in increasing number they are the path from the root. An ancestor
+    // whose goals hold a `!` was not tested and has no hash here: no node without `!` matches it.
+    for (std::size_t l = 0; l < level; ++l) {
+      const int m = path[l];
+      if (branch_[l].node == m && branch_[l].hash == h && same_node(nodes[m - 1], node, goal_vars_, arena_))
+        return loop_found{m, loop_kind::ciclica};
     }
     return std::nullopt;
   }
@@ -128,7 +129,7 @@ std::optional<loop_found> loop_test_literal(const node_store& nodes, int n,
                                             std::span<const int> path, std::span<const term> goal_vars,
                                             bool detection, prolog::term_arena& arena) {
   const sld_node& node = nodes[n - 1];
-  if (has_cut_literal(node.goals)) return std::nullopt;
+  if (contiene_corte(node.goals)) return std::nullopt;
   for (int m = 1; m < n; ++m) {
     const sld_node& candidate = nodes[m - 1];
     if (!same_node(candidate, node, goal_vars, arena)) continue;

@@ -1,7 +1,10 @@
 // Loop detection: before a node is expanded it is compared with the nodes numbered before it. A match
 // with an ancestor is a loop (ciclica); with cycle detection on, a first match elsewhere is a
-// repetition (repetida). Candidates are found through a variant-invariant hash of goals and answer and
-// then checked in increasing number, which gives the same first match as walking every earlier node.
+// repetition (repetida). Every candidate is first compared by a variant-invariant hash of goals and
+// answer, and only a candidate with the same hash is compared term by term: with detection on, the
+// candidates are the earlier nodes of that hash, checked in increasing number, which gives the same
+// first match as walking every earlier node; with detection off, only the ancestors can decide, and
+// their hashes are kept along the current branch.
 #pragma once
 
 #include <cstdint>
@@ -24,8 +27,6 @@ struct loop_found {
 // `goal_vars` are the goal's variables, the left-hand sides of every computed answer.
 bool same_node(const sld_node& a, const sld_node& b, std::span<const prolog::term> goal_vars,
                prolog::term_arena& arena);
-
-bool has_cut_literal(std::span<const prolog::term> goals);
 
 class loop_detector {
  public:
@@ -55,6 +56,13 @@ class loop_detector {
   std::vector<chain> slots_ = std::vector<chain>(1024);
   std::size_t used_ = 0;
   std::vector<int> next_;  // next_[n]: the next node with n's hash, 0 at the end
+
+  // Detection off: the hash of the node tested last at each level of the current branch.
+  struct tested {
+    int node = 0;
+    std::uint64_t hash = 0;
+  };
+  std::vector<tested> branch_;
 };
 
 // The reference test: walks every earlier node in number order.

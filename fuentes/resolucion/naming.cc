@@ -1,5 +1,6 @@
 #include "resolucion/naming.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "prolog/writer.h"
@@ -8,27 +9,97 @@ namespace resolucion {
 
 using prolog::term;
 
+namespace {
+
+// The names of one tree node, first pair first. Long lists are searched through a copy sorted by
+// variable, made once per node rather than once per term written.
+class node_namer final : public prolog::variable_namer {
+ public:
+  void reset(std::span<const node_name> names) {
+    names_ = names;
+    sorted_.clear();
+    if (names.size() <= linear_limit) return;
+    sorted_.assign(names.begin(), names.end());
+    std::stable_sort(sorted_.begin(), sorted_.end(),
+                     [](const node_name& a, const node_name& b) { return a.var < b.var; });
+  }
+
+  std::string_view name(term var) const override {
+    if (sorted_.empty()) {
+      for (const node_name& n : names_)
+        if (n.var == var) return n.name.name();
+      return {};
+    }
+    auto it = std::lower_bound(sorted_.begin(), sorted_.end(), var,
+                               [](const node_name& n, term v) { return n.var < v; });
+    return it != sorted_.end() && it->var == var ? it->name.name() : std::string_view();
+  }
+
+ private:
+  static constexpr std::size_t linear_limit = 16;
+  std::span<const node_name> names_;
+  std::vector<node_name> sorted_;
+};
+
+// "{}" or the pairs' text, into `out` (cleared first).
+void write_substitution(std::string& out, std::span<const term> lefts, std::span<const term> rights,
+                        const prolog::write_options& options) {
+  out.clear();
+  if (lefts.empty()) {
+    out = "{}";
+    return;
+  }
+  prolog::write_pairs(out, lefts, rights, options);
+}
+
+// The literal texts into `out`, reusing its strings.
+void write_literals(std::vector<std::string>& out, std::span<const term> literals,
+                    const prolog::write_options& options) {
+  out.resize(literals.size());
+  for (std::size_t i = 0; i < literals.size(); ++i) {
+    out[i].clear();
+    prolog::write_term(out[i], literals[i], options);
+  }
+}
+
+// The error of an error leaf as texts; the variable without a value is shown by its name in the node.
+std::shared_ptr<const branch_error> branch_error_of(const leaf_error& leaf, const prolog::write_options& names) {
+  const prolog::prolog_error& error = leaf.error;
+  branch_error e{error.describe(), std::string(error.name()), error.expected, error.culprit};
+  if (leaf.culprit) e.culpable = prolog::write_term(leaf.culprit, names);
+  return std::make_shared<const branch_error>(std::move(e));
+}
+
+bool has_children(const sld_build& build, std::size_t index) {
+  return index + 1 < build.nodes.size() && build.nodes[index + 1].parent == static_cast<int>(index) + 1;
+}
+
+}  // namespace
+
 std::string a_atomico(term t, const prolog::variable_names& names) {
   prolog::write_options options;
   options.names = &names;
   return prolog::write_term(t, options);
 }
 
-std::string a_sustitucion(std::span<const binding> pairs, const prolog::variable_names& names,
-                          prolog::term_arena& arena) {
-  if (pairs.empty()) return "{}";
-  term body = nullptr;
-  for (auto it = pairs.rbegin(); it != pairs.rend(); ++it) {
-    term pair = arena.compound(prolog::atoms::slash, {it->var, it->value});
-    body = body ? arena.compound(prolog::atoms::comma, {pair, body}) : pair;
+std::string a_sustitucion(std::span<const binding> pairs, const prolog::variable_names& names) {
+  std::vector<term> lefts, rights;
+  for (const binding& b : pairs) {
+    lefts.push_back(b.var);
+    rights.push_back(b.value);
   }
-  return a_atomico(arena.compound(prolog::atoms::curly, {body}), names);
+  prolog::write_options options;
+  options.names = &names;
+  std::string out;
+  write_substitution(out, lefts, rights, options);
+  return out;
 }
 
 std::vector<std::string> sust_var(std::span<const term> literals, const prolog::variable_names& names) {
+  prolog::write_options options;
+  options.names = &names;
   std::vector<std::string> texts;
-  texts.reserve(literals.size());
-  for (term l : literals) texts.push_back(a_atomico(l, names));
+  write_literals(texts, literals, options);
   return texts;
 }
 
@@ -48,38 +119,61 @@ std::vector<display_clause> sustituir_variables_hbv(const programa& program) {
   return clauses;
 }
 
-std::vector<display_node> sustituir_variables_sld(const sld_build& build, std::span<const double> offsets,
-                                                  bool reuse_parent_texts) {
-  // The computed answer pairs each goal variable with its value; the terms of the answer text are
-  // made in a scratch arena renewed now and then, so that it does not grow with the tree.
-  constexpr std::size_t scratch_nodes = 4096;
-  std::unique_ptr<prolog::term_arena> scratch;
-  std::vector<binding> answer(build.goal_vars.size());
-  prolog::variable_names names;
-
-  std::vector<display_node> out(build.nodes.size());
+tree_summary resumen(const sld_build& build) {
+  tree_summary summary;
   for (std::size_t i = 0; i < build.nodes.size(); ++i) {
-    if (i % scratch_nodes == 0) scratch = std::make_unique<prolog::term_arena>();
     const sld_node& node = build.nodes[i];
-    names.resize(node.names.size());
-    for (std::size_t k = 0; k < node.names.size(); ++k) {
-      names[k].name = node.names[k].name.name();
-      names[k].var = node.names[k].var;
-    }
-    for (std::size_t k = 0; k < answer.size(); ++k) answer[k] = {build.goal_vars[k], node.rc[k]};
+    contar(summary, tipo_de(node.fin, has_children(build, i), node.goals.empty()), node.level);
+  }
+  summary.budget_exhausted = build.budget_exhausted;
+  return summary;
+}
 
-    display_node& d = out[i];
+void sustituir_variables_sld(const sld_build& build, std::span<const double> offsets, display_sink& sink,
+                             bool reuse_parent_texts) {
+  const std::size_t count = build.nodes.size();
+  // Subtree sizes, from the last node back, give each node's children: the first is the next node,
+  // each further one comes after its elder sibling's subtree.
+  std::vector<int> subtree(count, 1);
+  for (std::size_t i = count; i-- > 1;) subtree[build.nodes[i].parent - 1] += subtree[i];
+
+  // One record per level of the current branch: a node's parent is the last node met one level up,
+  // and each record's strings keep their room from one node to the next.
+  std::vector<display_node> branch;
+  node_namer namer;
+  prolog::write_options options;
+  options.namer = &namer;
+  std::vector<term> lefts, rights;
+
+  for (std::size_t i = 0; i < count; ++i) {
+    const sld_node& node = build.nodes[i];
+    const std::size_t level = static_cast<std::size_t>(node.level);
+    if (branch.size() <= level) branch.resize(level + 1);
+    display_node& d = branch[level];
+    const sld_node* parent = node.parent ? &build.nodes[node.parent - 1] : nullptr;
+    const display_node* parent_text = parent ? &branch[level - 1] : nullptr;
+    namer.reset(node.names);
+
     d.numero = static_cast<int>(i) + 1;
     d.factor_multiplicativo = offsets[i];
-    d.objetivo = sust_var(node.goals, names);
-    d.sustitucion = a_sustitucion(node.unifier, names, *scratch);
-    const sld_node* parent = node.parent ? &build.nodes[node.parent - 1] : nullptr;
-    const display_node* parent_text = node.parent ? &out[node.parent - 1] : nullptr;
+    write_literals(d.objetivo, node.goals, options);
+    lefts.clear();
+    rights.clear();
+    for (const binding& b : node.unifier) {
+      lefts.push_back(b.var);
+      rights.push_back(b.value);
+    }
+    write_substitution(d.sustitucion, lefts, rights, options);
     // The selected literal is the parent's goal at its selected position, and its variables keep the
     // parent's names in the child (the parent's pairs come first), so the parent's text is reused.
-    if (!parent) d.objetivo_padre = "x";
-    else if (reuse_parent_texts) d.objetivo_padre = parent_text->objetivo[parent->seleccionado - 1];
-    else d.objetivo_padre = a_atomico(node.selected_parent, names);
+    if (!parent) {
+      d.objetivo_padre = "x";
+    } else if (reuse_parent_texts) {
+      d.objetivo_padre = parent_text->objetivo[static_cast<std::size_t>(parent->seleccionado) - 1];
+    } else {
+      d.objetivo_padre.clear();
+      prolog::write_term(d.objetivo_padre, node.selected_parent, options);
+    }
     d.nivel = node.level;
     d.seleccionado = node.seleccionado;
     d.paso = node.paso;
@@ -89,14 +183,21 @@ std::vector<display_node> sustituir_variables_sld(const sld_build& build, std::s
         parent->names.data() == node.names.data() && parent->names.size() == node.names.size())
       d.respuesta = parent_text->respuesta;
     else
-      d.respuesta = a_sustitucion(answer, names, *scratch);
+      write_substitution(d.respuesta, build.goal_vars, node.rc, options);
     d.fin = node.fin;
     d.marca_nodo = node.marca_nodo;
+    d.error.reset();
+    if (node.fin == end_mark::error) {
+      d.error = branch_error_of(build.errors[static_cast<std::size_t>(node.marca_nodo) - 1], options);
+      d.marca_nodo = 0;
+    }
     d.clase = node.clase;
     d.padre = node.parent;
-    if (node.parent) out[node.parent - 1].hijos.push_back(d.numero);
+    d.hijos.clear();
+    for (std::size_t c = i + 1; c < i + static_cast<std::size_t>(subtree[i]); c += static_cast<std::size_t>(subtree[c]))
+      d.hijos.push_back(static_cast<int>(c) + 1);
+    sink.node(d);
   }
-  return out;
 }
 
 }  // namespace resolucion

@@ -9,6 +9,7 @@
 
 #include "prolog/term.h"
 #include "resolucion/builder.h"
+#include "resolucion/display_sink.h"
 #include "resolucion/display_tree.h"
 #include "resolucion/hbvs.h"
 #include "resolucion/substitution.h"
@@ -18,9 +19,8 @@ namespace resolucion {
 // The text of one term with the variables written by their names.
 std::string a_atomico(prolog::term t, const prolog::variable_names& names);
 
-// "{}" for the empty list; otherwise the text of {V1/T1, ..., Vk/Tk}. `arena` holds that term.
-std::string a_sustitucion(std::span<const binding> pairs, const prolog::variable_names& names,
-                          prolog::term_arena& arena);
+// "{}" for the empty list; otherwise the text of {V1/T1, ..., Vk/Tk}.
+std::string a_sustitucion(std::span<const binding> pairs, const prolog::variable_names& names);
 
 // The texts of a list of literals.
 std::vector<std::string> sust_var(std::span<const prolog::term> literals, const prolog::variable_names& names);
@@ -31,9 +31,13 @@ std::string join_goal(std::span<const std::string> objetivo);
 // The program as read, clause variables with the names of the file.
 std::vector<display_clause> sustituir_variables_hbv(const programa& program);
 
-// Every node of the build with its texts, in pre-order; `offsets` come from the layout, one per node.
-// With `reuse_parent_texts`, texts that must equal a parent's are copied instead of written again.
-std::vector<display_node> sustituir_variables_sld(const sld_build& build, std::span<const double> offsets,
-                                                  bool reuse_parent_texts = true);
+// The status, node count and depth of the built tree.
+tree_summary resumen(const sld_build& build);
+
+// Every node of the build with its texts, handed to `sink` one at a time in pre-order; `offsets` come
+// from the layout, one per node. Only the texts of the current branch are kept meanwhile. With
+// `reuse_parent_texts`, texts that must equal a parent's are copied instead of written again.
+void sustituir_variables_sld(const sld_build& build, std::span<const double> offsets, display_sink& sink,
+                             bool reuse_parent_texts = true);
 
 }  // namespace resolucion

@@ -13,17 +13,19 @@ const char* nombre(tipo_nodo tipo) {
     case tipo_nodo::tope: return "tope";
     case tipo_nodo::ciclo: return "ciclo";
     case tipo_nodo::corte: return "corte";
+    case tipo_nodo::error: return "error";
   }
   return "nodo";
 }
 
-tipo_nodo tipo_de(const display_node& nodo) {
-  switch (nodo.fin) {
-    case end_mark::hijos: return nodo.hijos.empty() ? tipo_nodo::fallo : tipo_nodo::nodo;
+tipo_nodo tipo_de(end_mark fin, bool has_children, bool goal_empty) {
+  switch (fin) {
+    case end_mark::hijos: return has_children ? tipo_nodo::nodo : tipo_nodo::fallo;
     case end_mark::exito: return tipo_nodo::exito;
-    case end_mark::tope: return nodo.objetivo.empty() ? tipo_nodo::exito : tipo_nodo::tope;
+    case end_mark::tope: return goal_empty ? tipo_nodo::exito : tipo_nodo::tope;
     case end_mark::ciclo: return tipo_nodo::ciclo;
     case end_mark::corte: return tipo_nodo::corte;
+    case end_mark::error: return tipo_nodo::error;
   }
   return tipo_nodo::nodo;
 }
@@ -33,15 +35,18 @@ int corte_de(const display_node& nodo) {
   return nodo.paso == step_kind::ac ? nodo.paso_numero : 0;
 }
 
+void contar(tree_summary& summary, tipo_nodo tipo, int nivel) {
+  ++summary.numero_nodos;
+  if (tipo == tipo_nodo::nodo) return;
+  summary.maxima_profundidad = std::max(summary.maxima_profundidad, nivel);
+  if (tipo == tipo_nodo::tope || tipo == tipo_nodo::error) summary.completo = false;
+  if (tipo == tipo_nodo::error) summary.error_leaves = true;
+}
+
 tree_summary resumen(const display_tree& arbol) {
   tree_summary summary;
-  summary.numero_nodos = static_cast<int>(arbol.nodes.size());
-  for (const display_node& nodo : arbol.nodes) {
-    const tipo_nodo tipo = tipo_de(nodo);
-    if (tipo == tipo_nodo::nodo) continue;
-    summary.maxima_profundidad = std::max(summary.maxima_profundidad, nodo.nivel);
-    if (tipo == tipo_nodo::tope) summary.completo = false;
-  }
+  for (const display_node& nodo : arbol.nodes) contar(summary, tipo_de(nodo), nodo.nivel);
+  summary.budget_exhausted = arbol.budget_exhausted;
   return summary;
 }
 

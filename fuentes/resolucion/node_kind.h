@@ -6,24 +6,32 @@
 
 namespace resolucion {
 
-enum class tipo_nodo { nodo, fallo, exito, tope, ciclo, corte };
+enum class tipo_nodo { nodo, fallo, exito, tope, ciclo, corte, error };
 
-// The symbolic name of a kind: "nodo", "fallo", "exito", "tope", "ciclo" or "corte".
+// The symbolic name of a kind: "nodo", "fallo", "exito", "tope", "ciclo", "corte" or "error".
 const char* nombre(tipo_nodo tipo);
 
 // The drawable kind of a node. A depth-limit leaf whose goal is empty reached a success and is
 // drawn as one.
-tipo_nodo tipo_de(const display_node& nodo);
+tipo_nodo tipo_de(end_mark fin, bool has_children, bool goal_empty);
+inline tipo_nodo tipo_de(const display_node& nodo) {
+  return tipo_de(nodo.fin, !nodo.hijos.empty(), nodo.objetivo.empty());
+}
 
 // The node that the drawn `corte` field names: the cut that pruned a `corte` leaf, otherwise the owner
 // of the cut step that made the node, otherwise 0.
 int corte_de(const display_node& nodo);
 
 struct tree_summary {
-  bool completo = true;        // no branch was stopped by the depth limit with goals left
+  bool completo = true;        // no branch was stopped by the depth limit with goals left, nor by an error
   int numero_nodos = 0;
   int maxima_profundidad = 0;  // depth of the deepest leaf
+  bool error_leaves = false;   // some branch ended at a built-in's error
+  bool budget_exhausted = false;  // the memory guard stopped the build
 };
+
+// Counts one more node, of kind `tipo` at depth `nivel`, into `summary`.
+void contar(tree_summary& summary, tipo_nodo tipo, int nivel);
 
 tree_summary resumen(const display_tree& arbol);
 

@@ -6,19 +6,41 @@
 
 namespace resolucion {
 
-result_of_build resolver_xpce(const build_request& request) {
+built_tree::built_tree(std::unique_ptr<sld_build> build, std::vector<double> offsets, bool reuse_parent_texts)
+    : build_(std::move(build)),
+      offsets_(std::move(offsets)),
+      reuse_parent_texts_(reuse_parent_texts),
+      summary_(resumen(*build_)) {}
+built_tree::built_tree(built_tree&&) noexcept = default;
+built_tree& built_tree::operator=(built_tree&&) noexcept = default;
+built_tree::~built_tree() = default;
+
+void built_tree::hand_over(display_sink& sink) const {
+  sink.begin(sustituir_variables_hbv(build_->program), summary_);
+  sustituir_variables_sld(*build_, offsets_, sink, reuse_parent_texts_);
+}
+
+const std::vector<printed_text>& built_tree::salida() const { return build_->salida; }
+
+std::variant<built_tree, failure_message> build_and_lay_out(const build_request& request) {
   auto build = std::make_unique<sld_build>();
   if (auto failure = resolver(request, *build)) return *failure;
 
   std::vector<int> parents;
   parents.reserve(build->nodes.size());
-  for (const auto& node : build->nodes) parents.push_back(node.parent - 1);
+  for (std::size_t i = 0; i < build->nodes.size(); ++i) parents.push_back(build->nodes[i].parent - 1);
   std::vector<double> offsets = dibujo::design(parents);
+  return built_tree(std::move(build), std::move(offsets), !request.literal_oracles);
+}
 
-  display_tree tree;
-  tree.programa = sustituir_variables_hbv(build->program);
-  tree.nodes = sustituir_variables_sld(*build, offsets, !request.literal_oracles);
-  tree.salida = std::move(build->salida);
+result_of_build resolver_xpce(const build_request& request) {
+  auto built = build_and_lay_out(request);
+  if (auto* failure = std::get_if<failure_message>(&built)) return std::move(*failure);
+  tree_collector collector;
+  const built_tree& construido = std::get<built_tree>(built);
+  construido.hand_over(collector);
+  display_tree tree = collector.take();
+  tree.salida = construido.salida();
   return tree;
 }
 

@@ -3,13 +3,16 @@
 // records (or the message that says why there are none) come back.
 #pragma once
 
+#include <charconv>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
 #include "prolog/random.h"
+#include "resolucion/display_sink.h"
 #include "resolucion/display_tree.h"
 #include "resolucion/failure.h"
 
@@ -20,7 +23,24 @@ enum class busqueda : std::uint8_t { arriba, abajo, indeterminada };
 // Selected literal: the first, the last, a random one.
 enum class seleccion : std::uint8_t { izquierda, derecha, indeterminada };
 
-inline constexpr std::size_t default_max_nodes = 2'000'000;
+// The memory guard. Without a node budget a build expands no more nodes once it has numbered
+// default_max_nodes or its terms and node arrays take default_max_bytes; with one, the byte limit is
+// bytes_per_node for every node allowed. Either way the tree built so far is kept.
+inline constexpr std::size_t default_max_nodes = 400'000;
+inline constexpr std::size_t default_max_bytes = std::size_t{320} << 20;
+inline constexpr std::size_t bytes_per_node = 1024;
+// The largest node budget accepted: far beyond any machine's memory, and its byte limit never wraps.
+inline constexpr std::size_t max_node_budget = 1'000'000'000;
+
+// A node budget written as text: a decimal integer from 1 to max_node_budget; nullopt for anything
+// else (not a number, negative, zero, too large).
+inline std::optional<std::size_t> parse_node_budget(std::string_view text) {
+  std::size_t value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value == 0 || value > max_node_budget)
+    return std::nullopt;
+  return value;
+}
 
 struct build_request {
   explicit build_request(prolog::random_source& r) : random(r) {}
@@ -33,11 +53,8 @@ struct build_request {
   bool deteccion_ciclos = false;
   prolog::random_source& random;  // random rules draw from it; never reset by a build
 
-  // Memory guard: a build that numbers more nodes, or whose terms and node arrays take more bytes,
-  // stops with error_falta_memoria. Unset nodes: the environment variable ARBOLEX_MAX_NODES, else
-  // default_max_nodes. Unset bytes: 1 KiB per allowed node.
+  // The memory guard's node budget (see default_max_nodes); unset: the default limits.
   std::optional<std::size_t> max_nodes;
-  std::optional<std::size_t> max_bytes;
 
   // Use the step-by-step reference algorithms (whole-program copies, the disagreement-pair unifier,
   // the walk over every earlier node, every text written anew). Same tree, much slower; for checking
@@ -47,10 +64,38 @@ struct build_request {
 
 using result_of_build = std::variant<display_tree, failure_message>;
 
-// Reads the goal file, then the program file, builds the tree, lays it out with dibujo::design and
-// writes every term with the node's variable names. Failures are language-table keys with their
+struct sld_build;
+
+// A tree built and laid out, whose texts are written only as its nodes are handed over.
+class built_tree {
+ public:
+  built_tree(std::unique_ptr<sld_build> build, std::vector<double> offsets, bool reuse_parent_texts);
+  built_tree(built_tree&&) noexcept;
+  built_tree& operator=(built_tree&&) noexcept;
+  ~built_tree();
+
+  const tree_summary& summary() const { return summary_; }
+  // What write/1, writeln/1 and nl/0 printed while the tree was built, each piece with its node.
+  const std::vector<printed_text>& salida() const;
+
+  // Hands the program and the summary, then every node with its texts in pre-order, to `sink`; no
+  // whole display tree is kept meanwhile.
+  void hand_over(display_sink& sink) const;
+
+ private:
+  std::unique_ptr<sld_build> build_;
+  std::vector<double> offsets_;
+  bool reuse_parent_texts_;
+  tree_summary summary_;
+};
+
+// Reads the goal file, then the program file, builds the tree and lays it out with dibujo::design.
+std::variant<built_tree, failure_message> build_and_lay_out(const build_request& request);
+
+// build_and_lay_out, then every term written with the node's variable names. Failures are language-table keys with their
 // arguments: error_nombre_fichero, error_lectura_fichero, error_creacion_arbol (goal file not a
-// directive, an error raised by a built-in, a cut with no clause to cut), error_falta_memoria.
+// directive). Errors raised by built-ins end their branches only; a build stopped by the memory guard
+// still gives its tree (display_tree::budget_exhausted).
 result_of_build resolver_xpce(const build_request& request);
 
 }  // namespace resolucion

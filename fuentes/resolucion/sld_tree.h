@@ -1,13 +1,13 @@
 // The SLD tree while it is built: nodes in pre-order (node number n is nodes[n - 1]) holding terms of the
-// build's arena. Arrays of a node live in a bump pool of the build; everything is freed together.
+// build's arena. Nodes and their arrays live in large blocks of the build; everything is freed together.
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <memory>
 #include <span>
-#include <vector>
+#include <type_traits>
 
+#include "prolog/block_arena.h"
 #include "prolog/term.h"
 #include "resolucion/cut.h"
 #include "resolucion/display_tree.h"
@@ -27,39 +27,35 @@ struct sld_node {
   prolog::term selected_parent = nullptr;  // the parent's selected literal; nullptr for the root
   std::span<const node_name> names;
   std::span<const prolog::term> rc;  // value of each goal variable, in goal-name order
-  cut_list cortes = nullptr;
+  std::span<const cut_barrier> cortes;  // the `!` of the goals and the nodes they cut back to
   int parent = 0;  // parent's number; 0 for the root
   int level = 0;
   int seleccionado = 1;
   step_kind paso = step_kind::cl;
   int paso_numero = 0;
   end_mark fin = end_mark::hijos;
-  int marca_nodo = 0;
+  int marca_nodo = 0;  // ciclo: the earlier node; corte: the cut's barrier; error: index in the errors from 1
   loop_kind clase = loop_kind::ninguno;
 };
 
-// Node n is at index n - 1. A deque: nodes never move while the tree grows.
-using node_store = std::deque<sld_node>;
+// Node n is at index n - 1; nodes never move while the tree grows.
+using node_store = prolog::block_vector<sld_node>;
 
 // Bump allocation of the nodes' arrays, freed with the pool; counts its bytes for the memory guard.
 class span_pool {
  public:
   template <class T>
   std::span<const T> copy(std::span<const T> items) {
+    static_assert(std::is_trivially_destructible_v<T>);
     if (items.empty()) return {};
-    T* out = static_cast<T*>(allocate(items.size() * sizeof(T), alignof(T)));
+    T* out = static_cast<T*>(arena_.allocate(items.size() * sizeof(T), alignof(T)));
     std::uninitialized_copy(items.begin(), items.end(), out);
     return {out, items.size()};
   }
-  std::size_t bytes_used() const { return bytes_used_; }
+  std::size_t bytes_used() const { return arena_.bytes_used(); }
 
  private:
-  void* allocate(std::size_t bytes, std::size_t align);
-
-  std::vector<std::unique_ptr<std::byte[]>> blocks_;
-  std::byte* next_ = nullptr;
-  std::size_t left_ = 0;
-  std::size_t bytes_used_ = 0;
+  prolog::block_arena arena_;
 };
 
 }  // namespace resolucion

@@ -33,8 +33,8 @@ failure_message unreadable(std::string_view texto, const prolog::syntax_error& e
 or_failure<read_text> read_back(std::string_view texto, prolog::term_arena& arena, int first) {
   prolog::read_outcome read = prolog::read_single_term(texto, arena);
   if (read.status != prolog::read_status::term) return unreadable(texto, read.error);
-  read_text out{read.value, completar_nv(read.value, read.names, first), first};
-  out.next_name = first + static_cast<int>(out.names.size() - read.names.size());
+  read_text out{read.value, {}, first};
+  out.names = completar_nv(read.value, read.names, first, &out.next_name);
   return out;
 }
 

@@ -147,6 +147,23 @@ TEST_F(CliRun, DepthLimitLeavesAreToppedOrSuccessesAndSetTheState) {
   EXPECT_EQ(whole["estado"].str(), "completo");
 }
 
+// The document is written as the nodes come: a failure's empty children list and every open list
+// above it must close before the next branch starts higher up.
+TEST_F(CliRun, JsonNestsFailuresBeforeTheBranchesAfterThem) {
+  write("p.pl", "a :- b, c.\na.\nb :- d.\nb.\n");
+  write("g.pl", ":- a.\n");
+  const json doc = run_json({(dir / "p.pl").string(), (dir / "g.pl").string()});
+  const json& first = doc["arbol"]["hijos"][0];
+  EXPECT_EQ(first["numero"].num(), 2);
+  EXPECT_EQ(first["hijos"][0]["numero"].num(), 3);
+  EXPECT_EQ(first["hijos"][0]["hijos"], json{cli_test::json_array{}});
+  EXPECT_EQ(first["hijos"][1]["numero"].num(), 4);
+  EXPECT_EQ(first["hijos"][1]["hijos"], json{cli_test::json_array{}});
+  EXPECT_EQ(std::get<cli_test::json_array>(first["hijos"].value).size(), 2u);
+  EXPECT_EQ(doc["arbol"]["hijos"][1]["numero"].num(), 5);
+  EXPECT_EQ(doc["arbol"]["hijos"][1]["tipo"].str(), "exito");
+}
+
 TEST_F(CliRun, CutAndLoopMarks) {
   const json cut = run_json({fixture("corte_ciclo"), fixture("corte")});
   const json& second = cut["arbol"]["hijos"][0];
@@ -195,10 +212,6 @@ TEST_F(CliRun, FailuresShowTheMessageTextAndExitWithOne) {
       {{"nofile", fixture("ejemplo/objetivo")}, "No se ha encontrado \n\nnofile\n"},
       {{fixture("sintaxis"), fixture("ejemplo/objetivo")},
        "Error de sintexis en " + fixture("sintaxis") + "\noperator_expected\nFila : 1\n"},
-      {{fixture("tres"), fixture("evaluacion")},
-       "Se ha producido un error\ntype_error(evaluable, foo/0)\nInténtelo de nuevo\n"},
-      {{"--max-nodes", "5", fixture("tres"), fixture("tres_objetivo")},
-       "Falta memoria para la pila global.\nGráfico incompleto\n"},
   };
   for (const auto& [args, message] : table) {
     const outcome r = run(args);
@@ -207,6 +220,57 @@ TEST_F(CliRun, FailuresShowTheMessageTextAndExitWithOne) {
     ASSERT_GE(r.err.size(), message.size());
     EXPECT_EQ(r.err.substr(r.err.size() - message.size()), message);
   }
+}
+
+// A tree with error leaves, or one that the memory guard stopped, is written all the same, and a
+// warning on standard error says what happened.
+TEST_F(CliRun, ErrorLeavesAndTheMemoryGuardKeepTheTreeWithAWarning) {
+  const outcome error = run({fixture("tres"), fixture("evaluacion")});
+  EXPECT_EQ(error.status, 0);
+  EXPECT_EQ(error.out, "1: X is foo+1  error type_error(evaluable, foo/0)\n");
+  EXPECT_TRUE(error.err.ends_with("El árbol tiene ramas que terminan en un error (hojas «error»):\n"
+                                  "un predefinido recibió argumentos que no admite.\n"))
+      << error.err;
+  const json doc = run_json({fixture("tres"), fixture("evaluacion")});
+  EXPECT_EQ(doc["estado"].str(), "incompleto");
+  EXPECT_EQ(doc["arbol"]["tipo"].str(), "error");
+  EXPECT_EQ(doc["arbol"]["fin"],
+            (json{cli_test::json_object{{"error", json{std::string("type_error(evaluable, foo/0)")}}}}));
+  EXPECT_EQ(doc["arbol"]["texto"].str(),
+            "1) X is foo+1\nerror: foo/0 no es de tipo evaluable\ntype_error(evaluable, foo/0)");
+
+  const outcome guarded = run({"--max-nodes", "5", fixture("tres"), fixture("tres_objetivo")});
+  EXPECT_EQ(guarded.status, 0);
+  EXPECT_EQ(guarded.out.rfind("1: c(X), c(Y), c(Z)\n", 0), 0u) << guarded.out;
+  EXPECT_NE(guarded.out.find("[cl 3 {X/3}] 10: c(Y), c(Z)  tope\n"), std::string::npos) << guarded.out;
+  EXPECT_TRUE(guarded.err.ends_with("Falta memoria para la pila global.\nGráfico incompleto\n")) << guarded.err;
+}
+
+// A node budget from the environment or the start-up file that is not one is rejected with a message,
+// and the build goes on with the next source.
+TEST_F(CliRun, BadNodeBudgetsAreRejectedWithAMessage) {
+  write("arbolex.ini", "max_nodos(5).\n");
+  const auto guarded = [&](const char* environment) {
+    if (environment) ::setenv("ARBOLEX_MAX_NODES", environment, 1);
+    const outcome r = run({fixture("tres"), fixture("tres_objetivo")});
+    ::unsetenv("ARBOLEX_MAX_NODES");
+    EXPECT_EQ(r.status, 0);
+    return r;
+  };
+  EXPECT_TRUE(guarded(nullptr).err.ends_with("Gráfico incompleto\n"));  // the start-up file's 5 nodes
+  EXPECT_EQ(guarded("100").err, "");                                      // the environment wins
+  for (const char* bad : {"abc", "-5", "18014398509481984"}) {
+    const outcome r = guarded(bad);
+    EXPECT_NE(r.err.find(std::string("ARBOLEX_MAX_NODES: el número máximo de nodos debe ser un entero de 1 a "
+                                     "1000000000, no «") + bad + "»."),
+              std::string::npos)
+        << r.err;
+    EXPECT_TRUE(r.err.ends_with("Gráfico incompleto\n")) << r.err;  // then the start-up file's value
+  }
+  write("arbolex.ini", "max_nodos(-5).\n");
+  const outcome r = guarded(nullptr);
+  EXPECT_NE(r.err.find("arbolex.ini max_nodos: el número máximo de nodos"), std::string::npos) << r.err;
+  EXPECT_EQ(r.out.find("tope"), std::string::npos);  // the default budget
 }
 
 TEST_F(CliRun, StartupFileChoosesLanguageAndLoopDetection) {
@@ -264,6 +328,8 @@ TEST_F(CliRun, UsageErrorsExitWithTwo) {
       {"-f", "xml", "p", "g"},
       {"--seed", "-1", "p", "g"},
       {"--max-nodes", "0", "p", "g"},
+      {"--max-nodes", "-5", "p", "g"},
+      {"--max-nodes", "18014398509481984", "p", "g"},
       {"--cycles=yes", "p", "g"},
       {"--unknown", "p", "g"},
       {"p", "g", "-o"},

@@ -47,7 +47,7 @@ std::string entry(std::size_t, const std::string& key, const std::string& text) 
 // A file written before any entry was added to the table: the required entries only.
 std::string older_file() {
   return language_file([](std::size_t i, const std::string& key, const std::string& text) {
-    return i < required_entries ? entry(i, key, text) : std::string();
+    return i < 102 ? entry(i, key, text) : std::string();
   });
 }
 
@@ -65,11 +65,14 @@ void expect_defaults(const idioma& table) {
 
 TEST(LanguageTable, DefaultTableHasTheKeysInFileOrder) {
   const auto defaults = default_texts();
-  ASSERT_GT(defaults.size(), required_entries);
+  ASSERT_EQ(defaults.size(), 152u);
   EXPECT_EQ(defaults.front().clave, "completar");
   EXPECT_EQ(defaults[79].clave, "error_falta_memoria");
-  EXPECT_EQ(defaults[required_entries - 1].clave, "ac_fecha");
-  EXPECT_EQ(defaults[required_entries].clave, "ejemplos_menu");
+  EXPECT_EQ(defaults[101].clave, "ac_fecha");
+  EXPECT_EQ(defaults[102].clave, "ejemplos_menu");
+  EXPECT_EQ(defaults[113].clave, "aviso_max_nodos");
+  EXPECT_EQ(defaults[114].clave, "nombre_idioma");
+  EXPECT_EQ(defaults.back().clave, "motivo_dibujo");
   const idioma table;
   EXPECT_EQ(table.language_code(), "es");
   EXPECT_EQ(table.texto("paso1"), "   Paso 1: ");
@@ -228,6 +231,28 @@ TEST(LanguageTable, OwnNameOrCode) {
     EXPECT_TRUE(table.loaded());
     EXPECT_EQ(table.language_name(), name);
   }
+}
+
+// A file made before the keys added since still loads: those keys keep their default texts, and the
+// ones it has take its texts.
+TEST(LanguageTable, KeysAddedSinceArePickedUpInOrderOrKeepTheirDefaults) {
+  scratch_dir dir;
+  // The file ends right after "error", the first key of a later edition.
+  bool ended = false;
+  dir.write("lenguaje/es.lng", language_file([&](std::size_t i, const std::string& key, const std::string& text) {
+              if (ended) return std::string();
+              if (i == 0) return key + "('Complete').\n";
+              if (key == "error") {
+                ended = true;
+                return key + "('~d) ~w~n~w: ~w').\n";
+              }
+              return entry(i, key, text);
+            }));
+  const idioma table(dir.path());
+  ASSERT_TRUE(table.loaded());
+  EXPECT_EQ(table.texto("completar"), "Complete");
+  EXPECT_EQ(table.texto("error"), "~d) ~w~n~w: ~w");
+  EXPECT_EQ(table.texto("error_instanciacion"), "error: la variable ~w no tiene valor");
 }
 
 TEST(LanguageTable, TextsAreIso88591WithEscapes) {

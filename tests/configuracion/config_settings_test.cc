@@ -7,6 +7,7 @@
 
 #include "config_scratch_dir.h"
 #include "configuracion/arbolex_ini.h"
+#include "configuracion/presupuesto_nodos.h"
 
 namespace interfaz {
 namespace {
@@ -108,8 +109,8 @@ struct all_settings {
 TEST(StartupFile, EntriesSetTheirSettingsAndLaterOnesWin) {
   scratch_dir dir;
   dir.write("arbolex.ini",
-            "% start-up settings\n"
-            "idioma(en). ciclo(si).\n"
+            "\xEF\xBB\xBF% start-up settings, saved with a byte-order mark\n"
+            "idioma(en). ciclo(si). max_nodos(5000). errorColor(orangeRed).\n"
             "editor('C:\\\\Program Files\\\\ed.exe').\n"
             "edInterno(grande).\n"
             "nodoColor(pink). nodocolor(yellow). nodoColor(orange).\n"
@@ -122,7 +123,9 @@ TEST(StartupFile, EntriesSetTheirSettingsAndLaterOnesWin) {
   EXPECT_EQ(s.construccion.deteccion_ciclos, "si");
   EXPECT_EQ(s.colores.nodo, "orange");
   EXPECT_EQ(s.colores.colorPasoAPaso, "cyan");
+  EXPECT_EQ(s.colores.error, "orangeRed");
   EXPECT_EQ(s.colores.fallo, "red");
+  EXPECT_EQ(s.construccion.max_nodos, "5000");
   EXPECT_EQ(s.visualizacion.fuente, 12);
 
   s.construccion.restaurar();
@@ -235,6 +238,29 @@ TEST(StartupFile, SaveEntryRefusesWhatCannotBeWritten) {
   EXPECT_EQ(*error, std::errc::permission_denied);
   std::ifstream in(ini, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "idioma(es).\n");
+}
+
+// The node budget: the environment first, then the start-up file; a value that is no budget is told
+// in the table's language and the next source is used.
+TEST(NodeBudget, EnvironmentThenStartupFileThenDefault) {
+  const idioma table;
+  informacion_construccion c;
+  ::unsetenv("ARBOLEX_MAX_NODES");
+  EXPECT_FALSE(presupuesto_nodos(c, table).max_nodos);
+  c.max_nodos = "5000";
+  EXPECT_EQ(presupuesto_nodos(c, table).max_nodos, 5000u);
+  ::setenv("ARBOLEX_MAX_NODES", "300", 1);
+  EXPECT_EQ(presupuesto_nodos(c, table).max_nodos, 300u);
+  ::setenv("ARBOLEX_MAX_NODES", "abc", 1);
+  c.max_nodos = "-5";
+  const presupuesto both_bad = presupuesto_nodos(c, table);
+  ::unsetenv("ARBOLEX_MAX_NODES");
+  EXPECT_FALSE(both_bad.max_nodos);
+  EXPECT_EQ(both_bad.aviso,
+            "ARBOLEX_MAX_NODES: el número máximo de nodos debe ser un entero de 1 a 1000000000, no «abc».\n"
+            "Se usa el valor por omisión.\n"
+            "arbolex.ini max_nodos: el número máximo de nodos debe ser un entero de 1 a 1000000000, no «-5».\n"
+            "Se usa el valor por omisión.");
 }
 
 }  // namespace

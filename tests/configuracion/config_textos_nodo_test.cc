@@ -10,6 +10,7 @@ TEST(NodeTexts, EachKindWithTheDefaultTexts) {
   const std::vector<std::string> two{"p(X)", "q(X)"};
   const std::vector<std::string> one{"r(Y)"};
   const std::vector<std::string> none;
+  const resolucion::branch_error unbound{"instantiation_error", "instantiation_error", "", "M1"};
   struct test_case {
     node_text_fields fields;
     std::string completo;
@@ -29,12 +30,41 @@ TEST(NodeTexts, EachKindWithTheDefaultTexts) {
        "8) r(Y)\nRama\nrepetida->3", "8) r(Y)\nRama\nrepetida->3"},
       {{.tipo_nodo = "corte", .numero_nodo = 7, .objetivo = two, .clausula = 2},
        "7) Rama\npodada cl(2)", "7) Rama\npodada cl(2)"},
+      {{.tipo_nodo = "error", .numero_nodo = 3, .objetivo = one, .indice = 1, .error = &unbound},
+       "3) r(Y)\nerror: la variable M1 no tiene valor\ninstantiation_error",
+       "3) r(Y)\nerror: la variable M1 no tiene valor\ninstantiation_error"},
   };
   for (const auto& c : cases) {
     const node_texts texts = a_texto(c.fields, table);
     EXPECT_EQ(texts.completo, c.completo);
     EXPECT_EQ(texts.seleccionado, c.seleccionado);
   }
+}
+
+// Each kind of error explained in the table's language, next to its ISO term.
+TEST(NodeTexts, ErrorsAreExplainedByKind) {
+  const idioma table;
+  const std::pair<resolucion::branch_error, const char*> cases[] = {
+      {{"instantiation_error", "instantiation_error", "", "X"}, "error: la variable X no tiene valor"},
+      {{"type_error(evaluable, foo/0)", "type_error", "evaluable", "foo/0"}, "error: foo/0 no es de tipo evaluable"},
+      {{"evaluation_error(zero_divisor)", "evaluation_error", "zero_divisor", ""},
+       "error: la evaluación no está definida (zero_divisor)"},
+      {{"resource_error(memory)", "resource_error", "memory", ""}, "error: faltan recursos (memory)"},
+  };
+  for (const auto& [error, expected] : cases) EXPECT_EQ(explicacion_error(error, table), expected) << error.termino;
+}
+
+TEST(NodeTexts, TheBuildWarningSaysWhatStoppedOrEndedBranches) {
+  const idioma table;
+  resolucion::display_tree tree;
+  tree.nodes.resize(2);
+  EXPECT_EQ(aviso_construccion(tree, table), "");
+  tree.nodes[1].fin = resolucion::end_mark::error;
+  tree.budget_exhausted = true;
+  EXPECT_EQ(aviso_construccion(tree, table),
+            "Falta memoria para la pila global.\nGráfico incompleto\n\n"
+            "El árbol tiene ramas que terminan en un error (hojas «error»):\n"
+            "un predefinido recibió argumentos que no admite.");
 }
 
 }  // namespace

@@ -64,6 +64,51 @@ TEST(ShellVentana, MalformedStartUpEntryIsToldOnce) {
   EXPECT_EQ(app.infoC().deteccion_ciclos, "si");
 }
 
+// A tree with error leaves is drawn whole, in the error colour, and then the user is told once.
+TEST(ShellVentana, ErrorLeavesAreDrawnThenToldOnce) {
+  auto app = shell_test::ventana_arrancada();
+  shell_test::escribir("ejemplos/programa.pl", "p(X) :- X > 0.\np(1).\n");
+  shell_test::escribir("ejemplos/objetivo.pl", ":- p(Y).\n");
+  modales respuestas;
+  EXPECT_TRUE(app->reconstruir());
+  ASSERT_EQ(respuestas.mensajes().size(), 1);
+  EXPECT_TRUE(respuestas.mensajes()[0].contains("hojas «error»"));
+  EXPECT_EQ(app->zd().indice(), 3);
+  EXPECT_EQ(app->infoG().estado, "incompleto");
+  const dibujo::informacion_arbol& hoja = *app->recArbol().elemento(2);
+  EXPECT_EQ(hoja.tipo_nodo, resolucion::tipo_nodo::error);
+  EXPECT_EQ(hoja.texto_completo, "2) Y>0\nerror: la variable Y no tiene valor\ninstantiation_error");
+  EXPECT_EQ(hoja.texto_objetivo.color, dibujo::color(app->infoCol().error));
+}
+
+// The memory guard's budget comes from the environment: a bad one is told at start, a good one stops
+// the build with the tree so far drawn, and the user is told once the window shows it.
+TEST(ShellVentana, MemoryGuardDrawsThePartialTreeThenTells) {
+  shell_test::copiar_ejemplos();
+  ::setenv("ARBOLEX_MAX_NODES", "abc", 1);
+  {
+    interfaz::myapp app;
+    modales respuestas;
+    EXPECT_TRUE(app.arrancar());
+    ASSERT_EQ(respuestas.mensajes().size(), 1);
+    EXPECT_TRUE(respuestas.mensajes()[0].contains("ARBOLEX_MAX_NODES")) << respuestas.mensajes()[0].toStdString();
+    EXPECT_EQ(app.infoG().numero_nodos, shell_test::nodos_ejemplo);
+  }
+  ::setenv("ARBOLEX_MAX_NODES", "3", 1);
+  interfaz::myapp app;
+  modales respuestas;
+  EXPECT_TRUE(app.arrancar());
+  ::unsetenv("ARBOLEX_MAX_NODES");
+  EXPECT_TRUE(respuestas.mensajes().isEmpty());  // the first tree's warning waits for the window
+  app.avisar_construccion();
+  ASSERT_EQ(respuestas.mensajes().size(), 1);
+  EXPECT_TRUE(respuestas.mensajes()[0].contains("Gráfico incompleto"));
+  EXPECT_GE(app.infoG().numero_nodos, 4);
+  EXPECT_LT(app.infoG().numero_nodos, shell_test::nodos_ejemplo);
+  EXPECT_EQ(app.zd().indice(), app.infoG().numero_nodos);
+  EXPECT_EQ(app.infoG().estado, "incompleto");
+}
+
 TEST(ShellVentana, FailedFirstBuildLeavesNoWindowToOpen) {
   QFile::remove(shell_test::trabajo().filePath("ejemplos/objetivo.pl"));
   myapp app;

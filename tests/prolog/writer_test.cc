@@ -64,6 +64,42 @@ TEST(Writer, PriorityOptionBracketsWhatExceedsIt) {
   EXPECT_EQ(at_1200, (std::vector<std::string>{"a:-b", "c,d", "-", "\\+e"}));
 }
 
+// write_pairs against writing the brace term it stands for, read from text.
+TEST(Writer, PairsWriteAsTheirBraceTerm) {
+  const char* cases[] = {
+      "{X/a}",
+      "{X/(a:-b), Y/(- 1), Z/(c,d)}",
+      "{X/'/', Y/(1/2), Z/ -1, W/[a|T], V/(-), U/f(-), T/(\\+a), S/{b}}",
+      "{X/(a/b), Y/(a*b), Z/(a^b), W/'hello world', V/\"s\", U/[]}",
+  };
+  for (const char* text : cases) {
+    term_arena arena;
+    read_outcome r = read_single_term(text, arena);
+    ASSERT_EQ(r.status, read_status::term) << text;
+    std::vector<term> lefts, rights;
+    term body = r.value->arg(0);
+    for (; is_compound(body, atoms::comma, 2); body = body->arg(1)) {
+      lefts.push_back(body->arg(0)->arg(0));
+      rights.push_back(body->arg(0)->arg(1));
+    }
+    lefts.push_back(body->arg(0));
+    rights.push_back(body->arg(1));
+    const write_options options{.names = &r.names};
+    std::string out;
+    write_pairs(out, lefts, rights, options);
+    EXPECT_EQ(out, write_term(r.value, options)) << text;
+  }
+}
+
+// Text appended to a buffer is spaced as if it began the buffer: what came before is another text.
+TEST(Writer, AppendedTextIgnoresWhatPrecedes) {
+  term_arena arena;
+  std::string out = "a";
+  write_term(out, arena.integer(-1));
+  write_term(out, atom_term(atom::intern("b")));
+  EXPECT_EQ(out, "a-1b");
+}
+
 TEST(Writer, PlainFormDoesNotQuote) {
   EXPECT_EQ(requote("f('A b', \"s t\", 'x\\ny')", false), "f(A b,s t,x\ny)");
   EXPECT_EQ(requote("X = 'a'", false), "X=a");

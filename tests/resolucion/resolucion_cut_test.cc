@@ -1,3 +1,4 @@
+// Barriers of `!` literals moving from a node's goal list to a child's, and the prune marks of a branch.
 #include <gtest/gtest.h>
 
 #include "resolucion/cut.h"
@@ -5,49 +6,51 @@
 namespace resolucion {
 namespace {
 
-TEST(CutList, AppendingIsSeenByEveryListSharingTheOpenEnd) {
-  cut_store store;
-  cut_list list = store.new_list();
-  EXPECT_FALSE(has_cells(list));
-  EXPECT_EQ(corta_las_ramas(list, 7), 7);
-  corte* first = store.insertar_corte(list);
-  corte* second = store.insertar_corte(list);
-  EXPECT_EQ(ultimo_corte(list), second);
-
-  // Without its last cell: the first cells, ending in the same open end as the whole list.
-  cut_list shorter = store.primeros_cortes(list);
-  EXPECT_EQ(ultimo_corte(shorter), first);
-  corte* third = store.insertar_corte(shorter);
-  EXPECT_EQ(ultimo_corte(list), third);
-  EXPECT_EQ(ultimo_corte(shorter), third);
-
-  // A list of one cell loses it to a new empty list of its own.
-  cut_list one = store.new_list();
-  store.insertar_corte(one);
-  cut_list none = store.primeros_cortes(one);
-  EXPECT_FALSE(has_cells(none));
-  store.insertar_corte(none);
-  EXPECT_EQ(ultimo_corte(one)->owner, 0);
-  EXPECT_NE(ultimo_corte(one), ultimo_corte(none));
+std::vector<std::pair<std::uint32_t, int>> pairs(const std::vector<cut_barrier>& barriers) {
+  std::vector<std::pair<std::uint32_t, int>> out;
+  for (const auto& b : barriers) out.emplace_back(b.position, b.node);
+  return out;
 }
 
-TEST(CutList, LabelsAndThePruneTest) {
-  cut_store store;
-  cut_list list = store.new_list();
-  corte* a = store.insertar_corte(list);
-  corte* b = store.insertar_corte(list);
-  corte* appended[] = {a, b};
-  etiquetar_corte(appended, 4);
-  EXPECT_EQ(a->owner, 4);
-  EXPECT_EQ(b->owner, 4);
-  etiquetar_corte(appended, 9);  // an owner never changes
-  EXPECT_EQ(b->owner, 4);
-  EXPECT_EQ(corta_las_ramas(list, 1), 4);
+TEST(CutBarriers, MoveWithTheGoalsAroundTheSelectedLiteral) {
+  // Parent goals: a, !(3), b, !(5), c  (cuts at 1 and 3, barriers 3 and 5).
+  const std::vector<cut_barrier> parent{{1, 3}, {3, 5}};
+  struct step_case {
+    const char* name;
+    std::size_t selected, at, inserted;
+    std::vector<std::uint32_t> inserted_cuts;
+    std::vector<std::pair<std::uint32_t, int>> expected;
+  };
+  const step_case cases[] = {
+      // b replaced by a body "x, !, y": a, !, x, !, y, !, c.
+      {"clause body in place", 2, 2, 3, {1}, {{1, 3}, {3, 9}, {5, 5}}},
+      // a replaced by an empty body: the cuts move one place to the left.
+      {"fact", 0, 0, 0, {}, {{0, 3}, {2, 5}}},
+      // The first cut executed: it leaves the list, the other stays where it now is.
+      {"cut step", 1, 1, 0, {}, {{2, 5}}},
+      // call((!, z)) selected in place of c: its goals go in front of all others.
+      {"call", 4, 0, 2, {0}, {{0, 9}, {3, 3}, {5, 5}}},
+  };
+  for (const auto& c : cases) {
+    std::vector<cut_barrier> out;
+    child_barriers(parent, c.selected, c.at, c.inserted, c.inserted_cuts, 9, out);
+    EXPECT_EQ(pairs(out), c.expected) << c.name;
+  }
+  // A `!` the list does not name cuts back to the node that selects it.
+  EXPECT_EQ(barrier_of(parent, 3, 7), 5);
+  EXPECT_EQ(barrier_of(parent, 2, 7), 7);
+}
 
-  EXPECT_FALSE(esta_activado(list, 4));
-  a->activado = true;
-  EXPECT_TRUE(esta_activado(list, 4));
-  EXPECT_FALSE(esta_activado(list, 1));
+TEST(PruneMarks, TheFirstCutKeepsTheLevelsItPruned) {
+  prune_marks marks(6);
+  marks.cut(1, 3, 2);  // an inner cut, back to node 2 at level 1
+  marks.cut(0, 4, 1);  // then an outer one, back to the root
+  EXPECT_EQ(marks.owner(0), 1);
+  EXPECT_EQ(marks.owner(2), 2);
+  EXPECT_EQ(marks.owner(4), 1);
+  EXPECT_EQ(marks.owner(5), 0);
+  marks.clear(2);
+  EXPECT_EQ(marks.owner(2), 0);
 }
 
 }  // namespace

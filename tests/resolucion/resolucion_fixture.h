@@ -91,6 +91,7 @@ inline std::string dump(const display_node& n) {
     case end_mark::exito: out << "exito"; break;
     case end_mark::tope: out << "tope"; break;
     case end_mark::corte: out << "corte(" << n.marca_nodo << ")"; break;
+    case end_mark::error: out << "error(" << (n.error ? n.error->termino : "") << ")"; break;
     case end_mark::ciclo:
       out << "ciclo(" << n.marca_nodo << ", " << (n.clase == loop_kind::ciclica ? "ciclica" : "repetida") << ")";
       break;

@@ -56,6 +56,27 @@ TEST(Hbvs, GoalNames) {
   EXPECT_EQ(a_atomico(g1.literales[0], g1.nombres), "p(X,_A,Y)");
   auto g2 = std::get<objetivo>(leer_objetivo(f.path("g2"), arena));
   EXPECT_EQ(names_of(g2.nombres), "X1A Y");
+
+  // Names the user wrote are never given to another variable.
+  const std::pair<const char*, const char*> taken[] = {
+      {":- p(_A, _).", "_B _A"},
+      {":- p(_, _B, _, _A).", "_C _D _B _A"},
+      {":- p(X1, X1A, X1B).", "X1C X1A X1B"},
+  };
+  for (auto [goal, names] : taken) {
+    f.write("g3.pl", goal);
+    EXPECT_EQ(names_of(std::get<objetivo>(leer_objetivo(f.path("g3"), arena)).nombres), names) << goal;
+  }
+}
+
+// A level is appended so that no two (name, level) pairs give the same text.
+TEST(Hbvs, LevelNamesNeverCoincide) {
+  const std::tuple<const char*, int, const char*> cases[] = {
+      {"X", 3, "X3"},     {"_A", 12, "_A12"}, {"Lista", 1, "Lista1"},
+      {"X1", 1, "X1_1"},  {"X", 11, "X11"},   {"X_", 1, "X__1"},
+      {"X1_", 1, "X1__1"}, {"_1", 2, "_1_2"},
+  };
+  for (auto [name, level, expected] : cases) EXPECT_EQ(nombre_de_nivel(name, level), expected) << name << level;
 }
 
 // Past _Z the names stay variable names: _AA, _AB, ... like spreadsheet columns.

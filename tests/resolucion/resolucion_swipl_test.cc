@@ -1,12 +1,9 @@
 // Differential test: for pure programs (no cut), the computed answers of the success leaves, in tree
 // order, are SWI-Prolog's answers in backtracking order. Skipped when swipl is not installed.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <optional>
 
 #include "resolucion_fixture.h"
+#include "resolucion_swipl.h"
 
 namespace resolucion {
 namespace {
@@ -23,34 +20,8 @@ main :- current_prolog_flag(argv, [P, G|_]), consult(P), open(G, read, S),
         forall(call(Goal), show(Vs)).
 )";
 
-// The standard output of a program run without a shell; nullopt when it cannot be run.
-std::optional<std::string> run(std::vector<std::string> argv) {
-  int fds[2];
-  if (pipe(fds) != 0) return std::nullopt;
-  pid_t pid = fork();
-  if (pid == 0) {
-    dup2(fds[1], STDOUT_FILENO);
-    close(fds[0]);
-    close(fds[1]);
-    std::vector<char*> args;
-    for (auto& a : argv) args.push_back(a.data());
-    args.push_back(nullptr);
-    execvp(args[0], args.data());
-    _exit(127);
-  }
-  close(fds[1]);
-  std::string out;
-  char buffer[4096];
-  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, n);
-  close(fds[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) == 127) return std::nullopt;
-  return out;
-}
-
 TEST(Swipl, SuccessLeavesGiveTheReferenceAnswersInOrder) {
-  if (!run({"swipl", "--version"})) GTEST_SKIP() << "swipl is not installed";
+  if (!testing::swipl_available()) GTEST_SKIP() << "swipl is not installed";
   struct pure_case {
     const char* program;
     const char* goal;
@@ -77,7 +48,7 @@ TEST(Swipl, SuccessLeavesGiveTheReferenceAnswersInOrder) {
   for (const auto& c : cases) {
     std::string program = f.write("program.pl", c.program);
     std::string goal = f.write("goal.pl", c.goal);
-    auto expected = run({"swipl", script, "--", program, goal});
+    auto expected = testing::run_program({"swipl", script, "--", program, goal});
     ASSERT_TRUE(expected) << c.goal;
 
     testing::settings s;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "resolucion/node_kind.h"
 #include "resolucion_fixture.h"
 
 namespace resolucion {
@@ -13,10 +14,6 @@ using testing::marks;
 using testing::settings;
 using testing::tree_of;
 using lines = std::vector<std::string>;
-
-const failure_message* failure_of(const testing::build_output& out) {
-  return std::get_if<failure_message>(&out.result);
-}
 
 TEST(Tree, WorkedExample) {
   auto out = build("p(X) :- q(X).\np(a).\nq(b).\n", ":- p(Z).\n");
@@ -84,12 +81,12 @@ TEST(Cut, SeveralCutBearingChildrenAllBelongToTheirNode) {
   EXPECT_EQ(marks(tree_of(second)), "nodo nodo fallo nodo nodo exito corte(1)");
 }
 
-TEST(Cut, CutWithoutAnyCellIsReported) {
-  auto out = build("p.\n", ":- p, !.");
-  ASSERT_TRUE(failure_of(out));
-  EXPECT_EQ(failure_of(out)->key, "error_creacion_arbol");
-  ASSERT_EQ(failure_of(out)->args.size(), 1u);
-  EXPECT_EQ(std::get<std::string>(failure_of(out)->args[0]), "! outside any clause with a cut");
+// A `!` of the goal cuts back to the root, as at Prolog's top level.
+TEST(Cut, CutOfTheGoalBelongsToTheRoot) {
+  EXPECT_EQ(dump(tree_of(build("p.\n", ":- p, !."))),
+            (lines{"1: p, ! | {} | {} | x | 0:1 cl(0) | nodo",
+                   "2: ! | {} | {} | p | 1:1 cl(1) | nodo",
+                   "3:  | {} | {} | ! | 2:1 ac(1) | exito"}));
 }
 
 TEST(Loops, AncestorsAlwaysOtherBranchesOnlyWithDetection) {
@@ -165,20 +162,39 @@ TEST(Rules, ProgramClausesForBuiltInFormsAreNeverUsed) {
   EXPECT_EQ(marks(tree_of(build("write(_) :- fail.\n", ":- write(x)."))), "nodo exito");
 }
 
-TEST(Rules, ErrorsRaisedByBuiltInsStopTheBuild) {
-  const std::pair<const char*, const char*> cases[] = {
-      {":- 3 > X.", "instantiation_error"},
-      {":- X is foo + 1.", "type_error(evaluable, foo/0)"},
-      {":- X = 1, Y.", "instantiation_error"},
-      {":- X =.. L.", "instantiation_error"},
-      {":- call(X).", "instantiation_error"},
+// An error raised at the selected literal ends that branch as an error leaf, which keeps the literal
+// selected, its ISO term and the variable that had no value, shown by its name in the node.
+TEST(Rules, ErrorsRaisedByBuiltInsEndTheirBranch) {
+  struct error_case {
+    const char* goal;
+    const char* marks;
+    const char* termino;
+    const char* culpable;
   };
-  for (auto [goal, description] : cases) {
-    auto out = build("", goal);
-    ASSERT_TRUE(failure_of(out)) << goal;
-    EXPECT_EQ(failure_of(out)->key, "error_creacion_arbol") << goal;
-    EXPECT_EQ(std::get<std::string>(failure_of(out)->args.at(0)), description) << goal;
+  const error_case cases[] = {
+      {":- 3 > X.", "error(instantiation_error)", "instantiation_error", "X"},
+      {":- X is foo + 1.", "error(type_error(evaluable, foo/0))", "type_error(evaluable, foo/0)", "foo/0"},
+      {":- X = 1, Y.", "nodo error(instantiation_error)", "instantiation_error", "Y"},
+      {":- X =.. [F, a].", "error(instantiation_error)", "instantiation_error", "F"},
+      {":- X =.. L.", "error(instantiation_error)", "instantiation_error", "L"},
+      {":- call(X).", "error(instantiation_error)", "instantiation_error", "X"},
+      {":- Y = 2, N is Y + M * 2.", "nodo error(instantiation_error)", "instantiation_error", "M"},
+      {":- X is 1 // 0.", "error(evaluation_error(zero_divisor))", "evaluation_error(zero_divisor)", ""},
+  };
+  for (const auto& c : cases) {
+    const display_tree tree = tree_of(build("", c.goal));
+    EXPECT_EQ(marks(tree), c.marks) << c.goal;
+    const display_node& leaf = tree.nodes.back();
+    ASSERT_TRUE(leaf.error) << c.goal;
+    EXPECT_EQ(leaf.error->termino, c.termino) << c.goal;
+    EXPECT_EQ(leaf.error->culpable, c.culpable) << c.goal;
+    EXPECT_FALSE(resumen(tree).completo) << c.goal;
   }
+  // The other branches are built: the error of the first clause does not hide the second's answer.
+  const display_tree tree = tree_of(build("p(X) :- X > 0.\np(1).\n", ":- p(Y), Y >= 1."));
+  EXPECT_EQ(marks(tree), "nodo error(instantiation_error) nodo exito");
+  EXPECT_EQ(tree.nodes[1].seleccionado, 1);
+  EXPECT_EQ(tree.nodes[1].error->culpable, "Y");
 }
 
 TEST(Rules, OutputIsPrintedWhenItsStepIsMade) {
@@ -335,7 +351,9 @@ TEST(Tree, LongListsAndDeepTermsInGoals) {
   EXPECT_EQ(tree.nodes.back().respuesta.substr(0, 9), "{X/[0,1,2");
 }
 
-TEST(Tree, MemoryGuardStopsALargeBuild) {
+// Past the budget nothing more is expanded: the tree built so far is kept, every node made but not
+// expanded is a depth-limit leaf, and the tree says that the guard stopped it.
+TEST(Tree, MemoryGuardKeepsWhatWasBuilt) {
   const std::string program = "n(X) :- n(s(X)).\nn(X) :- n(t(X)).\n";
   testing::files f;
   prolog::random_source random(1);
@@ -345,20 +363,39 @@ TEST(Tree, MemoryGuardStopsALargeBuild) {
   request.nivel = 100;
   request.max_nodes = 5000;
   auto result = resolver_xpce(request);
-  ASSERT_TRUE(std::holds_alternative<failure_message>(result));
-  EXPECT_EQ(std::get<failure_message>(result).key, "error_falta_memoria");
-  EXPECT_TRUE(std::get<failure_message>(result).args.empty());
-
-  request.max_nodes.reset();
-  ::setenv("ARBOLEX_MAX_NODES", "3000", 1);
-  result = resolver_xpce(request);
-  ::unsetenv("ARBOLEX_MAX_NODES");
-  ASSERT_TRUE(std::holds_alternative<failure_message>(result));
-  EXPECT_EQ(std::get<failure_message>(result).key, "error_falta_memoria");
+  ASSERT_TRUE(std::holds_alternative<display_tree>(result));
+  const display_tree& tree = std::get<display_tree>(result);
+  EXPECT_TRUE(tree.budget_exhausted);
+  // Node 5001 and the siblings still waiting on its branch (at most one per level) are leaves.
+  EXPECT_GT(tree.nodes.size(), 5000u);
+  EXPECT_LE(tree.nodes.size(), 5000u + 101u);
+  for (std::size_t i = 5000; i < tree.nodes.size(); ++i) EXPECT_EQ(tree.nodes[i].fin, end_mark::tope);
+  EXPECT_FALSE(resumen(tree).completo);
 
   request.nivel = 8;
   request.max_nodes = 511;  // exactly the tree's size
-  EXPECT_TRUE(std::holds_alternative<display_tree>(resolver_xpce(request)));
+  result = resolver_xpce(request);
+  ASSERT_TRUE(std::holds_alternative<display_tree>(result));
+  EXPECT_FALSE(std::get<display_tree>(result).budget_exhausted);
+  EXPECT_EQ(std::get<display_tree>(result).nodes.size(), 511u);
+
+  // The byte limit: a budget of 16 nodes allows 16 KiB, which a single goal of long lists exceeds.
+  std::string list = "[";
+  for (int i = 0; i < 5000; ++i) list += (i ? "," : "") + std::to_string(i);
+  request.objetivo = f.write("g.pl", ":- X = " + list + "], n(X).");
+  request.max_nodes = 16;
+  result = resolver_xpce(request);
+  ASSERT_TRUE(std::holds_alternative<display_tree>(result));
+  EXPECT_TRUE(std::get<display_tree>(result).budget_exhausted);
+  EXPECT_LT(std::get<display_tree>(result).nodes.size(), 16u);
+}
+
+TEST(Tree, NodeBudgetsAreCheckedIntegers) {
+  EXPECT_EQ(parse_node_budget("5000"), 5000u);
+  EXPECT_EQ(parse_node_budget("1"), 1u);
+  EXPECT_EQ(parse_node_budget(std::to_string(max_node_budget)), max_node_budget);
+  for (const char* bad : {"abc", "-5", "0", "", " 5", "5k", "+5", "18014398509481984", "1000000001"})
+    EXPECT_FALSE(parse_node_budget(bad)) << bad;
 }
 
 }  // namespace

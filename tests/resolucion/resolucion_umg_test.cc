@@ -21,7 +21,7 @@ std::string unify_text(const std::string& pair_text, bool literal = false) {
   term t = read.value;
   auto sigma = literal ? umg_literal(t->arg(0), t->arg(1), arena) : umg(t->arg(0), t->arg(1), arena);
   if (!sigma) return "no";
-  return a_sustitucion(*sigma, read.names, arena);
+  return a_sustitucion(*sigma, read.names);
 }
 
 TEST(Umg, PairsInEliminationOrder) {
