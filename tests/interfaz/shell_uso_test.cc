@@ -59,7 +59,7 @@ TEST(ShellUso, LanguageMenuSwitchesEverythingAtOnceAndKeepsTheChoice) {
   EXPECT_EQ(titulos, (QStringList{"File", "Edit", "Run", "Settings", "Help"}));
   EXPECT_EQ(app->salida().windowTitle(), "Output");
   EXPECT_TRUE(app->texto_estado_actual().startsWith("Prg: programa.pl, Goal: objetivo.pl, State: Complete, Nodes: 7,"));
-  EXPECT_TRUE(app->texto_estado_actual().endsWith(", Depth: 10, Loops: No"));
+  EXPECT_TRUE(app->texto_estado_actual().endsWith(", Depth limit: 10, Loops: No"));
   EXPECT_EQ(exito(), "6. success\n{Q/luis}");
   EXPECT_TRUE(interfaz::ayuda_teclas(*app).lineas().contains("Font size (j k)"));
   EXPECT_EQ(shell_test::leer(shell_test::trabajo().filePath("arbolex.ini")), "% mine\nidioma(en).\nciclo(no).\n");
