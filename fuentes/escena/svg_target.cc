@@ -38,18 +38,19 @@ svg_target::svg_target(std::string& out, const rect& area) : out_(out) {
   number(area.w);
   out_ += ' ';
   number(area.h);
+  out_ += '"';
   // Square ends and bevelled corners, as on the screen.
-  out_ += "\" stroke-linecap=\"square\" stroke-linejoin=\"bevel\" font-family=\"";
+  attribute("stroke-linecap", "square");
+  attribute("stroke-linejoin", "bevel");
+  out_ += " font-family=\"";
   out_ += font_family;
-  out_ += ", monospace\" xml:space=\"preserve\">\n<rect x=\"";
-  number(area.x);
-  out_ += "\" y=\"";
-  number(area.y);
-  out_ += "\" width=\"";
-  number(area.w);
-  out_ += "\" height=\"";
-  number(area.h);
-  out_ += "\" fill=\"#ffffff\"/>\n";
+  out_ += ", monospace\" xml:space=\"preserve\">\n<rect";
+  attribute("x", area.x);
+  attribute("y", area.y);
+  attribute("width", area.w);
+  attribute("height", area.h);
+  attribute("fill", "#ffffff");
+  out_ += "/>\n";
 }
 
 void svg_target::number(double v) {
@@ -69,75 +70,82 @@ void svg_target::colour(rgb c) {
   for (int shift = 20; shift >= 0; shift -= 4) out_ += digits[(c >> shift) & 0xf];
 }
 
+void svg_target::attribute(std::string_view name, double v) {
+  out_ += ' ';
+  out_ += name;
+  out_ += "=\"";
+  number(v);
+  out_ += '"';
+}
+
+void svg_target::attribute(std::string_view name, rgb c) {
+  out_ += ' ';
+  out_ += name;
+  out_ += "=\"";
+  colour(c);
+  out_ += '"';
+}
+
+void svg_target::attribute(std::string_view name, std::string_view text) {
+  out_ += ' ';
+  out_ += name;
+  out_ += "=\"";
+  out_ += text;
+  out_ += '"';
+}
+
+void svg_target::stroke(double pen, rgb c) {
+  attribute("stroke", c);
+  attribute("stroke-width", pen);
+}
+
 // The text's width is the measure's, so that it ends where the layout expects it whatever face the
 // viewer has.
 void svg_target::text(double x, double baseline, std::string_view line, double points, rgb c) {
-  out_ += "<text x=\"";
-  number(x);
-  out_ += "\" y=\"";
-  number(baseline);
-  out_ += "\" font-size=\"";
-  number(font_pixels(points));
-  out_ += "\" textLength=\"";
-  number(line_width(line, points));
-  out_ += "\" lengthAdjust=\"spacingAndGlyphs\" fill=\"";
-  colour(c);
-  out_ += "\">";
+  out_ += "<text";
+  attribute("x", x);
+  attribute("y", baseline);
+  attribute("font-size", font_pixels(points));
+  attribute("textLength", line_width(line, points));
+  attribute("lengthAdjust", "spacingAndGlyphs");
+  attribute("fill", c);
+  out_ += '>';
   append_escaped(out_, line);
   out_ += "</text>\n";
 }
 
 void svg_target::box(double x, double y, double w, double h, double pen, rgb c) {
-  out_ += "<rect x=\"";
-  number(x);
-  out_ += "\" y=\"";
-  number(y);
-  out_ += "\" width=\"";
-  number(w);
-  out_ += "\" height=\"";
-  number(h);
-  out_ += "\" fill=\"none\" stroke=\"";
-  colour(c);
-  out_ += "\" stroke-width=\"";
-  number(pen);
-  out_ += "\"/>\n";
+  out_ += "<rect";
+  attribute("x", x);
+  attribute("y", y);
+  attribute("width", w);
+  attribute("height", h);
+  attribute("fill", "none");
+  stroke(pen, c);
+  out_ += "/>\n";
 }
 
 void svg_target::circle(double cx, double cy, double d, bool filled, rgb fill, double pen, rgb c) {
-  out_ += "<circle cx=\"";
-  number(cx);
-  out_ += "\" cy=\"";
-  number(cy);
-  out_ += "\" r=\"";
-  number(d / 2);
-  out_ += "\" fill=\"";
+  out_ += "<circle";
+  attribute("cx", cx);
+  attribute("cy", cy);
+  attribute("r", d / 2);
   if (filled)
-    colour(fill);
+    attribute("fill", fill);
   else
-    out_ += "none";
-  if (pen > 0) {
-    out_ += "\" stroke=\"";
-    colour(c);
-    out_ += "\" stroke-width=\"";
-    number(pen);
-  }
-  out_ += "\"/>\n";
+    attribute("fill", "none");
+  if (pen > 0) stroke(pen, c);
+  out_ += "/>\n";
 }
 
 void svg_target::line(point a, point b, double pen, rgb c) {
-  out_ += "<line x1=\"";
-  number(a.x);
-  out_ += "\" y1=\"";
-  number(a.y);
-  out_ += "\" x2=\"";
-  number(b.x);
-  out_ += "\" y2=\"";
-  number(b.y);
-  out_ += "\" stroke=\"";
-  colour(c);
-  out_ += "\" stroke-width=\"";
-  number(pen);
-  out_ += "\"/>\n";
+  out_ += "<line";
+  attribute("x1", a.x);
+  attribute("y1", a.y);
+  attribute("x2", b.x);
+  attribute("y2", b.y);
+  stroke(pen, c);
+  out_ += "/>\n";
 }
 
 void svg_target::triangle(point a, point b, point c, rgb fill) {
@@ -149,9 +157,8 @@ void svg_target::triangle(point a, point b, point c, rgb fill) {
     out_ += ' ';
   }
   out_.back() = '"';
-  out_ += " fill=\"";
-  colour(fill);
-  out_ += "\"/>\n";
+  attribute("fill", fill);
+  out_ += "/>\n";
 }
 
 void svg_target::finish() { out_ += "</svg>\n"; }

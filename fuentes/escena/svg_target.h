@@ -26,6 +26,12 @@ class svg_target : public painter_target {
  private:
   void number(double v);
   void colour(rgb c);
+  // ` name="value"`: a number, a colour, or a text written as it stands.
+  void attribute(std::string_view name, double v);
+  void attribute(std::string_view name, rgb c);
+  void attribute(std::string_view name, std::string_view text);
+  // The stroke of an outline: its colour and width.
+  void stroke(double pen, rgb c);
 
   std::string& out_;
 };
