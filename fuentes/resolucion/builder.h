@@ -6,6 +6,7 @@
 // Recursion follows the tree's depth only, which the depth limit bounds.
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -37,7 +38,7 @@ struct sld_build {
 
 // The memory guard's limits, resolved from the request.
 struct build_limits {
-  std::size_t max_nodes = default_max_nodes;
+  std::size_t max_nodes = std::numeric_limits<std::size_t>::max();
   std::size_t max_bytes = default_max_bytes;
 };
 build_limits limits_of(const build_request& request);

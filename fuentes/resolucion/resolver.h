@@ -23,11 +23,11 @@ enum class busqueda : std::uint8_t { arriba, abajo, indeterminada };
 // Selected literal: the first, the last, a random one.
 enum class seleccion : std::uint8_t { izquierda, derecha, indeterminada };
 
-// The memory guard. Without a node budget a build expands no more nodes once it has numbered
-// default_max_nodes or its terms and node arrays take default_max_bytes; with one, the byte limit is
-// bytes_per_node for every node allowed. Either way the tree built so far is kept.
-inline constexpr std::size_t default_max_nodes = 400'000;
-inline constexpr std::size_t default_max_bytes = std::size_t{320} << 20;
+// The memory guard counts bytes: without a node budget a build expands no more nodes once its terms
+// and node arrays take default_max_bytes (which keeps the whole process under 1 GB); with one, it
+// also stops at that many nodes, and the byte limit is bytes_per_node for every node allowed. Either
+// way the tree built so far is kept.
+inline constexpr std::size_t default_max_bytes = std::size_t{800} << 20;
 inline constexpr std::size_t bytes_per_node = 1024;
 // The largest node budget accepted: far beyond any machine's memory, and its byte limit never wraps.
 inline constexpr std::size_t max_node_budget = 1'000'000'000;
@@ -53,7 +53,7 @@ struct build_request {
   bool deteccion_ciclos = false;
   prolog::random_source& random;  // random rules draw from it; never reset by a build
 
-  // The memory guard's node budget (see default_max_nodes); unset: the default limits.
+  // The memory guard's node budget (see default_max_bytes); unset: the default byte limit only.
   std::optional<std::size_t> max_nodes;
 
   // Use the step-by-step reference algorithms (whole-program copies, the disagreement-pair unifier,

@@ -9,15 +9,19 @@ void var_map::set(term var, term value) {
     hashed_[var] = value;
     return;
   }
-  for (auto& b : linear_) {
-    if (b.var == var) {
-      b.value = value;
+  for (std::size_t i = 0; i < count_; ++i) {
+    if (linear_[i].var == var) {
+      linear_[i].value = value;
       return;
     }
   }
-  linear_.push_back({var, value});
-  if (linear_.size() > linear_limit)
-    for (const auto& b : linear_) hashed_.emplace(b.var, b.value);
+  if (count_ < linear_limit) {
+    linear_[count_++] = {var, value};
+    return;
+  }
+  for (std::size_t i = 0; i < count_; ++i) hashed_.emplace(linear_[i].var, linear_[i].value);
+  hashed_.emplace(var, value);
+  count_ = 0;
 }
 
 term var_map::find(term var) const {
@@ -25,13 +29,13 @@ term var_map::find(term var) const {
     auto it = hashed_.find(var);
     return it == hashed_.end() ? nullptr : it->second;
   }
-  for (const auto& b : linear_)
-    if (b.var == var) return b.value;
+  for (std::size_t i = 0; i < count_; ++i)
+    if (linear_[i].var == var) return linear_[i].value;
   return nullptr;
 }
 
 void var_map::clear() {
-  linear_.clear();
+  count_ = 0;
   hashed_.clear();
 }
 

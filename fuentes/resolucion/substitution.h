@@ -2,6 +2,7 @@
 // terms and shares every subterm that does not change; terms are walked with an explicit stack.
 #pragma once
 
+#include <array>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -16,17 +17,19 @@ struct binding {
 };
 using substitution = std::vector<binding>;
 
-// Variable -> term lookup: a short linear table, which switches to hashing once it grows.
+// Variable -> term lookup: a short linear table held inline (maps made at every step never allocate),
+// which switches to hashing once it grows.
 class var_map {
  public:
   void set(prolog::term var, prolog::term value);
   prolog::term find(prolog::term var) const;  // nullptr when absent
-  bool empty() const { return linear_.empty(); }
+  bool empty() const { return count_ == 0 && hashed_.empty(); }
   void clear();
 
  private:
   static constexpr std::size_t linear_limit = 12;
-  std::vector<binding> linear_;
+  std::array<binding, linear_limit> linear_;
+  std::size_t count_ = 0;
   std::unordered_map<prolog::term, prolog::term> hashed_;
 };
 

@@ -30,7 +30,9 @@ class pass_bindings {
 
   // True when `var` occurs in `t` read through the bindings.
   bool occurs(term var, term t) const {
-    std::vector<term> stack{t};
+    scratch_vector<term> scratch;
+    std::vector<term>& stack = *scratch;
+    stack.push_back(t);
     while (!stack.empty()) {
       term x = deref(stack.back());
       stack.pop_back();
@@ -52,7 +54,8 @@ class pass_bindings {
     var_map resolved;
     substitution out;
     out.reserve(order_.size());
-    std::vector<std::pair<term, bool>> stack;  // (variable, its dependencies are resolved)
+    scratch_vector<std::pair<term, bool>> scratch;  // (variable, its dependencies are resolved)
+    std::vector<std::pair<term, bool>>& stack = *scratch;
     for (const auto& b : order_) {
       stack.push_back({b.var, false});
       while (!stack.empty()) {
@@ -83,7 +86,9 @@ class pass_bindings {
 
 std::optional<substitution> umg(term t1, term t2, prolog::term_arena& arena) {
   pass_bindings bound;
-  std::vector<std::pair<term, term>> stack{{t1, t2}};
+  scratch_vector<std::pair<term, term>> scratch;
+  std::vector<std::pair<term, term>>& stack = *scratch;
+  stack.push_back({t1, t2});
   while (!stack.empty()) {
     auto [a, b] = stack.back();
     stack.pop_back();
