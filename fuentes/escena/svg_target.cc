@@ -31,12 +31,10 @@ svg_target::svg_target(std::string& out, const rect& area) : out_(out) {
   out_ += "px\" height=\"";
   number(area.h);
   out_ += "px\" viewBox=\"";
-  number(area.x);
-  out_ += ' ';
-  number(area.y);
-  out_ += ' ';
-  number(area.w);
-  out_ += ' ';
+  for (double v : {area.x, area.y, area.w}) {
+    number(v);
+    out_ += ' ';
+  }
   number(area.h);
   out_ += '"';
   // Square ends and bevelled corners, as on the screen.
@@ -70,26 +68,26 @@ void svg_target::colour(rgb c) {
   for (int shift = 20; shift >= 0; shift -= 4) out_ += digits[(c >> shift) & 0xf];
 }
 
-void svg_target::attribute(std::string_view name, double v) {
+void svg_target::open_attribute(std::string_view name) {
   out_ += ' ';
   out_ += name;
   out_ += "=\"";
+}
+
+void svg_target::attribute(std::string_view name, double v) {
+  open_attribute(name);
   number(v);
   out_ += '"';
 }
 
 void svg_target::attribute(std::string_view name, rgb c) {
-  out_ += ' ';
-  out_ += name;
-  out_ += "=\"";
+  open_attribute(name);
   colour(c);
   out_ += '"';
 }
 
 void svg_target::attribute(std::string_view name, std::string_view text) {
-  out_ += ' ';
-  out_ += name;
-  out_ += "=\"";
+  open_attribute(name);
   out_ += text;
   out_ += '"';
 }

@@ -26,6 +26,8 @@ class svg_target : public painter_target {
  private:
   void number(double v);
   void colour(rgb c);
+  // ` name="`, the value to follow.
+  void open_attribute(std::string_view name);
   // ` name="value"`: a number, a colour, or a text written as it stands.
   void attribute(std::string_view name, double v);
   void attribute(std::string_view name, rgb c);
