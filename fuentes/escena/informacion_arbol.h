@@ -58,6 +58,10 @@ class informacion_arbol {
   posicion arriba_o_abajo;
   int indice;                            // position from 1 of the selected literal
   std::shared_ptr<const resolucion::branch_error> error;  // what ended an error leaf
+
+  // Makes texto_completo and texto_seleccionado from the fields and the process's language table:
+  // when the item is made, and again when the user picks another language.
+  void poner_textos();
 };
 
 }  // namespace dibujo

@@ -62,9 +62,11 @@ inline build_output build(const std::string& program, const std::string& goal, c
   request.regla_seleccion = s.regla_seleccion;
   request.deteccion_ciclos = s.deteccion_ciclos;
   request.literal_oracles = s.literal_oracles;
+  result_of_build result = resolver_xpce(request);
   std::string printed;
-  request.salida = [&printed](std::string_view text) { printed += text; };
-  return {resolver_xpce(request), printed};
+  if (const auto* tree = std::get_if<display_tree>(&result))
+    for (const printed_text& piece : tree->salida) printed += piece.texto;
+  return {std::move(result), printed};
 }
 
 inline std::string join(const std::vector<std::string>& texts) {
