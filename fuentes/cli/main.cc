@@ -170,22 +170,18 @@ int run(const cli::cli_options& options) {
     request.max_nodes = presupuesto.max_nodos;
   }
 
-  // With JSON the printed output belongs in the document; with text it goes out as it is printed.
-  std::string salida;
-  bool line_open = false;  // printed text on standard output that did not end its line
-  if (options.formato == cli::output_format::json) {
-    request.salida = [&salida](std::string_view text) { salida += text; };
-  } else {
-    request.salida = [&line_open](std::string_view text) {
-      if (text.empty()) return;
-      std::cout << text << std::flush;
-      line_open = text.back() != '\n';
-    };
-  }
-
   auto built = resolucion::build_and_lay_out(request);
   if (const auto* fallo = std::get_if<resolucion::failure_message>(&built)) return report(*fallo);
   const resolucion::built_tree& construido = std::get<resolucion::built_tree>(built);
+
+  // With JSON the printed output belongs in the document; with text it goes out first, once.
+  std::string salida;
+  for (const resolucion::printed_text& piece : construido.salida()) salida += piece.texto;
+  bool line_open = false;  // printed text on standard output that did not end its line
+  if (options.formato != cli::output_format::json && !salida.empty()) {
+    std::cout << salida << std::flush;
+    line_open = salida.back() != '\n';
+  }
   // A tree stopped by the memory guard, or with error leaves, is still written; the user is told.
   const std::string aviso = interfaz::aviso_construccion(construido.summary(), interfaz::idioma::instancia());
   if (!aviso.empty()) std::cerr << "arbolex-cli: " << aviso << '\n';

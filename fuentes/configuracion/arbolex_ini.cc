@@ -1,9 +1,14 @@
 // Reading and applying the start-up file.
 #include "configuracion/arbolex_ini.h"
 
+#include <cerrno>
+#include <fstream>
+#include <iterator>
 #include <optional>
 
 #include "configuracion/config_file.h"
+#include "configuracion/fichero_atomico.h"
+#include "prolog/lexer.h"
 #include "prolog/reader.h"
 #include "prolog/writer.h"
 
@@ -28,6 +33,19 @@ std::optional<startup_entry> as_entry(prolog::term t) {
   auto valor = value_name(clave, t->arg(0));
   if (!valor) return std::nullopt;
   return startup_entry{std::move(clave), std::move(*valor)};
+}
+
+// UTF-8 text whose every character is below 256 (text decoded from ISO-8859-1, plus ASCII) back in
+// ISO-8859-1.
+std::string to_latin1(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    int length = 1;
+    out += static_cast<char>(prolog::decode_utf8(utf8, i, length));
+    i += static_cast<std::size_t>(length);
+  }
+  return out;
 }
 
 }  // namespace
@@ -78,6 +96,42 @@ std::string read_startup_file(const std::filesystem::path& fichero, informacion_
     }
   }
   return std::move(read.warning);
+}
+
+std::string set_entry(std::string_view text, std::string_view clave, std::string_view valor) {
+  const std::string entry = std::string(clave) + "(" + prolog::quoted_atom(valor) + ").";
+  std::optional<std::pair<std::size_t, std::size_t>> last;
+  prolog::term_arena arena;
+  prolog::term_reader reader(text, arena);
+  for (prolog::read_outcome read = reader.next(); read.status != prolog::read_status::end_of_file;
+       read = reader.next()) {
+    if (read.status != prolog::read_status::term) continue;
+    if (prolog::is_compound(read.value) && read.value->arity == 1 && prolog::name_of(read.value).name() == clave)
+      last = {read.start, read.end};
+  }
+  std::string out(text);
+  if (last) return out.replace(last->first, last->second - last->first, entry);
+  if (!out.empty() && out.back() != '\n') out += '\n';
+  return out + entry + '\n';
+}
+
+std::optional<std::error_code> save_entry(const std::filesystem::path& fichero, std::string_view clave,
+                                          std::string_view valor) {
+  std::error_code error;
+  std::string bytes;
+  if (std::filesystem::exists(fichero, error)) {
+    std::ifstream in(fichero, std::ios::binary);
+    if (!in) return std::error_code(errno, std::generic_category());
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::make_error_code(std::errc::io_error);
+  } else if (fichero.has_parent_path()) {
+    std::filesystem::create_directories(fichero.parent_path(), error);
+    if (error) return error;
+  }
+  const std::string text = prolog::decode_text(bytes);
+  const bool latin1 = text != bytes;
+  const std::string updated = set_entry(text, clave, valor);
+  return write_atomically(fichero, latin1 ? to_latin1(updated) : updated);
 }
 
 void choose_start_font(const informacion_general& general, informacion_visualizacion& visualizacion) {

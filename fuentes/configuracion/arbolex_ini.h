@@ -3,8 +3,10 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "configuracion/informacion_colores.h"
@@ -38,6 +40,16 @@ startup_entries read_startup_entries(const std::filesystem::path& fichero);
 // Gives the warning of read_startup_entries.
 std::string read_startup_file(const std::filesystem::path& fichero, informacion_general& general,
                               informacion_construccion& construccion, informacion_colores& colores);
+
+// The text of a start-up file with the entry clave(valor) in force: the last entry of that key is
+// rewritten where it stands or, when there is none, the entry is appended on a line of its own. Every
+// other byte (the other entries, comments, layout, even unreadable parts) stays as it was.
+std::string set_entry(std::string_view text, std::string_view clave, std::string_view valor);
+
+// Writes clave(valor) into the start-up file `fichero` that way (creating the file when missing),
+// replacing it at once and keeping its encoding; the system's error when it could not.
+std::optional<std::error_code> save_entry(const std::filesystem::path& fichero, std::string_view clave,
+                                          std::string_view valor);
 
 // The starting font size, once the start-up file has been read: 10 for the small size class,
 // 12 otherwise; it becomes the restore size too.

@@ -91,6 +91,18 @@ data_lookup buscar_dato(std::string_view relative) {
   return lookup;
 }
 
+std::vector<std::filesystem::path> carpetas_de_datos() {
+  std::vector<std::filesystem::path> folders{"."};
+  for (std::filesystem::path& folder : data_folders()) folders.push_back(std::move(folder));
+  return folders;
+}
+
+std::filesystem::path fichero_inicio_escribible() {
+  const std::filesystem::path here("arbolex.ini");  // startup_file_name
+  const std::filesystem::path user = user_config_dir();
+  return is_there(here) || user.empty() ? here : user / here;
+}
+
 data_lookup data_in_folder(const std::filesystem::path& folder, std::string_view relative) {
   data_lookup lookup{.file = folder / relative};
   lookup.searched.push_back(lookup.file);

@@ -26,6 +26,13 @@ std::filesystem::path user_config_dir();
 // relative name, so that it reads as the user expects it; others get their absolute name.
 data_lookup buscar_dato(std::string_view relative);
 
+// Every data folder in lookup order, the working directory (".") first.
+std::vector<std::filesystem::path> carpetas_de_datos();
+
+// The start-up file the program writes its choices into: arbolex.ini in the working directory when
+// there is one there, else the one in the user's configuration folder (never an installed copy).
+std::filesystem::path fichero_inicio_escribible();
+
 // `relative` in `folder` only: a lookup with one place.
 data_lookup data_in_folder(const std::filesystem::path& folder, std::string_view relative);
 

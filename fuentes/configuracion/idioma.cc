@@ -15,7 +15,7 @@
 namespace interfaz {
 namespace {
 
-constexpr std::array<text_entry, 118> kDefaults{{
+constexpr std::array<text_entry, 156> kDefaults{{
     {"completar", "Completar"},
     {"iniciar", "Iniciar"},
     {"cancelar", "Cancelar"},
@@ -131,6 +131,44 @@ constexpr std::array<text_entry, 118> kDefaults{{
     {"error_recursos", "error: faltan recursos (~w)"},
     {"aviso_errores", "El árbol tiene ramas que terminan en un error (hojas «error»):~nun predefinido recibió argumentos que no admite."},
     {"aviso_max_nodos", "~w: el número máximo de nodos debe ser un entero de 1 a ~d, no «~w».~nSe usa el valor por omisión."},
+    {"nombre_idioma", "Español"},
+    {"idioma_menu", "Idioma"},
+    {"pantalla_completa_menu", "Pantalla completa (F11)"},
+    {"salida", "Salida"},
+    {"salida_nodos", "Nodos"},
+    {"salida_texto", "Texto"},
+    {"recientes_menu", "Recientes"},
+    {"barra_estado_construccion", "Nivel: ~d, Ciclos: ~w"},
+    {"tamano_fuente_teclas", "Tamaño fuente (j k)"},
+    {"exportar_dibujo", "Exportar el dibujo"},
+    {"formato", "Formato"},
+    {"formato_eps", "EPS: PostScript encapsulado, una página"},
+    {"formato_pdf", "PDF: tamaño natural, varias páginas si no cabe en una"},
+    {"formato_svg", "SVG: dibujo vectorial con sus textos"},
+    {"formato_png", "PNG: imagen"},
+    {"sobrescribir", "~w ya existe.~n¿Desea sustituirlo?"},
+    {"error_escritura", "No se puede escribir ~w~n~w"},
+    {"motivo_permiso", "No tiene permiso para hacerlo."},
+    {"motivo_no_existe", "La carpeta no existe."},
+    {"motivo_espacio", "No queda espacio en el disco."},
+    {"motivo_solo_lectura", "El disco solo admite lectura."},
+    {"motivo_otro", "El sistema ha respondido con el error ~d."},
+    {"error_png_grande", "El dibujo mide ~d × ~d píxeles: es demasiado para una imagen PNG, que admite como mucho ~d por lado y ~d millones en total.~nExpórtelo como PDF o SVG."},
+    {"error_impresion", "No se puede imprimir en ~w."},
+    {"error_editor_arranque", "No se ha podido ejecutar el editor ~w."},
+    {"error_editor_estado", "El editor ~w ha terminado con el estado ~d."},
+    {"ayuda_editor", "Para usar otro editor, escriba editor('orden') en ~w."},
+    {"error_desconocido", "error desconocido"},
+    {"umg_traza", "umg: "},
+    {"no_unifican", "No unifican"},
+    {"no_variable_y_termino", "No hay variable y termino: "},
+    {"constantes_distintas", "Constantes distintas"},
+    {"constante_y_funtor", "Constante y funtor"},
+    {"funtor_y_constante", "Funtor y constante"},
+    {"hay_occur_check", "Hay occur check "},
+    {"funtores_distintos", "Funtores distintos "},
+    {"uso", "Uso: arbolex [PROGRAMA [OBJETIVO]]"},
+    {"motivo_dibujo", "El dibujo no se ha podido trazar en este formato."},
     {"negacion", "Negación y control"},
     {"paso_negacion", "\\+ ~w tiene éxito: el subárbol de ~w falla finitamente"},
     {"paso_findall", "~w: la lista de los valores de la plantilla en las hojas de éxito del subárbol, en el orden del árbol"},
@@ -144,7 +182,7 @@ constexpr std::size_t kRequiredEntries = 102;
 const std::unordered_map<std::string_view, std::size_t>& key_index() {
   static const auto index = [] {
     std::unordered_map<std::string_view, std::size_t> m;
-    for (std::size_t i = 0; i < kDefaults.size(); ++i) m.emplace(kDefaults[i].clave, i);
+    for (std::size_t i = 0; i < std::size(kDefaults); ++i) m.emplace(kDefaults[i].clave, i);
     return m;
   }();
   return index;
@@ -169,6 +207,17 @@ void append_argument(std::string& out, const texto_arg& arg) {
   }
 }
 
+// The code of the last idioma(Code) entry of the start-up file found by `buscar`; "es" when none.
+std::string code_of_startup_file(const std::function<data_lookup(std::string_view)>& buscar) {
+  std::string code = "es";
+  if (const data_lookup ini = buscar(startup_file_name); ini.found) {
+    for (const auto& [clave, valor] : read_startup_entries(ini.file).entries) {
+      if (clave == "idioma") code = valor;
+    }
+  }
+  return code;
+}
+
 }  // namespace
 
 std::span<const text_entry> default_texts() { return kDefaults; }
@@ -178,20 +227,23 @@ idioma& idioma::instancia() {
   return table;
 }
 
+void idioma::usar(idioma tabla) { instancia() = std::move(tabla); }
+
+idioma idioma::del_codigo(const std::string& codigo) { return idioma(codigo, buscar_dato); }
+
 idioma::idioma() {
-  textos_.reserve(kDefaults.size());
+  textos_.reserve(std::size(kDefaults));
   for (const auto& entry : kDefaults) textos_.emplace_back(entry.texto);
 }
 
 idioma::idioma(const std::filesystem::path& directorio)
     : idioma([&directorio](std::string_view relative) { return data_in_folder(directorio, relative); }) {}
 
-idioma::idioma(const std::function<data_lookup(std::string_view)>& buscar) : idioma() {
-  if (const data_lookup ini = buscar(startup_file_name); ini.found) {
-    for (const auto& [clave, valor] : read_startup_entries(ini.file).entries) {
-      if (clave == "idioma") idioma_ = valor;
-    }
-  }
+idioma::idioma(const std::function<data_lookup(std::string_view)>& buscar)
+    : idioma(code_of_startup_file(buscar), buscar) {}
+
+idioma::idioma(std::string codigo, const std::function<data_lookup(std::string_view)>& buscar) : idioma() {
+  idioma_ = std::move(codigo);
   const data_lookup fichero = buscar("lenguaje/" + idioma_ + ".lng");
   if (!fichero.found) {
     load_error_ = missing_data_message(*this, fichero);
@@ -199,6 +251,8 @@ idioma::idioma(const std::function<data_lookup(std::string_view)>& buscar) : idi
   }
   load(fichero.file);
 }
+
+const std::string& idioma::language_name() const { return own_name_.empty() ? idioma_ : own_name_; }
 
 const std::string& idioma::texto(std::string_view clave) const {
   const auto& index = key_index();
@@ -224,7 +278,7 @@ void idioma::load(const std::filesystem::path& fichero) {
   prolog::term_arena arena;
   prolog::term_reader reader(*text, arena);
   std::vector<std::string> read_texts;
-  read_texts.reserve(kDefaults.size());
+  read_texts.reserve(std::size(kDefaults));
   for (const auto& entry : kDefaults) {
     const prolog::read_outcome read = reader.next();
     std::optional<std::string> value;
@@ -239,7 +293,8 @@ void idioma::load(const std::filesystem::path& fichero) {
     }
     read_texts.push_back(std::move(*value));
   }
-  for (std::size_t i = read_texts.size(); i < kDefaults.size(); ++i)
+  if (const std::size_t name = key_index().at("nombre_idioma"); name < read_texts.size()) own_name_ = read_texts[name];
+  for (std::size_t i = read_texts.size(); i < std::size(kDefaults); ++i)
     read_texts.emplace_back(kDefaults[i].texto);
   textos_ = std::move(read_texts);
   loaded_ = true;

@@ -35,12 +35,20 @@ class idioma : public resolucion::text_table {
   // arbolex.ini (else "es"), then lenguaje/<code>.lng; each file is the first of the data folders.
   static idioma& instancia();
 
+  // Makes `tabla` the process's table: the user chose another language.
+  static void usar(idioma tabla);
+
+  // The table of language `codigo`, from lenguaje/<codigo>.lng found like the process's table's file.
+  static idioma del_codigo(const std::string& codigo);
+
   // A table holding the default texts only.
   idioma();
   // The table as created in `directorio`: reads its arbolex.ini and lenguaje/<code>.lng.
   explicit idioma(const std::filesystem::path& directorio);
   // The same, with each of those relative names looked up by `buscar`.
   explicit idioma(const std::function<data_lookup(std::string_view)>& buscar);
+  // The table of language `codigo`, its file lenguaje/<codigo>.lng looked up by `buscar`.
+  idioma(std::string codigo, const std::function<data_lookup(std::string_view)>& buscar);
 
   // The current text of a key of the table (UTF-8). Naming a key that is not in the table is a
   // programming error.
@@ -48,6 +56,8 @@ class idioma : public resolucion::text_table {
 
   // The language code (the table's `idioma` field).
   const std::string& language_code() const { return idioma_; }
+  // The language's own name, as its file gives it (nombre_idioma); the code when the file does not.
+  const std::string& language_name() const;
 
   // Why the language file could not be loaded (found nowhere, with the places searched; unreadable;
   // a syntax error), in words, to be shown once; empty when it loaded, or when it was rejected
@@ -63,6 +73,7 @@ class idioma : public resolucion::text_table {
   std::string idioma_ = "es";
   std::vector<std::string> textos_;  // in table order
   std::string load_error_;
+  std::string own_name_;
   bool loaded_ = false;
 };
 

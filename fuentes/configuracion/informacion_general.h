@@ -10,11 +10,8 @@ struct informacion_general {
   std::string programa;
   std::string objetivo;
   std::string idioma = "es";  // for information; the language table keeps its own copy
-#ifdef _WIN32
-  std::string mi_editor = "notepad";
-#else
-  std::string mi_editor = "vi";
-#endif
+  // Empty: the platform's own way to edit a text file (see the external editor).
+  std::string mi_editor;
   std::string editor_interno = "chico";  // chico, or any other name for the large size
   int maxima_profundidad = 0;
   std::string estado = "completo";  // completo or incompleto

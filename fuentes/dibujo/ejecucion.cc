@@ -7,6 +7,7 @@
 #include <random>
 
 #include "dibujo/ventanas.h"
+#include "configuracion/idioma.h"
 #include "configuracion/presupuesto_nodos.h"
 #include "resolucion/resolver.h"
 
@@ -70,9 +71,10 @@ bool ejecucion::construir() {
     }
     fallo = std::get<resolucion::failure_message>(std::move(result));
   } catch (const std::bad_alloc&) {
-    fallo = {"error_creacion_arbol", {std::string("out of memory")}};
-  } catch (const std::exception& error) {
-    fallo = {"error_creacion_arbol", {std::string(error.what())}};
+    fallo = {"error_falta_memoria", {}};
+  } catch (const std::exception&) {
+    // What a library says is neither in the user's language nor meant for the user.
+    fallo = {"error_creacion_arbol", {interfaz::idioma::instancia().texto("error_desconocido")}};
   }
   cursor.restore();
   informar_fallo(miAplicacion, fallo);

@@ -112,7 +112,7 @@ void zona_dibujo::alg_uni_rob(const informacion_arbol& item, const informacion_p
   vista->setFixedSize(static_cast<int>(std::ceil(columns * line_width("m", 12))) + frame,
                       static_cast<int>(std::ceil(lines * line_height(12))) + frame);
   vista->moveCursor(QTextCursor::Start);
-  mostrar_ventana(&lienzoArbol, interfaz::texto("pasos_de_resolucion"), vista, QStringLiteral("Aceptar"));
+  mostrar_ventana(&lienzoArbol, interfaz::texto("pasos_de_resolucion"), vista, interfaz::texto("aceptar"));
 }
 
 }  // namespace dibujo

@@ -4,6 +4,9 @@
 
 #include <cairo.h>
 
+#include <optional>
+
+#include "escena/indice_espacial.h"
 #include "escena/painter_target.h"
 
 namespace dibujo {
@@ -12,7 +15,9 @@ class cairo_target : public painter_target {
  public:
   // Draws on `cr` in canvas pixels mapped by its current transform. Texts use the face of
   // medida_texto.h without hinting, so that they end where the measure says on every surface.
-  explicit cairo_target(cairo_t* cr);
+  // With an `area` (one page of a drawing far larger than it), lines and arrowheads are cut to what
+  // lies near it: cairo's coordinates cannot reach millions of pixels away.
+  explicit cairo_target(cairo_t* cr, std::optional<rect> area = std::nullopt);
 
   void text(double x, double baseline, std::string_view line, double points, rgb colour) override;
   void box(double x, double y, double w, double h, double pen, rgb colour) override;
@@ -25,6 +30,7 @@ class cairo_target : public painter_target {
   void stroke(double pen, rgb colour);
 
   cairo_t* cr_;
+  std::optional<rect> near_;  // the area, widened by the widest pen and arrowhead
 };
 
 }  // namespace dibujo

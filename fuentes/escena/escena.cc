@@ -50,7 +50,8 @@ void escena::set_frame(const graphical& box) {
 void escena::remove_frame() { frame_.reset(); }
 
 void escena::clear() {
-  items_.clear();
+  // The array of a big drawing goes too: the next drawing reserves what it needs.
+  decltype(items_)().swap(items_);
   frame_.reset();
   text_blocks_.clear();
   block_used_ = block_size_ = 0;

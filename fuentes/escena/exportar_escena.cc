@@ -4,33 +4,28 @@
 
 #include <cairo-pdf.h>
 #include <cairo-ps.h>
-#include <cairo-svg.h>
 #include <cairo.h>
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 #include <memory>
 #include <numbers>
+#include <vector>
 
+#include "configuracion/fichero_atomico.h"
 #include "escena/cairo_target.h"
 #include "escena/render.h"
+#include "escena/svg_target.h"
 
 namespace dibujo {
 namespace {
 
 // White space round the drawing in PDF, SVG and PNG, in canvas pixels.
 constexpr double file_margin = 10.0;
-// The largest page side PDF readers accept, in points.
-constexpr double pdf_largest_side = 14400.0;
-// PNG: the pixels per canvas pixel asked for, cairo's largest image side, and the most pixels an
-// image may hold (256 MB), beyond which the resolution is lowered rather than the export failing.
+// PNG: the pixels per canvas pixel asked for, and the fewest a big drawing may get.
 constexpr double png_scale = 2.0;
-constexpr double png_largest_side = 32767.0;
-constexpr double png_most_pixels = 64.0 * 1024 * 1024;
+constexpr double png_least_scale = 1.0;
 
 struct surface_deleter {
   void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
@@ -53,9 +48,16 @@ rect with_margin(const rect& r) {
   return {r.x - file_margin, r.y - file_margin, r.w + 2 * file_margin, r.h + 2 * file_margin};
 }
 
+export_error error_of_kind(export_error::kind tipo, std::string why) {
+  export_error error;
+  error.tipo = tipo;
+  error.why = std::move(why);
+  return error;
+}
+
 std::optional<export_error> error_of(cairo_status_t status) {
   if (status == CAIRO_STATUS_SUCCESS) return std::nullopt;
-  return export_error{cairo_status_to_string(status)};
+  return error_of_kind(export_error::kind::drawing, cairo_status_to_string(status));
 }
 
 // Draws the scene on the surface, whose user space the caller's `place` maps onto canvas pixels; the
@@ -109,27 +111,50 @@ std::variant<std::string, export_error> eps_file(const escena& scene) {
   return out;
 }
 
+// The pages of a PDF: the area cut into as few equal tiles, across and down, as keep every side within
+// what readers accept at natural size.
+std::vector<rect> pdf_tiles(const rect& area) {
+  const double most = pdf_largest_side / points_per_pixel;
+  const int across = std::max(1, static_cast<int>(std::ceil(area.w / most)));
+  const int down = std::max(1, static_cast<int>(std::ceil(area.h / most)));
+  const double w = area.w / across, h = area.h / down;
+  std::vector<rect> tiles;
+  for (int r = 0; r < down; ++r)
+    for (int c = 0; c < across; ++c) tiles.push_back({area.x + c * w, area.y + r * h, w, h});
+  return tiles;
+}
+
 std::variant<std::string, export_error> pdf_file(const escena& scene) {
-  rect area = with_margin(drawn_area(scene));
-  double w = area.w * points_per_pixel, h = area.h * points_per_pixel;
-  double k = std::min({1.0, pdf_largest_side / w, pdf_largest_side / h});
+  const std::vector<rect> tiles = pdf_tiles(with_margin(drawn_area(scene)));
   std::string out;
-  surface_ptr surface(cairo_pdf_surface_create_for_stream(append, &out, k * w, k * h));
-  auto place = [&](cairo_t* cr) {
-    cairo_scale(cr, k * points_per_pixel, k * points_per_pixel);
-    cairo_translate(cr, -area.x, -area.y);
-  };
-  if (auto error = draw_and_finish(surface.get(), scene, place)) return *error;
+  surface_ptr surface(cairo_pdf_surface_create_for_stream(append, &out, tiles[0].w * points_per_pixel,
+                                                          tiles[0].h * points_per_pixel));
+  context_ptr cr(cairo_create(surface.get()));
+  cairo_scale(cr.get(), points_per_pixel, points_per_pixel);
+  for (const rect& tile : tiles) {
+    // Each page shows its own tile only, drawn with what meets it.
+    cairo_save(cr.get());
+    cairo_rectangle(cr.get(), 0, 0, tile.w, tile.h);
+    cairo_clip(cr.get());
+    cairo_translate(cr.get(), -tile.x, -tile.y);
+    cairo_target target(cr.get(), tile);
+    render(scene, target, tile);
+    cairo_restore(cr.get());
+    cairo_show_page(cr.get());
+    if (auto error = error_of(cairo_status(cr.get()))) return *error;
+  }
+  cr.reset();
+  cairo_surface_finish(surface.get());
+  if (auto error = error_of(cairo_surface_status(surface.get()))) return *error;
   return out;
 }
 
 std::variant<std::string, export_error> svg_file(const escena& scene) {
-  rect area = with_margin(drawn_area(scene));
+  const rect area = with_margin(drawn_area(scene));
   std::string out;
-  surface_ptr surface(cairo_svg_surface_create_for_stream(append, &out, area.w, area.h));
-  cairo_svg_surface_set_document_unit(surface.get(), CAIRO_SVG_UNIT_PX);
-  auto place = [&](cairo_t* cr) { cairo_translate(cr, -area.x, -area.y); };
-  if (auto error = draw_and_finish(surface.get(), scene, place)) return *error;
+  svg_target target(out, area);
+  render(scene, target);
+  target.finish();
   return out;
 }
 
@@ -137,8 +162,16 @@ std::variant<std::string, export_error> png_file(const escena& scene) {
   rect area = with_margin(drawn_area(scene));
   double k = std::min({png_scale, png_largest_side / area.w, png_largest_side / area.h,
                        std::sqrt(png_most_pixels / (area.w * area.h))});
-  int width = std::max(1, static_cast<int>(std::ceil(area.w * k)));
-  int height = std::max(1, static_cast<int>(std::ceil(area.h * k)));
+  // Fewer pixels than canvas pixels would blur the texts beyond reading.
+  if (k < png_least_scale) {
+    export_error error = error_of_kind(export_error::kind::too_large, "the image would exceed the largest PNG size");
+    error.width = std::llround(std::ceil(area.w));
+    error.height = std::llround(std::ceil(area.h));
+    return error;
+  }
+  // Rounding up may pass the largest side by one pixel, which cairo refuses.
+  auto pixels = [](double side) { return static_cast<int>(std::clamp(std::ceil(side), 1.0, png_largest_side)); };
+  const int width = pixels(area.w * k), height = pixels(area.h * k);
   surface_ptr surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
   auto place = [&](cairo_t* cr) {
     cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);  // the canvas is white
@@ -178,18 +211,15 @@ std::variant<std::string, export_error> drawing_file(const escena& scene, export
     case export_format::png:
       return png_file(scene);
   }
-  return export_error{"unknown format"};
+  return error_of_kind(export_error::kind::drawing, "unknown format");
 }
 
 std::optional<export_error> write_file(const std::filesystem::path& path, std::string_view contents) {
-  std::FILE* file = std::fopen(path.string().c_str(), "wb");
-  if (!file) return export_error{std::strerror(errno)};
-  bool written = std::fwrite(contents.data(), 1, contents.size(), file) == contents.size();
-  int write_errno = errno;
-  bool closed = std::fclose(file) == 0;
-  if (!written) return export_error{std::strerror(write_errno)};
-  if (!closed) return export_error{std::strerror(errno)};
-  return std::nullopt;
+  const auto error = interfaz::write_atomically(path, contents);
+  if (!error) return std::nullopt;
+  export_error failed = error_of_kind(export_error::kind::file, error->message());
+  failed.code = *error;
+  return failed;
 }
 
 std::optional<export_error> write_drawing(const escena& scene, const std::filesystem::path& path,

@@ -1,16 +1,22 @@
 // Writing the drawing to a file: Encapsulated PostScript (the print file too), PDF, SVG or PNG, all
-// drawn by the one routine of render.h on a cairo target. No Qt: the batch command uses it headless.
+// drawn by the one routine of render.h, on a cairo target or, for SVG, on one that writes SVG text.
+// No Qt: the batch command uses it headless.
 //
 // EPS is the whole drawing turned to landscape and reduced, never enlarged, to fit an A4 page less
 // half-inch margins; its bounding box is the ink's, and its last line is "showpage", the only page
-// end it holds, so that it prints one page. PDF and SVG keep the canvas's natural size (a canvas
-// pixel is 1/96 inch), PNG has two pixels per canvas pixel; all three have a white margin.
+// end it holds, so that it prints one page. The others keep the drawing legible, with a white margin:
+// PDF and SVG at the canvas's natural size (a canvas pixel is 1/96 inch); a PDF too big for one page
+// (a side above 14400 points, what readers accept) is cut into pages across and down, rows top to
+// bottom, as the tiled print does. PNG has two pixels per canvas pixel, fewer for a big drawing but
+// never below one: an image that would still be too big is refused.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <variant>
 
 #include "escena/escena.h"
@@ -24,7 +30,15 @@ enum class export_format { eps, pdf, svg, png };
 std::optional<export_format> format_of(std::string_view file_name);
 
 struct export_error {
+  enum class kind : std::uint8_t {
+    file,       // the file could not be written: `code`
+    drawing,    // cairo failed: `why`
+    too_large,  // a PNG image bigger than png_largest_side or png_most_pixels at one pixel per pixel
+  };
+  kind tipo = kind::drawing;
   std::string why;  // the system's or cairo's own words
+  std::error_code code;
+  long long width = 0, height = 0;  // too_large: the image's size in pixels
 };
 
 // The contents of the file of the drawing in `format`.
@@ -34,7 +48,8 @@ std::variant<std::string, export_error> drawing_file(const escena& scene, export
 std::optional<export_error> write_drawing(const escena& scene, const std::filesystem::path& path,
                                           export_format format);
 
-// Writes `contents` to `path`, created or overwritten; the error when it could not.
+// Writes `contents` to `path`, created or replaced at once (the old file stays whole when writing
+// fails); the error when it could not.
 std::optional<export_error> write_file(const std::filesystem::path& path, std::string_view contents);
 
 // The EPS page: A4 in points, and the margin kept free on every side.
@@ -44,5 +59,12 @@ inline constexpr double eps_margin = 36.0;
 
 // Points per canvas pixel at natural size.
 inline constexpr double points_per_pixel = 72.0 / 96.0;
+
+// The largest page side PDF readers accept, in points.
+inline constexpr double pdf_largest_side = 14400.0;
+
+// PNG: cairo's largest image side, and the most pixels an image may hold (256 MB).
+inline constexpr double png_largest_side = 32767.0;
+inline constexpr double png_most_pixels = 64.0 * 1024 * 1024;
 
 }  // namespace dibujo

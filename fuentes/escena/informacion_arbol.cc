@@ -44,18 +44,22 @@ informacion_arbol::informacion_arbol(int numero_nodo, double factor_multiplicati
       arriba_o_abajo(arriba_o_abajo),
       indice(indice),
       error(std::move(error)) {
+  poner_textos();
+  texto_objetivo.color = color;
+}
+
+void informacion_arbol::poner_textos() {
   interfaz::node_texts texts = interfaz::a_texto({.tipo_nodo = resolucion::nombre(tipo_nodo),
                                                   .numero_nodo = numero_nodo,
-                                                  .objetivo = this->objetivo,
+                                                  .objetivo = objetivo,
                                                   .indice = indice,
-                                                  .respuesta_computada = this->respuesta_computada,
+                                                  .respuesta_computada = respuesta_computada,
                                                   .ciclo = ciclo,
                                                   .ciclica_o_repetida = loop_name(ciclica_o_repetida),
                                                   .clausula = clausula,
                                                   .error = this->error.get()});
   texto_completo = std::move(texts.completo);
   texto_seleccionado = std::move(texts.seleccionado);
-  texto_objetivo.color = color;
 }
 
 }  // namespace dibujo

@@ -65,6 +65,10 @@ class informacion_arbol {
   double marco_derecha = 0.0;
   int marco_ultimo = 0;
   bool con_variables = false;  // a \+ step whose goal still holds variables (floundering)
+
+  // Makes texto_completo and texto_seleccionado from the fields and the process's language table:
+  // when the item is made, and again when the user picks another language.
+  void poner_textos();
 };
 
 }  // namespace dibujo

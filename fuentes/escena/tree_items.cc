@@ -90,6 +90,7 @@ void tree_items::cargar(resolucion::display_tree arbol) {
 
   recArbol.reemplazar(std::move(arbol_nuevo));
   recProg.reemplazar(std::move(programa_nuevo));
+  salida_ = std::move(arbol.salida);
   infoG.maxima_profundidad = resumen.maxima_profundidad;
   infoG.estado = resumen.completo ? "completo" : "incompleto";
   infoG.numero_nodos = static_cast<int>(recArbol.longitud());

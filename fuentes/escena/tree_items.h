@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "configuracion/informacion_colores.h"
 #include "configuracion/informacion_general.h"
@@ -39,6 +40,9 @@ class tree_items {
   // Measures one listing text and keeps the widest width in maximo_ancho_programa.
   void maximo_ancho(const informacion_programa& item);
 
+  // What the output built-ins printed while the tree loaded last was built, with their nodes.
+  const std::vector<resolucion::printed_text>& salida() const { return salida_; }
+
  protected:
   interfaz::informacion_general& infoG;
   interfaz::informacion_visualizacion& infoV;
@@ -46,6 +50,9 @@ class tree_items {
   recorrido<informacion_arbol>& recArbol;
   recorrido<informacion_programa>& recProg;
   std::string aviso_;
+
+ private:
+  std::vector<resolucion::printed_text> salida_;
 };
 
 }  // namespace dibujo

@@ -10,7 +10,7 @@ namespace interfaz {
 
 acerca_de::acerca_de(myapp& app) : dialogo(&app, "acerca_de_menu") {
   lineas_ = {texto("ac_visualizacion"),
-             app.windowTitle(),
+             QString::fromUtf8(titulo_programa),
              texto("ac_version"),
              texto("ac_arboles"),
              texto("ac_director", {std::string(nombre_director)}),

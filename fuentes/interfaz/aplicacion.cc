@@ -19,7 +19,7 @@ bool aplicacion::notify(QObject* receiver, QEvent* event) {
   } catch (const std::exception& error) {
     informar(activeWindow(), texto("error_creacion_arbol", {std::string(error.what())}));
   } catch (...) {
-    informar(activeWindow(), texto("error_creacion_arbol", {std::string("unknown error")}));
+    informar(activeWindow(), texto("error_creacion_arbol", {texto("error_desconocido").toStdString()}));
   }
   return false;
 }

@@ -12,7 +12,10 @@ QString barra_estado(const informacion_general& general, const informacion_const
                                 static_cast<long long>(general.numero_nodos),
                                 static_cast<long long>(general.maxima_profundidad),
                                 texto_regla_seleccion(construccion.regla_seleccion).toStdString(),
-                                texto_regla_busqueda(construccion.regla_busqueda).toStdString()});
+                                texto_regla_busqueda(construccion.regla_busqueda).toStdString()}) +
+         QStringLiteral(", ") +
+         texto("barra_estado_construccion", {static_cast<long long>(construccion.nivel),
+                                             texto_si_no(construccion.deteccion_ciclos).toStdString()});
 }
 
 }  // namespace interfaz

@@ -1,4 +1,5 @@
-// The text of the main window's status line: files, tree state, node count, depth and rules.
+// The text of the main window's status line: files, tree state, node count, depth and rules, then the
+// depth limit and whether loop detection is on.
 #pragma once
 
 #include <QString>

@@ -1,5 +1,8 @@
 #include "interfaz/barra_menu.h"
 
+#include <QActionGroup>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -9,10 +12,12 @@
 #include "configuracion/data_paths.h"
 #include "configuracion/ejemplos.h"
 #include "configuracion/idioma.h"
+#include "configuracion/idiomas_disponibles.h"
 #include "dibujo/texto.h"
 #include "interfaz/exportacion.h"
 #include "interfaz/impresion.h"
 #include "interfaz/myapp.h"
+#include "interfaz/panel_salida.h"
 
 namespace interfaz {
 
@@ -43,6 +48,47 @@ void ejemplos(myapp& app, QMenu& archivo) {
   menu.setEnabled(!lista.empty());
 }
 
+// Recientes: the pairs built last, each consulted again when picked.
+void llenar_recientes(myapp& app, QMenu& menu) {
+  menu.clear();
+  int n = 0;
+  for (const par_reciente& par : app.pares_recientes().lista()) {
+    const QString etiqueta = QStringLiteral("&%1 %2, %3")
+                                 .arg(++n)
+                                 .arg(QFileInfo(par.programa).fileName(), QFileInfo(par.objetivo).fileName());
+    QAction* accion = menu.addAction(etiqueta);
+    accion->setToolTip(QDir::toNativeSeparators(par.programa) + QStringLiteral("\n") + QDir::toNativeSeparators(par.objetivo));
+    QObject::connect(accion, &QAction::triggered, &app, [&app, par] {
+      if (app.consultar_ficheros({par.programa, par.objetivo})) app.activacion(true);
+    });
+  }
+  menu.setToolTipsVisible(true);
+}
+
+// Idioma: every language found, by its own name, the one in use marked.
+void llenar_idiomas(myapp& app, QMenu& menu) {
+  menu.clear();
+  auto* grupo = new QActionGroup(&menu);
+  const std::string actual = idioma::instancia().language_code();
+  for (const idioma_disponible& disponible : idiomas_disponibles()) {
+    QAction* accion = menu.addAction(QString::fromStdString(disponible.nombre));
+    accion->setCheckable(true);
+    accion->setChecked(disponible.codigo == actual);
+    grupo->addAction(accion);
+    // Queued: the menu bar is rebuilt in the new language, this menu with it.
+    QObject::connect(accion, &QAction::triggered, &app,
+                     [&app, codigo = disponible.codigo] { app.cambiar_idioma(codigo); }, Qt::QueuedConnection);
+  }
+}
+
+// A submenu filled each time it opens.
+QMenu& submenu_vivo(myapp& app, QMenu& padre, const char* clave, void (*llenar)(myapp&, QMenu&)) {
+  QMenu& menu = *padre.addMenu(texto(clave));
+  QObject::connect(&menu, &QMenu::aboutToShow, &app, [&app, &menu, llenar] { llenar(app, menu); });
+  llenar(app, menu);
+  return menu;
+}
+
 }  // namespace
 
 void llenar_barra_menu(myapp& app, QMenuBar& barra) {
@@ -53,6 +99,9 @@ void llenar_barra_menu(myapp& app, QMenuBar& barra) {
   item(app, archivo, texto("detalles_menu"), guarda::si, [&app] { app.detalles(); });
   item(app, archivo, texto("imprimir_menu"), guarda::si, [&app] { imprimir(app); });
   item(app, archivo, texto("exportar_menu"), guarda::si, [&app] { exportar(app); });
+  archivo.addSeparator();
+  submenu_vivo(app, archivo, "recientes_menu", llenar_recientes);
+  archivo.addSeparator();
   item(app, archivo, texto("salir_menu"), guarda::no, [&app] { app.close(); });
 
   QMenu& editar = *barra.addMenu(texto("editar_menu"));
@@ -68,11 +117,20 @@ void llenar_barra_menu(myapp& app, QMenuBar& barra) {
        [&app] { app.zd().hasta_punto_de_ruptura(); });
   item(app, ejecutar, texto("paso_a_paso_menu"), guarda::si, [&app] { app.zd().paso_a_paso(); });
   item(app, ejecutar, texto("iniciar_menu"), guarda::si, [&app] { app.zd().iniciar(); });
-  item(app, ejecutar, texto("restaurar_menu"), guarda::si, [&app] { app.restaurar(false); });
+  item(app, ejecutar, texto("restaurar_menu"), guarda::si, [&app] { app.restaurar(); });
 
   QMenu& configuracion = *barra.addMenu(texto("configuracion_menu"));
   item(app, configuracion, texto("visualizacion_menu"), guarda::si, [&app] { app.visualizacion(); });
   item(app, configuracion, texto("construccion_menu"), guarda::si, [&app] { app.construccion(); });
+  configuracion.addSeparator();
+  submenu_vivo(app, configuracion, "idioma_menu", llenar_idiomas);
+  // F11 itself belongs to the window, so that it works wherever the focus is.
+  QAction* completa = configuracion.addAction(texto("pantalla_completa_menu"));
+  completa->setCheckable(true);
+  completa->setChecked(app.isFullScreen());
+  QObject::connect(completa, &QAction::triggered, &app, [&app] { app.pantalla_completa(); });
+  QObject::connect(&configuracion, &QMenu::aboutToShow, completa, [&app, completa] { completa->setChecked(app.isFullScreen()); });
+  configuracion.addAction(app.salida().toggleViewAction());
 
   QMenu& ayuda = *barra.addMenu(texto("ayuda_menu"));
   item(app, ayuda, texto("ayuda_teclas_menu"), guarda::no, [&app] { app.ayuda_teclas(); });

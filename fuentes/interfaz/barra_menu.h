@@ -1,5 +1,6 @@
 // The menu bar of the main window: file, edit, run, settings and help menus, labelled from the
-// language table. Guarded items do nothing until the first tree has been built.
+// language table. Guarded items do nothing until the first tree has been built. The recent files and
+// the languages are listed afresh each time their submenu opens.
 #pragma once
 
 class QMenuBar;

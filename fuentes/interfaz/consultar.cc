@@ -12,7 +12,6 @@ namespace interfaz {
 consultar::consultar(myapp& app, informacion_general& infoG)
     : dialogo(&app, "datos_consultar"),
       app_(app),
-      infoG_(infoG),
       campos_(new campos_ficheros(infoG.programa, infoG.objetivo, campos_ficheros::modo::abrir, this)) {
   add_item(campos_);
   add_button("completar", [this] { completar(false); }, true);
@@ -21,9 +20,7 @@ consultar::consultar(myapp& app, informacion_general& infoG)
 }
 
 void consultar::completar(bool solo_raiz) {
-  infoG_.programa = campos_->programa()->text().toStdString();
-  infoG_.objetivo = campos_->objetivo()->text().toStdString();
-  if (!app_.reconstruir(solo_raiz)) return;
+  if (!app_.consultar_ficheros({campos_->programa()->text(), campos_->objetivo()->text()}, solo_raiz)) return;
   app_.activacion(true);
   accept();
 }

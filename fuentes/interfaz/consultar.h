@@ -17,12 +17,11 @@ class consultar : public dialogo {
   campos_ficheros& campos() { return *campos_; }
 
   // The `completar` chain (whole tree) or, with `solo_raiz`, the `iniciar` chain. The dialog stays
-  // open when the build fails; the names typed are kept in the settings all the same.
+  // open with the names typed when the build fails; the files in force stay those of the last tree.
   void completar(bool solo_raiz);
 
  private:
   myapp& app_;
-  informacion_general& infoG_;
   campos_ficheros* campos_;
 };
 

@@ -89,12 +89,12 @@ bool edicion::salvar(QPlainTextEdit& editor, bool utf8, const std::string& ruta)
     utf8 = latin1.hasError();
   }
   if (utf8) datos = contenido.toUtf8();
-  if (escribir_fichero(QString::fromStdString(ruta), datos)) {
-    editor.document()->setModified(false);
-    return true;
+  if (auto error = escribir_fichero(QString::fromStdString(ruta), datos)) {
+    informar(this, *error);
+    return false;
   }
-  informar(this, texto("error_creacion_arbol", {"cannot write " + ruta}));
-  return false;
+  editor.document()->setModified(false);
+  return true;
 }
 
 void edicion::completar(bool solo_raiz) {

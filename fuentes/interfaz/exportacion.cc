@@ -1,13 +1,21 @@
 // The Export dialog and the export file.
 #include "interfaz/exportacion.h"
 
-#include <QHBoxLayout>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
+#include <array>
+#include <cmath>
+
+#include "configuracion/motivo.h"
 #include "dibujo/lienzo.h"
 #include "dibujo/texto.h"
-#include "escena/exportar_escena.h"
+#include "interfaz/confirmar.h"
 #include "interfaz/informar.h"
 #include "interfaz/myapp.h"
 
@@ -20,6 +28,37 @@ constexpr std::string_view separators = "/\\";
 constexpr std::string_view separators = "/";
 #endif
 
+// The formats in the order the dialog lists them, with their extension and the key of their label.
+struct formato_listado {
+  dibujo::export_format formato;
+  const char* extension;
+  const char* clave;
+};
+constexpr std::array<formato_listado, 4> formatos{{
+    {dibujo::export_format::eps, "eps", "formato_eps"},
+    {dibujo::export_format::pdf, "pdf", "formato_pdf"},
+    {dibujo::export_format::svg, "svg", "formato_svg"},
+    {dibujo::export_format::png, "png", "formato_png"},
+}};
+
+const formato_listado& listado(dibujo::export_format formato) {
+  for (const formato_listado& f : formatos)
+    if (f.formato == formato) return f;
+  return formatos[0];
+}
+
+// The file chooser's filter of a format, "EPS (*.eps)".
+QString filtro(const formato_listado& f) {
+  const QString extension = QString::fromLatin1(f.extension);
+  return extension.toUpper() + QStringLiteral(" (*.") + extension + QLatin1Char(')');
+}
+
+// `nombre` with the extension of `f`: replacing one of the four, or else appended.
+QString con_extension(QString nombre, const formato_listado& f) {
+  if (dibujo::format_of(nombre.toStdString())) nombre.truncate(static_cast<int>(nombre.lastIndexOf(QLatin1Char('.'))));
+  return nombre + QLatin1Char('.') + QString::fromLatin1(f.extension);
+}
+
 }  // namespace
 
 std::string nombre_exportacion(std::string_view programa) {
@@ -30,29 +69,83 @@ std::string nombre_exportacion(std::string_view programa) {
   return std::string(programa.substr(0, dot + 1)) + "eps";
 }
 
-std::optional<std::string> exportar2(const dibujo::escena& scene, const std::string& fichero) {
-  auto error = dibujo::write_drawing(scene, fichero, dibujo::format_of(fichero).value_or(dibujo::export_format::eps));
-  if (!error) return std::nullopt;
-  return fichero + ": " + error->why;
+QString mensaje_exportacion(const std::string& fichero, const dibujo::export_error& error) {
+  switch (error.tipo) {
+    case dibujo::export_error::kind::file:
+      return QString::fromStdString(error_escritura(fichero, error.code));
+    case dibujo::export_error::kind::too_large:
+      return texto("error_png_grande", {error.width, error.height, std::llround(dibujo::png_largest_side),
+                                        std::llround(dibujo::png_most_pixels / 1e6)});
+    case dibujo::export_error::kind::drawing:
+      break;
+  }
+  return texto("error_escritura", {fichero, texto("motivo_dibujo").toStdString()});
 }
 
-guardar_en_postscript::guardar_en_postscript(QWidget* ventana, const std::string& programa,
-                                             const dibujo::escena& scene)
-    : dialogo(ventana, "guardar_en_postscript"),
+exportar_dibujo::exportar_dibujo(QWidget* ventana, const std::string& programa, const dibujo::escena& scene)
+    : dialogo(ventana, "exportar_dibujo"),
       scene_(scene),
-      nombre_(new QLineEdit(QString::fromStdString(nombre_exportacion(programa)), this)) {
+      nombre_(new QLineEdit(QString::fromStdString(nombre_exportacion(programa)), this)),
+      formato_(new QComboBox(this)) {
   nombre_->setMinimumWidth(nombre_->fontMetrics().horizontalAdvance(QLatin1Char('m')) * 40);
-  auto* fila = new QHBoxLayout;
-  fila->addWidget(new QLabel(texto("nombre_del_fichero"), this));
-  fila->addWidget(nombre_);
-  add_item(fila);
+  for (const formato_listado& f : formatos) formato_->addItem(texto(f.clave));
+  seguir_nombre();
+  auto* explorar_boton = new QPushButton(texto("explorar"), this);
+  explorar_boton->setAutoDefault(false);
+  auto* rejilla = new QGridLayout;
+  rejilla->addWidget(new QLabel(texto("nombre_del_fichero"), this), 0, 0);
+  rejilla->addWidget(nombre_, 0, 1);
+  rejilla->addWidget(explorar_boton, 0, 2);
+  rejilla->addWidget(new QLabel(texto("formato"), this), 1, 0);
+  rejilla->addWidget(formato_, 1, 1, 1, 2);
+  add_item(rejilla);
   add_button("aceptar", [this] { aceptar(); }, true);
   add_button("cancelar", [this] { reject(); });
+  connect(explorar_boton, &QPushButton::clicked, this, [this] { explorar(); });
+  connect(nombre_, &QLineEdit::textEdited, this, [this] { seguir_nombre(); });
+  connect(formato_, &QComboBox::activated, this, [this] { seguir_formato(); });
 }
 
-void guardar_en_postscript::aceptar() {
-  if (auto error = exportar2(scene_, nombre_->text().toStdString())) {
-    informar(this, QString::fromStdString(*error));
+dibujo::export_format exportar_dibujo::elegido() const {
+  return formatos[static_cast<std::size_t>(std::max(0, formato_->currentIndex()))].formato;
+}
+
+void exportar_dibujo::seguir_nombre() {
+  if (const auto formato = dibujo::format_of(nombre_->text().toStdString()))
+    formato_->setCurrentIndex(static_cast<int>(&listado(*formato) - formatos.data()));
+}
+
+void exportar_dibujo::seguir_formato() { nombre_->setText(con_extension(nombre_->text(), listado(elegido()))); }
+
+void exportar_dibujo::explorar() {
+  QStringList filtros;
+  for (const formato_listado& f : formatos) filtros << filtro(f);
+  QString filtro_elegido = filtro(listado(elegido()));
+  const QString ruta = QFileDialog::getSaveFileName(this, texto("explorar"), nombre_->text(),
+                                                    filtros.join(QStringLiteral(";;")), &filtro_elegido);
+  if (ruta.isEmpty()) return;
+  nombre_->setText(ruta);
+  // A name picked without one of the four extensions takes the filter's.
+  const int indice = static_cast<int>(filtros.indexOf(filtro_elegido));
+  if (!dibujo::format_of(ruta.toStdString()) && indice >= 0) {
+    formato_->setCurrentIndex(indice);
+    seguir_formato();
+  }
+  seguir_nombre();
+  elegido_en_explorador_ = nombre_->text();
+}
+
+void exportar_dibujo::aceptar() {
+  // The name's extension has the last word; a name without one of the four takes the format's.
+  if (dibujo::format_of(nombre_->text().toStdString()))
+    seguir_nombre();
+  else
+    seguir_formato();
+  const QString nombre = nombre_->text();
+  if (nombre != elegido_en_explorador_ && !puede_escribirse(this, nombre)) return;
+  const std::string fichero = nombre.toStdString();
+  if (auto error = dibujo::write_drawing(scene_, fichero, elegido())) {
+    informar(this, mensaje_exportacion(fichero, *error));
     return;
   }
   accept();
@@ -61,7 +154,7 @@ void guardar_en_postscript::aceptar() {
 void exportar(myapp& app) {
   if (!app.activacion()) return;
   const auto& canvas = *qobject_cast<dibujo::lienzo*>(app.lienzoArbol());
-  guardar_en_postscript(&app, app.infoG().programa, canvas.scene()).exec();
+  exportar_dibujo(&app, app.infoG().programa, canvas.scene()).exec();
 }
 
 }  // namespace interfaz

@@ -1,14 +1,16 @@
-// The Export dialog and the export file: the drawing, whole, under the name typed, as Encapsulated
-// PostScript, or as PDF, SVG or PNG when the name ends so. The name proposed is the program's with
-// the extension "eps".
+// The Export dialog and the export file: the drawing, whole, in the format chosen (EPS, PDF, SVG or
+// PNG), under a name typed or picked in a file chooser. The name proposed is the program's with the
+// extension "eps"; the format follows the name's extension and the extension follows the format.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "escena/exportar_escena.h"
 #include "interfaz/dialogo.h"
 
+class QComboBox;
 class QLineEdit;
 
 namespace dibujo {
@@ -26,22 +28,32 @@ void exportar(myapp& app);
 // by "eps"; a last component without a dot gets ".eps" appended.
 std::string nombre_exportacion(std::string_view programa);
 
-// Writes the drawing to `fichero`, created or overwritten; what went wrong, for the user, when it
-// could not.
-std::optional<std::string> exportar2(const dibujo::escena& scene, const std::string& fichero);
+// The message, in the user's language, of an export to `fichero` that failed.
+QString mensaje_exportacion(const std::string& fichero, const dibujo::export_error& error);
 
-class guardar_en_postscript : public dialogo {
+class exportar_dibujo : public dialogo {
  public:
-  guardar_en_postscript(QWidget* ventana, const std::string& programa, const dibujo::escena& scene);
+  exportar_dibujo(QWidget* ventana, const std::string& programa, const dibujo::escena& scene);
 
   QLineEdit* nombre_del_fichero() const { return nombre_; }
+  QComboBox* formato() const { return formato_; }
 
-  // Writes the file and closes; when it cannot, says why and stays open for another name.
+  // Writes the file in the chosen format and closes; a name without an extension gets the format's.
+  // Asks before writing over a file that was not picked in the file chooser (which asked itself);
+  // when the file cannot be written, says why and stays open for another name.
   void aceptar();
+  // The file chooser, offering the four formats.
+  void explorar();
 
  private:
+  dibujo::export_format elegido() const;
+  void seguir_nombre();   // the format follows the name's extension
+  void seguir_formato();  // the name's extension follows the format
+
   const dibujo::escena& scene_;
   QLineEdit* nombre_;
+  QComboBox* formato_;
+  QString elegido_en_explorador_;  // the name the file chooser gave, already confirmed
 };
 
 }  // namespace interfaz

@@ -1,8 +1,9 @@
 #include "interfaz/fichero_texto.h"
 
 #include <QFile>
-#include <QSaveFile>
 
+#include "configuracion/fichero_atomico.h"
+#include "configuracion/motivo.h"
 #include "dibujo/texto.h"
 
 namespace interfaz {
@@ -15,14 +16,10 @@ std::optional<QByteArray> leer_fichero(const QString& ruta) {
   return datos;
 }
 
-bool escribir_fichero(const QString& ruta, const QByteArray& datos) {
-  QSaveFile fichero(ruta);
-  if (!fichero.open(QIODevice::WriteOnly)) return false;
-  if (fichero.write(datos) != datos.size()) {
-    fichero.cancelWriting();
-    return false;
-  }
-  return fichero.commit();
+std::optional<QString> escribir_fichero(const QString& ruta, const QByteArray& datos) {
+  const auto error = write_atomically(QFile::encodeName(ruta).toStdString(), std::string_view(datos.data(), datos.size()));
+  if (!error) return std::nullopt;
+  return QString::fromStdString(error_escritura(ruta.toStdString(), *error));
 }
 
 bool guardar_ficheros(const QString& origen, const QString& destino, QString& error) {
@@ -31,8 +28,8 @@ bool guardar_ficheros(const QString& origen, const QString& destino, QString& er
     error = texto("error_nombre_fichero", {origen.toStdString()});
     return false;
   }
-  if (!escribir_fichero(destino, *datos)) {
-    error = texto("error_creacion_arbol", {"cannot write " + destino.toStdString()});
+  if (auto fallo = escribir_fichero(destino, *datos)) {
+    error = *fallo;
     return false;
   }
   return true;

@@ -13,9 +13,9 @@ namespace interfaz {
 // The file's bytes, or nothing when it cannot be opened or read.
 std::optional<QByteArray> leer_fichero(const QString& ruta);
 
-// Creates or replaces the file with exactly these bytes. False, with the old file untouched, when the
-// file cannot be written.
-bool escribir_fichero(const QString& ruta, const QByteArray& datos);
+// Creates or replaces the file with exactly these bytes. The message to show, with the old file
+// untouched, when the file cannot be written.
+std::optional<QString> escribir_fichero(const QString& ruta, const QByteArray& datos);
 
 // `guardarFicheros`: copies the source file's bytes over the target (line endings kept). The source
 // and the target may be the same file. On failure `error` receives the message to show.

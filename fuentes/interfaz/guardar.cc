@@ -5,6 +5,7 @@
 #include "configuracion/informacion_general.h"
 #include "dibujo/zona_dibujo.h"
 #include "interfaz/campos_ficheros.h"
+#include "interfaz/confirmar.h"
 #include "interfaz/fichero_texto.h"
 #include "interfaz/informar.h"
 #include "interfaz/myapp.h"
@@ -25,15 +26,17 @@ guardar::guardar(myapp& app, informacion_general& infoG)
 void guardar::aceptar() {
   const QString programa = campos_->programa()->text();
   const QString objetivo = campos_->objetivo()->text();
+  // A file other than the one being saved is written over only when the user says so.
+  if (!puede_escribirse(this, programa, QString::fromStdString(infoG_.programa)) ||
+      !puede_escribirse(this, objetivo, QString::fromStdString(infoG_.objetivo)))
+    return;
   QString error;
   if (!guardar_ficheros(QString::fromStdString(infoG_.programa), programa, error) ||
       !guardar_ficheros(QString::fromStdString(infoG_.objetivo), objetivo, error)) {
     informar(this, error);
     return;
   }
-  infoG_.programa = programa.toStdString();
-  infoG_.objetivo = objetivo.toStdString();
-  if (!app_.reconstruir()) return;
+  if (!app_.consultar_ficheros({programa, objetivo})) return;
   app_.activacion(true);
   accept();
 }

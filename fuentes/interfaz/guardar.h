@@ -16,8 +16,9 @@ class guardar : public dialogo {
 
   campos_ficheros& campos() { return *campos_; }
 
-  // The `aceptar` chain. A failed copy is reported and ends it with the names unchanged; a program
-  // copy made before a failed goal copy stays.
+  // The `aceptar` chain. Writing over an existing file other than the current one is asked first; a
+  // "no" ends the chain with the dialog open. A failed copy is reported and ends it with the names
+  // unchanged; a program copy made before a failed goal copy stays.
   void aceptar();
 
  private:

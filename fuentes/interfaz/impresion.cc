@@ -1,22 +1,16 @@
-// Printing: the tiled form on Qt's printer, and the lpr form.
+// Printing: the page-count dialog, the platform's print dialog, and the tiled pages on Qt's printer.
 #include "interfaz/impresion.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QSpinBox>
-#include <QTemporaryFile>
 
 #include "dibujo/lienzo.h"
 #include "dibujo/qpainter_target.h"
 #include "dibujo/texto.h"
-#include "escena/exportar_escena.h"
 #include "escena/medida_texto.h"
 #include "escena/render.h"
 #include "interfaz/informar.h"
@@ -26,12 +20,6 @@ namespace interfaz {
 namespace {
 
 constexpr int most_pages = 100;
-
-// The wait cursor while a command blocks the window.
-struct busy_cursor {
-  busy_cursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~busy_cursor() { QApplication::restoreOverrideCursor(); }
-};
 
 void print_page(QPainter& painter, const dibujo::escena& scene, const tile_page& page) {
   painter.save();
@@ -61,48 +49,23 @@ print_geometry geometry_of(const QPrinter& printer) {
   return {canvas_dpi, canvas_dpi, dpi, dpi, static_cast<double>(page.width()), static_cast<double>(page.height())};
 }
 
-std::optional<std::string> imprimir_mosaico(QPrinter& printer, const dibujo::escena& scene, int across, int down) {
+std::optional<QString> imprimir_mosaico(QPrinter& printer, const dibujo::escena& scene, int across, int down) {
   printer.setFullPage(true);  // dots count from the paper's corner, where the margins are measured
   const std::vector<tile_page> pages =
       tile_pages(scene.bounds().value_or(dibujo::rect{}), across, down, geometry_of(printer));
   QPainter painter;
   const QString device = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-  if (!painter.begin(&printer)) return (device + QStringLiteral(": cannot start printing")).toStdString();
+  const QString failed = texto("error_impresion", {device.toStdString()});
+  if (!painter.begin(&printer)) return failed;
   for (std::size_t i = 0; i < pages.size(); ++i) {
     if (i > 0 && !printer.newPage()) {
       painter.end();
-      return (device + QStringLiteral(": cannot start a new page")).toStdString();
+      return failed;
     }
     print_page(painter, scene, pages[i]);
   }
-  if (!painter.end()) return (device + QStringLiteral(": cannot finish printing")).toStdString();
+  if (!painter.end()) return failed;
   return std::nullopt;
-}
-
-std::optional<std::string> imprimir_lpr(const dibujo::escena& scene) {
-  busy_cursor busy;
-  auto postscript = dibujo::drawing_file(scene, dibujo::export_format::eps);
-  if (auto* error = std::get_if<dibujo::export_error>(&postscript)) return error->why;
-  const std::string& contents = std::get<std::string>(postscript);
-  // A fresh file that no other process can have named; removed when this function returns.
-  QTemporaryFile file(QDir::tempPath() + QStringLiteral("/arbolex-XXXXXX.eps"));
-  if (!file.open()) return (file.fileTemplate() + QStringLiteral(": ") + file.errorString()).toStdString();
-  const auto size = static_cast<qint64>(contents.size());
-  if (file.write(contents.data(), size) != size || !file.flush())
-    return (file.fileName() + QStringLiteral(": ") + file.errorString()).toStdString();
-  file.close();
-
-  QProcess lpr;
-  lpr.setProcessChannelMode(QProcess::MergedChannels);
-  lpr.start(QStringLiteral("lpr"), {file.fileName()});
-  if (!lpr.waitForStarted(-1)) return ("lpr: " + lpr.errorString()).toStdString();
-  lpr.waitForFinished(-1);
-  if (lpr.exitStatus() == QProcess::NormalExit && lpr.exitCode() == 0) return std::nullopt;
-  QString said = QString::fromLocal8Bit(lpr.readAll()).trimmed();
-  if (said.isEmpty())
-    said = lpr.exitStatus() == QProcess::NormalExit ? QStringLiteral("exit status %1").arg(lpr.exitCode())
-                                                     : lpr.errorString();
-  return ("lpr: " + said).toStdString();
 }
 
 numero_de_paginas::numero_de_paginas(QWidget* ventana, const dibujo::escena& scene)
@@ -122,7 +85,7 @@ void numero_de_paginas::aceptar() {
   QPrintDialog eleccion(&printer, this);
   if (eleccion.exec() != QDialog::Accepted) return;
   if (auto error = imprimir_mosaico(printer, scene_, horizontal_->value(), vertical_->value())) {
-    informar(this, QString::fromStdString(*error));
+    informar(this, *error);
     return;
   }
   accept();
@@ -130,12 +93,7 @@ void numero_de_paginas::aceptar() {
 
 void imprimir(myapp& app) {
   if (!app.activacion()) return;
-  const auto& scene = qobject_cast<dibujo::lienzo*>(app.lienzoArbol())->scene();
-  if (QGuiApplication::platformName() == QStringLiteral("windows")) {
-    numero_de_paginas(&app, scene).exec();
-    return;
-  }
-  if (auto error = imprimir_lpr(scene)) informar(&app, QString::fromStdString(*error));
+  numero_de_paginas(&app, qobject_cast<dibujo::lienzo*>(app.lienzoArbol())->scene()).exec();
 }
 
 }  // namespace interfaz

@@ -1,10 +1,10 @@
-// Printing the drawing. Under the Windows window system it is tiled over pages across and down on a
-// printer chosen in the print dialog (Qt's printing, so the same code serves any platform); under any
-// other, its PostScript goes to `lpr` through a temporary file.
+// Printing the drawing: tiled over pages across and down on a printer chosen in the platform's print
+// dialog (Qt's printing, on every platform: a printer, or a PDF file, picked by the user).
 #pragma once
 
+#include <QString>
+
 #include <optional>
-#include <string>
 
 #include "interfaz/dialogo.h"
 #include "interfaz/tiling.h"
@@ -20,8 +20,7 @@ namespace interfaz {
 
 class myapp;
 
-// Print: the main window's drawing in the form its window system calls for; nothing while
-// `activacion` is off. A failure is told in a message box.
+// Print: the page-count dialog on the main window's drawing; nothing while `activacion` is off.
 void imprimir(myapp& app);
 
 // The tiled form's geometry on `printer`: its resolution and full page, and the canvas's own
@@ -29,14 +28,9 @@ void imprimir(myapp& app);
 // drawing is meant to be.
 print_geometry geometry_of(const QPrinter& printer);
 
-// Prints the drawing on `printer` in `across` x `down` pages, each clipped to its own tile; what went
-// wrong when the print job could not be started.
-std::optional<std::string> imprimir_mosaico(QPrinter& printer, const dibujo::escena& scene, int across, int down);
-
-// Writes the drawing's PostScript to a new temporary file and runs `lpr` on it (the path is passed as
-// an argument, never through a shell), waiting for it to end; the file is removed afterwards. What
-// went wrong when the file could not be written or lpr did not succeed.
-std::optional<std::string> imprimir_lpr(const dibujo::escena& scene);
+// Prints the drawing on `printer` in `across` x `down` pages, each clipped to its own tile; the
+// message, in the user's language, when the print job could not be started or finished.
+std::optional<QString> imprimir_mosaico(QPrinter& printer, const dibujo::escena& scene, int across, int down);
 
 // The page-count dialog of the tiled form: pages across and down, 1 to 100 each (no page count of
 // 0: it would cut the drawing into nothing). `aceptar` asks for a printer and prints; a cancelled

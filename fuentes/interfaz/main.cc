@@ -1,20 +1,31 @@
-// The program: opens the main window over the whole screen on the example tree and runs until the
-// window is closed. Command-line arguments are ignored.
+// The program: arbolex [PROGRAM [GOAL]] opens the main window, maximised, on the tree of the files
+// named (or of the examples) and runs until the window is closed.
 #include <QScreen>
 #include <QTimer>
 
+#include <cstdio>
+
+#include "dibujo/texto.h"
 #include "interfaz/aplicacion.h"
 #include "interfaz/myapp.h"
 
 int main(int argc, char** argv) {
   interfaz::aplicacion aplicacion(argc, argv);
   interfaz::myapp ventana;
+  // Qt has taken the arguments that are its own (-platform, -style ...).
+  const interfaz::orden orden = interfaz::leer_orden(aplicacion.arguments().mid(1),
+                                                     QString::fromStdString(ventana.infoG().objetivo));
+  if (!orden.valida) {
+    std::fprintf(stderr, "%s\n", interfaz::texto("uso").toLocal8Bit().constData());
+    return 2;
+  }
   // Without a first tree there is nothing to show: its build has said why.
-  if (!ventana.arrancar()) return 1;
-  // Without a window manager full-screen state alone does not resize the window: cover the screen
-  // explicitly as well.
-  ventana.setGeometry(ventana.screen()->geometry());
-  ventana.showFullScreen();
+  if (!ventana.arrancar(orden.nombrados)) return 1;
+  // The size it takes when it is not maximised: room for an editor beside it. (Without a window
+  // manager that is the size it shows.)
+  const QRect pantalla = ventana.screen()->availableGeometry();
+  ventana.resize(pantalla.width() * 3 / 4, pantalla.height() * 3 / 4);
+  ventana.showMaximized();
   QTimer::singleShot(0, &ventana, [&ventana] { ventana.avisar_construccion(); });
   return aplicacion.exec();
 }

@@ -1,6 +1,11 @@
 #include "interfaz/myapp.h"
 
+#include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QStringList>
 #include <QStatusBar>
 
@@ -8,6 +13,8 @@
 #include "configuracion/creditos.h"
 #include "configuracion/data_paths.h"
 #include "configuracion/idioma.h"
+#include "configuracion/motivo.h"
+#include "configuracion/presupuesto_nodos.h"
 #include "dibujo/lienzo.h"
 #include "dibujo/texto.h"
 #include "interfaz/acerca_de.h"
@@ -24,25 +31,39 @@
 #include "interfaz/guia.h"
 #include "interfaz/impresion.h"
 #include "interfaz/informar.h"
-#include "configuracion/presupuesto_nodos.h"
+#include "interfaz/panel_salida.h"
 #include "interfaz/teclado.h"
+#include "interfaz/textos_valores.h"
 #include "interfaz/visualizacion.h"
+#include "prolog/block_arena.h"
 
 namespace interfaz {
 
-myapp::myapp() {
-  setWindowTitle(QString::fromUtf8(titulo_programa));
+namespace {
+
+QString de(const std::string& texto) { return QString::fromStdString(texto); }
+
+// The local files among dropped URLs.
+QStringList rutas_locales(const QMimeData& datos) {
+  QStringList rutas;
+  for (const QUrl& url : datos.urls())
+    if (url.isLocalFile()) rutas << url.toLocalFile();
+  return rutas;
+}
+
+}  // namespace
+
+myapp::myapp() : recientes_(de((user_config_dir() / "recientes.ini").string())) {
   const data_lookup programa = buscar_dato(ejemplo_programa), objetivo = buscar_dato(ejemplo_objetivo);
   infoG_.programa = programa.file.string();
   infoG_.objetivo = objetivo.file.string();
   // The goal is read first, so a missing goal is named first.
   QStringList faltan;
   for (const data_lookup* ejemplo : {&objetivo, &programa})
-    if (!ejemplo->found) faltan << QString::fromStdString(missing_data_message(idioma::instancia(), *ejemplo));
+    if (!ejemplo->found) faltan << de(missing_data_message(idioma::instancia(), *ejemplo));
   faltan_ejemplos_ = faltan.join("\n\n");
-  aviso_inicio_ = QString::fromStdString(
-      read_startup_file(buscar_dato(startup_file_name).file, infoG_, infoC_, infoCol_));
-  aviso_presupuesto_ = QString::fromStdString(presupuesto_nodos(infoC_).aviso);
+  aviso_inicio_ = de(read_startup_file(buscar_dato(startup_file_name).file, infoG_, infoC_, infoCol_));
+  aviso_presupuesto_ = de(presupuesto_nodos(infoC_).aviso);
   choose_start_font(infoG_, infoV_);
 
   lienzoArbol_ = new dibujo::lienzo(this);
@@ -54,28 +75,52 @@ myapp::myapp() {
 
   teclado_ = std::make_unique<teclado>(*this);
   lienzoArbol_->installEventFilter(teclado_.get());
+  editor_ = std::make_unique<sesion_editor>(
+      [this](const QString& ruta) {
+        // A save of a file no longer in use changes nothing.
+        const std::string cambiado = ruta.toStdString();
+        if (!activacion_ || (cambiado != infoG_.programa && cambiado != infoG_.objetivo)) return;
+        if (!construir()) return;
+        zd_->hasta_indice();
+        estado();
+        prolog::give_back_free_memory();
+        avisar_construccion();
+      },
+      [this](const QString& mensaje) { informar(this, mensaje); });
 
-  llenar_barra_menu(*this, *menuBar());
+  auto* completa = new QAction(this);
+  completa->setShortcut(QKeySequence(Qt::Key_F11));
+  connect(completa, &QAction::triggered, this, &myapp::pantalla_completa);
+  addAction(completa);
+
   setCentralWidget(lienzoArbol_);
+  salida_ = new panel_salida(this);
+  addDockWidget(Qt::BottomDockWidgetArea, salida_);
+  salida_->hide();  // until a build prints something
   linea_estado_ = new QLabel(this);
   statusBar()->addWidget(linea_estado_, 1);
+  llenar_barra_menu(*this, *menuBar());
+  setAcceptDrops(true);
+  titular();
   lienzoArbol_->setFocus();
 }
 
 myapp::~myapp() = default;
 
-bool myapp::arrancar() {
+bool myapp::arrancar(const std::optional<ficheros>& nombrados) {
   // Problems with the start-up and language files are told once; the program goes on with defaults.
-  const QString aviso_idioma = QString::fromStdString(idioma::instancia().load_error());
+  const QString aviso_idioma = de(idioma::instancia().load_error());
   for (const QString& aviso : {aviso_inicio_, aviso_idioma, aviso_presupuesto_})
     if (!aviso.isEmpty()) informar(this, aviso);
-  // Without its example files the first build cannot succeed: say once where they were looked for.
-  if (!faltan_ejemplos_.isEmpty()) {
-    informar(this, faltan_ejemplos_);
-    return false;
-  }
   // What the first tree's build has to say waits until the window is shown (avisar_construccion).
-  if (!construir_y_dibujar(false)) return false;
+  if (!nombrados || !construir_con(*nombrados, false)) {
+    // Without its example files the first build cannot succeed: say once where they were looked for.
+    if (!faltan_ejemplos_.isEmpty()) {
+      informar(this, faltan_ejemplos_);
+      return false;
+    }
+    if (!construir_y_dibujar(false)) return false;
+  }
   activacion_ = true;
   return true;
 }
@@ -86,24 +131,54 @@ QString myapp::texto_estado_actual() const { return linea_estado_->text(); }
 
 QWidget* myapp::lienzoArbol() const { return lienzoArbol_; }
 
+bool myapp::construir() {
+  if (!ejec_->construir()) return false;
+  salida_->mostrar(ejec_->salida());
+  if (!ejec_->salida().empty() && salida_->isHidden()) {
+    salida_->show();
+    resizeDocks({salida_}, {height() / 5}, Qt::Vertical);
+  }
+  titular();
+  recientes_.anadir(de(infoG_.programa), de(infoG_.objetivo));
+  return true;
+}
+
+bool myapp::construir_y_dibujar(bool solo_raiz) {
+  if (!construir()) return false;
+  if (solo_raiz)
+    zd_->iniciar();
+  else
+    zd_->programa_return();
+  estado();
+  // The previous tree's items and drawing are gone now.
+  prolog::give_back_free_memory();
+  return true;
+}
+
 bool myapp::reconstruir(bool solo_raiz) {
   if (!construir_y_dibujar(solo_raiz)) return false;
   avisar_construccion();
   return true;
 }
 
-bool myapp::construir_y_dibujar(bool solo_raiz) {
-  if (!ejec_->construir()) return false;
-  if (solo_raiz)
-    zd_->iniciar();
-  else
-    zd_->programa_return();
-  estado();
+bool myapp::construir_con(const ficheros& nuevos, bool solo_raiz) {
+  const std::string programa = infoG_.programa, objetivo = infoG_.objetivo;
+  infoG_.programa = nuevos.programa.toStdString();
+  infoG_.objetivo = nuevos.objetivo.toStdString();
+  if (construir_y_dibujar(solo_raiz)) return true;
+  infoG_.programa = programa;
+  infoG_.objetivo = objetivo;
+  return false;
+}
+
+bool myapp::consultar_ficheros(const ficheros& nuevos, bool solo_raiz) {
+  if (!construir_con(nuevos, solo_raiz)) return false;
+  avisar_construccion();
   return true;
 }
 
 void myapp::avisar_construccion() {
-  if (!ejec_->aviso().empty()) informar(this, QString::fromStdString(ejec_->aviso()));
+  if (!ejec_->aviso().empty()) informar(this, de(ejec_->aviso()));
 }
 
 void myapp::recolocar() {
@@ -111,13 +186,65 @@ void myapp::recolocar() {
   zd_->hasta_indice();
 }
 
-bool myapp::restaurar(bool con_estado) {
+bool myapp::restaurar() {
   infoC_.restaurar();
   infoV_.restaurar();
-  if (!ejec_->construir()) return false;
-  zd_->programa_return();
-  if (con_estado) estado();
-  avisar_construccion();
+  return reconstruir();
+}
+
+bool myapp::cambiar_idioma(const std::string& codigo) {
+  idioma tabla = idioma::del_codigo(codigo);
+  if (!tabla.loaded()) {
+    informar(this, texto("error_nombre_fichero", {"lenguaje/" + codigo + ".lng"}));
+    return false;
+  }
+  idioma::usar(std::move(tabla));
+  infoG_.idioma = codigo;
+  rotular();
+  const std::filesystem::path ini = fichero_inicio_escribible();
+  if (auto error = save_entry(ini, "idioma", codigo)) informar(this, de(error_escritura(ini.string(), *error)));
+  return true;
+}
+
+void myapp::rotular() {
+  menuBar()->clear();
+  llenar_barra_menu(*this, *menuBar());
+  salida_->rotular();
+  recArbol_.aplicar([](dibujo::informacion_arbol& item) { item.poner_textos(); });
+  ejec_->parametrizar();  // the node texts changed their widths
+  zd_->hasta_indice();
+  estado();
+}
+
+void myapp::titular() {
+  setWindowTitle(sin_directorios(infoG_.programa) + QStringLiteral(", ") + sin_directorios(infoG_.objetivo) +
+                 QStringLiteral(" - ") + QString::fromUtf8(titulo_programa));
+}
+
+void myapp::pantalla_completa() {
+  if (isFullScreen())
+    showMaximized();
+  else
+    showFullScreen();
+}
+
+void myapp::dragEnterEvent(QDragEnterEvent* event) {
+  for (const QString& ruta : rutas_locales(*event->mimeData())) {
+    if (ruta.endsWith(QStringLiteral(".pl"), Qt::CaseInsensitive)) {
+      event->acceptProposedAction();
+      return;
+    }
+  }
+}
+
+void myapp::dropEvent(QDropEvent* event) {
+  if (soltar(rutas_locales(*event->mimeData()))) event->acceptProposedAction();
+}
+
+bool myapp::soltar(const QStringList& rutas) {
+  const auto nuevos = ficheros_soltados(rutas, {de(infoG_.programa), de(infoG_.objetivo)});
+  if (!nuevos) return false;
+  if (consultar_ficheros(*nuevos)) activacion_ = true;
   return true;
 }
 
@@ -156,28 +283,13 @@ void myapp::editar_programa() { editar_fichero(infoG_.programa); }
 void myapp::editar_objetivo() { editar_fichero(infoG_.objetivo); }
 
 void myapp::abrir_ejemplo(const example& ejemplo) {
-  const std::string programa = infoG_.programa, objetivo = infoG_.objetivo;
-  infoG_.programa = ejemplo.programa.string();
-  infoG_.objetivo = ejemplo.objetivo.string();
-  if (reconstruir()) {
-    activacion_ = true;
-    return;
-  }
-  infoG_.programa = programa;
-  infoG_.objetivo = objetivo;
+  if (consultar_ficheros({de(ejemplo.programa.string()), de(ejemplo.objetivo.string())})) activacion_ = true;
 }
 
 void myapp::guia() { mostrar_guia(this); }
 
 void myapp::editar_fichero(const std::string& ruta) {
-  if (!activacion_) return;
-  if (!ejecutar_editor(QString::fromStdString(infoG_.mi_editor), QString::fromStdString(ruta))) {
-    informar(this, texto("error_creacion_arbol", {std::string("editor failed")}));
-    return;
-  }
-  if (!ejec_->construir()) return;
-  zd_->hasta_indice();
-  avisar_construccion();
+  if (activacion_) editor_->editar(de(infoG_.mi_editor), de(ruta));
 }
 
 }  // namespace interfaz

@@ -1,11 +1,12 @@
-// The main window: owns the settings, the two item stores, the execution and drawing-area controllers
-// and the canvas; builds and draws the first tree, and runs every command of the menus, the keys and
-// the dialogs as a chain that stops at the first failing step.
+// The main window: owns the settings, the two item stores, the execution and drawing-area controllers,
+// the canvas and the output panel; builds and draws the first tree, and runs every command of the
+// menus, the keys and the dialogs as a chain that stops at the first failing step.
 #pragma once
 
 #include <QMainWindow>
 
 #include <memory>
+#include <string>
 
 #include "configuracion/ejemplos.h"
 #include "configuracion/informacion_colores.h"
@@ -17,6 +18,8 @@
 #include "escena/informacion_arbol.h"
 #include "escena/informacion_programa.h"
 #include "escena/recorrido.h"
+#include "interfaz/ficheros_nombrados.h"
+#include "interfaz/recientes.h"
 
 class QLabel;
 
@@ -26,6 +29,8 @@ class lienzo;
 
 namespace interfaz {
 
+class panel_salida;
+class sesion_editor;
 class teclado;
 
 class myapp : public QMainWindow {
@@ -34,9 +39,10 @@ class myapp : public QMainWindow {
   myapp();
   ~myapp() override;
 
-  // Step 10: builds and draws the example tree, writes the status line and accepts commands. False,
-  // after the build has reported why, when the first tree cannot be built.
-  bool arrancar();
+  // Step 10: builds and draws the first tree (of `nombrados` when given, else of the examples, which
+  // are tried as well when the named files fail), writes the status line and accepts commands.
+  // False, after the build has reported why, when no first tree can be built.
+  bool arrancar(const std::optional<ficheros>& nombrados = std::nullopt);
 
   // Tells what the last build has to say about its tree (ejecucion::aviso), once the tree is drawn;
   // for the first tree, once the window is shown.
@@ -58,15 +64,26 @@ class myapp : public QMainWindow {
   dibujo::ejecucion& ejec() { return *ejec_; }
   dibujo::zona_dibujo& zd() { return *zd_; }
   QWidget* lienzoArbol() const;
+  panel_salida& salida() { return *salida_; }
+  recientes& pares_recientes() { return recientes_; }
 
-  // Rebuild, draw the whole tree (or, with `solo_raiz`, only the root) and rewrite the status line;
-  // false when the build failed.
+  // Rebuild, draw the whole tree (or, with `solo_raiz`, only the root), rewrite the status line and
+  // tell what the build has to say; false when the build failed.
   bool reconstruir(bool solo_raiz = false);
+  // Builds the tree of other files; when that fails the previous files stay in force.
+  bool consultar_ficheros(const ficheros& nuevos, bool solo_raiz = false);
   // Recompute positions and redraw what is shown.
   void recolocar();
-  // Restore the construction and display settings, rebuild and redraw; the status line too when
-  // `con_estado`.
-  bool restaurar(bool con_estado);
+  // Restore the construction and display settings, rebuild, redraw and rewrite the status line.
+  bool restaurar();
+
+  // Switches every text shown (menus, panels, status line, node texts) to the language `codigo`
+  // and keeps the choice in the start-up file; false, after saying why, when its file does not load.
+  bool cambiar_idioma(const std::string& codigo);
+  // Consults the .pl files dropped on the window (see ficheros_soltados); false when none was.
+  bool soltar(const QStringList& rutas);
+  // Between full-screen state and the maximised window.
+  void pantalla_completa();
 
   // The dialogs and the commands of the menus; each checks `activacion` where it is guarded.
   void consultar();
@@ -86,10 +103,21 @@ class myapp : public QMainWindow {
   // The user guide, in the language of the texts when there is one in it, in a window of its own.
   void guia();
 
+ protected:
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
  private:
+  // The build and what follows every successful one: the output panel, the title, the recent pairs.
+  bool construir();
+  // Every text of the window in the current language.
+  void rotular();
+  void titular();
   void editar_fichero(const std::string& ruta);
   // Build, draw the whole tree (or only the root) and rewrite the status line.
   bool construir_y_dibujar(bool solo_raiz);
+  // construir_y_dibujar with the files `nuevos`; when that fails the previous files stay in force.
+  bool construir_con(const ficheros& nuevos, bool solo_raiz);
 
   dibujo::recorrido<dibujo::informacion_arbol> recArbol_;
   dibujo::recorrido<dibujo::informacion_programa> recProg_;
@@ -101,7 +129,10 @@ class myapp : public QMainWindow {
   std::unique_ptr<dibujo::zona_dibujo> zd_;
   std::unique_ptr<dibujo::ejecucion> ejec_;
   std::unique_ptr<teclado> teclado_;
+  std::unique_ptr<sesion_editor> editor_;
+  panel_salida* salida_ = nullptr;
   QLabel* linea_estado_ = nullptr;
+  recientes recientes_;
   QString aviso_inicio_;     // what was wrong with arbolex.ini, told once at start
   QString faltan_ejemplos_;  // the start examples found nowhere, told once at start
   QString aviso_presupuesto_;  // a node budget rejected, told once at start

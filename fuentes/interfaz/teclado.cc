@@ -103,7 +103,7 @@ void seguir(myapp& app, seguimiento despues) {
     case S::hasta_exito: app.zd().hasta_exito(); break;
     case S::paso_a_paso: app.zd().paso_a_paso(); break;
     case S::iniciar: app.zd().iniciar(); break;
-    case S::restaurar: app.restaurar(true); break;
+    case S::restaurar: app.restaurar(); break;
     case S::detalles: app.detalles(); break;
     case S::hasta_indice:
     case S::parametrizar_hasta_indice: break;

@@ -8,6 +8,9 @@
 #ifdef __linux__
 #include <sys/mman.h>
 #endif
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace prolog {
 
@@ -29,6 +32,12 @@ void* allocate_block(std::size_t bytes) {
 }
 
 void free_block(void* p) noexcept { std::free(p); }
+
+void give_back_free_memory() noexcept {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
 
 block_arena::block_arena(block_arena&& other) noexcept
     : blocks_(std::move(other.blocks_)),

@@ -18,6 +18,10 @@ inline constexpr std::size_t huge_page_size = std::size_t{2} << 20;
 void* allocate_block(std::size_t bytes);
 void free_block(void* p) noexcept;
 
+// Gives the memory that freed blocks and records leave in the C library's heap back to the system:
+// without it, a big tree replaced by a small one keeps the process as large as the big one made it.
+void give_back_free_memory() noexcept;
+
 class block_arena {
  public:
   block_arena() = default;

@@ -121,6 +121,7 @@ void lexer::make_error(token& out, std::string_view id, std::size_t at) {
   out.kind = token_kind::error;
   out.text = id;
   out.line = line_at(at);
+  out.offset = at;
 }
 
 // Skips layout and comments; a block comment left open at the end of the text is an error.
@@ -186,6 +187,7 @@ void lexer::next(token& out) {
 void lexer::read_token(token& out) {
   out.quoted = false;
   if (!layout_text(out)) return;
+  out.offset = pos_;
   if (pos_ >= text_.size()) {
     out.kind = token_kind::end_of_file;
     out.line = last_line_;  // the end is reported where the last token was

@@ -37,6 +37,7 @@ struct token {
   bool quoted = false;         // name: written between single quotes
   bool layout_before = false;  // layout or a comment comes before the token
   int line = 1;                // line of the token's first character
+  std::size_t offset = 0;      // byte offset of its first character; the text's size at its end
   std::string_view text;       // name, variable, string contents; error identifier
   std::int64_t small = 0;
   double real = 0;
@@ -58,6 +59,8 @@ class lexer {
 
   // The line of the last token read.
   int last_line() const { return last_line_; }
+
+  std::size_t text_size() const { return text_.size(); }
 
   // Whether '(' follows the last token read with no layout between.
   bool open_follows() const { return pos_ < text_.size() && text_[pos_] == '('; }

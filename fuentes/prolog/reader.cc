@@ -173,6 +173,7 @@ read_outcome parser::next() {
   read_outcome out;
   advance();
   clause_line_ = cur_.line;
+  out.start = cur_.offset;
   if (cur_.kind == token_kind::end_of_file) {
     out.status = read_status::end_of_file;
     return out;
@@ -184,6 +185,7 @@ read_outcome parser::next() {
     out.status = read_status::term;
     out.value = result_;
     out.names = std::move(names_);
+    out.end = std::min(cur_.offset + 1, lex_.text_size());  // cur_ is the full stop
     return out;
   }
   out.status = read_status::error;

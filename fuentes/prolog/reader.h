@@ -25,6 +25,8 @@ struct read_outcome {
   term value = nullptr;
   variable_names names;  // named variables, first appearance order; `_` is never listed
   syntax_error error;
+  // A term's bytes in the text: from its first token up to and including its full stop.
+  std::size_t start = 0, end = 0;
 };
 
 class term_reader {

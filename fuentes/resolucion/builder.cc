@@ -1,7 +1,6 @@
 #include "resolucion/builder.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <limits>
 #include <string>
 #include <unordered_map>
@@ -260,7 +259,7 @@ class builder {
       case builtin::write:
       case builtin::writeln:
       case builtin::nl:
-        print(kind, selected);
+        print(n, kind, selected);
         children.push_back(builtin_child(n, node, p, selected, {}, child_level));
         break;
       case builtin::cut:
@@ -462,7 +461,9 @@ class builder {
     return child;
   }
 
-  void print(builtin kind, term literal) {
+  // Kept with the build, never written anywhere: the program shows it beside the tree, the batch
+  // command prints it once.
+  void print(int n, builtin kind, term literal) {
     std::string text;
     if (kind != builtin::nl) {
       prolog::write_options options;
@@ -470,12 +471,7 @@ class builder {
       text = prolog::write_term(literal->arg(0), options);
     }
     if (kind != builtin::write) text += '\n';
-    if (request_.salida) {
-      request_.salida(text);
-    } else {
-      std::fwrite(text.data(), 1, text.size(), stdout);
-      std::fflush(stdout);
-    }
+    build_.salida.push_back({n, std::move(text)});
   }
 
   const std::vector<prolog::atom>& names_at(clause_info& info, int level) {

@@ -65,9 +65,17 @@ struct display_clause {
   std::vector<std::string> cuerpo;
 };
 
+// A piece of what write/1, writeln/1 and nl/0 printed while the tree was built, with the node whose
+// selected literal printed it.
+struct printed_text {
+  int nodo = 0;
+  std::string texto;
+};
+
 struct display_tree {
   std::vector<display_node> nodes;  // pre-order; nodes[i].numero == i + 1
   std::vector<display_clause> programa;
+  std::vector<printed_text> salida;  // in the order printed
   // The memory guard stopped the build: the nodes left unexpanded are depth-limit leaves.
   bool budget_exhausted = false;
 };

@@ -22,6 +22,8 @@ void built_tree::hand_over(display_sink& sink) const {
   sustituir_variables_sld(*build_, offsets_, frames_, sink, reuse_parent_texts_);
 }
 
+const std::vector<printed_text>& built_tree::salida() const { return build_->salida; }
+
 std::variant<built_tree, failure_message> build_and_lay_out(const build_request& request) {
   auto build = std::make_unique<sld_build>();
   if (auto failure = resolver(request, *build)) return *failure;
@@ -42,8 +44,11 @@ result_of_build resolver_xpce(const build_request& request) {
   auto built = build_and_lay_out(request);
   if (auto* failure = std::get_if<failure_message>(&built)) return std::move(*failure);
   tree_collector collector;
-  std::get<built_tree>(built).hand_over(collector);
-  return collector.take();
+  const built_tree& construido = std::get<built_tree>(built);
+  construido.hand_over(collector);
+  display_tree tree = collector.take();
+  tree.salida = construido.salida();
+  return tree;
 }
 
 }  // namespace resolucion

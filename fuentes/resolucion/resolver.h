@@ -5,7 +5,6 @@
 
 #include <charconv>
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,9 +23,6 @@ namespace resolucion {
 enum class busqueda : std::uint8_t { arriba, abajo, indeterminada };
 // Selected literal: the first, the last, a random one.
 enum class seleccion : std::uint8_t { izquierda, derecha, indeterminada };
-
-// Receives what write/1, writeln/1 and nl/0 print, at the moment their step is made.
-using output_sink = std::function<void(std::string_view)>;
 
 // The memory guard counts bytes: without a node budget a build expands no more nodes once its terms
 // and node arrays take default_max_bytes (which keeps the whole process under 1 GB); with one, it
@@ -60,7 +56,6 @@ struct build_request {
   // built-ins; off, they are ordinary literals.
   bool negacion = true;
   prolog::random_source& random;  // random rules draw from it; never reset by a build
-  output_sink salida;             // empty: standard output
 
   // The memory guard's node budget (see default_max_bytes); unset: the default byte limit only.
   std::optional<std::size_t> max_nodes;
@@ -85,6 +80,8 @@ class built_tree {
   ~built_tree();
 
   const tree_summary& summary() const { return summary_; }
+  // What write/1, writeln/1 and nl/0 printed while the tree was built, each piece with its node.
+  const std::vector<printed_text>& salida() const;
 
   // Hands the program and the summary, then every node with its texts in pre-order, to `sink`; no
   // whole display tree is kept meanwhile.

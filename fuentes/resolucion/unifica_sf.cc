@@ -48,7 +48,7 @@ enum class outcome_kind { iguales, noUnifican3, noUnifican4, hayDiscordancia };
 
 struct outcome {
   outcome_kind kind = outcome_kind::iguales;
-  const char* reason = "";  // for the two failures
+  const char* reason = "";  // the language-table key of the reason, for the two failures
   term a = nullptr;         // the variable of a disagreement pair or an occurs failure
   term b = nullptr;
 };
@@ -63,7 +63,7 @@ std::optional<outcome> compare_pair(term e, term f) {
   const bool e_atomic = prolog::is_atomic(e), f_atomic = prolog::is_atomic(f);
   if (e_atomic && f_atomic) {
     if (prolog::identical(e, f)) return outcome{};
-    return differ("Constantes distintas", e, f);
+    return differ("constantes_distintas", e, f);
   }
   if (e_atomic && f_var) return bind(f, e);
   if (e_var && f_atomic) return bind(e, f);
@@ -71,18 +71,18 @@ std::optional<outcome> compare_pair(term e, term f) {
     if (e == f) return outcome{};
     return bind(e, f);
   }
-  if (e_atomic) return differ("Constante y funtor", e, f);
-  if (f_atomic) return differ("Funtor y constante", e, f);
+  if (e_atomic) return differ("constante_y_funtor", e, f);
+  if (f_atomic) return differ("funtor_y_constante", e, f);
   if (e_var) {
-    if (occurs_in(e, f)) return outcome{outcome_kind::noUnifican4, "Hay occur check ", e, f};
+    if (occurs_in(e, f)) return outcome{outcome_kind::noUnifican4, "hay_occur_check", e, f};
     return bind(e, f);
   }
   if (f_var) {
-    if (occurs_in(f, e)) return outcome{outcome_kind::noUnifican4, "Hay occur check ", f, e};
+    if (occurs_in(f, e)) return outcome{outcome_kind::noUnifican4, "hay_occur_check", f, e};
     return bind(f, e);
   }
   if (e->name == f->name && e->arity == f->arity) return std::nullopt;
-  return differ("Funtores distintos ", e, f);
+  return differ("funtores_distintos", e, f);
 }
 
 // parDiscordancia: the first pair, reading both terms left to right, that is not identical.
@@ -210,13 +210,13 @@ class trace_writer {
         indexed('F', k + 1, s.f_next);
         break;
       case outcome_kind::noUnifican3:
-        line(text("paso3") + "No hay variable y termino: " + o.reason + " " + pair(o.a, o.b));
-        line("---------> No unifican");
+        line(text("paso3") + text("no_variable_y_termino") + text(o.reason) + " " + pair(o.a, o.b));
+        line("---------> " + text("no_unifican"));
         break;
       case outcome_kind::noUnifican4:
-        line(text("paso3") + "Variable y termino. OK");
-        line(text("paso4") + o.reason + " " + pair(o.a, o.b));
-        line("--------> No unifican");
+        line(text("paso3") + text("variable_y_termino"));
+        line(text("paso4") + text(o.reason) + " " + pair(o.a, o.b));
+        line("--------> " + text("no_unifican"));
         break;
     }
     line();
@@ -274,7 +274,7 @@ or_failure<std::string> unificasf(const trace_node& nodo, const trace_clause& cl
   w.line();
   w.line(w.text("formula_atomica_seleccionada") + nodo.objetivo_padre);
   w.line();
-  w.line("umg: " + nodo.sustitucion);
+  w.line(w.text("umg_traza") + nodo.sustitucion);
   w.line();
   w.line(w.text("nuevo_objetivo") + (nodo.exito ? std::string() : goal_text(nodo.objetivo)));
   w.line();

@@ -51,7 +51,7 @@ TEST_F(ExportCli, DrawsTheTreeHeadless) {
   // The listing takes its colour from the start-up file.
   std::ofstream(dir / "arbolex.ini") << "programaColor(blue).\n";
   ASSERT_EQ(run("--export=arbol.svg"), 0) << read("err.txt");
-  EXPECT_NE(read("arbol.svg").find("rgb(0%,0%,100%)"), std::string::npos);
+  EXPECT_NE(read("arbol.svg").find("fill=\"#0000ff\""), std::string::npos);
 }
 
 TEST_F(ExportCli, RefusesAnUnknownExtensionAndReportsAFailedWrite) {

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <regex>
 
 #include "config_scratch_dir.h"
 #include "configuracion/idioma.h"
+#include "configuracion/idiomas_disponibles.h"
+#include "configuracion/motivo.h"
+#include "prolog/reader.h"
 #include "resolucion/failure.h"
 
 namespace interfaz {
@@ -39,6 +44,20 @@ std::string entry(std::size_t, const std::string& key, const std::string& text) 
   return key + "(" + text + ").\n";
 }
 
+// A file written before any entry was added to the table: the required entries only.
+std::string older_file() {
+  return language_file([](std::size_t i, const std::string& key, const std::string& text) {
+    return i < 102 ? entry(i, key, text) : std::string();
+  });
+}
+
+// A complete file whose language calls itself `name`.
+std::string named_file(const std::string& name) {
+  return language_file([&name](std::size_t i, const std::string& key, const std::string& text) {
+    return key == "nombre_idioma" ? key + "('" + name + "').\n" : entry(i, key, text);
+  });
+}
+
 void expect_defaults(const idioma& table) {
   EXPECT_FALSE(table.loaded());
   for (const auto& e : default_texts()) EXPECT_EQ(table.texto(e.clave), e.texto) << e.clave;
@@ -46,11 +65,14 @@ void expect_defaults(const idioma& table) {
 
 TEST(LanguageTable, DefaultTableHasTheKeysInFileOrder) {
   const auto defaults = default_texts();
-  ASSERT_EQ(defaults.size(), 118u);
+  ASSERT_EQ(defaults.size(), 156u);
   EXPECT_EQ(defaults.front().clave, "completar");
   EXPECT_EQ(defaults[79].clave, "error_falta_memoria");
   EXPECT_EQ(defaults[101].clave, "ac_fecha");
   EXPECT_EQ(defaults[102].clave, "ejemplos_menu");
+  EXPECT_EQ(defaults[113].clave, "aviso_max_nodos");
+  EXPECT_EQ(defaults[114].clave, "nombre_idioma");
+  EXPECT_EQ(defaults[151].clave, "motivo_dibujo");
   EXPECT_EQ(defaults.back().clave, "negacion_con_variables");
   const idioma table;
   EXPECT_EQ(table.language_code(), "es");
@@ -201,6 +223,17 @@ TEST(LanguageTable, LoadIsAllOrNothing) {
   }
 }
 
+// A language is named by its file's own nombre_idioma entry; one without it (an older file) by its code.
+TEST(LanguageTable, OwnNameOrCode) {
+  for (const auto& [file, name] : {std::pair{older_file(), "xx"}, std::pair{named_file("Xish"), "Xish"}}) {
+    scratch_dir dir;
+    dir.write("lenguaje/xx.lng", file);
+    const idioma table("xx", [&dir](std::string_view relative) { return data_in_folder(dir.path(), relative); });
+    EXPECT_TRUE(table.loaded());
+    EXPECT_EQ(table.language_name(), name);
+  }
+}
+
 // A file made before the keys added since still loads: those keys keep their default texts, and the
 // ones it has take its texts.
 TEST(LanguageTable, KeysAddedSinceArePickedUpInOrderOrKeepTheirDefaults) {
@@ -255,7 +288,8 @@ TEST(ShippedLanguageFiles, LoadCompletely) {
                      std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
     // Stored as ISO-8859-1 on disk, never as UTF-8.
-    EXPECT_NE(bytes.find_first_of("\xC1\xF3"), std::string::npos);
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
+    EXPECT_TRUE(ascii || prolog::decode_text(bytes) != bytes);
     dir.write("arbolex.ini", std::string("idioma(") + code + ").\n");
     dir.write(std::string("lenguaje/") + code + ".lng", bytes);
     const idioma table(dir.path());
@@ -289,6 +323,33 @@ TEST(ShippedLanguageFiles, EnglishKeepsTheKeyLettersOfLabels) {
     EXPECT_TRUE(table.texto(e.clave).ends_with(es_keys[0].str())) << e.clave;
   }
   EXPECT_EQ(formatear(table.texto("exito"), {5LL, std::string("{X/a}")}), "5. success\n{X/a}");
+}
+
+TEST(Reasons, CommonErrorsInWordsOthersByNumber) {
+  const idioma table;
+  EXPECT_EQ(motivo(std::make_error_code(std::errc::permission_denied), table), "No tiene permiso para hacerlo.");
+  EXPECT_EQ(motivo(std::make_error_code(std::errc::no_such_file_or_directory), table), "La carpeta no existe.");
+  EXPECT_EQ(motivo(std::make_error_code(std::errc::no_space_on_device), table), "No queda espacio en el disco.");
+  EXPECT_EQ(motivo(std::make_error_code(std::errc::read_only_file_system), table), "El disco solo admite lectura.");
+  EXPECT_EQ(motivo(std::error_code(EMLINK, std::generic_category()), table),
+            "El sistema ha respondido con el error " + std::to_string(EMLINK) + ".");
+}
+
+// The language menu lists the files that load, by their own names; a code of an earlier folder hides
+// the same code further on, even when its file is broken.
+TEST(AvailableLanguages, FilesThatLoadByTheirOwnNames) {
+  scratch_dir first, second;
+  const std::string complete = older_file();
+  first.write("lenguaje/es.lng", named_file("Espa\xF1ol"));
+  first.write("lenguaje/xx.lng", complete);
+  first.write("lenguaje/rota.lng", "completar('a').\n");
+  first.write("lenguaje/notas.txt", complete);
+  second.write("lenguaje/en.lng", named_file("English"));
+  second.write("lenguaje/rota.lng", complete);
+  const std::vector<idioma_disponible> found = idiomas_disponibles({first.path(), second.path(), "/no/such/folder"});
+  std::vector<std::string> listed;
+  for (const auto& language : found) listed.push_back(language.codigo + "=" + language.nombre);
+  EXPECT_EQ(listed, (std::vector<std::string>{"en=English", "es=Español", "xx=xx"}));
 }
 
 }  // namespace

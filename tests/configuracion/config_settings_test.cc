@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+
 #include "config_scratch_dir.h"
 #include "configuracion/arbolex_ini.h"
 #include "configuracion/presupuesto_nodos.h"
@@ -174,6 +179,65 @@ TEST(StartupFile, ASyntaxErrorIsReportedWithItsLine) {
   EXPECT_NE(warning.find(":3)"), std::string::npos) << warning;
   EXPECT_EQ(s.construccion.deteccion_ciclos, "si");
   EXPECT_EQ(s.general.editor_interno, "grande");
+}
+
+// The language choice is written into the start-up file: the last entry of its key rewritten where it
+// stands, or appended; every other byte kept.
+TEST(StartupFile, SetEntryKeepsEverythingElse) {
+  struct test_case {
+    std::string before;
+    std::string after;
+  };
+  const test_case cases[] = {
+      {"", "idioma(en).\n"},
+      {"ciclo(si).", "ciclo(si).\nidioma(en).\n"},
+      {"% mine\nidioma(es).  % spanish\nciclo(si).\n", "% mine\nidioma(en).  % spanish\nciclo(si).\n"},
+      {"idioma(es). idioma(fr).\n/* idioma(de). */\n", "idioma(es). idioma(en).\n/* idioma(de). */\n"},
+      {"idioma(es).\nbad ) entry.\nidioma(a, b).\n", "idioma(en).\nbad ) entry.\nidioma(a, b).\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(set_entry(c.before, "idioma", "en"), c.after) << c.before;
+  EXPECT_EQ(set_entry("", "editor", "my editor"), "editor('my editor').\n");
+}
+
+TEST(StartupFile, SaveEntryReplacesTheFileKeepingItsEncodingAndMode) {
+  scratch_dir dir;
+  const auto ini = dir.path() / "arbolex.ini";
+  dir.write("arbolex.ini", "editor('ed \xE9').\nidioma(es).\n");  // ISO-8859-1
+  std::filesystem::permissions(ini, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  ASSERT_FALSE(save_entry(ini, "idioma", "en"));
+  std::ifstream in(ini, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "editor('ed \xE9').\nidioma(en).\n");
+  EXPECT_EQ(std::filesystem::status(ini).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);  // no temporary left
+
+  // Through a symbolic link the file it names is replaced, and the link stays.
+  const auto link = dir.path() / "enlace.ini";
+  std::filesystem::create_symlink(ini, link);
+  ASSERT_FALSE(save_entry(link, "ciclo", "si"));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  std::ifstream again(ini, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(again), {}), "editor('ed \xE9').\nidioma(en).\nciclo(si).\n");
+
+  // A missing file is made, in a folder made for it.
+  const auto nested = dir.path() / "config" / "arbolex" / "arbolex.ini";
+  ASSERT_FALSE(save_entry(nested, "idioma", "en"));
+  all_settings s;
+  s.read(nested);
+  EXPECT_EQ(s.general.idioma, "en");
+}
+
+TEST(StartupFile, SaveEntryRefusesWhatCannotBeWritten) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write anything";
+  scratch_dir dir;
+  const auto ini = dir.path() / "arbolex.ini";
+  dir.write("arbolex.ini", "idioma(es).\n");
+  std::filesystem::permissions(ini, std::filesystem::perms::owner_read);
+  const auto error = save_entry(ini, "idioma", "en");
+  ASSERT_TRUE(error);
+  EXPECT_EQ(*error, std::errc::permission_denied);
+  std::ifstream in(ini, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "idioma(es).\n");
 }
 
 // The node budget: the environment first, then the start-up file; a value that is no budget is told

@@ -35,6 +35,11 @@ TEST(Escena, QueriesFindExactlyTheGraphicalsMeetingTheArea) {
     scene.visit(area, [&](const graphical& g) { got.push_back(static_cast<std::int32_t>(&g - &scene.at(0))); });
     EXPECT_EQ(got, expected) << "query " << q;
   }
+  // Cleared, the scene holds on to nothing of what it held: a big drawing replaced by a small one
+  // leaves no big arrays behind.
+  const std::size_t full = scene.memory_bytes();
+  scene.clear();
+  EXPECT_LT(scene.memory_bytes(), full / 100);
 }
 
 TEST(Colores, X11NamesWhateverTheirCaseOrBlanks) {

@@ -177,7 +177,9 @@ TEST(ExportFile, OtherFormatsDrawTheSameScene) {
         break;
       case export_format::svg:
         EXPECT_NE(bytes.find("<svg"), std::string::npos);
-        EXPECT_NE(bytes.find("glyph"), std::string::npos) << "texts should be drawn";
+        // Texts stay texts: a viewer finds and selects them.
+        EXPECT_NE(bytes.find(") q(3)</text>"), std::string::npos) << bytes;
+        EXPECT_EQ(bytes.find("glyph"), std::string::npos);
         break;
       case export_format::png: {
         ASSERT_GT(bytes.size(), 24u);
@@ -216,13 +218,79 @@ TEST(ExportFile, WritingReportsWhyItFailed) {
   std::optional<export_error> error =
       write_drawing(scene, dir / "no_such_dir" / "a.eps", export_format::eps);
   ASSERT_TRUE(error);
-  EXPECT_NE(error->why.find("No such file"), std::string::npos) << error->why;
+  EXPECT_EQ(error->tipo, export_error::kind::file);
+  EXPECT_EQ(error->code, std::errc::no_such_file_or_directory);
 
   // Overwrites what was there; an empty drawing still makes a valid file.
   fs::path file = dir / "a.svg";
   ASSERT_FALSE(write_file(file, std::string(100000, 'x')));
   ASSERT_FALSE(write_drawing(scene, file, export_format::svg));
   EXPECT_TRUE(read_all(file).starts_with("<?xml"));
+}
+
+// A text at every `step` pixels along a line `width` pixels long.
+escena long_scene(double width, double step = 500) {
+  escena scene;
+  for (double x = 0; x < width; x += step) {
+    graphical label;
+    label.kind = graphical_kind::text;
+    label.x = x;
+    label.y = 0;
+    label.points = 10;
+    label.set_text(scene.keep("at " + std::to_string(static_cast<long long>(x)) + " <&>"));
+    scene.add(label);
+  }
+  graphical across;  // one line from end to end, far longer than any page
+  across.kind = graphical_kind::line;
+  across.x = 0;
+  across.y = 30;
+  across.w = static_cast<float>(width);
+  across.pen = 1;
+  scene.add(across);
+  return scene;
+}
+
+// A drawing too big for one page keeps its natural size: PDF cuts it into pages across, each within
+// what readers accept; SVG is one document with every text in it; PNG refuses what it cannot show at
+// one pixel per pixel, with the size it would need.
+TEST(ExportFile, BigDrawingsStayLegible) {
+  const double width = 45000;  // 33750 points: three PDF pages across
+  const escena scene = long_scene(width);
+
+  auto pdf = drawing_file(scene, export_format::pdf);
+  ASSERT_TRUE(std::holds_alternative<std::string>(pdf)) << std::get<export_error>(pdf).why;
+  if (have_gs()) {
+    scratch dir;
+    ASSERT_FALSE(write_file(dir / "a.pdf", std::get<std::string>(pdf)));
+    const std::string sizes = output_of("gs -q -dNODISPLAY -dNOSAFER -c '(" + (dir / "a.pdf").string() +
+                                        ") (r) file runpdfbegin 1 1 pdfpagecount {pdfgetpage /MediaBox pget pop ==} for quit' 2>&1");
+    std::regex box(R"(\[0 0 ([\d.]+) ([\d.]+)\])");
+    std::vector<double> page_widths;
+    for (auto it = std::sregex_iterator(sizes.begin(), sizes.end(), box); it != std::sregex_iterator(); ++it) {
+      page_widths.push_back(std::stod((*it)[1]));
+      EXPECT_LE(std::stod((*it)[1]), pdf_largest_side);
+      EXPECT_LE(std::stod((*it)[2]), pdf_largest_side);
+    }
+    ASSERT_EQ(page_widths.size(), 3u) << sizes;
+    EXPECT_NEAR(3 * page_widths[0], (width + 20) * points_per_pixel, 40);
+  }
+
+  auto svg = drawing_file(scene, export_format::svg);
+  ASSERT_TRUE(std::holds_alternative<std::string>(svg));
+  const std::string& text = std::get<std::string>(svg);
+  EXPECT_NE(text.find(">at 44500 &lt;&amp;&gt;</text>"), std::string::npos);
+  std::smatch size;
+  ASSERT_TRUE(std::regex_search(text, size, std::regex(R"(<svg[^>]* width="([\d.]+)px")")));
+  EXPECT_NEAR(std::stod(size[1]), width + 20, 10);
+
+  auto png = drawing_file(scene, export_format::png);
+  ASSERT_TRUE(std::holds_alternative<export_error>(png));
+  const export_error& refused = std::get<export_error>(png);
+  EXPECT_EQ(refused.tipo, export_error::kind::too_large);
+  EXPECT_GE(refused.width, 45000);
+  // Smaller, it is drawn with fewer pixels per canvas pixel, but never fewer than one.
+  auto smaller = drawing_file(long_scene(30000), export_format::png);
+  ASSERT_TRUE(std::holds_alternative<std::string>(smaller)) << std::get<export_error>(smaller).why;
 }
 
 }  // namespace

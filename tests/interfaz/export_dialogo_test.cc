@@ -1,8 +1,11 @@
-// The Export dialog, tiled printing into a PDF file, and the lpr form with a stand-in lpr on PATH.
+// The Export dialog (formats, file names, asking before writing over a file), the page-count and print
+// dialogs, and tiled printing into a PDF file.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QColor>
+#include <QComboBox>
+#include <QMessageBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -18,6 +21,7 @@
 
 #include "dibujo/texto.h"
 #include "escena/escena.h"
+#include "dibujo/lienzo.h"
 #include "interfaz/exportacion.h"
 #include "interfaz/impresion.h"
 #include "shell_entorno.h"
@@ -75,9 +79,78 @@ TEST(ExportDialogo, FailureKeepsTheDialogOpenThenTheProposedNameIsWritten) {
   EXPECT_EQ(propuesto, "ejemplos/programa.eps");
   EXPECT_TRUE(abierto_tras_fallo);
   ASSERT_EQ(respuestas.mensajes().size(), 1);
-  EXPECT_TRUE(respuestas.mensajes()[0].startsWith("no_such_dir/arbol.eps: No such file"))
-      << respuestas.mensajes()[0].toStdString();
+  EXPECT_EQ(respuestas.mensajes()[0], "No se puede escribir no_such_dir/arbol.eps\nLa carpeta no existe.");
   EXPECT_TRUE(shell_test::leer(escrito).endsWith("\nshowpage\n"));
+}
+
+// The format follows the name's extension and the extension the format; a name without one gets the
+// format's; each format writes its kind of file; a file that exists is written over only on a yes.
+TEST(ExportDialogo, FormatsNamesAndWritingOver) {
+  auto app = shell_test::ventana_arrancada();
+  const auto& scene = qobject_cast<dibujo::lienzo*>(app->lienzoArbol())->scene();
+  interfaz::exportar_dibujo dialogo(app.get(), "ejemplos/programa.pl", scene);
+  QLineEdit* nombre = dialogo.nombre_del_fichero();
+  QComboBox* formato = dialogo.formato();
+  ASSERT_EQ(formato->count(), 4);
+  EXPECT_EQ(formato->currentIndex(), 0);
+  EXPECT_EQ(formato->itemText(1), interfaz::texto("formato_pdf"));
+  formato->setCurrentIndex(2);
+  emit formato->activated(2);
+  EXPECT_EQ(nombre->text(), "ejemplos/programa.svg");
+  nombre->setText("arbol.PNG");
+  emit nombre->textEdited(nombre->text());
+  EXPECT_EQ(formato->currentIndex(), 3);
+
+  struct caso {
+    const char* escrito;  // as typed
+    int formato;
+    const char* fichero;  // as written
+    QByteArray empieza;
+  };
+  const QString carpeta = shell_test::trabajo().filePath("exportados/");
+  QDir().mkpath(carpeta);
+  for (const caso& c : {caso{"a.pdf", 0, "a.pdf", "%PDF-"}, caso{"b", 2, "b.svg", "<?xml"},
+                        caso{"c.v2", 3, "c.v2.png", "\x89PNG"}, caso{"d.eps", 1, "d.eps", "%!PS-Adobe"}}) {
+    interfaz::exportar_dibujo d(app.get(), "p.pl", scene);
+    d.formato()->setCurrentIndex(c.formato);
+    d.nombre_del_fichero()->setText(carpeta + c.escrito);
+    emit d.nombre_del_fichero()->textEdited(d.nombre_del_fichero()->text());
+    d.aceptar();
+    EXPECT_EQ(d.result(), QDialog::Accepted) << c.escrito;
+    EXPECT_TRUE(shell_test::leer(carpeta + c.fichero).startsWith(c.empieza)) << c.fichero;
+  }
+
+  // Writing over a.pdf: "no" keeps it and the dialog open, "yes" writes it.
+  shell_test::escribir("exportados/a.pdf", "mine");
+  for (const char* respuesta : {"no", "si"}) {
+    interfaz::exportar_dibujo d(app.get(), "p.pl", scene);
+    d.nombre_del_fichero()->setText(carpeta + "a.pdf");
+    modales respuestas;
+    QString pregunta;
+    respuestas.luego([&](QWidget* w) {
+      pregunta = static_cast<QMessageBox*>(w)->text();
+      boton(w, respuesta)->click();
+    });
+    d.aceptar();
+    EXPECT_EQ(pregunta, carpeta + "a.pdf ya existe.\n¿Desea sustituirlo?");
+    EXPECT_EQ(d.result() == QDialog::Accepted, std::string_view(respuesta) == "si");
+    EXPECT_EQ(shell_test::leer(carpeta + "a.pdf").startsWith("%PDF-"), std::string_view(respuesta) == "si");
+  }
+}
+
+// A PNG too big to show one pixel per canvas pixel is refused, with the size and the other formats.
+TEST(ExportDialogo, ExportMessagesInWords) {
+  dibujo::export_error grande;
+  grande.tipo = dibujo::export_error::kind::too_large;
+  grande.width = 40000;
+  grande.height = 900;
+  EXPECT_EQ(interfaz::mensaje_exportacion("a.png", grande),
+            "El dibujo mide 40000 × 900 píxeles: es demasiado para una imagen PNG, que admite como mucho 32767 "
+            "por lado y 67 millones en total.\nExpórtelo como PDF o SVG.");
+  dibujo::export_error cairo;
+  cairo.why = "out of memory";
+  EXPECT_EQ(interfaz::mensaje_exportacion("a.pdf", cairo),
+            "No se puede escribir a.pdf\nEl dibujo no se ha podido trazar en este formato.");
 }
 
 TEST(ExportDialogo, NothingWhileInactive) {
@@ -156,7 +229,7 @@ TEST(ExportImpresion, APrinterThatCannotStartIsReported) {
   dibujo::escena scene = quarters();
   auto error = interfaz::imprimir_mosaico(printer, scene, 1, 1);
   ASSERT_TRUE(error);
-  EXPECT_EQ(*error, "/no_such_dir/mosaico.pdf: cannot start printing");
+  EXPECT_EQ(*error, "No se puede imprimir en /no_such_dir/mosaico.pdf.");
 }
 
 // A cancelled print dialog prints nothing and leaves the page-count dialog open.
@@ -178,60 +251,21 @@ TEST(ExportImpresion, CancelledPrintDialogKeepsThePageCountDialog) {
   EXPECT_TRUE(respuestas.mensajes().isEmpty());
 }
 
-// A stand-in lpr that records its arguments and the file it was given, and ends with `status`.
-class LprStandIn {
- public:
-  LprStandIn(const QString& folder, int status) : path_(qgetenv("PATH")), bin_(folder + "/arbolex-lpr-XXXXXX") {
-    QFile script(bin_.filePath("lpr"));
-    script.open(QIODevice::WriteOnly);
-    script.write(QString("#!/bin/sh\n"
-                         "printf '%s\\n' \"$#\" \"$@\" > '%1'\n"
-                         "cp \"$1\" '%2'\n"
-                         "echo 'no printer here' >&2\n"
-                         "exit %3\n")
-                     .arg(bin_.filePath("args"), bin_.filePath("copy"))
-                     .arg(status)
-                     .toUtf8());
-    script.close();
-    script.setPermissions(script.permissions() | QFile::ExeOwner);
-    qputenv("PATH", (bin_.path() + ":" + path_).toUtf8());
-  }
-  ~LprStandIn() { qputenv("PATH", path_); }
-
-  QStringList args() const { return QString(shell_test::leer(bin_.filePath("args"))).split('\n', Qt::SkipEmptyParts); }
-  QByteArray copy() const { return shell_test::leer(bin_.filePath("copy")); }
-
- private:
-  QByteArray path_;
-  QTemporaryDir bin_;
-};
-
-TEST(ExportImpresion, LprGetsTheTemporaryFileAsOneArgument) {
+// Imprimir asks for the pages across and down, then shows the platform's print dialog before
+// anything is printed.
+TEST(ExportImpresion, PrintShowsThePageCountThenThePrintDialog) {
   auto app = shell_test::ventana_arrancada();
-  // A temporary folder whose name a shell would split and unquote.
-  const QString usual = QDir::tempPath();
-  QTemporaryDir temporal(usual + "/arbolex tmp 'x'-XXXXXX");
-  const QByteArray tmpdir = qgetenv("TMPDIR");
-  qputenv("TMPDIR", temporal.path().toUtf8());
-  for (int status : {0, 1}) {
-    SCOPED_TRACE(status);
-    LprStandIn lpr(usual, status);
-    modales respuestas;
-    file_menu_item(*app, "imprimir_menu")->trigger();
-    QStringList args = lpr.args();
-    ASSERT_EQ(args.size(), 2) << args.join("|").toStdString() << respuestas.mensajes().join("|").toStdString();
-    EXPECT_EQ(args[0], "1");
-    EXPECT_TRUE(args[1].startsWith(temporal.path() + "/arbolex-")) << args[1].toStdString();
-    EXPECT_TRUE(lpr.copy().endsWith("\nshowpage\n"));
-    EXPECT_FALSE(QFile::exists(args[1])) << "the temporary file is removed";
-    if (status == 0) {
-      EXPECT_TRUE(respuestas.mensajes().isEmpty());
-    } else {
-      ASSERT_EQ(respuestas.mensajes().size(), 1);
-      EXPECT_EQ(respuestas.mensajes()[0], "lpr: no printer here");
-    }
-  }
-  qputenv("TMPDIR", tmpdir);
+  modales respuestas;
+  QString primero;
+  respuestas.luego([&](QWidget* w) {
+    primero = w->windowTitle();
+    boton(w, "aceptar")->click();  // the print dialog opens, and is cancelled
+    static_cast<QDialog*>(w)->reject();
+  });
+  file_menu_item(*app, "imprimir_menu")->trigger();
+  EXPECT_EQ(primero, interfaz::texto("numero_de_paginas"));
+  ASSERT_EQ(respuestas.sin_respuesta().size(), 1);
+  EXPECT_TRUE(respuestas.mensajes().isEmpty());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -59,9 +60,13 @@ TEST(ShellDialogos, ConsultFromTheMenuBuildsTheNamedFiles) {
   EXPECT_TRUE(app->texto_estado_actual().startsWith("Prg: corto, Obj: objetivo.pl,"));
 }
 
-TEST(ShellDialogos, ConsultWithAMissingGoalKeepsTheNamesAndStaysOpen) {
+// A failed Consult leaves the previous files in force (a rebuild key builds them again without an
+// error) and the dialog open with the names typed.
+TEST(ShellDialogos, ConsultWithAMissingGoalKeepsThePreviousFilesAndStaysOpen) {
   auto app = shell_test::ventana_arrancada();
+  const std::string objetivo = app->infoG().objetivo;
   const QString antes = app->texto_estado_actual();
+  const QString titulo = app->windowTitle();
   interfaz::consultar dialogo(*app, app->infoG());
   dialogo.campos().objetivo()->setText("no_such_goal.pl");
   modales respuestas;
@@ -69,8 +74,12 @@ TEST(ShellDialogos, ConsultWithAMissingGoalKeepsTheNamesAndStaysOpen) {
   ASSERT_EQ(respuestas.mensajes().size(), 1);
   EXPECT_TRUE(respuestas.mensajes()[0].contains("no_such_goal.pl"));
   EXPECT_EQ(dialogo.result(), QDialog::Rejected);  // not closed by its chain
-  EXPECT_EQ(app->infoG().objetivo, "no_such_goal.pl");
+  EXPECT_EQ(dialogo.campos().objetivo()->text(), "no_such_goal.pl");
+  EXPECT_EQ(app->infoG().objetivo, objetivo);
   EXPECT_EQ(app->texto_estado_actual(), antes);
+  EXPECT_EQ(app->windowTitle(), titulo);
+  shell_test::pulsar(*app, Qt::Key_Plus, "+");
+  EXPECT_EQ(respuestas.mensajes().size(), 1);
 }
 
 TEST(ShellDialogos, ConsultIniciarShowsTheRootAndActivates) {
@@ -109,6 +118,35 @@ TEST(ShellDialogos, SaveOntoTheSameNamesKeepsEachText) {
   EXPECT_EQ(shell_test::leer(programa), programa_corto.toUtf8());
   EXPECT_EQ(shell_test::leer(objetivo), texto_objetivo);
   EXPECT_EQ(app->infoG().numero_nodos, 2);  // rebuilt from the files
+}
+
+// Saving over an existing file other than the current one asks first; "no" leaves it and the dialog
+// open, "yes" writes it. The current files themselves are rewritten without a question.
+TEST(ShellDialogos, SaveAsksBeforeWritingOverAnotherFile) {
+  auto app = shell_test::ventana_arrancada();
+  const QByteArray programa = shell_test::leer(QString::fromStdString(app->infoG().programa));
+  const QString otro = shell_test::escribir("guardar/otro.pl", "mio.\n");
+  for (const char* respuesta : {"No", "Si"}) {
+    interfaz::guardar dialogo(*app, app->infoG());
+    dialogo.campos().programa()->setText(otro);
+    modales respuestas;
+    QString pregunta;
+    respuestas.luego([&](QWidget* w) {
+      pregunta = static_cast<QMessageBox*>(w)->text();
+      boton(w, respuesta)->click();
+    });
+    dialogo.aceptar();
+    EXPECT_EQ(pregunta, otro + " ya existe.\n¿Desea sustituirlo?");
+    const bool si = std::string_view(respuesta) == "Si";
+    EXPECT_EQ(dialogo.result() == QDialog::Accepted, si);
+    EXPECT_EQ(shell_test::leer(otro), si ? programa : QByteArray("mio.\n"));
+  }
+  modales ninguna;
+  interfaz::guardar mismo(*app, app->infoG());
+  mismo.aceptar();
+  EXPECT_EQ(mismo.result(), QDialog::Accepted);
+  EXPECT_TRUE(ninguna.mensajes().isEmpty());
+  EXPECT_TRUE(ninguna.sin_respuesta().isEmpty());
 }
 
 TEST(ShellDialogos, FailedSaveCopyChangesNoNameAndLosesNoFile) {
@@ -217,7 +255,7 @@ TEST(ShellDialogos, ConstructionShowsTheCurrentRulesAndStoresThem) {
   EXPECT_EQ(app->infoC().regla_seleccion, "derecha");
   EXPECT_EQ(app->infoC().regla_busqueda, "indeterminada");
   EXPECT_EQ(app->zd().indice(), 1);
-  EXPECT_TRUE(app->texto_estado_actual().endsWith("R.Sel: Drcha-Izqda, R.Búsq: Indeterminada"));
+  EXPECT_TRUE(app->texto_estado_actual().endsWith("R.Sel: Drcha-Izqda, R.Búsq: Indeterminada, Nivel: 4, Ciclos: No"));
 }
 
 TEST(ShellDialogos, ConstructionKeepsItsValuesWhenTheBuildFails) {
@@ -249,13 +287,18 @@ TEST(ShellDialogos, KeyHelpAndAboutShowTheLanguageTable) {
   auto app = shell_test::ventana_arrancada();
   interfaz::ayuda_teclas ayuda(*app);
   const QString separador(44, '-');
-  ASSERT_EQ(ayuda.lineas().size(), 19);
+  ASSERT_EQ(ayuda.lineas().size(), 24);
   EXPECT_EQ(ayuda.lineas()[0], "Depth (-+)");  // from the language file
-  EXPECT_EQ(ayuda.lineas()[5], separador);
-  EXPECT_EQ(ayuda.lineas()[12], separador);
-  EXPECT_EQ(ayuda.lineas()[13], "Details (*)");
-  EXPECT_EQ(ayuda.lineas()[14], separador);
-  EXPECT_EQ(ayuda.lineas()[18], "Etiqueta de arcos (z)");
+  EXPECT_EQ(ayuda.lineas()[6], separador);
+  EXPECT_EQ(ayuda.lineas()[13], separador);
+  EXPECT_EQ(ayuda.lineas()[14], "Details (*)");
+  EXPECT_EQ(ayuda.lineas()[15], separador);
+  EXPECT_EQ(ayuda.lineas()[19], "Etiqueta de arcos (z)");
+  // Every key the window binds is named: the letters, and F11.
+  const QString todas = ayuda.lineas().join(' ');
+  for (const char* tecla : {"(-+)", "(j k)", "(a)", "(o)", "(q)", "(e r t)", "(d f g)", "(z)", "(x)", "(s)", "(i)",
+                            "(TAB)", "(RETURN)", "(HOME)", "(*)", "(F11)"})
+    EXPECT_TRUE(todas.contains(tecla)) << tecla;
 
   interfaz::acerca_de acerca(*app);
   ASSERT_EQ(acerca.lineas().size(), 7);

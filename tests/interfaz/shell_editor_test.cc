@@ -1,8 +1,11 @@
-// The external editor: run on the file's path as one argument, never through a shell; a failure is
-// reported; a success rebuilds and redraws what was shown, leaving the status line.
+// The external editor: run on the file's path as one argument, never through a shell, without
+// blocking the window; its end and every save rebuild; a failure is reported with the way to choose
+// another editor; the default command of the platform.
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 #include "interfaz/editor_externo.h"
 #include "shell_entorno.h"
@@ -12,14 +15,16 @@ namespace {
 using shell_test::modales;
 
 // A stand-in editor: records its arguments one per line, appends a fact to the file it is given,
-// and ends with the status it was told.
+// waits (while the file `sigue` exists) and ends with the status it was told.
 QString editor_falso(int estado) {
   const QString ruta = shell_test::escribir(
       QStringLiteral("editor_%1.sh").arg(estado),
       QStringLiteral("#!/bin/sh\n"
-                     "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$(dirname \"$0\")/argumentos\"; done\n"
+                     "d=\"$(dirname \"$0\")\"\n"
+                     "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$d/argumentos\"; done\n"
                      "for a; do f=\"$a\"; done\n"
                      "printf 'conduce(pepe).\\n' >> \"$f\"\n"
+                     "while [ -e \"$d/sigue\" ]; do sleep 0.05; done\n"
                      "exit %1\n")
           .arg(estado)
           .toUtf8());
@@ -34,41 +39,84 @@ QString argumentos() {
   return texto;
 }
 
-TEST(ShellEditor, SuccessRebuildsAndRedrawsWithoutTheStatusLine) {
+// The window stays live while the editor runs; a save rebuilds at once, the editor's end again, and
+// both keep what was shown and rewrite the status line.
+TEST(ShellEditor, TheWindowStaysLiveAndEverySaveRebuilds) {
   auto app = shell_test::ventana_arrancada();
   app->infoG().mi_editor = (editor_falso(0) + " -w").toStdString();
-  const QString antes = app->texto_estado_actual();
   app->zd().iniciar();
   app->zd().paso_a_paso();
+  const QString sigue = shell_test::escribir("sigue", "");
   modales respuestas;
   app->editar_programa();
-  EXPECT_TRUE(respuestas.mensajes().isEmpty());
-  EXPECT_EQ(argumentos(), "-w\n" + QString::fromStdString(app->infoG().programa) + "\n");
-  EXPECT_EQ(app->infoG().numero_nodos, shell_test::nodos_ejemplo + 1);  // the new fact is read
+  // The fact appended by the editor is read while it is still open.
+  ASSERT_TRUE(shell_test::esperar([&] { return app->infoG().numero_nodos == shell_test::nodos_ejemplo + 1; }));
   EXPECT_EQ(app->zd().indice(), 2);
-  EXPECT_EQ(app->texto_estado_actual(), antes);
+  EXPECT_TRUE(app->texto_estado_actual().contains(QStringLiteral("Nodos: %1,").arg(shell_test::nodos_ejemplo + 1)));
+  shell_test::pulsar(*app, Qt::Key_S, "s");  // keys work meanwhile
+  EXPECT_EQ(app->zd().indice(), 3);
+
+  shell_test::escribir("ejemplos/programa.pl", "conduce(ana).\n");
+  QFile::remove(sigue);
+  ASSERT_TRUE(shell_test::esperar([&] { return app->infoG().numero_nodos == 2; }));
+  EXPECT_TRUE(respuestas.mensajes().isEmpty()) << respuestas.mensajes().join("|").toStdString();
+  EXPECT_EQ(argumentos(), "-w\n" + QString::fromStdString(app->infoG().programa) + "\n");
 }
 
-TEST(ShellEditor, FailureIsReportedAndNothingIsBuilt) {
+TEST(ShellEditor, FailureIsReportedWithTheWayToChooseAnother) {
   auto app = shell_test::ventana_arrancada();
-  for (const std::string& orden : {editor_falso(3).toStdString(), std::string("/no/such/editor")}) {
-    app->infoG().mi_editor = orden;
+  struct caso {
+    QString orden;
+    QString dice;
+  };
+  for (const caso& c : {caso{editor_falso(3), QStringLiteral("ha terminado con el estado 3")},
+                        caso{QStringLiteral("/no/such/editor"), QStringLiteral("No se ha podido ejecutar el editor /no/such/editor")}}) {
+    app->infoG().mi_editor = c.orden.toStdString();
     modales respuestas;
     app->editar_objetivo();
-    ASSERT_EQ(respuestas.mensajes().size(), 1) << orden;
-    EXPECT_TRUE(respuestas.mensajes()[0].contains("editor failed"));
-    EXPECT_EQ(app->infoG().numero_nodos, shell_test::nodos_ejemplo);
+    ASSERT_TRUE(shell_test::esperar([&] { return !respuestas.mensajes().isEmpty(); })) << c.orden.toStdString();
+    EXPECT_TRUE(respuestas.mensajes()[0].contains(c.dice)) << respuestas.mensajes()[0].toStdString();
+    EXPECT_TRUE(respuestas.mensajes()[0].contains("editor('orden') en arbolex.ini"));
   }
   argumentos();
 }
 
 TEST(ShellEditor, APathWithQuotesAndCommandsIsOneArgument) {
   const QString ruta = shell_test::escribir("it's \"$(touch hacked)\" `touch hacked`.pl", "a.\n");
-  EXPECT_TRUE(interfaz::ejecutar_editor(editor_falso(0), ruta));
+  int cambios = 0;
+  interfaz::sesion_editor sesion([&](const QString&) { ++cambios; }, [](const QString& m) { ADD_FAILURE() << m.toStdString(); });
+  ASSERT_TRUE(sesion.editar(editor_falso(0), ruta));
+  ASSERT_TRUE(shell_test::esperar([&] { return cambios > 0 && !sesion.abierta(); }));
   EXPECT_EQ(argumentos(), ruta + "\n");
   EXPECT_FALSE(QFile::exists(shell_test::trabajo().filePath("hacked")));
   EXPECT_FALSE(QFile::exists("hacked"));
-  EXPECT_FALSE(interfaz::ejecutar_editor("", ruta));
+}
+
+// With no editor set: a terminal editor ($VISUAL, then $EDITOR) in a terminal emulator, else the
+// desktop's own opener.
+TEST(ShellEditor, DefaultCommandOfThePlatform) {
+  QTemporaryDir bin;
+  QFile terminal(bin.filePath("xterm"));
+  ASSERT_TRUE(terminal.open(QIODevice::WriteOnly));
+  terminal.write("#!/bin/sh\n");
+  terminal.close();
+  terminal.setPermissions(terminal.permissions() | QFile::ExeOwner);
+  QProcessEnvironment entorno;
+  entorno.insert("PATH", bin.path());
+  auto orden = [&] {
+    const interfaz::orden_editor o = interfaz::orden_para("", "/tmp/p.pl", entorno);
+    return (QStringList{o.programa} + o.argumentos).join(' ');
+  };
+  EXPECT_EQ(orden(), "xdg-open /tmp/p.pl");
+  entorno.insert("EDITOR", "nano -w");
+  EXPECT_EQ(orden(), bin.filePath("xterm") + " -e nano -w /tmp/p.pl");
+  entorno.insert("VISUAL", "vim");
+  EXPECT_EQ(orden(), bin.filePath("xterm") + " -e vim /tmp/p.pl");
+  entorno.insert("PATH", "/no/such/folder");
+  EXPECT_EQ(orden(), "xdg-open /tmp/p.pl");
+  const interfaz::orden_editor propio = interfaz::orden_para("\"my ed\" -x", "/tmp/p.pl", entorno);
+  EXPECT_EQ(propio.programa, "my ed");
+  EXPECT_EQ(propio.argumentos, (QStringList{"-x", "/tmp/p.pl"}));
 }
 
 TEST(ShellEditor, GuardedWhileInactive) {
@@ -76,6 +124,7 @@ TEST(ShellEditor, GuardedWhileInactive) {
   app->infoG().mi_editor = editor_falso(0).toStdString();
   app->activacion(false);
   app->editar_programa();
+  shell_test::esperar([] { return false; }, 300);
   EXPECT_EQ(argumentos(), "");
 }
 

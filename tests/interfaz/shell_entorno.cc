@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -118,6 +120,17 @@ std::unique_ptr<interfaz::myapp> ventana_arrancada() {
   return app;
 }
 
+bool esperar(const std::function<bool()>& condicion, int milisegundos) {
+  QElapsedTimer reloj;
+  reloj.start();
+  while (!condicion()) {
+    if (reloj.elapsed() > milisegundos) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(5);
+  }
+  return true;
+}
+
 void pulsar(interfaz::myapp& app, int tecla, const QString& texto,
             Qt::KeyboardModifiers modificadores) {
   QKeyEvent evento(QEvent::KeyPress, tecla, modificadores, texto);
@@ -131,6 +144,8 @@ int main(int argc, char** argv) {
   interfaz::aplicacion aplicacion(argc, argv);
   QTemporaryDir dir;
   shell_test::directorio = &dir;
+  // The user's configuration folder (recent files) is a scratch one too.
+  qputenv("XDG_CONFIG_HOME", (dir.path() + "/config").toUtf8());
   // The language table reads the working directory when it is first used: it must find these.
   shell_test::escribir("arbolex.ini", "idioma(xx).\n");
   shell_test::escribir("lenguaje/xx.lng", shell_test::fichero_idioma());

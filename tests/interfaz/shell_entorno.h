@@ -60,6 +60,9 @@ void copiar_ejemplos();
 // A started main window on fresh copies of the example files (ejemplos/programa.pl, objetivo.pl).
 std::unique_ptr<interfaz::myapp> ventana_arrancada();
 
+// Runs the event loop until `condicion` holds or `milisegundos` have passed; whether it holds.
+bool esperar(const std::function<bool()>& condicion, int milisegundos = 10000);
+
 // Presses a key on the canvas.
 void pulsar(interfaz::myapp& app, int tecla, const QString& texto = {},
             Qt::KeyboardModifiers modificadores = Qt::NoModifier);

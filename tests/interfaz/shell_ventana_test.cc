@@ -22,7 +22,7 @@ using shell_test::modales;
 QString estado_esperado(int nodos, int profundidad, const char* seleccion = "Izqda-Drcha",
                         const char* busqueda = "Arriba-abajo", const char* estado = "Completo") {
   return QStringLiteral("Prg: programa.pl, Obj: objetivo.pl, Est: %1, Nodos: %2, Prof: %3, "
-                        "R.Sel: %4, R.Búsq: %5")
+                        "R.Sel: %4, R.Búsq: %5, Nivel: 10, Ciclos: No")
       .arg(estado)
       .arg(nodos)
       .arg(profundidad)
@@ -32,7 +32,7 @@ QString estado_esperado(int nodos, int profundidad, const char* seleccion = "Izq
 
 TEST(ShellVentana, StartUpBuildsDrawsAndReports) {
   auto app = shell_test::ventana_arrancada();
-  EXPECT_EQ(app->windowTitle(), "Arbolex 3.2");
+  EXPECT_EQ(app->windowTitle(), "programa.pl, objetivo.pl - Arbolex 3.2");
   EXPECT_TRUE(app->activacion());
   EXPECT_EQ(app->infoG().numero_nodos, shell_test::nodos_ejemplo);
   EXPECT_EQ(app->zd().indice(), shell_test::nodos_ejemplo);  // the whole tree is drawn
@@ -132,19 +132,21 @@ TEST(ShellVentana, MenuBarTakesItsLabelsFromTheLanguageTable) {
   EXPECT_EQ(ejecutar->actions().size(), 6);
 }
 
-// Restore from the Run menu rebuilds and redraws but keeps the status line; Home rewrites it.
-TEST(ShellVentana, RestoreFromMenuKeepsStatusLineHomeRewritesIt) {
+// Restore, from the Run menu or with Home, rebuilds, redraws and rewrites the status line, which
+// shows the depth limit and loop detection too.
+TEST(ShellVentana, RestoreRewritesTheStatusLine) {
   auto app = shell_test::ventana_arrancada();
   const QString antes = app->texto_estado_actual();
-  app->infoC().regla_seleccion = "derecha";
+  app->infoC().nivel = 7;
+  app->infoC().deteccion_ciclos = "si";
   app->infoV().factor_horizontal = 40;
+  app->estado();
+  EXPECT_TRUE(app->texto_estado_actual().endsWith(", Nivel: 7, Ciclos: Si"));
   QAction* restaurar = app->menuBar()->actions()[2]->menu()->actions()[5];
   restaurar->trigger();
-  EXPECT_EQ(app->infoC().regla_seleccion, "izquierda");
+  EXPECT_EQ(app->infoC().deteccion_ciclos, "no");
   EXPECT_EQ(app->infoV().factor_horizontal, 18);
-  app->infoG().numero_nodos = 0;  // only a status line written after this would show 0 ...
-  restaurar->trigger();
-  EXPECT_EQ(app->texto_estado_actual(), antes);  // ... and the menu writes none
+  EXPECT_EQ(app->texto_estado_actual(), antes);
 
   app->infoC().regla_seleccion = "derecha";
   shell_test::pulsar(*app, Qt::Key_Home);

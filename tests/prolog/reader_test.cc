@@ -99,6 +99,21 @@ TEST(Reader, ErrorsCarryIdentifierAndLineAndReadingResumes) {
   EXPECT_EQ(read_all("x = 0'\\"), (std::vector<std::string>{"error:end_of_file_in_quoted@1"}));
 }
 
+// Each term's bytes run from its first token to its full stop; layout and comments between terms
+// belong to neither, so a term can be replaced in its text without touching them.
+TEST(Reader, TermsKnowTheirPlaceInTheText) {
+  const std::string text = "% c\n idioma(es).  /* x */ ciclo(si). % y\nf(a)";
+  term_arena arena;
+  term_reader reader(text, arena);
+  std::vector<std::string> spans;
+  for (read_outcome r = reader.next(); r.status == read_status::term; r = reader.next())
+    spans.push_back(text.substr(r.start, r.end - r.start));
+  EXPECT_EQ(spans, (std::vector<std::string>{"idioma(es).", "ciclo(si)."}));
+  const read_outcome single = read_single_term(" f(a) ", arena);
+  EXPECT_EQ(single.start, 1u);
+  EXPECT_EQ(single.end, 6u);
+}
+
 TEST(Reader, SingleTermNeedsNoFullStopButOnlyOneTerm) {
   term_arena arena;
   EXPECT_EQ(read_single_term("f(x)", arena).status, read_status::term);

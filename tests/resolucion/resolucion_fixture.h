@@ -64,9 +64,11 @@ inline build_output build(const std::string& program, const std::string& goal, c
   request.deteccion_ciclos = s.deteccion_ciclos;
   request.literal_oracles = s.literal_oracles;
   request.negacion = s.negacion;
+  result_of_build result = resolver_xpce(request);
   std::string printed;
-  request.salida = [&printed](std::string_view text) { printed += text; };
-  return {resolver_xpce(request), printed};
+  if (const auto* tree = std::get_if<display_tree>(&result))
+    for (const printed_text& piece : tree->salida) printed += piece.texto;
+  return {std::move(result), printed};
 }
 
 inline std::string join(const std::vector<std::string>& texts) {

@@ -200,6 +200,10 @@ TEST(Rules, ErrorsRaisedByBuiltInsEndTheirBranch) {
 TEST(Rules, OutputIsPrintedWhenItsStepIsMade) {
   auto out = build("p(1).\np(2).\n", ":- p(X), write(X), write(' '), writeln(f('A', \"s\")), nl.");
   EXPECT_EQ(out.printed, "1 f(A,s)\n\n2 f(A,s)\n\n");
+  // Each piece with the node whose selected literal printed it.
+  std::vector<std::string> pieces;
+  for (const printed_text& piece : tree_of(out).salida) pieces.push_back(std::to_string(piece.nodo) + ":" + piece.texto);
+  EXPECT_EQ(pieces, (lines{"2:1", "3: ", "4:f(A,s)\n", "5:\n", "7:2", "8: ", "9:f(A,s)\n", "10:\n"}));
   auto unbound = build("", ":- write(g(_)).");
   EXPECT_EQ(unbound.printed.substr(0, 4), "g(_G");
 }

@@ -153,6 +153,24 @@ TEST(UnificationTrace, DeepTermsNeedNoDeepRecursion) {
   EXPECT_NE(text.find("---------> Unifican\n"), std::string::npos);
 }
 
+// Every word of the trace comes from the language table: in English none of the Spanish stays, the
+// failure lines included.
+TEST(UnificationTrace, EveryWordFromTheLanguageTable) {
+  const interfaz::idioma english(
+      "en", [](std::string_view relative) { return interfaz::data_in_folder(ARBOLEX_SOURCE_DIR, relative); });
+  ASSERT_TRUE(english.loaded()) << english.load_error();
+  const trace_node node{.nivel = 1, .objetivo_previo = {"p(X, b)"}, .objetivo_padre = "p(X, b)",
+                        .sustitucion = "{X/a}"};
+  for (const char* head : {"p(f(X1), a)", "p(g(a), f(b))", "q(a, b)", "p(X1, X1)"}) {
+    auto text = unificasf(node, {1, head, {}}, english);
+    ASSERT_TRUE(std::holds_alternative<std::string>(text)) << head;
+    const std::string& trace = std::get<std::string>(text);
+    EXPECT_NE(trace.find("mgu: {X/a}"), std::string::npos) << trace;
+    for (const char* spanish : {"umg", "nifica", "Paso", "Constante", "Funtor", "Hay ", "No hay", "termino"})
+      EXPECT_EQ(trace.find(spanish), std::string::npos) << spanish << " in\n" << trace;
+  }
+}
+
 TEST(UnificationTrace, TextThatDoesNotReadBackIsReported) {
   const interfaz::idioma defaults;
   const trace_node node{.nivel = 1, .objetivo_previo = {"p(X)"}, .objetivo_padre = "p(X)"};
