@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cstddef>
+#include <limits>
 #include <vector>
 
 #include "configuracion/textos_nodo.h"
@@ -194,30 +195,54 @@ void json_writer::begin(const std::vector<resolucion::display_clause>& programa,
 
 // Pre-order lets one pass open a node, write its children as they come and close it when a node at
 // its level or above comes: every expanded node opens its children list, so a failure, which has
-// none, closes it at once as "[]".
+// none, closes it at once as "[]". A node with a subsidiary tree writes it first, as "subarbol"; the
+// tree ends like a child would, and the node's children or end mark follow it.
 void json_writer::node(const display_node& nodo) {
-  while (!open_.empty() && open_.back() >= nodo.nivel) {
-    out_ += "]}";
-    open_.pop_back();
-  }
+  // A subsidiary tree's root comes right after its node: nothing has ended.
+  if (!nodo.subsidiaria) close_down_to(nodo.nivel);
   if (nodo.numero > 1) {
     if (nodo.padre != last_) out_ += ',';  // not the first child
     out_ += '\n';
   }
   append_node_fields(out_, nodo);
   last_ = nodo.numero;
-  if (nodo.fin == end_mark::hijos) {
-    out_ += "\"hijos\": [";
-    open_.push_back(nodo.nivel);
+  if (nodo.subarbol != 0) {
+    out_ += "\"subarbol\": ";
+    // The tree's nodes are one level deeper than this one, like its children.
+    open_.push_back({nodo.nivel + 1, true, nodo});
   } else {
-    append_end_mark(out_, nodo);
-    out_ += '}';
+    append_rest(nodo);
   }
   flush_if_full();
 }
 
+void json_writer::append_rest(const display_node& nodo) {
+  if (nodo.fin == end_mark::hijos) {
+    out_ += "\"hijos\": [";
+    open_.push_back({nodo.nivel, false, {}});
+    last_ = nodo.numero;  // the next child is the first
+  } else {
+    append_end_mark(out_, nodo);
+    out_ += '}';
+  }
+}
+
+void json_writer::close_down_to(int nivel) {
+  while (!open_.empty() && open_.back().nivel >= nivel) {
+    open_node top = std::move(open_.back());
+    open_.pop_back();
+    if (!top.subtree) {
+      out_ += "]}";
+      continue;
+    }
+    // A subsidiary tree ended: its node's children or end mark come next.
+    out_ += ", ";
+    append_rest(top.owner);
+  }
+}
+
 void json_writer::finish() {
-  for (; !open_.empty(); open_.pop_back()) out_ += "]}";
+  close_down_to(std::numeric_limits<int>::min());
   out_ += "\n}\n";
   stream_.write(out_.data(), static_cast<std::streamsize>(out_.size()));
   out_.clear();

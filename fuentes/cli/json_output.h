@@ -1,6 +1,6 @@
 // The tree and program as one JSON object with fixed keys, for external checks and scripts.
 // Written as the nodes come, in pre-order, through a buffer flushed now and then: nothing of the tree
-// is kept but the levels of the nodes still open.
+// is kept but the levels of the nodes still open (and the nodes whose subsidiary tree is open).
 #pragma once
 
 #include <ostream>
@@ -29,11 +29,21 @@ class json_writer final : public resolucion::display_sink {
 
  private:
   void flush_if_full();
+  // The node's children list opened, or its end mark and closing brace.
+  void append_rest(const resolucion::display_node& nodo);
+  // Closes the open children lists and subsidiary trees at `nivel` or deeper.
+  void close_down_to(int nivel);
+
+  struct open_node {
+    int nivel;                      // a children list: its node's level; a subsidiary tree: its root's
+    bool subtree;                   // a subsidiary tree, whose node's rest comes when it ends
+    resolucion::display_node owner; // the node of a subsidiary tree, for its children or end mark
+  };
 
   std::ostream& stream_;
   const std::string& salida_;
   std::string out_;
-  std::vector<int> open_;  // levels of the nodes whose children list is still open
+  std::vector<open_node> open_;  // children lists and subsidiary trees still open
   int last_ = 0;           // number of the last node written
 };
 

@@ -161,6 +161,7 @@ int run(const cli::cli_options& options) {
   request.regla_busqueda = search_rule(options.regla_busqueda);
   request.regla_seleccion = selection_rule(options.regla_seleccion);
   request.deteccion_ciclos = options.deteccion_ciclos.value_or(construccion.ciclos_activados());
+  request.negacion = options.negacion.value_or(construccion.negacion_activada());
   if (options.max_nodes) {
     request.max_nodes = options.max_nodes;
   } else {

@@ -48,7 +48,7 @@ constexpr std::pair<std::string_view, std::string_view> search_names[] = {
     {"arriba", "arriba"},   {"abajo", "abajo"},      {"indeterminada", "indeterminada"},
     {"top-down", "arriba"}, {"bottom-up", "abajo"}, {"random", "indeterminada"}};
 
-const std::array<option_row, 12> option_table = {{
+const std::array<option_row, 13> option_table = {{
     {'n', "depth", "N", "depth limit 1..100 (default 10)",
      [](cli_options& o, std::string_view v) -> std::optional<std::string> {
        const auto n = parse_number<int>(v);
@@ -79,6 +79,13 @@ const std::array<option_row, 12> option_table = {{
     {'\0', "no-cycles", "", "detection of repeated branches off, whatever arbolex.ini says",
      [](cli_options& o, std::string_view) -> std::optional<std::string> {
        o.deteccion_ciclos = false;
+       return std::nullopt;
+     }},
+    {'\0', "negation", "si|no",
+     "negation as failure and the control constructs as built-ins (default: as arbolex.ini says, else si)",
+     [](cli_options& o, std::string_view v) -> std::optional<std::string> {
+       if (v != "si" && v != "no") return "--negation takes si or no, not '" + std::string(v) + "'";
+       o.negacion = v == "si";
        return std::nullopt;
      }},
     {'\0', "seed", "N", "seed for the random rules (reproducible trees)",

@@ -1,10 +1,12 @@
 // Text of a display tree. A line reads
 //   <two blanks per level>[<step> <unifier>] <number>: <goal> <end mark>
 // where the root has no arc label, an empty goal shows as the empty clause, and successes add the
-// computed answer.
+// computed answer. The root of a subsidiary tree (\+, findall/3) reads [subarbol] instead of its arc,
+// and the nodes of a subsidiary tree are indented two more blanks for every tree they hang in.
 #include "cli/text_output.h"
 
 #include <string>
+#include <vector>
 
 #include "resolucion/node_kind.h"
 
@@ -53,8 +55,12 @@ void append_end(std::string& line, const display_node& nodo) {
 }  // namespace
 
 void text_writer::node(const display_node& nodo) {
-  line_.assign(2 * static_cast<std::size_t>(nodo.nivel), ' ');
-  if (nodo.padre != 0) append_arc(line_, nodo);
+  // The subsidiary trees this node hangs in: those whose root is deeper than the node have ended.
+  while (!subtrees_.empty() && subtrees_.back() >= nodo.nivel) subtrees_.pop_back();
+  if (nodo.subsidiaria) subtrees_.push_back(nodo.nivel);
+  line_.assign(2 * (static_cast<std::size_t>(nodo.nivel) + subtrees_.size()), ' ');
+  if (nodo.subsidiaria) line_ += "[subarbol] ";
+  else if (nodo.padre != 0) append_arc(line_, nodo);
   line_ += std::to_string(nodo.numero) + ": ";
   append_goal(line_, nodo);
   append_end(line_, nodo);

@@ -1,9 +1,11 @@
 // The tree as plain text for a terminal: one node per line, indented by depth, with its arc label,
-// number, goal and end mark. Written as the nodes come.
+// number, goal and end mark. A subsidiary tree is indented one step more under its node, its root
+// marked [subarbol]. Written as the nodes come.
 #pragma once
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "resolucion/display_sink.h"
 
@@ -19,6 +21,7 @@ class text_writer final : public resolucion::display_sink {
  private:
   std::ostream& stream_;
   std::string line_;
+  std::vector<int> subtrees_;  // levels of the roots of the subsidiary trees still open
 };
 
 }  // namespace cli

@@ -87,6 +87,8 @@ std::string read_startup_file(const std::filesystem::path& fichero, informacion_
       general.editor_interno = valor;
     } else if (clave == "ciclo") {
       construccion.deteccion_ciclos = valor;
+    } else if (clave == "negacion") {
+      construccion.negacion = valor;
     } else if (clave == "max_nodos") {
       construccion.max_nodos = valor;
     } else {

@@ -35,7 +35,7 @@ struct startup_entries {
 // The entries of a start-up file; none, without a warning, when it cannot be opened.
 startup_entries read_startup_entries(const std::filesystem::path& fichero);
 
-// Applies the start-up file to the settings: idioma, editor, edInterno, ciclo, max_nodos (the memory
+// Applies the start-up file to the settings: idioma, editor, edInterno, ciclo, negacion, max_nodos (the memory
 // guard's node budget, checked by presupuesto_nodos), and the colour keys; any other key is ignored.
 // Gives the warning of read_startup_entries.
 std::string read_startup_file(const std::filesystem::path& fichero, informacion_general& general,

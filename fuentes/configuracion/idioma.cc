@@ -15,7 +15,7 @@
 namespace interfaz {
 namespace {
 
-constexpr std::array<text_entry, 152> kDefaults{{
+constexpr std::array<text_entry, 156> kDefaults{{
     {"completar", "Completar"},
     {"iniciar", "Iniciar"},
     {"cancelar", "Cancelar"},
@@ -169,6 +169,10 @@ constexpr std::array<text_entry, 152> kDefaults{{
     {"funtores_distintos", "Funtores distintos "},
     {"uso", "Uso: arbolex [PROGRAMA [OBJETIVO]]"},
     {"motivo_dibujo", "El dibujo no se ha podido trazar en este formato."},
+    {"negacion", "Negación y control"},
+    {"paso_negacion", "\\+ ~w tiene éxito: el subárbol de ~w falla finitamente"},
+    {"paso_findall", "~w: la lista de los valores de la plantilla en las hojas de éxito del subárbol, en el orden del árbol"},
+    {"negacion_con_variables", "~w tiene variables libres: la negación no liga variables y su respuesta puede no ser la lógica (floundering)"},
 }};
 
 // The entries every language file holds; the later keys may be missing from older files.

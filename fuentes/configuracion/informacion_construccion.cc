@@ -8,6 +8,7 @@ void informacion_construccion::restaurar() {
   deteccion_ciclos = deteccion_ciclos_restauracion;
   regla_busqueda = regla_busqueda_restauracion;
   regla_seleccion = regla_seleccion_restauracion;
+  negacion = negacion_restauracion;
 }
 
 void informacion_construccion::inc_nivel() {

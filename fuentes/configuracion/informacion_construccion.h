@@ -1,4 +1,4 @@
-// How the tree is built: depth limit, loop detection, search and selection rules, with their bounds,
+// How the tree is built: depth limit, loop detection, search and selection rules, negation and control, with their bounds,
 // restore values and the step operations the keys call. Names are compared as whole texts.
 #pragma once
 
@@ -13,11 +13,13 @@ struct informacion_construccion {
   static constexpr const char* deteccion_ciclos_restauracion = "no";
   static constexpr const char* regla_busqueda_restauracion = "arriba";
   static constexpr const char* regla_seleccion_restauracion = "izquierda";
+  static constexpr const char* negacion_restauracion = "si";
 
   int nivel = nivel_restauracion;
   std::string deteccion_ciclos = "no";       // si, or anything else meaning no
   std::string regla_busqueda = "arriba";     // arriba, abajo, indeterminada
   std::string regla_seleccion = "izquierda"; // izquierda, derecha, indeterminada
+  std::string negacion = "si";               // si: \+, ;, ->, findall/3... run as built-ins
   std::string max_nodos;  // the start-up file's node budget as written (presupuesto_nodos); empty: none
 
   void restaurar();
@@ -26,6 +28,7 @@ struct informacion_construccion {
   void cambio_deteccion_ciclos();
 
   bool ciclos_activados() const { return deteccion_ciclos == "si"; }
+  bool negacion_activada() const { return negacion != "no"; }
 };
 
 }  // namespace interfaz

@@ -35,6 +35,10 @@ struct informacion_visualizacion {
   std::string objetivo_mostrado = "completo";    // completo, seleccionado
   std::string alineacion_objetivos = "si";       // si, no
 
+  // Pixels per layout unit across, and from one row of the tree to the next.
+  double unidad_horizontal() const { return factor_horizontal * 7.0; }
+  double salto_fila() const { return salto_vertical * 5.0; }
+
   void restaurar();
   // With Shift held the offset moves, otherwise the spacing factor; both stop at their bounds.
   void inc_factor_o_desplazamiento_horizontal(bool shift);

@@ -34,15 +34,27 @@ void zona_dibujo::on_double_click(std::int32_t id) {
   const escena& scene = lienzoArbol.scene();
   const graphical& g = scene.at(id);
   switch (g.tag_kind) {
-    case node_text:
-      mostrar_objetivo(std::string(g.text()));
+    case node_text: {
+      std::string shown(g.text());
+      const informacion_arbol* item = recArbol.elemento(g.tag);
+      if (item && item->con_variables && item->indice >= 1 &&
+          static_cast<std::size_t>(item->indice) <= item->objetivo.size()) {
+        const std::string& negated = item->objetivo[static_cast<std::size_t>(item->indice) - 1];
+        shown += "\n\n" + interfaz::texto("negacion_con_variables", {negated}).toStdString();
+      }
+      mostrar_objetivo(shown);
       return;
+    }
     case arc_label: {
       // The label must belong to the tree in the store now (not one replaced since it was drawn).
       const informacion_arbol* item = recArbol.elemento(g.tag);
       if (!item || item->texto_objetivo.id < 0 || item->texto_objetivo.id >= scene.size()) return;
       const char* shown = scene.at(item->texto_objetivo.id).text_data;
       if (shown != item->texto_completo.data() && shown != item->texto_seleccionado.data()) return;
+      if (subsidiary_step(*item)) {
+        mostrar_objetivo(explain_subsidiary_step(*item));
+        return;
+      }
       if (const informacion_programa* clausula = recProg.elemento(item->clausula)) alg_uni_rob(*item, *clausula);
       return;
     }
@@ -55,6 +67,16 @@ void zona_dibujo::on_double_click(std::int32_t id) {
     default:
       return;
   }
+}
+
+// Why the step below a \\+ or findall/3 node was taken, in the user's language.
+std::string zona_dibujo::explain_subsidiary_step(const informacion_arbol& item) {
+  const std::string& literal = item.objetivo_padre;
+  if (literal.starts_with("\\+")) {
+    std::string negated = literal.substr(2);
+    return interfaz::texto("paso_negacion", {negated, negated}).toStdString();
+  }
+  return interfaz::texto("paso_findall", {literal}).toStdString();
 }
 
 void zona_dibujo::mostrar_objetivo(const std::string& texto) {

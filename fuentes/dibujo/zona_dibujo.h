@@ -29,6 +29,7 @@ class zona_dibujo : public tree_scene {
 
  private:
   void on_double_click(std::int32_t id);
+  static std::string explain_subsidiary_step(const informacion_arbol& item);
 
   lienzo& lienzoArbol;
   QMetaObject::Connection double_click_;

@@ -39,6 +39,7 @@ struct graphical {
   text_align align = text_align::left;   // of each line within a text's box
   arrowheads arrows = arrowheads::none;  // a line's; a connection always has one at its second end
   bool filled = false;                   // a circle's
+  bool dashed = false;                   // a line's or connection's: drawn in dashes
 
   std::string_view text() const { return {text_data, text_size}; }
   void set_text(std::string_view t) {

@@ -58,6 +58,13 @@ class informacion_arbol {
   posicion arriba_o_abajo;
   int indice;                            // position from 1 of the selected literal
   std::shared_ptr<const resolucion::branch_error> error;  // what ended an error leaf
+  bool subsidiaria = false;  // the root of a subsidiary tree (\+, findall/3): hangs by a dashed arc
+  // For such a root, its tree's frame: sides relative to the root in layout units, and the number of
+  // the tree's last node.
+  double marco_izquierda = 0.0;
+  double marco_derecha = 0.0;
+  int marco_ultimo = 0;
+  bool con_variables = false;  // a \+ step whose goal still holds variables (floundering)
 
   // Makes texto_completo and texto_seleccionado from the fields and the process's language table:
   // when the item is made, and again when the user picks another language.

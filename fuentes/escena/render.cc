@@ -1,6 +1,7 @@
 // Drawing a scene: texts line by line, boxes, circles, lines and connections with their arrowheads.
 #include "escena/render.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string_view>
@@ -23,8 +24,19 @@ void arrowhead(painter_target& target, point tail, point tip, rgb colour) {
                   colour);
 }
 
+// A dashed line is drawn as its dashes: every target draws it alike, screen, printer and files.
 void draw_line(painter_target& target, point a, point b, const graphical& g) {
-  target.line(a, b, g.pen, g.colour);
+  if (g.dashed) {
+    constexpr double dash = 6.0, gap = 4.0;
+    double length = std::hypot(b.x - a.x, b.y - a.y);
+    double ux = length > 0 ? (b.x - a.x) / length : 0.0, uy = length > 0 ? (b.y - a.y) / length : 0.0;
+    for (double from = 0.0; from < length; from += dash + gap) {
+      double to = std::min(from + dash, length);
+      target.line({a.x + ux * from, a.y + uy * from}, {a.x + ux * to, a.y + uy * to}, g.pen, g.colour);
+    }
+  } else {
+    target.line(a, b, g.pen, g.colour);
+  }
   if (g.arrows == arrowheads::second || g.arrows == arrowheads::both) arrowhead(target, a, b, g.colour);
   if (g.arrows == arrowheads::first || g.arrows == arrowheads::both) arrowhead(target, b, a, g.colour);
 }

@@ -1,6 +1,7 @@
 // A built tree into items, and where they stand.
 #include "escena/tree_items.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -72,7 +73,13 @@ void tree_items::cargar(resolucion::display_tree arbol) {
       placement = next;
       next = opuesta(next);
     }
-    const informacion_arbol& item = arbol_nuevo.insertar_ultimo(rap(nodo, colores, padre, placement));
+    informacion_arbol nuevo = rap(nodo, colores, padre, placement);
+    nuevo.subsidiaria = nodo.subsidiaria;
+    nuevo.marco_izquierda = nodo.marco_izquierda;
+    nuevo.marco_derecha = nodo.marco_derecha;
+    nuevo.marco_ultimo = nodo.marco_ultimo;
+    nuevo.con_variables = nodo.con_variables;
+    const informacion_arbol& item = arbol_nuevo.insertar_ultimo(std::move(nuevo));
     items[i] = &item;
     siguiente[i] = opuesta(placement);
   }
@@ -101,14 +108,15 @@ void tree_items::parametrizar() {
 
 void tree_items::coordenadas(informacion_arbol& item) {
   if (const informacion_arbol* padre = item.referencia_padre) {
-    item.coordenada_x = padre->coordenada_x + item.factor_multiplicativo * infoV.factor_horizontal * 7;
-    item.coordenada_y = padre->coordenada_y + infoV.salto_vertical * 5;
+    item.coordenada_x = padre->coordenada_x + item.factor_multiplicativo * infoV.unidad_horizontal();
+    item.coordenada_y = padre->coordenada_y + infoV.salto_fila();
   } else {
     item.coordenada_x = 0.0;
     item.coordenada_y = infoV.desplazamiento_vertical * 5;
   }
-  if (item.coordenada_x - 50 <= infoG.maxima_longitud_rama_izquierda)
-    infoG.maxima_longitud_rama_izquierda = item.coordenada_x - 50;
+  // A subsidiary tree's frame reaches further left than its root.
+  double left = item.coordenada_x + std::min(0.0, item.marco_izquierda * infoV.unidad_horizontal());
+  if (left - 50 <= infoG.maxima_longitud_rama_izquierda) infoG.maxima_longitud_rama_izquierda = left - 50;
 }
 
 void tree_items::maximo_ancho(const informacion_programa& item) {

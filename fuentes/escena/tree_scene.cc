@@ -3,6 +3,7 @@
 #include "escena/tree_scene.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "escena/medida_texto.h"
 
@@ -197,6 +198,7 @@ void tree_scene::imprimir_informacion(informacion_arbol& item) {
   caja_.x = X;
   caja_.y = Y;
 
+  if (item.subsidiaria) frame_subsidiary_tree(item, points);
   graphical goal = text(X, Y, *item.texto_objetivo.contenido, points, item.texto_objetivo.color, text_align::centre);
   goal.tag = item.numero_nodo;
   goal.tag_kind = node_text;
@@ -221,6 +223,7 @@ void tree_scene::imprimir_informacion(informacion_arbol& item) {
     arc.kind = graphical_kind::connection;
     arc.from = parent_id;
     arc.to = item.texto_objetivo.id;
+    arc.dashed = item.subsidiaria;
     scene_.add(arc);
   }
 
@@ -250,9 +253,56 @@ rgb tree_scene::label_colour(const informacion_arbol& item) const {
   return color(item.clausula == 0 ? infoCol.unificacion_primitiva : infoCol.unificacion);
 }
 
-// Only a step made with a program clause has a unification to show; a pruned leaf made none.
+// The frame of a subsidiary tree, drawn with its root: it shows at once where the tree will grow. It
+// is the rectangle the layout kept clear of the other nodes, widened to the texts of the tree's own
+// nodes should they reach further, and from the root's text down to its deepest node's.
+void tree_scene::frame_subsidiary_tree(const informacion_arbol& root, double points) {
+  constexpr double margin = 6.0;
+  const double D = infoG.desplazamiento;
+  double left = D + root.coordenada_x + root.marco_izquierda * infoV.unidad_horizontal();
+  double right = D + root.coordenada_x + root.marco_derecha * infoV.unidad_horizontal();
+  double top = root.coordenada_y, bottom = root.coordenada_y;
+  // The frames nested in this one, still open at node k: this one's bottom edge goes below theirs.
+  std::vector<int> nested;
+  std::size_t nesting = 0;
+  for (int k = root.numero_nodo; k <= root.marco_ultimo; ++k) {
+    const informacion_arbol* node = recArbol.elemento(k);
+    if (!node) break;
+    while (!nested.empty() && nested.back() < k) nested.pop_back();
+    if (node->subsidiaria && k != root.numero_nodo) nested.push_back(node->marco_ultimo);
+    nesting = std::max(nesting, nested.size());
+    const std::string& shown = infoV.objetivo_mostrado == "completo" ? node->texto_completo : node->texto_seleccionado;
+    text_size size = medir_texto(shown, points);
+    const double x = D + node->coordenada_x;
+    double y = node->coordenada_y;
+    if (infoV.alineacion_objetivos != "si") y += node->arriba_o_abajo == posicion::arriba ? size.h / 2 : -size.h / 2;
+    left = std::min(left, x - size.w / 2 - margin);
+    right = std::max(right, x + size.w / 2 + margin);
+    top = std::min(top, y);
+    bottom = std::max(bottom, y + size.h);
+  }
+  graphical box;
+  box.kind = graphical_kind::box;
+  box.x = left;
+  box.y = top - margin;
+  box.w = static_cast<float>(right - left);
+  box.h = static_cast<float>(bottom - top + (2 + static_cast<double>(nesting)) * margin);
+  box.colour = label_colour(root);
+  scene_.add(box);
+}
+
+// The step below a \+ or findall/3 node, taken once its subsidiary tree was decided (not the
+// subsidiary tree's own root).
+bool tree_scene::subsidiary_step(const informacion_arbol& item) {
+  return item.clausula == 0 && !item.subsidiaria && item.referencia_padre &&
+         item.tipo_nodo != resolucion::tipo_nodo::corte &&
+         (item.objetivo_padre.starts_with("\\+") || item.objetivo_padre.starts_with("findall("));
+}
+
+// A step made with a program clause has a unification to show, the step below a \+ or findall/3
+// its reason; a pruned leaf made none.
 bool tree_scene::opens_unification(const informacion_arbol& item) {
-  return item.clausula != 0 && item.tipo_nodo != resolucion::tipo_nodo::corte;
+  return (item.clausula != 0 && item.tipo_nodo != resolucion::tipo_nodo::corte) || subsidiary_step(item);
 }
 
 // The label's text, written into `out` (a buffer reused from node to node).

@@ -70,6 +70,8 @@ class tree_scene {
   enum tag_kind : std::uint8_t { node_text = 1, arc_label = 2, listing_text = 3 };
 
  protected:
+  static bool subsidiary_step(const informacion_arbol& item);
+
   // Called after each display command has changed the scene: a canvas showing it repaints.
   virtual void changed() {}
 
@@ -87,6 +89,7 @@ class tree_scene {
   void label_text(const informacion_arbol& item, std::string& out) const;
   rgb label_colour(const informacion_arbol& item) const;
   static bool opens_unification(const informacion_arbol& item);
+  void frame_subsidiary_tree(const informacion_arbol& root, double points);
   double font_points() const;
 
   escena& scene_;

@@ -26,11 +26,13 @@ construccion::construccion(myapp& app, informacion_construccion& infoC)
       regla_de_busqueda_(new eleccion(
           "regla_de_busqueda",
           {{"arriba", "arriba"}, {"abajo", "abajo"}, {"indeterminada", "indeterminada"}},
-          infoC.regla_busqueda, this)) {
+          infoC.regla_busqueda, this)),
+      negacion_(new eleccion("negacion", {{"si", "si"}, {"no", "no"}}, infoC.negacion, this)) {
   add_item(nivel_);
   add_item(deteccion_de_ciclos_);
   add_item(regla_de_seleccion_);
   add_item(regla_de_busqueda_);
+  add_item(negacion_);
   add_button("completar", [this] { completar(false); });
   add_button("iniciar", [this] { completar(true); });
   add_button("cancelar", [this] { reject(); });
@@ -41,6 +43,7 @@ void construccion::guardar() {
   infoC_.deteccion_ciclos = deteccion_de_ciclos_->valor();
   infoC_.regla_seleccion = regla_de_seleccion_->valor();
   infoC_.regla_busqueda = regla_de_busqueda_->valor();
+  infoC_.negacion = negacion_->valor();
 }
 
 void construccion::completar(bool solo_raiz) {

@@ -33,6 +33,7 @@ class construccion : public dialogo {
   eleccion* deteccion_de_ciclos_;
   eleccion* regla_de_seleccion_;
   eleccion* regla_de_busqueda_;
+  eleccion* negacion_;
 };
 
 }  // namespace interfaz

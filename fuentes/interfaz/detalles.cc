@@ -21,6 +21,7 @@ detalles::detalles(myapp& app) : dialogo(&app, "detalles") {
       {"deteccion_de_ciclos", texto_si_no(c.deteccion_ciclos)},
       {"regla_de_busqueda", texto_regla_busqueda(c.regla_busqueda)},
       {"regla_de_seleccion", texto_regla_seleccion(c.regla_seleccion)},
+      {"negacion", texto_si_no(c.negacion)},
   };
   auto* formulario = new QFormLayout;
   for (const auto& [clave, valor] : filas) {

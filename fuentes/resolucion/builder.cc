@@ -8,6 +8,7 @@
 #include "prolog/order.h"
 #include "prolog/writer.h"
 #include "resolucion/builtins.h"
+#include "resolucion/control.h"
 #include "resolucion/loops.h"
 #include "resolucion/umg.h"
 
@@ -34,32 +35,6 @@ bool first_arguments_clash(term literal, term head) {
   if (prolog::is_compound(a) != prolog::is_compound(h)) return true;
   if (prolog::is_compound(a)) return a->name != h->name || a->arity != h->arity;
   return !prolog::identical(a, h);
-}
-
-// The positions of the `!` literals of a list.
-std::vector<std::uint32_t> cut_positions(std::span<const term> literals) {
-  std::vector<std::uint32_t> positions;
-  for (std::size_t i = 0; i < literals.size(); ++i)
-    if (prolog::is_atom(literals[i], prolog::atoms::cut)) positions.push_back(static_cast<std::uint32_t>(i));
-  return positions;
-}
-
-// The literals of call's goal: a conjunction taken apart at every level, left to right, as call/1
-// runs it. Walked with a work stack: conjunctions may nest deeply.
-std::vector<term> call_literals(term goal) {
-  std::vector<term> literals;
-  std::vector<term> pending{goal};
-  while (!pending.empty()) {
-    term g = pending.back();
-    pending.pop_back();
-    if (prolog::is_compound(g, prolog::atoms::comma, 2)) {
-      pending.push_back(g->arg(1));
-      pending.push_back(g->arg(0));
-    } else {
-      literals.push_back(g);
-    }
-  }
-  return literals;
 }
 
 // The first variable of `t`, depth first and left to right; nullptr when it is ground.
@@ -95,6 +70,54 @@ struct clause_match {
   substitution unifier;
 };
 
+// The program's clauses indexed by name and arity; shared by the main tree and its subsidiary trees.
+struct program_index {
+  explicit program_index(const programa& program) {
+    infos.reserve(program.size());
+    for (const auto& clause : program) {
+      clause_info info{&clause, {}, {}, {}};
+      if (clause.tiene_corte) info.cuts = cut_positions(clause.cuerpo);
+      for (const auto& n : clause.nombres) info.vars.push_back(n.var);
+      infos.push_back(std::move(info));
+      // A head that is a variable unifies with any literal: such clauses are tried for every one.
+      int index = static_cast<int>(infos.size()) - 1;
+      if (prolog::is_var(clause.cabeza)) any_literal.push_back(index);
+      else by_functor[functor_key(clause.cabeza)].push_back(index);
+    }
+  }
+
+  std::vector<clause_info> infos;
+  std::unordered_map<std::uint64_t, std::vector<int>> by_functor;
+  std::vector<int> any_literal;  // clauses whose head is a variable
+};
+
+// What a subsidiary tree decided: its success leaves in tree order, and whether it is complete (no
+// depth-limit, loop or error leaf).
+struct tree_outcome {
+  std::vector<int> successes;
+  bool complete = true;
+};
+
+// The literals a control construct puts in place of the selected one, with the cuts among them and
+// the nodes those cuts return to.
+struct inserted_goals {
+  std::vector<term> literals;
+  std::vector<cut_barrier> cuts;
+
+  // The goal's conjuncts; a cut they hold returns to `owner`.
+  void add(term goal, int owner) {
+    for (term literal : goal_literals(goal)) {
+      if (holds_transparent_cut(literal)) cuts.push_back({static_cast<std::uint32_t>(literals.size()), owner});
+      literals.push_back(literal);
+    }
+  }
+  // The commit of an if-then-else chosen at node `owner`.
+  void commit(int owner) {
+    cuts.push_back({static_cast<std::uint32_t>(literals.size()), owner});
+    literals.push_back(prolog::atom_term(commit_atom()));
+  }
+};
+
 // Saturating product, so that a huge budget never wraps to a small one.
 std::size_t times(std::size_t a, std::size_t b) {
   if (a != 0 && b > std::numeric_limits<std::size_t>::max() / a) return std::numeric_limits<std::size_t>::max();
@@ -103,24 +126,16 @@ std::size_t times(std::size_t a, std::size_t b) {
 
 class builder {
  public:
-  builder(const build_request& request, sld_build& build)
+  // The builder of the main tree, or of a subsidiary tree hanging from the branch `path`.
+  builder(const build_request& request, sld_build& build, program_index& index, std::vector<int> path)
       : request_(request),
         build_(build),
+        index_(index),
         limits_(limits_of(request)),
         loops_(build.goal_vars, request.deteccion_ciclos, build.arena),
-        path_(levels(request), 0),
+        path_(std::move(path)),
         pruned_(levels(request)) {
-    infos_.reserve(build.program.size());
-    for (const auto& clause : build.program) {
-      clause_info info{&clause, {}, {}, {}};
-      if (clause.tiene_corte) info.cuts = cut_positions(clause.cuerpo);
-      for (const auto& n : clause.nombres) info.vars.push_back(n.var);
-      infos_.push_back(std::move(info));
-      // A head that is a variable unifies with any literal: such clauses are tried for every one.
-      int index = static_cast<int>(infos_.size()) - 1;
-      if (prolog::is_var(clause.cabeza)) any_literal_.push_back(index);
-      else by_functor_[functor_key(clause.cabeza)].push_back(index);
-    }
+    path_.resize(levels(request), 0);
   }
 
   void run() {
@@ -137,7 +152,6 @@ class builder {
     process(root, 1);
   }
 
- private:
   static std::size_t levels(const build_request& request) {
     return static_cast<std::size_t>(std::max(request.nivel, 0)) + 2;
   }
@@ -146,6 +160,8 @@ class builder {
     return build_.arena.bytes_used() + build_.pool.bytes_used() + build_.nodes.bytes_used();
   }
 
+  // The builder's main tree has its own members; subsidiary trees are built by another builder.
+ private:
   const node_store& nodes() const { return build_.nodes; }
 
   std::optional<loop_found> loop_visit(int n, bool test) {
@@ -157,6 +173,9 @@ class builder {
 
   void end(int n, end_mark mark, int marca = 0, loop_kind kind = loop_kind::ninguno) {
     sld_node& node = build_.nodes[n - 1];
+    // A depth-limit leaf with an empty goal is a success reached at the limit.
+    if (mark == end_mark::exito || (mark == end_mark::tope && node.goals.empty())) outcome_.successes.push_back(n);
+    if (mark == end_mark::tope || mark == end_mark::ciclo || mark == end_mark::error) outcome_.complete = false;
     node.fin = mark;
     node.marca_nodo = marca;
     node.clase = kind;
@@ -219,7 +238,7 @@ class builder {
       return error_leaf(n, p, {prolog::error_kind::instantiation, "", ""}, selected);
 
     std::vector<sld_node> children;
-    builtin kind = classify(selected);
+    builtin kind = classify(selected, request_.negacion);
     switch (kind) {
       case builtin::test:
       case builtin::is:
@@ -246,6 +265,36 @@ class builder {
       case builtin::cut:
         children.push_back(cut_child(n, node, p, selected, child_level));
         break;
+      case builtin::succeed:
+        children.push_back(builtin_child(n, node, p, selected, {}, child_level));
+        break;
+      case builtin::fail:
+        break;
+      case builtin::conjunction:
+      case builtin::disjunction:
+      case builtin::if_then:
+        control_children(n, node, p, selected, kind, child_level, children);
+        break;
+      case builtin::negation:
+      case builtin::findall: {
+        term goal = selected->arg(kind == builtin::negation ? 0 : 1);
+        if (prolog::is_var(goal)) return error_leaf(n, p, {prolog::error_kind::instantiation, "", ""}, goal);
+        term tmpl = kind == builtin::findall ? selected->arg(0) : nullptr;
+        tree_outcome sub = subsidiary(n, node, selected, goal, tmpl, child_level);
+        // \+ G fails as soon as G has a success, whatever else its tree holds.
+        if (kind == builtin::negation && !sub.successes.empty()) break;
+        if (!sub.complete) {
+          end(n, end_mark::tope);
+          build_.nodes[n - 1].seleccionado = p;
+          return;
+        }
+        if (kind == builtin::negation) {
+          children.push_back(builtin_child(n, node, p, selected, {}, child_level));
+        } else if (auto unifier = umg(selected->arg(2), solutions(sub, node.rc.size()), build_.arena)) {
+          children.push_back(builtin_child(n, node, p, selected, *unifier, child_level));
+        }
+        break;
+      }
       case builtin::none:
         clause_children(n, node, p, selected, child_level, children);
         break;
@@ -272,12 +321,12 @@ class builder {
   }
 
   // The child's cut barriers: the node's, moved past `inserted` literals put at `at` of the rest,
-  // whose own cuts (`inserted_cuts`) belong to node n.
-  std::span<const cut_barrier> moved_barriers(int n, const sld_node& node, int p, std::size_t at, std::size_t inserted,
-                                              std::span<const std::uint32_t> inserted_cuts) {
+  // whose own cuts are `inserted_cuts`.
+  std::span<const cut_barrier> moved_barriers(const sld_node& node, int p, std::size_t at, std::size_t inserted,
+                                              std::span<const cut_barrier> inserted_cuts) {
     if (node.cortes.empty() && inserted_cuts.empty()) return {};
     barriers_.clear();
-    child_barriers(node.cortes, static_cast<std::size_t>(p - 1), at, inserted, inserted_cuts, n, barriers_);
+    child_barriers(node.cortes, static_cast<std::size_t>(p - 1), at, inserted, inserted_cuts, barriers_);
     return build_.pool.copy(std::span<const cut_barrier>(barriers_));
   }
 
@@ -303,20 +352,102 @@ class builder {
     sld_node child = simple_child(n, node, selected, goals, step_kind::prim, 0, level);
     child.unifier = build_.pool.copy(std::span<const binding>(unifier));
     child.rc = applied_rc(node, apply);
-    child.cortes = moved_barriers(n, node, p, 0, 0, {});
+    child.cortes = moved_barriers(node, p, 0, 0, {});
     return child;
   }
 
   // call(G): G's literals in front of the rest. call is opaque to cut: the cuts of G return to the
   // node of the call step only.
   sld_node call_child(int n, const sld_node& node, int p, term selected, int level) {
-    std::vector<term> goals = call_literals(selected->arg(0));
-    std::vector<std::uint32_t> cuts = cut_positions(goals);
-    std::size_t inserted = goals.size();
-    append_rest(goals, node.goals, p, nullptr);
+    inserted_goals call;
+    call.add(selected->arg(0), n);
+    return inserted_child(n, node, p, selected, call, 0, level);
+  }
+
+  // A child whose goals are the node's with `inserted` put at position `at` of the rest.
+  sld_node inserted_child(int n, const sld_node& node, int p, term selected, const inserted_goals& inserted,
+                          std::size_t at, int level) {
+    // `at` counts positions in the rest; append_rest counts them in the node's goals.
+    std::size_t split = at < static_cast<std::size_t>(p - 1) ? at : at + 1;
+    std::vector<term> goals;
+    append_rest(goals, node.goals, p, nullptr, 0, split);
+    goals.insert(goals.end(), inserted.literals.begin(), inserted.literals.end());
+    append_rest(goals, node.goals, p, nullptr, split);
     sld_node child = simple_child(n, node, selected, goals, step_kind::prim, 0, level);
-    child.cortes = moved_barriers(n, node, p, 0, inserted, cuts);
+    child.cortes = moved_barriers(node, p, at, inserted.literals.size(), inserted.cuts);
     return child;
+  }
+
+  // Conjunction, disjunction and if-then-else: their parts in place of the literal. They let a `!`
+  // through to the clause they belong to, except in the condition of an if-then-else, where it is
+  // local, like the commit that follows the condition.
+  void control_children(int n, const sld_node& node, int p, term selected, builtin kind, int level,
+                        std::vector<sld_node>& children) {
+    int outer = barrier_of(node.cortes, static_cast<std::size_t>(p - 1), n);
+    auto add = [&](const inserted_goals& parts) {
+      children.push_back(inserted_child(n, node, p, selected, parts, static_cast<std::size_t>(p - 1), level));
+    };
+    auto if_then = [&](term condition, term then) {
+      inserted_goals first;
+      first.add(condition, n);
+      first.commit(n);
+      first.add(then, outer);
+      add(first);
+    };
+    term left = selected->arg(0);
+    if (kind == builtin::conjunction) {
+      inserted_goals parts;
+      parts.add(selected, outer);
+      return add(parts);
+    }
+    if (kind == builtin::if_then) return if_then(left, selected->arg(1));
+    // A disjunction: its branches in the order written, whatever the search rule.
+    inserted_goals otherwise;
+    otherwise.add(selected->arg(1), outer);
+    if (prolog::is_compound(left, commit_atom(), 2)) {
+      if_then(left->arg(0), left->arg(1));
+    } else {
+      inserted_goals either;
+      either.add(left, outer);
+      add(either);
+    }
+    add(otherwise);
+  }
+
+  // Builds the subsidiary tree of `goal` hanging from node n (\+ and findall/3): the same settings,
+  // its nodes numbered on from the main tree's as they are made, its cuts local. With `tmpl`, every
+  // node carries the template's value after the answer's, for findall to collect.
+  tree_outcome subsidiary(int n, const sld_node& node, term selected, term goal, term tmpl, int level) {
+    builder sub(request_, build_, index_, path_);
+    std::vector<term> goals = goal_literals(goal);
+    sld_node root = simple_child(n, node, selected, goals, step_kind::prim, 0, level);
+    root.subsidiaria = true;
+    if (tmpl) {
+      std::vector<term> rc(node.rc.begin(), node.rc.end());
+      rc.push_back(tmpl);
+      root.rc = build_.pool.copy(std::span<const term>(rc));
+    }
+    int self = static_cast<int>(build_.nodes.size()) + 1;
+    barriers_.clear();
+    for (std::uint32_t c : cut_positions(goals)) barriers_.push_back({c, self});
+    root.cortes = build_.pool.copy(std::span<const cut_barrier>(barriers_));
+    sub.process(root, level + 1);
+    return std::move(sub.outcome_);
+  }
+
+  // The list findall/3 makes: the template's value at each success leaf, copied with fresh variables.
+  term solutions(const tree_outcome& sub, std::size_t template_at) {
+    term list = prolog::atom_term(prolog::atoms::nil);
+    var_map fresh;
+    for (auto it = sub.successes.rbegin(); it != sub.successes.rend(); ++it) {
+      term value = build_.nodes[*it - 1].rc[template_at];
+      fresh.clear();
+      for_each_var(value, [&](term v) {
+        if (!fresh.find(v)) fresh.set(v, build_.arena.variable());
+      });
+      list = build_.arena.compound(prolog::atoms::dot, {replace_vars(value, fresh, build_.arena), list});
+    }
+    return list;
   }
 
   // The cut step: every alternative still waiting between the cut's barrier and this node is pruned.
@@ -326,7 +457,7 @@ class builder {
     std::vector<term> goals;
     append_rest(goals, node.goals, p, nullptr);
     sld_node child = simple_child(n, node, selected, goals, step_kind::ac, barrier, level);
-    child.cortes = moved_barriers(n, node, p, 0, 0, {});
+    child.cortes = moved_barriers(node, p, 0, 0, {});
     return child;
   }
 
@@ -355,11 +486,11 @@ class builder {
   // The indices of the clauses whose heads may unify with `selected`, in program order: those of its
   // name and arity, and those whose head is a variable.
   std::span<const int> candidates(term selected) {
-    auto bucket = by_functor_.find(functor_key(selected));
-    if (bucket == by_functor_.end()) return any_literal_;
-    if (any_literal_.empty()) return bucket->second;
+    auto bucket = index_.by_functor.find(functor_key(selected));
+    if (bucket == index_.by_functor.end()) return index_.any_literal;
+    if (index_.any_literal.empty()) return bucket->second;
     merged_.clear();
-    std::merge(bucket->second.begin(), bucket->second.end(), any_literal_.begin(), any_literal_.end(),
+    std::merge(bucket->second.begin(), bucket->second.end(), index_.any_literal.begin(), index_.any_literal.end(),
                std::back_inserter(merged_));
     return merged_;
   }
@@ -372,7 +503,7 @@ class builder {
       programa copy = renombrar_programa(level, build_.program, build_.arena);
       for (std::size_t i = 0; i < copy.size(); ++i) {
         if (!umg_literal(selected, copy[i].cabeza, build_.arena)) continue;
-        clause_match m{&infos_[i], {}, {}, *umg_literal(copy[i].cabeza, selected, build_.arena)};
+        clause_match m{&index_.infos[i], {}, {}, *umg_literal(copy[i].cabeza, selected, build_.arena)};
         applier apply(m.unifier);
         for (term literal : copy[i].cuerpo) m.body.push_back(apply(literal, build_.arena));
         for (const auto& n : copy[i].nombres) m.fresh.push_back(n.var);
@@ -386,7 +517,7 @@ class builder {
     var_map fresh;
     var_map body_map;
     for (int index : candidates(selected)) {
-      clause_info& info = infos_[index];
+      clause_info& info = index_.infos[index];
       if (first_arguments_clash(selected, info.clause->cabeza)) continue;
       auto unifier = umg(info.clause->cabeza, selected, build_.arena);
       if (!unifier) continue;
@@ -471,7 +602,9 @@ class builder {
       child.selected_parent = selected;
       child.names = limpiar_nv(node, m, level, selected, goals, rc);
       child.rc = rc;
-      child.cortes = moved_barriers(n, node, p, static_cast<std::size_t>(p - 1), m.body.size(), m.info->cuts);
+      body_cuts_.clear();
+      for (std::uint32_t c : m.info->cuts) body_cuts_.push_back({c, n});
+      child.cortes = moved_barriers(node, p, static_cast<std::size_t>(p - 1), m.body.size(), body_cuts_);
       child.parent = n;
       child.level = level;
       child.paso = step_kind::cl;
@@ -486,12 +619,12 @@ class builder {
   loop_detector loops_;
   std::vector<int> path_;  // path_[l]: number of the node at level l on the current branch
   prune_marks pruned_;
-  std::vector<clause_info> infos_;
-  std::unordered_map<std::uint64_t, std::vector<int>> by_functor_;
-  std::vector<int> any_literal_;  // clauses whose head is a variable
+  program_index& index_;
+  tree_outcome outcome_;  // what this builder's tree decided, for the node it hangs from
   std::vector<int> merged_;
   std::vector<term> occurring_;
   std::vector<cut_barrier> barriers_;
+  std::vector<cut_barrier> body_cuts_;
 };
 
 }  // namespace
@@ -504,7 +637,8 @@ build_limits limits_of(const build_request& request) {
 void build_tree(const build_request& request, sld_build& build) {
   build.goal_vars.clear();
   for (const auto& n : build.goal.nombres) build.goal_vars.push_back(n.var);
-  builder(request, build).run();
+  program_index index(build.program);
+  builder(request, build, index, {}).run();
 }
 
 std::optional<failure_message> resolver(const build_request& request, sld_build& build) {

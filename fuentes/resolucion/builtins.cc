@@ -8,6 +8,7 @@
 #include "prolog/type_tests.h"
 #include "prolog/univ.h"
 #include "prolog/variant.h"
+#include "resolucion/control.h"
 #include "resolucion/umg.h"
 
 namespace resolucion {
@@ -66,6 +67,15 @@ const std::unordered_map<std::uint64_t, form>& forms() {
     add("writeln", 1, {builtin::writeln});
     add("nl", 0, {builtin::nl});
     add("!", 0, {builtin::cut});
+    add("true", 0, {builtin::succeed});
+    add("fail", 0, {builtin::fail});
+    add("false", 0, {builtin::fail});
+    add(",", 2, {builtin::conjunction});
+    add(";", 2, {builtin::disjunction});
+    add("->", 2, {builtin::if_then});
+    add("->", 0, {builtin::cut});  // the commit marker of if-then-else
+    add("\\+", 1, {builtin::negation});
+    add("findall", 3, {builtin::findall});
     return t;
   }();
   return table;
@@ -100,9 +110,11 @@ prolog::result<bool> run_test(const form& f, term literal, prolog::term_arena& a
 
 }  // namespace
 
-builtin classify(term literal) {
+builtin classify(term literal, bool control) {
   const form* f = find_form(literal);
-  return f ? f->kind : builtin::none;
+  if (!f) return builtin::none;
+  bool construct = f->kind >= builtin::succeed || prolog::is_atom(literal, commit_atom());
+  return construct && !control ? builtin::none : f->kind;
 }
 
 prolog::result<std::optional<substitution>> run_builtin(builtin kind, term literal,

@@ -6,7 +6,7 @@
 namespace resolucion {
 
 void child_barriers(std::span<const cut_barrier> parent, std::size_t selected, std::size_t at,
-                    std::size_t inserted, std::span<const std::uint32_t> inserted_cuts, int owner,
+                    std::size_t inserted, std::span<const cut_barrier> inserted_cuts,
                     std::vector<cut_barrier>& out) {
   // Positions in the rest (the goals without the selected literal), then shifted past the insertion.
   auto moved = [&](std::uint32_t position) {
@@ -16,7 +16,8 @@ void child_barriers(std::span<const cut_barrier> parent, std::size_t selected, s
   std::size_t i = 0;
   for (; i < parent.size() && moved(parent[i].position) < at; ++i)
     if (parent[i].position != selected) out.push_back({moved(parent[i].position), parent[i].node});
-  for (std::uint32_t cut : inserted_cuts) out.push_back({static_cast<std::uint32_t>(at + cut), owner});
+  for (const cut_barrier& cut : inserted_cuts)
+    out.push_back({static_cast<std::uint32_t>(at + cut.position), cut.node});
   for (; i < parent.size(); ++i)
     if (parent[i].position != selected) out.push_back({moved(parent[i].position), parent[i].node});
 }

@@ -19,10 +19,10 @@ struct cut_barrier {
 
 // The barriers of a child's goal list, appended to `out` in position order. The child's goals are
 // the parent's without the literal at `selected`, with `inserted` literals put at position `at` of
-// that rest (a clause body in the literal's place, call's goal in front); the `!` among the inserted
-// literals are at `inserted_cuts` (positions within them) and belong to `owner`.
+// that rest (a clause body in the literal's place, call's goal in front); the cuts among the inserted
+// literals are `inserted_cuts`, with positions within them and the nodes they return to.
 void child_barriers(std::span<const cut_barrier> parent, std::size_t selected, std::size_t at,
-                    std::size_t inserted, std::span<const std::uint32_t> inserted_cuts, int owner,
+                    std::size_t inserted, std::span<const cut_barrier> inserted_cuts,
                     std::vector<cut_barrier>& out);
 
 // The node the `!` at `position` cuts back to. A `!` that no clause body, goal or call wrote there

@@ -44,6 +44,18 @@ struct display_node {
   loop_kind clase = loop_kind::ninguno;
   int padre = 0;                 // parent's number, 0 for the root
   std::vector<int> hijos;        // children's numbers, in order (fin == hijos)
+  // The root of the subsidiary tree of a \+ or findall/3 step, 0 when none. Its nodes are numbered
+  // as the builder made them: right after this node, before this node's children, like a first child.
+  int subarbol = 0;
+  // The node's step is a \+ whose goal still holds variables ("floundering"): drawn as Prolog runs it.
+  bool con_variables = false;
+  // This node is the root of its parent's subsidiary tree, not one of its children. Its tree is drawn
+  // in a frame: sides relative to this node in layout units, and its nodes, numbered from this one
+  // to marco_ultimo.
+  bool subsidiaria = false;
+  double marco_izquierda = 0.0;
+  double marco_derecha = 0.0;
+  int marco_ultimo = 0;
   std::shared_ptr<const branch_error> error;  // fin == error
 };
 

@@ -1,9 +1,11 @@
 #include "resolucion/hbvs.h"
 
+#include <algorithm>
 #include <cctype>
 #include <optional>
 
 #include "prolog/reader.h"
+#include "resolucion/control.h"
 #include "resolucion/substitution.h"
 
 namespace resolucion {
@@ -95,9 +97,7 @@ std::vector<term> lista_cuerpo(term body) {
 }
 
 bool contiene_corte(std::span<const term> literals) {
-  for (term l : literals)
-    if (prolog::is_atom(l, prolog::atoms::cut)) return true;
-  return false;
+  return std::any_of(literals.begin(), literals.end(), holds_transparent_cut);
 }
 
 hbv tokenizar_termino(int numero, term t, prolog::variable_names names) {

@@ -18,7 +18,7 @@ struct hbv {
   prolog::term cabeza = nullptr;  // the whole term for anything that is not Head :- Body
   std::vector<prolog::term> cuerpo;
   prolog::variable_names nombres;  // read names and generated names
-  bool tiene_corte = false;        // `!` is one of the body's literals
+  bool tiene_corte = false;        // a body literal may cut the clause (contiene_corte)
 };
 using programa = std::vector<hbv>;
 
@@ -56,6 +56,8 @@ void examinar_nombre_variables(prolog::variable_names& names);
 // The literals of a conjunction: only the right-hand spine is flattened.
 std::vector<prolog::term> lista_cuerpo(prolog::term body);
 
+// True when one of the literals may cut its clause: a `!`, also inside a conjunction, disjunction
+// or if-then-else (see holds_transparent_cut).
 bool contiene_corte(std::span<const prolog::term> literals);
 
 hbv tokenizar_termino(int numero, prolog::term t, prolog::variable_names names);

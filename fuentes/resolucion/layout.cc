@@ -74,6 +74,13 @@ void fitlist(workspace& w) {
 }  // namespace
 
 std::vector<double> design(std::span<const int> parent) {
+  std::vector<frame_box> none;
+  return design(parent, {}, none);
+}
+
+std::vector<double> design(std::span<const int> parent, std::span<const std::size_t> framed,
+                           std::vector<frame_box>& frames) {
+  frames.clear();
   const std::size_t n = parent.size();
   std::vector<double> offset(n, 0.0);
   if (n == 0) return offset;
@@ -102,8 +109,21 @@ std::vector<double> design(std::span<const int> parent) {
     }
     // The children's extents are no longer needed once their parent holds the merge.
     for (std::size_t c = first_child[i]; c < first_child[i + 1]; ++c) extent().swap(extents[child[c]]);
+    if (!framed.empty() && framed.back() == i) {
+      framed = framed.subspan(0, framed.size() - 1);
+      double left = 0.0, right = 0.0;
+      for (const bounds& b : own) {
+        left = std::min(left, b.left);
+        right = std::max(right, b.right);
+      }
+      left -= frame_margin;
+      right += frame_margin;
+      for (bounds& b : own) b = {left, right};
+      frames.push_back({i, left, right});
+    }
     extents[i] = std::move(own);
   }
+  std::reverse(frames.begin(), frames.end());
   return offset;
 }
 

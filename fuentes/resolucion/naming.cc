@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "prolog/type_tests.h"
 #include "prolog/writer.h"
 
 namespace resolucion {
@@ -70,8 +71,9 @@ std::shared_ptr<const branch_error> branch_error_of(const leaf_error& leaf, cons
   return std::make_shared<const branch_error>(std::move(e));
 }
 
-bool has_children(const sld_build& build, std::size_t index) {
-  return index + 1 < build.nodes.size() && build.nodes[index + 1].parent == static_cast<int>(index) + 1;
+prolog::atom negation_atom() {
+  static const prolog::atom negation = prolog::atom::intern("\\+");
+  return negation;
 }
 
 }  // namespace
@@ -121,15 +123,20 @@ std::vector<display_clause> sustituir_variables_hbv(const programa& program) {
 
 tree_summary resumen(const sld_build& build) {
   tree_summary summary;
+  // A subsidiary tree's root hangs from its node without being one of its children.
+  std::vector<bool> has_children(build.nodes.size(), false);
+  for (std::size_t i = 1; i < build.nodes.size(); ++i)
+    if (!build.nodes[i].subsidiaria) has_children[static_cast<std::size_t>(build.nodes[i].parent) - 1] = true;
   for (std::size_t i = 0; i < build.nodes.size(); ++i) {
     const sld_node& node = build.nodes[i];
-    contar(summary, tipo_de(node.fin, has_children(build, i), node.goals.empty()), node.level);
+    contar(summary, tipo_de(node.fin, has_children[i], node.goals.empty()), node.level);
   }
   summary.budget_exhausted = build.budget_exhausted;
   return summary;
 }
 
-void sustituir_variables_sld(const sld_build& build, std::span<const double> offsets, display_sink& sink,
+void sustituir_variables_sld(const sld_build& build, std::span<const double> offsets,
+                             std::span<const dibujo::frame_box> frames, display_sink& sink,
                              bool reuse_parent_texts) {
   const std::size_t count = build.nodes.size();
   // Subtree sizes, from the last node back, give each node's children: the first is the next node,
@@ -193,8 +200,27 @@ void sustituir_variables_sld(const sld_build& build, std::span<const double> off
     }
     d.clase = node.clase;
     d.padre = node.parent;
+    d.subsidiaria = node.subsidiaria;
+    d.marco_izquierda = d.marco_derecha = 0.0;
+    d.marco_ultimo = 0;
+    if (!frames.empty() && frames.front().node == i) {
+      d.marco_izquierda = frames.front().left;
+      d.marco_derecha = frames.front().right;
+      d.marco_ultimo = d.numero + subtree[i] - 1;
+      frames = frames.subspan(1);
+    }
+    // The subsidiary tree, made before the node's children, is numbered like a first child.
+    std::size_t c = i + 1;
+    d.subarbol = 0;
+    d.con_variables = false;
+    if (c < count && build.nodes[c].subsidiaria && build.nodes[c].parent == d.numero) {
+      d.subarbol = static_cast<int>(c) + 1;
+      d.con_variables = prolog::is_compound(build.nodes[c].selected_parent, negation_atom(), 1) &&
+                        !prolog::is_ground(build.nodes[c].selected_parent);
+      c += static_cast<std::size_t>(subtree[c]);
+    }
     d.hijos.clear();
-    for (std::size_t c = i + 1; c < i + static_cast<std::size_t>(subtree[i]); c += static_cast<std::size_t>(subtree[c]))
+    for (; c < i + static_cast<std::size_t>(subtree[i]); c += static_cast<std::size_t>(subtree[c]))
       d.hijos.push_back(static_cast<int>(c) + 1);
     sink.node(d);
   }

@@ -12,6 +12,7 @@
 #include "resolucion/display_sink.h"
 #include "resolucion/display_tree.h"
 #include "resolucion/hbvs.h"
+#include "resolucion/layout.h"
 #include "resolucion/substitution.h"
 
 namespace resolucion {
@@ -35,9 +36,10 @@ std::vector<display_clause> sustituir_variables_hbv(const programa& program);
 tree_summary resumen(const sld_build& build);
 
 // Every node of the build with its texts, handed to `sink` one at a time in pre-order; `offsets` come
-// from the layout, one per node. Only the texts of the current branch are kept meanwhile. With
+// from the layout, one per node, and so do the `frames` of the subsidiary trees, in pre-order. Only the texts of the current branch are kept meanwhile. With
 // `reuse_parent_texts`, texts that must equal a parent's are copied instead of written again.
-void sustituir_variables_sld(const sld_build& build, std::span<const double> offsets, display_sink& sink,
+void sustituir_variables_sld(const sld_build& build, std::span<const double> offsets,
+                             std::span<const dibujo::frame_box> frames, display_sink& sink,
                              bool reuse_parent_texts = true);
 
 }  // namespace resolucion

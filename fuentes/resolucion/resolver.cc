@@ -6,9 +6,11 @@
 
 namespace resolucion {
 
-built_tree::built_tree(std::unique_ptr<sld_build> build, std::vector<double> offsets, bool reuse_parent_texts)
+built_tree::built_tree(std::unique_ptr<sld_build> build, std::vector<double> offsets,
+                       std::vector<dibujo::frame_box> frames, bool reuse_parent_texts)
     : build_(std::move(build)),
       offsets_(std::move(offsets)),
+      frames_(std::move(frames)),
       reuse_parent_texts_(reuse_parent_texts),
       summary_(resumen(*build_)) {}
 built_tree::built_tree(built_tree&&) noexcept = default;
@@ -17,7 +19,7 @@ built_tree::~built_tree() = default;
 
 void built_tree::hand_over(display_sink& sink) const {
   sink.begin(sustituir_variables_hbv(build_->program), summary_);
-  sustituir_variables_sld(*build_, offsets_, sink, reuse_parent_texts_);
+  sustituir_variables_sld(*build_, offsets_, frames_, sink, reuse_parent_texts_);
 }
 
 const std::vector<printed_text>& built_tree::salida() const { return build_->salida; }
@@ -28,9 +30,14 @@ std::variant<built_tree, failure_message> build_and_lay_out(const build_request&
 
   std::vector<int> parents;
   parents.reserve(build->nodes.size());
-  for (std::size_t i = 0; i < build->nodes.size(); ++i) parents.push_back(build->nodes[i].parent - 1);
-  std::vector<double> offsets = dibujo::design(parents);
-  return built_tree(std::move(build), std::move(offsets), !request.literal_oracles);
+  std::vector<std::size_t> framed;  // the roots of the subsidiary trees
+  for (std::size_t i = 0; i < build->nodes.size(); ++i) {
+    parents.push_back(build->nodes[i].parent - 1);
+    if (build->nodes[i].subsidiaria) framed.push_back(i);
+  }
+  std::vector<dibujo::frame_box> frames;
+  std::vector<double> offsets = dibujo::design(parents, framed, frames);
+  return built_tree(std::move(build), std::move(offsets), std::move(frames), !request.literal_oracles);
 }
 
 result_of_build resolver_xpce(const build_request& request) {

@@ -15,6 +15,7 @@
 #include "resolucion/display_sink.h"
 #include "resolucion/display_tree.h"
 #include "resolucion/failure.h"
+#include "resolucion/layout.h"
 
 namespace resolucion {
 
@@ -51,6 +52,9 @@ struct build_request {
   busqueda regla_busqueda = busqueda::arriba;
   seleccion regla_seleccion = seleccion::izquierda;
   bool deteccion_ciclos = false;
+  // Negation as failure and the control constructs (true, fail, ',', ';', '->', \+, findall/3) run as
+  // built-ins; off, they are ordinary literals.
+  bool negacion = true;
   prolog::random_source& random;  // random rules draw from it; never reset by a build
 
   // The memory guard's node budget (see default_max_bytes); unset: the default byte limit only.
@@ -69,7 +73,8 @@ struct sld_build;
 // A tree built and laid out, whose texts are written only as its nodes are handed over.
 class built_tree {
  public:
-  built_tree(std::unique_ptr<sld_build> build, std::vector<double> offsets, bool reuse_parent_texts);
+  built_tree(std::unique_ptr<sld_build> build, std::vector<double> offsets,
+             std::vector<dibujo::frame_box> frames, bool reuse_parent_texts);
   built_tree(built_tree&&) noexcept;
   built_tree& operator=(built_tree&&) noexcept;
   ~built_tree();
@@ -85,6 +90,7 @@ class built_tree {
  private:
   std::unique_ptr<sld_build> build_;
   std::vector<double> offsets_;
+  std::vector<dibujo::frame_box> frames_;  // of the subsidiary trees
   bool reuse_parent_texts_;
   tree_summary summary_;
 };

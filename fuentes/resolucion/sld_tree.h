@@ -36,6 +36,7 @@ struct sld_node {
   end_mark fin = end_mark::hijos;
   int marca_nodo = 0;  // ciclo: the earlier node; corte: the cut's barrier; error: index in the errors from 1
   loop_kind clase = loop_kind::ninguno;
+  bool subsidiaria = false;  // the root of a subsidiary tree (\+, findall/3) hanging from `parent`
 };
 
 // Node n is at index n - 1; nodes never move while the tree grows.

@@ -185,6 +185,43 @@ TEST_F(CliRun, CutAndLoopMarks) {
   EXPECT_EQ(expanded["arbol"]["hijos"][1]["tipo"].str(), "nodo");
 }
 
+TEST_F(CliRun, SubsidiaryTreesHangFromTheirNodes) {
+  // Text: under its node, marked [subarbol] and indented two more blanks per tree it hangs in.
+  EXPECT_EQ(run({fixture("negacion"), fixture("negacion_objetivo")}).out,
+            "1: p;findall(X,e(X),L)\n"
+            "  [prim {}] 2: p\n"
+            "    [cl 1 {}] 3: \\+q  fallo\n"
+            "        [subarbol] 4: q\n"
+            "          [cl 2 {}] 5: \\+r\n"
+            "              [subarbol] 6: r\n"
+            "                [cl 3 {}] 7: fail  fallo\n"
+            "            [prim {}] 8: \u25a1  exito {X/X,L/L}\n"
+            "  [prim {}] 9: findall(X,e(X),L)\n"
+            "      [subarbol] 10: e(X)\n"
+            "        [cl 4 {X/1}] 11: \u25a1  exito {X/1,L/L}\n"
+            "        [cl 5 {X/2}] 12: \u25a1  exito {X/2,L/L}\n"
+            "    [prim {L/[1,2]}] 13: \u25a1  exito {X/X,L/[1,2]}\n");
+  // JSON: the node's "subarbol", then its children or end mark.
+  const json doc = run_json({fixture("negacion"), fixture("negacion_objetivo")});
+  const json& negated = doc["arbol"]["hijos"][0]["hijos"][0];
+  EXPECT_EQ(negated["tipo"].str(), "fallo");
+  EXPECT_EQ(negated["subarbol"]["numero"], json{4.0});
+  EXPECT_EQ(negated["subarbol"]["hijos"][0]["subarbol"]["hijos"][0]["tipo"].str(), "fallo");
+  EXPECT_EQ(negated["subarbol"]["hijos"][0]["hijos"][0]["tipo"].str(), "exito");
+  const json& findall = doc["arbol"]["hijos"][1];
+  EXPECT_EQ(findall["subarbol"]["hijos"][1]["numero"], json{12.0});
+  EXPECT_EQ(findall["hijos"][0]["sustitucion"].str(), "{L/[1,2]}");
+  // Undecided at the depth limit: the end mark follows the subsidiary tree, at every nesting.
+  const json undecided = run_json({"-n", "4", fixture("indecisa"), fixture("indecisa_objetivo")});
+  const json& outer = undecided["arbol"]["hijos"][0];
+  EXPECT_EQ(outer["fin"].str(), "tope");
+  EXPECT_EQ(outer["subarbol"]["hijos"][0]["fin"].str(), "tope");
+  EXPECT_EQ(outer["subarbol"]["hijos"][0]["subarbol"]["numero"], json{5.0});
+  // Switched off, the constructs are ordinary literals without clauses.
+  EXPECT_EQ(run({"--negation", "no", fixture("negacion"), fixture("negacion_objetivo")}).out,
+            "1: p;findall(X,e(X),L)  fallo\n");
+}
+
 TEST_F(CliRun, RulesAndAliasesAndSeeds) {
   const auto tree = [&](std::vector<std::string> args) {
     args.push_back(fixture("tres"));

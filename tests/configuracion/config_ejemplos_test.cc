@@ -58,6 +58,7 @@ TEST(Examples, ShippedOnesBuildAndDescribeThemselves) {
       {"programa", 1},      {"aritmetica", 1},        {"concatenar", 3},
       {"inversion_ingenua", 1}, {"maximo_corte", 1},  {"permutaciones", 6},
       {"pertenencia", 3},   {"recursion_izquierda", 2}, {"regla_seleccion", 1},
+      {"negacion", 2},  // one in the subsidiary tree of aprobado(ana), one in the main tree
   };
   const auto listed = list_examples(fs::path(ARBOLEX_SOURCE_DIR) / carpeta_ejemplos, "en");
   EXPECT_EQ(listed.size(), successes.size());

@@ -278,7 +278,7 @@ TEST(ShellDialogos, DetailsShowsTheTreeAndTheRules) {
   const QStringList esperado = {
       QString::fromStdString(app->infoG().programa), QString::fromStdString(app->infoG().objetivo),
       QString::number(shell_test::nodos_ejemplo), "Completo",
-      QString::number(shell_test::profundidad_ejemplo), "Si", "Arriba-abajo", "Drcha-Izqda"};
+      QString::number(shell_test::profundidad_ejemplo), "Si", "Arriba-abajo", "Drcha-Izqda", "Si"};
   EXPECT_EQ(dialogo.valores(), esperado);
   EXPECT_EQ(dialogo.windowTitle(), "Details (*)");  // from the language file
 }

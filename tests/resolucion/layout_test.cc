@@ -265,6 +265,38 @@ TEST_F(GeneratedTrees, SameLevelNodesAreAtLeastOneUnitApart) {
   }
 }
 
+// Framed subtrees (nested ones too): on every level a frame spans, its own nodes stand at least the
+// margin inside it and every other node at least one unit outside it.
+TEST_F(GeneratedTrees, FramesHoldTheirSubtreeAndKeepOtherNodesClear) {
+  for (const auto& parent : trees) {
+    std::vector<std::size_t> framed;
+    for (std::size_t i = 1; i < parent.size(); ++i)
+      if (i % 5 == 3) framed.push_back(i);
+    std::vector<dibujo::frame_box> frames;
+    const auto x = absolute(parent, dibujo::design(parent, framed, frames));
+    ASSERT_EQ(frames.size(), framed.size());
+    const auto level = levels(parent);
+    std::vector<std::size_t> end(parent.size());  // one past each subtree's last node, in pre-order
+    for (std::size_t i = parent.size(); i-- > 0;) {
+      end[i] = std::max(end[i], i + 1);
+      if (i > 0) end[parent[i]] = std::max(end[parent[i]], end[i]);
+    }
+    for (const auto& f : frames) {
+      const double left = x[f.node] + f.left, right = x[f.node] + f.right;
+      int deepest = level[f.node];
+      for (std::size_t k = f.node; k < end[f.node]; ++k) {
+        deepest = std::max(deepest, level[k]);
+        EXPECT_GE(x[k] - left, dibujo::frame_margin - 1e-9);
+        EXPECT_GE(right - x[k], dibujo::frame_margin - 1e-9);
+      }
+      for (std::size_t k = 0; k < parent.size(); ++k) {
+        if ((k >= f.node && k < end[f.node]) || level[k] < level[f.node] || level[k] > deepest) continue;
+        EXPECT_TRUE(x[k] <= left - 1.0 + 1e-9 || x[k] >= right + 1.0 - 1e-9) << "node " << k << " in frame " << f.node;
+      }
+    }
+  }
+}
+
 TEST_F(GeneratedTrees, ParentsAreCentredOverFirstAndLastChild) {
   for (const auto& parent : trees) {
     const auto offset = layout(parent);

@@ -18,22 +18,24 @@ TEST(CutBarriers, MoveWithTheGoalsAroundTheSelectedLiteral) {
   struct step_case {
     const char* name;
     std::size_t selected, at, inserted;
-    std::vector<std::uint32_t> inserted_cuts;
+    std::vector<cut_barrier> inserted_cuts;
     std::vector<std::pair<std::uint32_t, int>> expected;
   };
   const step_case cases[] = {
       // b replaced by a body "x, !, y": a, !, x, !, y, !, c.
-      {"clause body in place", 2, 2, 3, {1}, {{1, 3}, {3, 9}, {5, 5}}},
+      {"clause body in place", 2, 2, 3, {{1, 9}}, {{1, 3}, {3, 9}, {5, 5}}},
       // a replaced by an empty body: the cuts move one place to the left.
       {"fact", 0, 0, 0, {}, {{0, 3}, {2, 5}}},
       // The first cut executed: it leaves the list, the other stays where it now is.
       {"cut step", 1, 1, 0, {}, {{2, 5}}},
       // call((!, z)) selected in place of c: its goals go in front of all others.
-      {"call", 4, 0, 2, {0}, {{0, 9}, {3, 3}, {5, 5}}},
+      {"call", 4, 0, 2, {{0, 9}}, {{0, 9}, {3, 3}, {5, 5}}},
+      // An if-then-else in place of b: condition cut and commit local (9), then-cut to the clause (3).
+      {"if-then-else", 2, 2, 4, {{0, 9}, {1, 9}, {3, 3}}, {{1, 3}, {2, 9}, {3, 9}, {5, 3}, {6, 5}}},
   };
   for (const auto& c : cases) {
     std::vector<cut_barrier> out;
-    child_barriers(parent, c.selected, c.at, c.inserted, c.inserted_cuts, 9, out);
+    child_barriers(parent, c.selected, c.at, c.inserted, c.inserted_cuts, out);
     EXPECT_EQ(pairs(out), c.expected) << c.name;
   }
   // A `!` the list does not name cuts back to the node that selects it.

@@ -43,6 +43,7 @@ struct settings {
   seleccion regla_seleccion = seleccion::izquierda;
   bool deteccion_ciclos = false;
   bool literal_oracles = false;
+  bool negacion = true;
   std::uint64_t seed = 1;
 };
 
@@ -62,6 +63,7 @@ inline build_output build(const std::string& program, const std::string& goal, c
   request.regla_seleccion = s.regla_seleccion;
   request.deteccion_ciclos = s.deteccion_ciclos;
   request.literal_oracles = s.literal_oracles;
+  request.negacion = s.negacion;
   result_of_build result = resolver_xpce(request);
   std::string printed;
   if (const auto* tree = std::get_if<display_tree>(&result))
@@ -118,6 +120,14 @@ inline const display_tree& tree_of(const build_output& out) {
 inline display_tree tree_of(build_output&& out) {
   const display_tree& tree = tree_of(out);
   return tree;
+}
+
+// For every node, whether it belongs to the main tree rather than to a subsidiary tree (\+, findall).
+inline std::vector<bool> in_main_tree(const display_tree& tree) {
+  std::vector<bool> main(tree.nodes.size(), true);
+  for (const auto& n : tree.nodes)
+    if (n.padre) main[static_cast<std::size_t>(n.numero) - 1] = main[static_cast<std::size_t>(n.padre) - 1] && !n.subsidiaria;
+  return main;
 }
 
 // The end marks in pre-order, compactly: "nodo fallo exito ...".

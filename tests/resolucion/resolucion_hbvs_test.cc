@@ -37,12 +37,32 @@ TEST(Hbvs, ProgramRecords) {
   EXPECT_TRUE(first.tiene_corte);
 
   EXPECT_EQ(program[1].cuerpo.size(), 1u);
-  EXPECT_FALSE(program[1].tiene_corte);  // a ! inside another literal does not count
+  EXPECT_TRUE(program[1].tiene_corte);  // a ! inside a disjunction cuts its clause
   EXPECT_EQ(program[2].numero, 3);
   EXPECT_EQ(a_atomico(program[2].cabeza, {}), ":-foo");
   EXPECT_TRUE(program[2].cuerpo.empty());
   EXPECT_EQ(a_atomico(program[3].cabeza, {}), "s-->t");
   EXPECT_EQ(program[4].cuerpo.size(), 2u);  // only the right-hand spine is flattened
+}
+
+// A ! reaches its clause through conjunctions, disjunctions and if-then-else, not through the opaque
+// call/1, \+ and findall/3.
+TEST(Hbvs, CutsThatReachTheClause) {
+  testing::files f;
+  f.write("c.pl",
+          "a :- p, (q ; (r, !)).\n"
+          "b :- (p -> ! ; q).\n"
+          "c :- call(!).\n"
+          "d :- \\+ !.\n"
+          "e :- findall(X, (p(X), !), _).\n"
+          "f :- (p ; q), r.\n");
+  prolog::term_arena arena;
+  auto read = leer_programa(f.path("c"), arena);
+  ASSERT_TRUE(std::holds_alternative<programa>(read));
+  std::string cutting;
+  for (const hbv& clause : std::get<programa>(read))
+    if (clause.tiene_corte) cutting += a_atomico(clause.cabeza, clause.nombres);
+  EXPECT_EQ(cutting, "ab");
 }
 
 TEST(Hbvs, GoalNames) {

@@ -1,5 +1,6 @@
 // Differential test of cut, call/1 and errors: random small programs with `!`, call/1, =, comparisons,
-// is/2 and recursion through lists. With left-most selection and top-down search, the answers of the
+// is/2 and recursion through lists, and in a second run also \+, disjunction, if-then-else and
+// findall/3. With left-most selection and top-down search, the answers of the
 // success leaves in tree order must be SWI-Prolog's answers in backtracking order, up to the first
 // error, where SWI-Prolog stops and the tree has an error leaf. Skipped when swipl is not installed.
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ namespace {
 // and e/1 (facts), so every program terminates in a few dozen steps.
 class cut_program_generator {
  public:
-  explicit cut_program_generator(std::uint64_t seed) : random_(seed) {}
+  cut_program_generator(std::uint64_t seed, bool control) : random_(seed), control_(control) {}
 
   std::string program() {
     std::string text = "e(1).\ne(2).\ne(a).\nm(X, [X|_]).\nm(X, [_|T]) :- m(X, T).\n";
@@ -87,8 +88,9 @@ class cut_program_generator {
     return ground_list();
   }
 
-  std::string simple_literal(int level, const head_shape& h) {
+  std::string simple_literal(int level, const head_shape& h, int nesting = 0) {
     static const char* comparisons[] = {"<", ">", "=<", ">=", "=:="};
+    if (control_ && nesting < 2 && pick(4) == 0) return control_literal(level, h, nesting + 1);
     switch (pick(14)) {
       case 0:
       case 1:
@@ -109,6 +111,17 @@ class cut_program_generator {
     }
   }
 
+  std::string control_literal(int level, const head_shape& h, int nesting) {
+    auto part = [&] { return simple_literal(level, h, nesting); };
+    switch (pick(5)) {
+      case 0: return "\\+ " + (pick(2) == 0 ? "e(" + value(h) + ")" : "(" + part() + ", " + part() + ")");
+      case 1: return "(" + part() + " ; " + part() + ")";
+      case 2: return "(" + part() + " -> " + part() + " ; " + part() + ")";
+      case 3: return "(" + part() + ", " + part() + " -> " + part() + ")";
+      default: return "findall(" + value(h) + ", (" + part() + "), " + value(h) + ")";
+    }
+  }
+
   std::string body_literal(int level, const head_shape& h) {
     if (pick(6) != 0) return simple_literal(level, h);
     std::string g = simple_literal(level, h);
@@ -125,6 +138,7 @@ class cut_program_generator {
   }
 
   prolog::random_source random_;
+  bool control_;
 };
 
 // For every case file pair, one block: "case", one canonical answer per line, "error" when the goal
@@ -180,20 +194,27 @@ std::string canonical_answer(const std::string& respuesta) {
 
 // The tree's answers as the script would print them; nullopt when a branch stopped at the depth limit
 // or at a loop, where the tree is no full account of the search.
+// Only the main tree's leaves are answers; an error in a subsidiary tree leaves its node undecided.
 std::optional<std::string> tree_answers(const display_tree& tree) {
   std::string out;
+  const std::vector<bool> main = testing::in_main_tree(tree);
   for (const auto& node : tree.nodes) {
     if (node.fin == end_mark::tope || node.fin == end_mark::ciclo) return std::nullopt;
+    if (!main[static_cast<std::size_t>(node.numero) - 1]) continue;
     if (node.fin == end_mark::exito) out += canonical_answer(node.respuesta) + "\n";
     if (node.fin == end_mark::error) return out + "error\n";
   }
   return out;
 }
 
-TEST(SwiplCut, SuccessLeavesGiveTheReferenceAnswersInOrder) {
-  if (!testing::swipl_available()) GTEST_SKIP() << "swipl is not installed";
-  constexpr int cases = 400;
-  cut_program_generator generate(20240611);
+struct differential_counts {
+  int compared = 0, pruned = 0, errors = 0, answers = 0, subsidiary = 0;
+};
+
+// Runs `cases` generated programs through SWI-Prolog and the builder and compares their answers.
+differential_counts compare_with_swipl(int cases, std::uint64_t seed, bool control) {
+  differential_counts counts;
+  cut_program_generator generate(seed, control);
   testing::files f;
   std::vector<std::pair<std::string, std::string>> programs;
   for (int i = 0; i < cases; ++i) {
@@ -203,14 +224,14 @@ TEST(SwiplCut, SuccessLeavesGiveTheReferenceAnswersInOrder) {
   }
   std::string script = f.write("batch.pl", batch_script);
   auto reference = testing::run_program({"swipl", script, "--", f.path(""), std::to_string(cases)});
-  ASSERT_TRUE(reference);
+  EXPECT_TRUE(reference);
+  if (!reference) return counts;
   std::istringstream blocks(*reference);
 
-  int compared = 0, pruned = 0, errors = 0, answers = 0;
   for (int i = 0; i < cases; ++i) {
     const auto& [program, goal] = programs[i];
     std::string line, expected;
-    ASSERT_TRUE(std::getline(blocks, line) && line == "case") << "block " << i << ": " << line;
+    EXPECT_TRUE(std::getline(blocks, line) && line == "case") << "block " << i << ": " << line;
     while (std::getline(blocks, line) && line != "end") expected += line + "\n";
     if (expected.ends_with("limit\n")) continue;
 
@@ -219,19 +240,37 @@ TEST(SwiplCut, SuccessLeavesGiveTheReferenceAnswersInOrder) {
     const display_tree tree = testing::tree_of(testing::build(program, goal, s));
     auto ours = tree_answers(tree);
     if (!ours) continue;
-    ++compared;
+    ++counts.compared;
     EXPECT_EQ(*ours, expected) << program << goal;
     for (const auto& node : tree.nodes) {
-      pruned += node.fin == end_mark::corte;
-      answers += node.fin == end_mark::exito;
-      errors += node.fin == end_mark::error;
+      counts.pruned += node.fin == end_mark::corte;
+      counts.answers += node.fin == end_mark::exito;
+      counts.errors += node.fin == end_mark::error;
+      counts.subsidiary += node.subarbol != 0;
     }
   }
+  return counts;
+}
+
+TEST(SwiplCut, SuccessLeavesGiveTheReferenceAnswersInOrder) {
+  if (!testing::swipl_available()) GTEST_SKIP() << "swipl is not installed";
+  constexpr int cases = 400;
+  const differential_counts counts = compare_with_swipl(cases, 20240611, false);
   // The generated cases must be mostly comparable and exercise cuts, answers and errors.
-  EXPECT_GT(compared, cases * 9 / 10);
-  EXPECT_GT(pruned, 200);
-  EXPECT_GT(answers, 300);
-  EXPECT_GT(errors, 30);
+  EXPECT_GT(counts.compared, cases * 9 / 10);
+  EXPECT_GT(counts.pruned, 200);
+  EXPECT_GT(counts.answers, 300);
+  EXPECT_GT(counts.errors, 30);
+}
+
+TEST(SwiplCut, ControlConstructsGiveTheReferenceAnswersInOrder) {
+  if (!testing::swipl_available()) GTEST_SKIP() << "swipl is not installed";
+  constexpr int cases = 400;
+  const differential_counts counts = compare_with_swipl(cases, 20261215, true);
+  EXPECT_GT(counts.compared, cases * 8 / 10);
+  EXPECT_GT(counts.pruned, 200);
+  EXPECT_GT(counts.answers, 300);
+  EXPECT_GT(counts.subsidiary, 100);
 }
 
 }  // namespace

@@ -143,7 +143,7 @@ TEST(Rules, BuiltInSteps) {
       {":- atom(1).", ""},
       {":- call(X = 1).", "2: X=1 | {} | {X/X} | call(X=1) | 1:1 prim | nodo"},
       {":- nl.", "2:  | {} | {} | nl | 1:1 prim | exito"},
-      {":- true.", ""},  // no built-in rule: only program clauses
+      {":- true.", "2:  | {} | {} | true | 1:1 prim | exito"},
   };
   for (const auto& c : cases) {
     const auto& tree = tree_of(build("", c.goal));

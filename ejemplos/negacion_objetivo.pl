@@ -1,0 +1,1 @@
+:- alumno(X), \+ aprobado(X).

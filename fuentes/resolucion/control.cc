@@ -1,0 +1,67 @@
+// Conjunctions taken apart, transparent cuts found, the commit marker of if-then-else.
+#include "resolucion/control.h"
+
+namespace resolucion {
+
+using prolog::term;
+
+prolog::atom commit_atom() {
+  static const prolog::atom arrow = prolog::atom::intern("->");
+  return arrow;
+}
+
+std::vector<term> goal_literals(term goal) {
+  std::vector<term> literals;
+  std::vector<term> pending{goal};
+  while (!pending.empty()) {
+    term g = pending.back();
+    pending.pop_back();
+    if (prolog::is_compound(g, prolog::atoms::comma, 2)) {
+      pending.push_back(g->arg(1));
+      pending.push_back(g->arg(0));
+    } else {
+      literals.push_back(g);
+    }
+  }
+  return literals;
+}
+
+namespace {
+
+bool is_cut_or_commit(term t) {
+  return prolog::is_atom(t, prolog::atoms::cut) || prolog::is_atom(t, commit_atom());
+}
+
+// A conjunction, disjunction or if-then-else: the constructs a `!` passes through to its clause.
+bool is_transparent(term t) {
+  static const prolog::atom semicolon = prolog::atom::intern(";");
+  return prolog::is_compound(t, prolog::atoms::comma, 2) || prolog::is_compound(t, semicolon, 2) ||
+         prolog::is_compound(t, commit_atom(), 2);
+}
+
+}  // namespace
+
+bool holds_transparent_cut(term literal) {
+  // Most literals are neither: decided without a work stack, since every node's goals are tested.
+  if (!is_transparent(literal)) return is_cut_or_commit(literal);
+  std::vector<term> pending{literal};
+  while (!pending.empty()) {
+    term g = pending.back();
+    pending.pop_back();
+    if (is_cut_or_commit(g)) return true;
+    if (is_transparent(g)) {
+      pending.push_back(g->arg(0));
+      pending.push_back(g->arg(1));
+    }
+  }
+  return false;
+}
+
+std::vector<std::uint32_t> cut_positions(std::span<const term> literals) {
+  std::vector<std::uint32_t> positions;
+  for (std::size_t i = 0; i < literals.size(); ++i)
+    if (holds_transparent_cut(literals[i])) positions.push_back(static_cast<std::uint32_t>(i));
+  return positions;
+}
+
+}  // namespace resolucion
