@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "configuracion/textos_nodo.h"
+#include "escena/etiqueta_arco.h"
 #include "escena/medida_texto.h"
+#include "escena/text_layout.h"
 #include "resolucion/node_kind.h"
 
 namespace dibujo {
@@ -98,12 +100,48 @@ void tree_items::cargar(resolucion::display_tree arbol) {
 }
 
 void tree_items::parametrizar() {
+  if (infoV.ajusta_textos()) {
+    colocar_textos();
+    return;
+  }
+  infoG.filas.clear();
   infoG.maxima_longitud_rama_izquierda = 0.0;
   infoG.maximo_ancho_programa = 0.0;
   recArbol.aplicar([this](informacion_arbol& item) { coordenadas(item); });
   recProg.aplicar([this](const informacion_programa& item) { maximo_ancho(item); });
   infoG.desplazamiento = std::abs(infoG.maxima_longitud_rama_izquierda) + infoG.maximo_ancho_programa +
                          infoV.desplazamiento_horizontal * 10;
+}
+
+void tree_items::colocar_textos() {
+  const auto n = static_cast<std::size_t>(recArbol.longitud());
+  std::vector<int> parent(n, -1);
+  std::vector<text_measure> measures(n);
+  std::vector<std::size_t> framed;  // the roots of the subsidiary trees
+  std::string label;
+  std::size_t i = 0;
+  recArbol.aplicar([&](const informacion_arbol& item) {
+    if (item.referencia_padre) parent[i] = item.referencia_padre->numero_nodo - 1;
+    const std::string& shown = infoV.objetivo_mostrado == "completo" ? item.texto_completo : item.texto_seleccionado;
+    const text_size size = medir_texto(shown, infoV.fuente);
+    etiqueta_arco(item.campos_etiqueta(), infoV.etiqueta_arcos, label);
+    measures[i] = {size.w, size.h, line_width(label, infoV.fuente)};
+    if (item.subsidiaria) framed.push_back(i);
+    ++i;
+  });
+  const text_placement placed = place_texts(parent, measures, framed, infoV);
+  i = 0;
+  recArbol.aplicar([&](informacion_arbol& item) {
+    item.coordenada_x = placed.x[i];
+    item.coordenada_y = placed.top(i);
+    ++i;
+  });
+  infoG.filas.clear();
+  for (const text_row& row : placed.rows) infoG.filas.push_back({row.top, row.bottom});
+  infoG.maximo_ancho_programa = 0.0;
+  recProg.aplicar([this](const informacion_programa& item) { maximo_ancho(item); });
+  infoG.maxima_longitud_rama_izquierda = std::min(0.0, placed.leftmost - listing_clearance);
+  infoG.desplazamiento = tree_displacement(placed.leftmost, infoG.maximo_ancho_programa, infoV);
 }
 
 void tree_items::coordenadas(informacion_arbol& item) {
