@@ -28,10 +28,9 @@ text_placement place_texts(std::span<const int> parent, std::span<const text_mea
   }
 
   std::vector<frame_box> frames;
-  const std::vector<double> offset =
-      design_boxes(parent, widths, {static_cast<double>(v.factor_horizontal), frame_margin_pixels}, framed, frames);
-  p.x.assign(n, 0.0);
-  for (std::size_t i = 1; i < n; ++i) p.x[i] = p.x[static_cast<std::size_t>(parent[i])] + offset[i];
+  // Offsets become positions in place: pre-order places every parent before its children.
+  p.x = design_boxes(parent, widths, {static_cast<double>(v.factor_horizontal), frame_margin_pixels}, framed, frames);
+  for (std::size_t i = 1; i < n; ++i) p.x[i] += p.x[static_cast<std::size_t>(parent[i])];
   for (std::size_t i = 0; i < n; ++i)
     p.leftmost = std::min(p.leftmost, p.x[i] - std::max(widths[i].node, widths[i].label) / 2);
   for (const frame_box& f : frames) p.leftmost = std::min(p.leftmost, p.x[f.node] + f.left);
