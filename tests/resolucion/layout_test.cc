@@ -331,30 +331,35 @@ TEST(Layout, IdenticalSubtreesAreDrawnIdentically) {
   for (std::size_t i = pool.size() - 12; i < pool.size(); ++i) forest += pool[i] + pool[i / 2];
   forest += ")";
   const auto parent = parse_tree(forest);
-  const auto offset = layout(parent);
   const auto children = children_of(parent);
-
-  // Shape of every subtree and the offsets inside it, in pre-order.
-  std::map<std::string, std::vector<double>> seen;
-  std::function<std::string(int, std::vector<double>&)> describe = [&](int node, std::vector<double>& inside) {
-    std::string shape = children[node].empty() ? "." : "(";
-    for (int c : children[node]) {
-      inside.push_back(offset[c]);
-      shape += describe(c, inside);
+  // As boxes too, each as wide as its node's children make it, so that equal shapes have equal widths.
+  std::vector<dibujo::box_widths> widths(parent.size());
+  for (std::size_t i = 0; i < parent.size(); ++i)
+    widths[i] = {7.0 * static_cast<double>(1 + children[i].size()), 5.0 * static_cast<double>(3 - children[i].size() % 3)};
+  std::vector<dibujo::frame_box> frames;
+  for (const auto& offset : {layout(parent), dibujo::design_boxes(parent, widths, {2.0, 1.0}, {}, frames)}) {
+    // Shape of every subtree and the offsets inside it, in pre-order.
+    std::map<std::string, std::vector<double>> seen;
+    std::function<std::string(int, std::vector<double>&)> describe = [&](int node, std::vector<double>& inside) {
+      std::string shape = children[node].empty() ? "." : "(";
+      for (int c : children[node]) {
+        inside.push_back(offset[c]);
+        shape += describe(c, inside);
+      }
+      return children[node].empty() ? shape : shape + ")";
+    };
+    int repeats = 0;
+    for (std::size_t i = 0; i < parent.size(); ++i) {
+      std::vector<double> inside;
+      const std::string shape = describe(static_cast<int>(i), inside);
+      auto [it, fresh] = seen.emplace(shape, inside);
+      if (!fresh && !inside.empty()) {
+        ++repeats;
+        EXPECT_EQ(it->second, inside) << shape;
+      }
     }
-    return children[node].empty() ? shape : shape + ")";
-  };
-  int repeats = 0;
-  for (std::size_t i = 0; i < parent.size(); ++i) {
-    std::vector<double> inside;
-    const std::string shape = describe(static_cast<int>(i), inside);
-    auto [it, fresh] = seen.emplace(shape, inside);
-    if (!fresh && !inside.empty()) {
-      ++repeats;
-      EXPECT_EQ(it->second, inside) << shape;
-    }
+    EXPECT_GT(repeats, 10);
   }
-  EXPECT_GT(repeats, 10);
 }
 
 // ---- Nodes and labels as boxes -----------------------------------------------------------------------
