@@ -17,6 +17,7 @@
 #include "dibujo/ejecucion.h"
 #include "dibujo/lienzo.h"
 #include "dibujo/zona_dibujo.h"
+#include "resolucion/layout.h"
 #include "resolucion/resolver.h"
 
 namespace {
@@ -52,7 +53,7 @@ void write_program(const std::filesystem::path& dir, int branching) {
 struct figures {
   long nodes = 0;
   double core = 0, convert = 0, draw = 0, first_frame = 0, redraw = 0, paint_mean = 0, paint_max = 0, mb_per_node = 0;
-  double core_cpu = 0, layout_points = 0, layout_texts = 0;  // CPU ms
+  double core_cpu = 0, layout_points = 0, layout_texts = 0, kennedy_points = 0;  // CPU ms
 };
 
 figures run(const std::filesystem::path& dir, int depth) {
@@ -127,6 +128,14 @@ figures run(const std::filesystem::path& dir, int depth) {
     }
     (infoV.ajusta_textos() ? f.layout_texts : f.layout_points) = best;
   }
+  // By points the offsets come with the build: its own Kennedy pass on the same tree, for comparison.
+  std::vector<int> parent;
+  recArbol.aplicar([&](const dibujo::informacion_arbol& item) {
+    parent.push_back(item.referencia_padre ? item.referencia_padre->numero_nodo - 1 : -1);
+  });
+  const double before_kennedy = cpu_ms();
+  const std::vector<double> offsets = dibujo::design(parent);
+  f.kennedy_points = cpu_ms() - before_kennedy;
   return f;
 }
 
@@ -156,10 +165,11 @@ int main(int argc, char** argv) {
                 "", f.draw / f.core, f.convert / f.core, f.redraw / f.core, f.paint_mean / 16.7, f.paint_max / 16.7);
     const double layout_per_node = f.layout_texts * 1000.0 / static_cast<double>(f.nodes);
     if (layout_reference == 0) layout_reference = layout_per_node;
-    std::printf("%9s layout (CPU): points %.0f ms, fitted to the texts %.0f ms, the core's build %.0f ms; as a "
-                "share of the build %.3f and %.3f; fitted per node, relative to the smallest tree, %.2f\n",
-                "", f.layout_points, f.layout_texts, f.core_cpu, f.layout_points / f.core_cpu,
-                f.layout_texts / f.core_cpu, layout_per_node / layout_reference);
+    std::printf("%9s layout (CPU): points %.0f ms (the build's own pass by points %.0f ms), fitted to the texts "
+                "%.0f ms, the core's build %.0f ms; as a share of the build %.3f (%.3f) and %.3f; fitted per node, "
+                "relative to the smallest tree, %.2f\n",
+                "", f.layout_points, f.kennedy_points, f.layout_texts, f.core_cpu, f.layout_points / f.core_cpu,
+                f.kennedy_points / f.core_cpu, f.layout_texts / f.core_cpu, layout_per_node / layout_reference);
   }
   std::filesystem::remove_all(dir);
   return 0;

@@ -98,32 +98,39 @@ std::vector<double> lay_out(std::span<const int> parent, const form& shape, std:
   std::vector<double> offset(n, 0.0);
   if (n == 0) return offset;
 
-  // Children of every node, in order, as ranges of one array (pre-order keeps siblings sorted).
-  std::vector<std::size_t> first_child(n + 1, 0);
-  for (std::size_t i = 1; i < n; ++i) ++first_child[static_cast<std::size_t>(parent[i]) + 1];
-  for (std::size_t i = 0; i < n; ++i) first_child[i + 1] += first_child[i];
-  std::vector<std::size_t> child(n > 0 ? n - 1 : 0);
-  std::vector<std::size_t> filled(first_child.begin(), first_child.end() - 1);
-  for (std::size_t i = 1; i < n; ++i) child[filled[static_cast<std::size_t>(parent[i])]++] = i;
+  std::vector<std::size_t> children(n, 0);  // how many each node has
+  for (std::size_t i = 1; i < n; ++i) ++children[static_cast<std::size_t>(parent[i])];
 
+  // In reverse pre-order the subtrees finished and not yet merged into their parent form a stack, and a
+  // node's children are its top entries, the first child topmost: only the open extents are kept, in
+  // few places, and those merged are reused.
   const std::size_t head = shape.head_rows();
-  std::vector<extent> extents(n);
+  std::vector<extent> stack;
+  std::vector<std::size_t> roots;  // the node of each stack entry
+  std::vector<extent> spare;
   workspace w;
-  extent own;
   for (std::size_t i = n; i-- > 0;) {
+    const std::size_t k = children[i];
     w.children.clear();
-    for (std::size_t c = first_child[i]; c < first_child[i + 1]; ++c)
-      w.children.push_back(&extents[child[c]]);
+    for (std::size_t c = 0; c < k; ++c) w.children.push_back(&stack[stack.size() - 1 - c]);
     fitlist(w, shape.gap);
 
     // The node's own rows, then the merge of its children's extents as placed.
+    extent own;
+    if (!spare.empty()) {
+      own = std::move(spare.back());
+      spare.pop_back();
+    }
     shape.head(i, own);
-    for (std::size_t c = 0; c < w.children.size(); ++c) {
-      offset[child[first_child[i] + c]] = w.placements[c];
+    for (std::size_t c = 0; c < k; ++c) {
+      offset[roots[roots.size() - 1 - c]] = w.placements[c];
       merge_right(own, *w.children[c], w.placements[c], head);
     }
-    // The children's extents are no longer needed once their parent holds the merge.
-    for (std::size_t c = first_child[i]; c < first_child[i + 1]; ++c) extent().swap(extents[child[c]]);
+    for (std::size_t c = 0; c < k; ++c) {
+      spare.push_back(std::move(stack.back()));
+      stack.pop_back();
+      roots.pop_back();
+    }
     if (!framed.empty() && framed.back() == i) {
       framed = framed.subspan(0, framed.size() - 1);
       // The label above the framed node stands outside the frame.
@@ -139,8 +146,8 @@ std::vector<double> lay_out(std::span<const int> parent, const form& shape, std:
       if (!shape.widths.empty()) own.push_back({left, right});
       frames.push_back({i, left, right});
     }
-    extents[i] = std::move(own);
-    own = extent();
+    stack.push_back(std::move(own));
+    roots.push_back(i);
   }
   std::reverse(frames.begin(), frames.end());
   return offset;
