@@ -24,11 +24,10 @@ void node_boxes::begin(const std::vector<resolucion::display_clause>& programa, 
 void node_boxes::node(const resolucion::display_node& nodo) {
   parent_.push_back(nodo.padre - 1);
   const dibujo::text_size size = dibujo::medir_texto(node_text(nodo), v_.fuente);
-  std::string label;
   dibujo::etiqueta_arco({resolucion::tipo_de(nodo), resolucion::corte_de(nodo), nodo.objetivo_padre,
                          nodo.paso == resolucion::step_kind::cl ? nodo.paso_numero : 0, nodo.sustitucion},
-                        v_.etiqueta_arcos, label);
-  measures_.push_back({size.w, size.h, dibujo::line_width(label, v_.fuente)});
+                        v_.etiqueta_arcos, label_);
+  measures_.push_back({size.w, size.h, dibujo::line_width(label_, v_.fuente)});
   if (nodo.subsidiaria) framed_.push_back(static_cast<std::size_t>(nodo.numero - 1));
 }
 

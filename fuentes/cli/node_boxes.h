@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "configuracion/informacion_visualizacion.h"
@@ -35,6 +36,7 @@ class node_boxes final : public resolucion::display_sink {
   std::vector<dibujo::text_measure> measures_;
   std::vector<std::size_t> framed_;
   double program_width_ = 0.0;
+  std::string label_;  // reused from node to node
   dibujo::text_placement placed_;
   double displacement_ = 0.0;
 };
