@@ -126,7 +126,7 @@ figures run(const std::filesystem::path& dir, int depth) {
       const double t = cpu_ms() - before_layout;
       best = i == 0 ? t : std::min(best, t);
     }
-    (infoV.ajusta_textos() ? f.layout_texts : f.layout_points) = best;
+    (infoV.fits_texts() ? f.layout_texts : f.layout_points) = best;
   }
   // By points the offsets come with the build: its own Kennedy pass on the same tree, for comparison.
   std::vector<int> parent;

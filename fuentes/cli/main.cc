@@ -205,7 +205,7 @@ int run(const cli::cli_options& options) {
 
   // The boxes need the whole tree laid out first: one pass measures the texts, the writing pass reads them.
   std::optional<cli::node_boxes> boxes;
-  if (options.formato == cli::output_format::json && visualizacion.ajusta_textos()) {
+  if (options.formato == cli::output_format::json && visualizacion.fits_texts()) {
     boxes.emplace(visualizacion);
     tree(*boxes);
     boxes->place();

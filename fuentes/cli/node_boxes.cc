@@ -5,7 +5,7 @@
 #include <string>
 
 #include "cli/json_output.h"
-#include "escena/etiqueta_arco.h"
+#include "escena/arc_label.h"
 #include "escena/informacion_programa.h"
 #include "escena/medida_texto.h"
 #include "resolucion/node_kind.h"
@@ -24,7 +24,7 @@ void node_boxes::begin(const std::vector<resolucion::display_clause>& programa, 
 void node_boxes::node(const resolucion::display_node& nodo) {
   parent_.push_back(nodo.padre - 1);
   const dibujo::text_size size = dibujo::medir_texto(node_text(nodo), v_.fuente);
-  dibujo::etiqueta_arco({resolucion::tipo_de(nodo), resolucion::corte_de(nodo), nodo.objetivo_padre,
+  dibujo::arc_label_text({resolucion::tipo_de(nodo), resolucion::corte_de(nodo), nodo.objetivo_padre,
                          nodo.paso == resolucion::step_kind::cl ? nodo.paso_numero : 0, nodo.sustitucion},
                         v_.etiqueta_arcos, label_);
   measures_.push_back({size.w, size.h, dibujo::line_width(label_, v_.fuente)});

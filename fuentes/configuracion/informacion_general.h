@@ -22,11 +22,11 @@ struct informacion_general {
   double desplazamiento = 0.0;
   // With the layout that knows the texts, each level's row of node texts, root first: its top and the
   // bottom of its tallest text, where the arcs to the next level start slanting.
-  struct fila_textos {
-    double arriba = 0.0;
-    double abajo = 0.0;
+  struct row_of_texts {
+    double top = 0.0;
+    double bottom = 0.0;
   };
-  std::vector<fila_textos> filas;
+  std::vector<row_of_texts> text_rows;
 
   bool editor_chico() const { return editor_interno == "chico"; }
 };

@@ -41,7 +41,7 @@ struct informacion_visualizacion {
   // Pixels per layout unit across, and from one row of the tree to the next.
   double unidad_horizontal() const { return factor_horizontal * 7.0; }
   double salto_fila() const { return salto_vertical * 5.0; }
-  bool ajusta_textos() const { return ajuste_textos == "si"; }
+  bool fits_texts() const { return ajuste_textos == "si"; }
 
   void restaurar();
   // With Shift held the offset moves, otherwise the spacing factor; both stop at their bounds.

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "escena/colores.h"
-#include "escena/etiqueta_arco.h"
+#include "escena/arc_label.h"
 #include "resolucion/display_tree.h"
 #include "resolucion/node_kind.h"
 
@@ -72,7 +72,7 @@ class informacion_arbol {
   void poner_textos();
 
   // What the label of the arc entering this node is made from.
-  arc_label_fields campos_etiqueta() const {
+  arc_label_fields label_fields() const {
     return {tipo_nodo, corte, objetivo_padre, clausula, sustitucion};
   }
 };

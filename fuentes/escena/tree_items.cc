@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "configuracion/textos_nodo.h"
-#include "escena/etiqueta_arco.h"
+#include "escena/arc_label.h"
 #include "escena/medida_texto.h"
 #include "escena/text_layout.h"
 #include "resolucion/node_kind.h"
@@ -100,11 +100,11 @@ void tree_items::cargar(resolucion::display_tree arbol) {
 }
 
 void tree_items::parametrizar() {
-  if (infoV.ajusta_textos()) {
-    colocar_textos();
+  if (infoV.fits_texts()) {
+    place_by_texts();
     return;
   }
-  infoG.filas.clear();
+  infoG.text_rows.clear();
   infoG.maxima_longitud_rama_izquierda = 0.0;
   infoG.maximo_ancho_programa = 0.0;
   recArbol.aplicar([this](informacion_arbol& item) { coordenadas(item); });
@@ -113,7 +113,7 @@ void tree_items::parametrizar() {
                          infoV.desplazamiento_horizontal * 10;
 }
 
-void tree_items::colocar_textos() {
+void tree_items::place_by_texts() {
   const auto n = static_cast<std::size_t>(recArbol.longitud());
   std::vector<int> parent(n, -1);
   std::vector<text_measure> measures(n);
@@ -124,7 +124,7 @@ void tree_items::colocar_textos() {
     if (item.referencia_padre) parent[i] = item.referencia_padre->numero_nodo - 1;
     const std::string& shown = infoV.objetivo_mostrado == "completo" ? item.texto_completo : item.texto_seleccionado;
     const text_size size = medir_texto(shown, infoV.fuente);
-    etiqueta_arco(item.campos_etiqueta(), infoV.etiqueta_arcos, label);
+    arc_label_text(item.label_fields(), infoV.etiqueta_arcos, label);
     measures[i] = {size.w, size.h, line_width(label, infoV.fuente)};
     if (item.subsidiaria) framed.push_back(i);
     ++i;
@@ -136,8 +136,8 @@ void tree_items::colocar_textos() {
     item.coordenada_y = placed.top(i);
     ++i;
   });
-  infoG.filas.clear();
-  for (const text_row& row : placed.rows) infoG.filas.push_back({row.top, row.bottom});
+  infoG.text_rows.clear();
+  for (const text_row& row : placed.rows) infoG.text_rows.push_back({row.top, row.bottom});
   infoG.maximo_ancho_programa = 0.0;
   recProg.aplicar([this](const informacion_programa& item) { maximo_ancho(item); });
   infoG.maxima_longitud_rama_izquierda = std::min(0.0, placed.leftmost - listing_clearance);

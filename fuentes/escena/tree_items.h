@@ -35,7 +35,7 @@ class tree_items {
   void parametrizar();
 
   // The coordinates of every item laid out as the boxes of its texts and of its arc label.
-  void colocar_textos();
+  void place_by_texts();
 
   // The coordinates of one tree item; its parent's must be computed already.
   void coordenadas(informacion_arbol& item);

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "escena/etiqueta_arco.h"
+#include "escena/arc_label.h"
 #include "escena/medida_texto.h"
 #include "escena/text_layout.h"
 
@@ -195,7 +195,7 @@ void tree_scene::imprimir_informacion(informacion_arbol& item) {
   double D = infoG.desplazamiento;
   double X = D + item.coordenada_x - size.w / 2;
   double Y = item.coordenada_y;
-  const bool ajuste = infoV.ajusta_textos();
+  const bool ajuste = infoV.fits_texts();
   if (!ajuste && infoV.alineacion_objetivos != "si")
     Y += item.arriba_o_abajo == posicion::arriba ? size.h / 2 : -size.h / 2;
   caja_.x = X;
@@ -270,7 +270,7 @@ void tree_scene::draw_labelled_arc(const informacion_arbol& item, std::int32_t p
   const graphical& from = scene_.at(parent_id);
   const double px = from.x + from.w / 2;
   double py = from.y + from.h;
-  const double row_bottom = fila_de(item.referencia_padre->coordenada_y).abajo;
+  const double row_bottom = row_at(item.referencia_padre->coordenada_y).bottom;
   if (row_bottom > py + 0.5) {
     graphical drop = line(px, py, px, row_bottom, arrowheads::none);
     drop.dashed = item.subsidiaria;
@@ -296,11 +296,11 @@ void tree_scene::draw_labelled_arc(const informacion_arbol& item, std::int32_t p
 }
 
 // The row of node texts whose top is at `y`; rows are laid out from the top down.
-interfaz::informacion_general::fila_textos tree_scene::fila_de(double y) const {
-  const auto& filas = infoG.filas;
-  auto it = std::lower_bound(filas.begin(), filas.end(), y - 0.5,
-                             [](const interfaz::informacion_general::fila_textos& f, double v) { return f.arriba < v; });
-  return it != filas.end() ? *it : interfaz::informacion_general::fila_textos{y, y};
+interfaz::informacion_general::row_of_texts tree_scene::row_at(double y) const {
+  const auto& rows = infoG.text_rows;
+  auto it = std::lower_bound(rows.begin(), rows.end(), y - 0.5,
+                             [](const interfaz::informacion_general::row_of_texts& f, double v) { return f.top < v; });
+  return it != rows.end() ? *it : interfaz::informacion_general::row_of_texts{y, y};
 }
 
 etiqueta tree_scene::sustitucion(const informacion_arbol& item) const {
@@ -322,7 +322,7 @@ void tree_scene::frame_subsidiary_tree(const informacion_arbol& root, double poi
   constexpr double margin = frame_margin_pixels;
   const double D = infoG.desplazamiento;
   // Laid out by its texts, the frame is made of its nodes' and labels' boxes alone.
-  const bool ajuste = infoV.ajusta_textos();
+  const bool ajuste = infoV.fits_texts();
   const double unit = ajuste ? 0.0 : infoV.unidad_horizontal();
   double left = D + root.coordenada_x + root.marco_izquierda * unit;
   double right = D + root.coordenada_x + root.marco_derecha * unit;
@@ -378,7 +378,7 @@ bool tree_scene::opens_unification(const informacion_arbol& item) {
 
 // The label's text, written into `out` (a buffer reused from node to node).
 void tree_scene::label_text(const informacion_arbol& item, std::string& out) const {
-  etiqueta_arco(item.campos_etiqueta(), infoV.etiqueta_arcos, out);
+  arc_label_text(item.label_fields(), infoV.etiqueta_arcos, out);
 }
 
 void tree_scene::imprimir_programa() {

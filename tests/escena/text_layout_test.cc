@@ -178,11 +178,11 @@ TEST(TextLayout, RowsMakeRoomForTheTallestTextAndTheLabels) {
   m.ejec.cargar(long_goals());
   const double first = m.recArbol.elemento(1)->coordenada_y, second = m.recArbol.elemento(2)->coordenada_y;
   const double third = m.recArbol.elemento(3)->coordenada_y;
-  ASSERT_EQ(m.infoG.filas.size(), 4u);
-  EXPECT_GE(second - m.infoG.filas[0].abajo, 2 * line_height(24));
-  EXPECT_GE(third - m.infoG.filas[1].abajo, 2 * line_height(24));
+  ASSERT_EQ(m.infoG.text_rows.size(), 4u);
+  EXPECT_GE(second - m.infoG.text_rows[0].bottom, 2 * line_height(24));
+  EXPECT_GE(third - m.infoG.text_rows[1].bottom, 2 * line_height(24));
   // The answers under the successes make the third row taller than one line.
-  EXPECT_GT(m.infoG.filas[2].abajo - m.infoG.filas[2].arriba, 2 * line_height(24) - 1e-9);
+  EXPECT_GT(m.infoG.text_rows[2].bottom - m.infoG.text_rows[2].top, 2 * line_height(24) - 1e-9);
   EXPECT_LT(first, second);
 }
 

@@ -20,6 +20,6 @@ struct arc_label_fields {
 
 // Writes the label into `out` (a buffer reused from node to node); `etiqueta_arcos` is umg, numclausula
 // or ambos.
-void etiqueta_arco(const arc_label_fields& arco, std::string_view etiqueta_arcos, std::string& out);
+void arc_label_text(const arc_label_fields& arco, std::string_view etiqueta_arcos, std::string& out);
 
 }  // namespace dibujo

@@ -1,9 +1,9 @@
 // Arc label texts.
-#include "escena/etiqueta_arco.h"
+#include "escena/arc_label.h"
 
 namespace dibujo {
 
-void etiqueta_arco(const arc_label_fields& arco, std::string_view etiqueta_arcos, std::string& out) {
+void arc_label_text(const arc_label_fields& arco, std::string_view etiqueta_arcos, std::string& out) {
   out.clear();
   if (arco.tipo_nodo == resolucion::tipo_nodo::corte) {
     out.append("#! ").append(std::to_string(arco.corte));
