@@ -107,6 +107,8 @@ void expect_clean(const escena& scene, const std::string& what) {
   for (const rect& f : d.frames) {
     ASSERT_GT(f.x, listing_right);
     for (const rect& r : d.texts) ASSERT_TRUE(inside(r, f) || !overlap(r, f)) << "text at " << r.x << "," << r.y;
+    for (const rect& g : d.frames)
+      ASSERT_TRUE(inside(g, f) || inside(f, g) || !overlap(f, g)) << "frames at " << f.x << " and " << g.x;
   }
   for (const segment& s : d.arcs)
     for (const rect& r : d.texts)
@@ -150,6 +152,8 @@ TEST(TextLayout, TextbookTreesDrawCleanlyAtEveryFontAndSpacing) {
       {"permutaciones", build(ejemplos / "permutaciones.pl", ejemplos / "permutaciones_objetivo.pl")},
       {"maximo_corte", build(ejemplos / "maximo_corte.pl", ejemplos / "maximo_corte_objetivo.pl")},
       {"negacion", build(ejemplos / "negacion.pl", ejemplos / "negacion_objetivo.pl")},
+      {"nested negations and findall", build(fs::path(ARBOLEX_SOURCE_DIR) / "tests/cli/fixtures/negacion.pl",
+                                             fs::path(ARBOLEX_SOURCE_DIR) / "tests/cli/fixtures/negacion_objetivo.pl")},
       {"long goals", long_goals()},
   };
   fs::remove_all(scratch);
