@@ -24,7 +24,7 @@ text_placement place_texts(std::span<const int> parent, std::span<const text_mea
     widths[i] = {measures[i].ancho, i > 0 ? measures[i].etiqueta : 0.0};
     const auto l = static_cast<std::size_t>(p.level[i]);
     if (band.size() <= l) band.resize(l + 1, 0.0);
-    band[l] = std::max(band[l], measures[i].alto);
+    band[l] = std::max(band[l], measures[i].bajada + measures[i].alto);
   }
 
   std::vector<frame_box> frames;

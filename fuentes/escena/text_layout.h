@@ -24,6 +24,7 @@ struct text_measure {
   double ancho = 0.0;     // the node's text
   double alto = 0.0;
   double etiqueta = 0.0;  // the width of the label on the arc entering the node
+  double bajada = 0.0;    // how far below its row's top the text stands (goals not aligned)
 };
 
 struct text_row {
@@ -38,6 +39,7 @@ struct text_placement {
   double label_height = 0.0;
   double leftmost = 0.0;  // the left edge of the leftmost box or frame, relative to the root (at most 0)
 
+  // The top of a node's row (its text may stand lower, by its bajada).
   double top(std::size_t node) const { return rows[static_cast<std::size_t>(level[node])].top; }
   // The top of the labels on the arcs entering the nodes of `level`.
   double label_top(int nivel) const { return rows[static_cast<std::size_t>(nivel)].top - label_to_node - label_height; }

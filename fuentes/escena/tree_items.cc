@@ -125,7 +125,10 @@ void tree_items::place_by_texts() {
     const std::string& shown = infoV.objetivo_mostrado == "completo" ? item.texto_completo : item.texto_seleccionado;
     const text_size size = medir_texto(shown, infoV.fuente);
     arc_label_text(item.label_fields(), infoV.etiqueta_arcos, label);
-    measures[i] = {size.w, size.h, line_width(label, infoV.fuente)};
+    // Goals not aligned: every other one half a line lower, as siblings alternate.
+    const double bajada =
+        infoV.alineacion_objetivos != "si" && item.arriba_o_abajo == posicion::arriba ? line_height(infoV.fuente) / 2 : 0.0;
+    measures[i] = {size.w, size.h, line_width(label, infoV.fuente), bajada};
     if (item.subsidiaria) framed.push_back(i);
     ++i;
   });
@@ -133,7 +136,7 @@ void tree_items::place_by_texts() {
   i = 0;
   recArbol.aplicar([&](informacion_arbol& item) {
     item.coordenada_x = placed.x[i];
-    item.coordenada_y = placed.top(i);
+    item.coordenada_y = placed.top(i) + measures[i].bajada;
     ++i;
   });
   infoG.text_rows.clear();

@@ -3,6 +3,7 @@
 #include "escena/tree_scene.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "escena/arc_label.h"
@@ -258,7 +259,7 @@ void tree_scene::draw_labelled_arc(const informacion_arbol& item, std::int32_t p
   std::string_view label = scene_.keep(label_buffer_);
   const double x = infoG.desplazamiento + item.coordenada_x;
   const double height = line_height(points);
-  const double top = item.coordenada_y - label_to_node - height;
+  const double top = row_at(item.coordenada_y).top - label_to_node - height;
   graphical g = text(x - line_width(label, points) / 2, top, label, points, label_colour(item), text_align::left);
   if (opens_unification(item)) {
     g.tag = item.numero_nodo;
@@ -295,12 +296,12 @@ void tree_scene::draw_labelled_arc(const informacion_arbol& item, std::int32_t p
   scene_.add(arc);
 }
 
-// The row of node texts whose top is at `y`; rows are laid out from the top down.
+// The row of node texts holding a text whose top is at `y`: the lowest row starting at or above it.
 interfaz::informacion_general::row_of_texts tree_scene::row_at(double y) const {
   const auto& rows = infoG.text_rows;
-  auto it = std::lower_bound(rows.begin(), rows.end(), y - 0.5,
-                             [](const interfaz::informacion_general::row_of_texts& f, double v) { return f.top < v; });
-  return it != rows.end() ? *it : interfaz::informacion_general::row_of_texts{y, y};
+  auto it = std::upper_bound(rows.begin(), rows.end(), y + 0.5,
+                             [](double v, const interfaz::informacion_general::row_of_texts& f) { return v < f.top; });
+  return it != rows.begin() ? *std::prev(it) : interfaz::informacion_general::row_of_texts{y, y};
 }
 
 etiqueta tree_scene::sustitucion(const informacion_arbol& item) const {

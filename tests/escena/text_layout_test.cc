@@ -160,17 +160,19 @@ TEST(TextLayout, TextbookTreesDrawCleanlyAtEveryFontAndSpacing) {
   struct spacing {
     int fuente, factor;
     std::string etiquetas;
+    std::string alineacion = "si";
   };
-  for (const spacing s : {spacing{6, 1, "ambos"}, {10, 18, "ambos"}, {24, 1, "umg"}, {16, 60, "numclausula"}})
+  for (const spacing& s : {spacing{6, 1, "ambos"}, {10, 18, "ambos", "no"}, {24, 1, "umg"}, {16, 60, "numclausula", "no"}})
     for (const auto& [name, tree] : trees) {
       headless_world m;
       m.infoV.fuente = s.fuente;
       m.infoV.factor_horizontal = s.factor;
       m.infoV.etiqueta_arcos = s.etiquetas;
+      m.infoV.alineacion_objetivos = s.alineacion;
       m.ejec.cargar(tree);
       m.zd.programa_return();
       expect_clean(m.scene, name + " at " + std::to_string(s.fuente) + " points, factor " + std::to_string(s.factor) +
-                                ", labels " + s.etiquetas);
+                                ", labels " + s.etiquetas + ", aligned " + s.alineacion);
     }
 }
 
