@@ -1,11 +1,14 @@
 // Drawing benchmark: for full ten-way trees of about 10,000, 100,000 and 1,000,000 nodes, the time from
 // the build to the first painted frame (core, conversion into items, full drawing, first paint), the
 // time to paint one screenful at positions spread over the tree, and the memory per node. Times are
-// also given per node as a ratio to the smallest tree, and paints as a fraction of a 60 Hz frame.
+// also given per node as a ratio to the smallest tree, and paints as a fraction of a 60 Hz frame. Then
+// the layout alone, as points and fitted to the texts, beside the core's build. A third argument
+// changes the branching (4 with depths 9 makes about 350,000 nodes).
 #include <QApplication>
 #include <QScrollBar>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,6 +17,7 @@
 #include "dibujo/ejecucion.h"
 #include "dibujo/lienzo.h"
 #include "dibujo/zona_dibujo.h"
+#include "resolucion/layout.h"
 #include "resolucion/resolver.h"
 
 namespace {
@@ -24,6 +28,13 @@ double ms_since(clock_type::time_point start) {
   return std::chrono::duration<double, std::milli>(clock_type::now() - start).count();
 }
 
+// CPU time of this thread: the figures beside the build stay fair on a busy machine.
+double cpu_ms() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 double resident_mb() {
   std::ifstream statm("/proc/self/statm");
   long pages = 0, resident = 0;
@@ -32,9 +43,9 @@ double resident_mb() {
 }
 
 // Ten clauses, each resolving t(X) into t(f(X)): a full ten-way tree down to the depth limit.
-void write_program(const std::filesystem::path& dir) {
+void write_program(const std::filesystem::path& dir, int branching) {
   std::ofstream program(dir / "programa.pl");
-  for (int i = 0; i < 10; ++i) program << "t(X) :- t(f(X)).\n";
+  for (int i = 0; i < branching; ++i) program << "t(X) :- t(f(X)).\n";
   std::ofstream goal(dir / "objetivo.pl");
   goal << ":- t(a).\n";
 }
@@ -42,6 +53,7 @@ void write_program(const std::filesystem::path& dir) {
 struct figures {
   long nodes = 0;
   double core = 0, convert = 0, draw = 0, first_frame = 0, redraw = 0, paint_mean = 0, paint_max = 0, mb_per_node = 0;
+  double core_cpu = 0, layout_points = 0, layout_texts = 0, kennedy_points = 0;  // CPU ms
 };
 
 figures run(const std::filesystem::path& dir, int depth) {
@@ -64,8 +76,10 @@ figures run(const std::filesystem::path& dir, int depth) {
   request.programa = (dir / "programa.pl").string();
   request.nivel = depth;
   auto start = clock_type::now();
+  const double cpu_start = cpu_ms();
   resolucion::result_of_build built = resolucion::resolver_xpce(request);
   f.core = ms_since(start);
+  f.core_cpu = cpu_ms() - cpu_start;
   if (!std::holds_alternative<resolucion::display_tree>(built)) {
     std::fprintf(stderr, "build failed: %s\n", std::get<resolucion::failure_message>(built).key.c_str());
     return f;
@@ -101,6 +115,27 @@ figures run(const std::filesystem::path& dir, int depth) {
     f.paint_mean += t / samples;
     f.paint_max = std::max(f.paint_max, t);
   }
+
+  // The layout alone, both ways, best of three.
+  for (const char* ajuste : {"no", "si"}) {
+    infoV.ajuste_textos = ajuste;
+    double best = 0;
+    for (int i = 0; i < 3; ++i) {
+      const double before_layout = cpu_ms();
+      ejec.parametrizar();
+      const double t = cpu_ms() - before_layout;
+      best = i == 0 ? t : std::min(best, t);
+    }
+    (infoV.fits_texts() ? f.layout_texts : f.layout_points) = best;
+  }
+  // By points the offsets come with the build: its own Kennedy pass on the same tree, for comparison.
+  std::vector<int> parent;
+  recArbol.aplicar([&](const dibujo::informacion_arbol& item) {
+    parent.push_back(item.referencia_padre ? item.referencia_padre->numero_nodo - 1 : -1);
+  });
+  const double before_kennedy = cpu_ms();
+  const std::vector<double> offsets = dibujo::design(parent);
+  f.kennedy_points = cpu_ms() - before_kennedy;
   return f;
 }
 
@@ -110,13 +145,13 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   std::filesystem::path dir = std::filesystem::temp_directory_path() / ("arbolex_bench_drawing_" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
-  write_program(dir);
-  // Depths of the trees: 4, 5 and 6 unless given (largest, then smallest).
+  // Depths of the trees: 4, 5 and 6 unless given (largest, then smallest), and the branching.
   int largest = argc > 1 ? std::atoi(argv[1]) : 6;
   int smallest = argc > 2 ? std::atoi(argv[2]) : 4;
+  write_program(dir, argc > 3 ? std::atoi(argv[3]) : 10);
   std::printf("%9s %9s %9s %9s %9s %9s %12s %10s %10s %10s %8s\n", "nodes", "core ms", "items ms", "draw ms",
               "frame ms", "total ms", "us/node x10k", "redraw ms", "paint ms", "max ms", "KB/node");
-  double reference = 0;
+  double reference = 0, layout_reference = 0;
   for (int depth = smallest; depth <= largest; ++depth) {
     figures f = run(dir, depth);
     double total = f.core + f.convert + f.draw + f.first_frame;
@@ -128,6 +163,13 @@ int main(int argc, char** argv) {
     std::printf("%9s drawing, items and redraw as a share of the core's build: %.2f %.2f %.2f; paint: %.2f of "
                 "a 60 Hz frame on average, %.2f at worst\n",
                 "", f.draw / f.core, f.convert / f.core, f.redraw / f.core, f.paint_mean / 16.7, f.paint_max / 16.7);
+    const double layout_per_node = f.layout_texts * 1000.0 / static_cast<double>(f.nodes);
+    if (layout_reference == 0) layout_reference = layout_per_node;
+    std::printf("%9s layout (CPU): points %.0f ms (the build's own pass by points %.0f ms), fitted to the texts "
+                "%.0f ms, the core's build %.0f ms; as a share of the build %.3f (%.3f) and %.3f; fitted per node, "
+                "relative to the smallest tree, %.2f\n",
+                "", f.layout_points, f.kennedy_points, f.layout_texts, f.core_cpu, f.layout_points / f.core_cpu,
+                f.kennedy_points / f.core_cpu, f.layout_texts / f.core_cpu, layout_per_node / layout_reference);
   }
   std::filesystem::remove_all(dir);
   return 0;

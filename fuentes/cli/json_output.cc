@@ -75,7 +75,17 @@ void append_step(std::string& out, const display_node& nodo) {
   }
 }
 
-// The node's text with the whole goal, as the program's window shows it, in the configured language.
+void append_box(std::string& out, const canvas_box& box) {
+  out += '[';
+  for (std::size_t i = 0; i < box.size(); ++i) {
+    if (i > 0) out += ", ";
+    append_real(out, box[i]);
+  }
+  out += ']';
+}
+
+}  // namespace
+
 std::string node_text(const display_node& nodo) {
   return interfaz::a_texto({.tipo_nodo = resolucion::nombre(resolucion::tipo_de(nodo)),
                             .numero_nodo = nodo.numero,
@@ -90,8 +100,10 @@ std::string node_text(const display_node& nodo) {
       .completo;
 }
 
+namespace {
+
 // Every field of a node up to, not including, its children or end mark.
-void append_node_fields(std::string& out, const display_node& nodo) {
+void append_node_fields(std::string& out, const display_node& nodo, const node_boxes* boxes) {
   out += "{\"numero\": ";
   append_int(out, nodo.numero);
   out += ", \"factor_multiplicativo\": ";
@@ -114,6 +126,14 @@ void append_node_fields(std::string& out, const display_node& nodo) {
   out += resolucion::nombre(resolucion::tipo_de(nodo));
   out += "\", \"texto\": ";
   append_json_string(out, node_text(nodo));
+  out += ", ";
+  if (!boxes) return;
+  out += "\"caja\": ";
+  append_box(out, boxes->caja(nodo.numero));
+  out += ", ";
+  if (nodo.padre == 0) return;
+  out += "\"caja_etiqueta\": ";
+  append_box(out, boxes->caja_etiqueta(nodo.numero));
   out += ", ";
 }
 
@@ -204,7 +224,7 @@ void json_writer::node(const display_node& nodo) {
     if (nodo.padre != last_) out_ += ',';  // not the first child
     out_ += '\n';
   }
-  append_node_fields(out_, nodo);
+  append_node_fields(out_, nodo, boxes_);
   last_ = nodo.numero;
   if (nodo.subarbol != 0) {
     out_ += "\"subarbol\": ";

@@ -8,9 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/node_boxes.h"
 #include "resolucion/display_sink.h"
 
 namespace cli {
+
+// The node's text with the whole goal, as the program's window shows it, in the configured language.
+std::string node_text(const resolucion::display_node& nodo);
 
 // Appends `text` as a JSON string (quotes included): UTF-8 passes through, control characters,
 // quotes and backslashes are escaped.
@@ -18,8 +22,10 @@ void append_json_string(std::string& out, std::string_view text);
 
 class json_writer final : public resolucion::display_sink {
  public:
-  // `salida`, what the program printed during the build, is read when the tree begins.
-  json_writer(std::ostream& stream, const std::string& salida) : stream_(stream), salida_(salida) {}
+  // `salida`, what the program printed during the build, is read when the tree begins. With `boxes`,
+  // every node also gets its drawn box and its arc label's.
+  json_writer(std::ostream& stream, const std::string& salida, const node_boxes* boxes = nullptr)
+      : stream_(stream), salida_(salida), boxes_(boxes) {}
 
   void begin(const std::vector<resolucion::display_clause>& programa,
              const resolucion::tree_summary& resumen) override;
@@ -42,6 +48,7 @@ class json_writer final : public resolucion::display_sink {
 
   std::ostream& stream_;
   const std::string& salida_;
+  const node_boxes* boxes_;
   std::string out_;
   std::vector<open_node> open_;  // children lists and subsidiary trees still open
   int last_ = 0;           // number of the last node written

@@ -9,6 +9,7 @@
 #include <functional>
 #include <iostream>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -59,11 +60,11 @@ int report(const resolucion::failure_message& fallo) {
 // Hands a tree's nodes to a sink: the built tree's as they are named, or a display tree's.
 using tree_source = std::function<void(resolucion::display_sink&)>;
 
-// The tree in the chosen format, written as its nodes come.
+// The tree in the chosen format, written as its nodes come; JSON with the drawn boxes when there are.
 void write_tree(std::ostream& out, const cli::cli_options& options, const tree_source& tree,
-                const std::string& salida) {
+                const std::string& salida, const cli::node_boxes* boxes) {
   if (options.formato == cli::output_format::json) {
-    cli::json_writer writer(out, salida);
+    cli::json_writer writer(out, salida, boxes);
     tree(writer);
     writer.finish();
     return;
@@ -73,9 +74,9 @@ void write_tree(std::ostream& out, const cli::cli_options& options, const tree_s
 }
 
 bool write_tree_directly(const std::filesystem::path& target, const cli::cli_options& options,
-                         const tree_source& tree, const std::string& salida) {
+                         const tree_source& tree, const std::string& salida, const cli::node_boxes* boxes) {
   std::ofstream out(target, std::ios::binary | std::ios::trunc);
-  if (out) write_tree(out, options, tree, salida);
+  if (out) write_tree(out, options, tree, salida, boxes);
   out.close();
   return static_cast<bool>(out);
 }
@@ -83,15 +84,16 @@ bool write_tree_directly(const std::filesystem::path& target, const cli::cli_opt
 // A plain file is written into a temporary file beside it that then replaces it, so that a failed
 // write leaves an existing file as it was. Anything else (a device such as /dev/null, a pipe, a
 // symbolic link) is written in place: replacing it would destroy it.
-bool write_tree_file(const cli::cli_options& options, const tree_source& tree, const std::string& salida) {
+bool write_tree_file(const cli::cli_options& options, const tree_source& tree, const std::string& salida,
+                     const cli::node_boxes* boxes) {
   const std::filesystem::path target = options.fichero_salida;
   std::error_code ignored;
   const auto kind = std::filesystem::symlink_status(target, ignored).type();
   if (kind != std::filesystem::file_type::not_found && kind != std::filesystem::file_type::regular)
-    return write_tree_directly(target, options, tree, salida);
+    return write_tree_directly(target, options, tree, salida, boxes);
   std::filesystem::path temporary = target;
   temporary += ".arbolex-tmp";
-  if (!write_tree_directly(temporary, options, tree, salida)) {
+  if (!write_tree_directly(temporary, options, tree, salida, boxes)) {
     std::filesystem::remove(temporary, ignored);
     return false;
   }
@@ -105,9 +107,7 @@ bool write_tree_file(const cli::cli_options& options, const tree_source& tree, c
 // Draws the whole tree as the program would show it after this build, into the export file.
 bool export_drawing(const cli::cli_options& options, const resolucion::display_tree& arbol,
                     interfaz::informacion_general& general, interfaz::informacion_construccion& construccion,
-                    interfaz::informacion_colores& colores) {
-  interfaz::informacion_visualizacion visualizacion;
-  interfaz::choose_start_font(general, visualizacion);
+                    interfaz::informacion_colores& colores, interfaz::informacion_visualizacion& visualizacion) {
   construccion.nivel = options.nivel;
   construccion.regla_busqueda = options.regla_busqueda;
   construccion.regla_seleccion = options.regla_seleccion;
@@ -146,8 +146,11 @@ int run(const cli::cli_options& options) {
   interfaz::informacion_general general;
   interfaz::informacion_construccion construccion;
   interfaz::informacion_colores colores;
+  interfaz::informacion_visualizacion visualizacion;
   const std::string warning = interfaz::read_startup_file(
-      interfaz::buscar_dato(interfaz::startup_file_name).file, general, construccion, colores);
+      interfaz::buscar_dato(interfaz::startup_file_name).file, general, construccion, colores, visualizacion);
+  interfaz::choose_start_font(general, visualizacion);
+  if (options.ajuste_textos) visualizacion.ajuste_textos = *options.ajuste_textos ? "si" : "no";
   if (!warning.empty()) std::cerr << "arbolex-cli: " << warning << '\n';
   // The language table is made now, so that a language file it could not load is told once, first.
   const interfaz::idioma& tabla = interfaz::idioma::instancia();
@@ -196,8 +199,18 @@ int run(const cli::cli_options& options) {
     arbol = collector.take();
     tree = [&arbol](resolucion::display_sink& sink) { resolucion::recorrer(arbol, sink); };
   }
-  if (!options.fichero_exportado.empty() && !export_drawing(options, arbol, general, construccion, colores))
+  if (!options.fichero_exportado.empty() &&
+      !export_drawing(options, arbol, general, construccion, colores, visualizacion))
     return exit_failed;
+
+  // The boxes need the whole tree laid out first: one pass measures the texts, the writing pass reads them.
+  std::optional<cli::node_boxes> boxes;
+  if (options.formato == cli::output_format::json && visualizacion.fits_texts()) {
+    boxes.emplace(visualizacion);
+    tree(*boxes);
+    boxes->place();
+  }
+  const cli::node_boxes* cajas = boxes ? &*boxes : nullptr;
 
   if (options.traza) {
     const int status = print_trace(arbol, *options.traza, line_open);
@@ -205,13 +218,13 @@ int run(const cli::cli_options& options) {
   }
   if (options.fichero_salida.empty()) {
     if (line_open) std::cout << '\n';  // the tree starts on a line of its own
-    write_tree(std::cout, options, tree, salida);
+    write_tree(std::cout, options, tree, salida, cajas);
     std::cout.flush();
     if (std::cout) return exit_tree;
     std::cerr << "arbolex-cli: cannot write the standard output\n";
     return exit_failed;
   }
-  if (write_tree_file(options, tree, salida)) return exit_tree;
+  if (write_tree_file(options, tree, salida, cajas)) return exit_tree;
   std::cerr << "arbolex-cli: cannot write " << options.fichero_salida << '\n';
   return exit_failed;
 }

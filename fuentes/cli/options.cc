@@ -48,7 +48,7 @@ constexpr std::pair<std::string_view, std::string_view> search_names[] = {
     {"arriba", "arriba"},   {"abajo", "abajo"},      {"indeterminada", "indeterminada"},
     {"top-down", "arriba"}, {"bottom-up", "abajo"}, {"random", "indeterminada"}};
 
-const std::array<option_row, 13> option_table = {{
+const std::array<option_row, 14> option_table = {{
     {'n', "depth", "N", "depth limit 1..100 (default 10)",
      [](cli_options& o, std::string_view v) -> std::optional<std::string> {
        const auto n = parse_number<int>(v);
@@ -86,6 +86,14 @@ const std::array<option_row, 13> option_table = {{
      [](cli_options& o, std::string_view v) -> std::optional<std::string> {
        if (v != "si" && v != "no") return "--negation takes si or no, not '" + std::string(v) + "'";
        o.negacion = v == "si";
+       return std::nullopt;
+     }},
+    {'\0', "text-fit", "si|no",
+     "the drawing's layout knows the texts: nodes and arc labels never overlap, and JSON gives their boxes"
+     " (default: as arbolex.ini says, else si)",
+     [](cli_options& o, std::string_view v) -> std::optional<std::string> {
+       if (v != "si" && v != "no") return "--text-fit takes si or no, not '" + std::string(v) + "'";
+       o.ajuste_textos = v == "si";
        return std::nullopt;
      }},
     {'\0', "seed", "N", "seed for the random rules (reproducible trees)",

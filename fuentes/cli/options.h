@@ -20,6 +20,7 @@ struct cli_options {
   std::string regla_busqueda = "arriba";
   std::optional<bool> deteccion_ciclos;  // unset: as the start-up file says
   std::optional<bool> negacion;          // unset: as the start-up file says (default on)
+  std::optional<bool> ajuste_textos;     // unset: as the start-up file says (default on)
   std::optional<std::uint64_t> seed;     // unset: from the clock
   output_format formato = output_format::text;
   std::string fichero_salida;            // empty: standard output

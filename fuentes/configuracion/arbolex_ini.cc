@@ -76,7 +76,8 @@ startup_entries read_startup_entries(const std::filesystem::path& fichero) {
 }
 
 std::string read_startup_file(const std::filesystem::path& fichero, informacion_general& general,
-                              informacion_construccion& construccion, informacion_colores& colores) {
+                              informacion_construccion& construccion, informacion_colores& colores,
+                              informacion_visualizacion& visualizacion) {
   startup_entries read = read_startup_entries(fichero);
   for (const auto& [clave, valor] : read.entries) {
     if (clave == "idioma") {
@@ -91,6 +92,9 @@ std::string read_startup_file(const std::filesystem::path& fichero, informacion_
       construccion.negacion = valor;
     } else if (clave == "max_nodos") {
       construccion.max_nodos = valor;
+    } else if (clave == "ajuste_textos") {
+      visualizacion.ajuste_textos = valor == "no" ? "no" : "si";
+      visualizacion.ajuste_textos_restauracion = visualizacion.ajuste_textos;
     } else {
       colores.procesar_color(clave, valor);
     }

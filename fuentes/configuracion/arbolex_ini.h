@@ -36,10 +36,12 @@ struct startup_entries {
 startup_entries read_startup_entries(const std::filesystem::path& fichero);
 
 // Applies the start-up file to the settings: idioma, editor, edInterno, ciclo, negacion, max_nodos (the memory
-// guard's node budget, checked by presupuesto_nodos), and the colour keys; any other key is ignored.
+// guard's node budget, checked by presupuesto_nodos), ajuste_textos (anything but no is si), and the colour
+// keys; any other key is ignored.
 // Gives the warning of read_startup_entries.
 std::string read_startup_file(const std::filesystem::path& fichero, informacion_general& general,
-                              informacion_construccion& construccion, informacion_colores& colores);
+                              informacion_construccion& construccion, informacion_colores& colores,
+                              informacion_visualizacion& visualizacion);
 
 // The text of a start-up file with the entry clave(valor) in force: the last entry of that key is
 // rewritten where it stands or, when there is none, the entry is appended on a line of its own. Every

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace interfaz {
 
@@ -19,6 +20,13 @@ struct informacion_general {
   double maxima_longitud_rama_izquierda = 0.0;
   double maximo_ancho_programa = 0.0;
   double desplazamiento = 0.0;
+  // With the layout that knows the texts, each level's row of node texts, root first: its top and the
+  // bottom of its tallest text, where the arcs to the next level start slanting.
+  struct row_of_texts {
+    double top = 0.0;
+    double bottom = 0.0;
+  };
+  std::vector<row_of_texts> text_rows;
 
   bool editor_chico() const { return editor_interno == "chico"; }
 };

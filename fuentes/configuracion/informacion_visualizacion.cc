@@ -23,6 +23,7 @@ void informacion_visualizacion::restaurar() {
   etiqueta_arcos = etiqueta_arcos_restauracion;
   objetivo_mostrado = objetivo_mostrado_restauracion;
   alineacion_objetivos = alineacion_objetivos_restauracion;
+  ajuste_textos = ajuste_textos_restauracion;
 }
 
 void informacion_visualizacion::inc_factor_o_desplazamiento_horizontal(bool shift) {

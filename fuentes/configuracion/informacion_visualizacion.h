@@ -34,10 +34,14 @@ struct informacion_visualizacion {
   std::string etiqueta_arcos = "ambos";          // umg, numclausula, ambos
   std::string objetivo_mostrado = "completo";    // completo, seleccionado
   std::string alineacion_objetivos = "si";       // si, no
+  // si: nodes and arc labels laid out as the boxes of their texts, clear of each other; no: as points.
+  std::string ajuste_textos = "si";
+  std::string ajuste_textos_restauracion = "si";  // writable: the start-up value becomes the restore value
 
   // Pixels per layout unit across, and from one row of the tree to the next.
   double unidad_horizontal() const { return factor_horizontal * 7.0; }
   double salto_fila() const { return salto_vertical * 5.0; }
+  bool fits_texts() const { return ajuste_textos == "si"; }
 
   void restaurar();
   // With Shift held the offset moves, otherwise the spacing factor; both stop at their bounds.

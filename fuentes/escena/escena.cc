@@ -61,6 +61,7 @@ void escena::clear() {
 }
 
 std::string_view escena::keep(std::string_view text) {
+  if (text.empty()) return {};  // no block may exist yet to point into
   constexpr std::size_t block = 1 << 20;
   if (block_used_ + text.size() > block_size_) {
     block_size_ = std::max(block, text.size());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "escena/colores.h"
+#include "escena/arc_label.h"
 #include "resolucion/display_tree.h"
 #include "resolucion/node_kind.h"
 
@@ -69,6 +70,11 @@ class informacion_arbol {
   // Makes texto_completo and texto_seleccionado from the fields and the process's language table:
   // when the item is made, and again when the user picks another language.
   void poner_textos();
+
+  // What the label of the arc entering this node is made from.
+  arc_label_fields label_fields() const {
+    return {tipo_nodo, corte, objetivo_padre, clausula, sustitucion};
+  }
 };
 
 }  // namespace dibujo

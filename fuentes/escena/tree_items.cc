@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "configuracion/textos_nodo.h"
+#include "escena/arc_label.h"
 #include "escena/medida_texto.h"
+#include "escena/text_layout.h"
 #include "resolucion/node_kind.h"
 
 namespace dibujo {
@@ -98,12 +100,51 @@ void tree_items::cargar(resolucion::display_tree arbol) {
 }
 
 void tree_items::parametrizar() {
+  if (infoV.fits_texts()) {
+    place_by_texts();
+    return;
+  }
+  infoG.text_rows.clear();
   infoG.maxima_longitud_rama_izquierda = 0.0;
   infoG.maximo_ancho_programa = 0.0;
   recArbol.aplicar([this](informacion_arbol& item) { coordenadas(item); });
   recProg.aplicar([this](const informacion_programa& item) { maximo_ancho(item); });
   infoG.desplazamiento = std::abs(infoG.maxima_longitud_rama_izquierda) + infoG.maximo_ancho_programa +
                          infoV.desplazamiento_horizontal * 10;
+}
+
+void tree_items::place_by_texts() {
+  const auto n = static_cast<std::size_t>(recArbol.longitud());
+  std::vector<int> parent(n, -1);
+  std::vector<text_measure> measures(n);
+  std::vector<std::size_t> framed;  // the roots of the subsidiary trees
+  std::string label;
+  std::size_t i = 0;
+  recArbol.aplicar([&](const informacion_arbol& item) {
+    if (item.referencia_padre) parent[i] = item.referencia_padre->numero_nodo - 1;
+    const std::string& shown = infoV.objetivo_mostrado == "completo" ? item.texto_completo : item.texto_seleccionado;
+    const text_size size = medir_texto(shown, infoV.fuente);
+    arc_label_text(item.label_fields(), infoV.etiqueta_arcos, label);
+    // Goals not aligned: every other one half a line lower, as siblings alternate.
+    const double bajada =
+        infoV.alineacion_objetivos != "si" && item.arriba_o_abajo == posicion::arriba ? line_height(infoV.fuente) / 2 : 0.0;
+    measures[i] = {size.w, size.h, line_width(label, infoV.fuente), bajada};
+    if (item.subsidiaria) framed.push_back(i);
+    ++i;
+  });
+  const text_placement placed = place_texts(parent, measures, framed, infoV);
+  i = 0;
+  recArbol.aplicar([&](informacion_arbol& item) {
+    item.coordenada_x = placed.x[i];
+    item.coordenada_y = placed.top(i) + measures[i].bajada;
+    ++i;
+  });
+  infoG.text_rows.clear();
+  for (const text_row& row : placed.rows) infoG.text_rows.push_back({row.top, row.bottom});
+  infoG.maximo_ancho_programa = 0.0;
+  recProg.aplicar([this](const informacion_programa& item) { maximo_ancho(item); });
+  infoG.maxima_longitud_rama_izquierda = std::min(0.0, placed.leftmost - listing_clearance);
+  infoG.desplazamiento = tree_displacement(placed.leftmost, infoG.maximo_ancho_programa, infoV);
 }
 
 void tree_items::coordenadas(informacion_arbol& item) {

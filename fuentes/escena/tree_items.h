@@ -34,6 +34,9 @@ class tree_items {
   // Recomputes every item's coordinates and the tree's displacement from the display settings.
   void parametrizar();
 
+  // The coordinates of every item laid out as the boxes of its texts and of its arc label.
+  void place_by_texts();
+
   // The coordinates of one tree item; its parent's must be computed already.
   void coordenadas(informacion_arbol& item);
 

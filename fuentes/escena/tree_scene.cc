@@ -3,9 +3,12 @@
 #include "escena/tree_scene.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
+#include "escena/arc_label.h"
 #include "escena/medida_texto.h"
+#include "escena/text_layout.h"
 
 namespace dibujo {
 namespace {
@@ -193,7 +196,8 @@ void tree_scene::imprimir_informacion(informacion_arbol& item) {
   double D = infoG.desplazamiento;
   double X = D + item.coordenada_x - size.w / 2;
   double Y = item.coordenada_y;
-  if (infoV.alineacion_objetivos != "si")
+  const bool ajuste = infoV.fits_texts();
+  if (!ajuste && infoV.alineacion_objetivos != "si")
     Y += item.arriba_o_abajo == posicion::arriba ? size.h / 2 : -size.h / 2;
   caja_.x = X;
   caja_.y = Y;
@@ -217,8 +221,13 @@ void tree_scene::imprimir_informacion(informacion_arbol& item) {
   const informacion_arbol* padre = item.referencia_padre;
   if (!padre) return;
   std::int32_t parent_id = padre->texto_objetivo.id;
-  if (parent_id >= 0 && parent_id < item.texto_objetivo.id && scene_.at(parent_id).tag == padre->numero_nodo &&
-      scene_.at(parent_id).tag_kind == node_text) {
+  const bool parent_shown = parent_id >= 0 && parent_id < item.texto_objetivo.id &&
+                            scene_.at(parent_id).tag == padre->numero_nodo && scene_.at(parent_id).tag_kind == node_text;
+  if (ajuste) {
+    draw_labelled_arc(item, parent_shown ? parent_id : -1, points);
+    return;
+  }
+  if (parent_shown) {
     graphical arc;
     arc.kind = graphical_kind::connection;
     arc.from = parent_id;
@@ -241,6 +250,60 @@ void tree_scene::imprimir_informacion(informacion_arbol& item) {
   scene_.add(g);
 }
 
+// The arc of the layout that knows the texts: its label stands on it, centred over the node, and the
+// arc runs from the parent's text straight down to the bottom of the parent's row (so that no taller
+// text beside the parent is crossed), slants to the top of the label's row and goes on from the label
+// (or through its row, when the label is empty) to the node.
+void tree_scene::draw_labelled_arc(const informacion_arbol& item, std::int32_t parent_id, double points) {
+  label_text(item, label_buffer_);
+  std::string_view label = scene_.keep(label_buffer_);
+  const double x = infoG.desplazamiento + item.coordenada_x;
+  const double height = line_height(points);
+  const double top = row_at(item.coordenada_y).top - label_to_node - height;
+  graphical g = text(x - line_width(label, points) / 2, top, label, points, label_colour(item), text_align::left);
+  if (opens_unification(item)) {
+    g.tag = item.numero_nodo;
+    g.tag_kind = arc_label;
+  }
+  const std::int32_t label_id = scene_.add(g);
+  if (parent_id < 0) return;
+
+  const graphical& from = scene_.at(parent_id);
+  const double px = from.x + from.w / 2;
+  double py = from.y + from.h;
+  const double row_bottom = row_at(item.referencia_padre->coordenada_y).bottom;
+  if (row_bottom > py + 0.5) {
+    graphical drop = line(px, py, px, row_bottom, arrowheads::none);
+    drop.dashed = item.subsidiaria;
+    scene_.add(drop);
+    py = row_bottom;
+  }
+  graphical slant = line(px, py, x, top, arrowheads::none);
+  slant.dashed = item.subsidiaria;
+  scene_.add(slant);
+  if (label.empty()) {
+    // Nothing to stand on: the arc goes straight down through the label's row.
+    graphical down = line(x, top, x, item.coordenada_y, arrowheads::second);
+    down.dashed = item.subsidiaria;
+    scene_.add(down);
+    return;
+  }
+  graphical arc;
+  arc.kind = graphical_kind::connection;
+  arc.from = label_id;
+  arc.to = item.texto_objetivo.id;
+  arc.dashed = item.subsidiaria;
+  scene_.add(arc);
+}
+
+// The row of node texts holding a text whose top is at `y`: the lowest row starting at or above it.
+interfaz::informacion_general::row_of_texts tree_scene::row_at(double y) const {
+  const auto& rows = infoG.text_rows;
+  auto it = std::upper_bound(rows.begin(), rows.end(), y + 0.5,
+                             [](double v, const interfaz::informacion_general::row_of_texts& f) { return v < f.top; });
+  return it != rows.begin() ? *std::prev(it) : interfaz::informacion_general::row_of_texts{y, y};
+}
+
 etiqueta tree_scene::sustitucion(const informacion_arbol& item) const {
   etiqueta label;
   label.color = label_colour(item);
@@ -257,10 +320,13 @@ rgb tree_scene::label_colour(const informacion_arbol& item) const {
 // is the rectangle the layout kept clear of the other nodes, widened to the texts of the tree's own
 // nodes should they reach further, and from the root's text down to its deepest node's.
 void tree_scene::frame_subsidiary_tree(const informacion_arbol& root, double points) {
-  constexpr double margin = 6.0;
+  constexpr double margin = frame_margin_pixels;
   const double D = infoG.desplazamiento;
-  double left = D + root.coordenada_x + root.marco_izquierda * infoV.unidad_horizontal();
-  double right = D + root.coordenada_x + root.marco_derecha * infoV.unidad_horizontal();
+  // Laid out by its texts, the frame is made of its nodes' and labels' boxes alone.
+  const bool ajuste = infoV.fits_texts();
+  const double unit = ajuste ? 0.0 : infoV.unidad_horizontal();
+  double left = D + root.coordenada_x + root.marco_izquierda * unit;
+  double right = D + root.coordenada_x + root.marco_derecha * unit;
   double top = root.coordenada_y, bottom = root.coordenada_y;
   // The frames nested in this one, still open at node k: this one's bottom edge goes below theirs.
   std::vector<int> nested;
@@ -275,9 +341,15 @@ void tree_scene::frame_subsidiary_tree(const informacion_arbol& root, double poi
     text_size size = medir_texto(shown, points);
     const double x = D + node->coordenada_x;
     double y = node->coordenada_y;
-    if (infoV.alineacion_objetivos != "si") y += node->arriba_o_abajo == posicion::arriba ? size.h / 2 : -size.h / 2;
+    if (!ajuste && infoV.alineacion_objetivos != "si") y += node->arriba_o_abajo == posicion::arriba ? size.h / 2 : -size.h / 2;
     left = std::min(left, x - size.w / 2 - margin);
     right = std::max(right, x + size.w / 2 + margin);
+    if (ajuste && k != root.numero_nodo) {
+      label_text(*node, label_buffer_);
+      const double half = line_width(label_buffer_, points) / 2;
+      left = std::min(left, x - half - margin);
+      right = std::max(right, x + half + margin);
+    }
     top = std::min(top, y);
     bottom = std::max(bottom, y + size.h);
   }
@@ -307,19 +379,7 @@ bool tree_scene::opens_unification(const informacion_arbol& item) {
 
 // The label's text, written into `out` (a buffer reused from node to node).
 void tree_scene::label_text(const informacion_arbol& item, std::string& out) const {
-  out.clear();
-  if (item.tipo_nodo == resolucion::tipo_nodo::corte) {
-    out.append("#! ").append(std::to_string(item.corte));
-    return;
-  }
-  if (item.objetivo_padre == "!") {
-    out.append("! ").append(std::to_string(item.corte));
-    return;
-  }
-  bool umg = infoV.etiqueta_arcos == "umg", numero = infoV.etiqueta_arcos == "numclausula";
-  if (!umg && item.clausula != 0) out.append(std::to_string(item.clausula));
-  if (!umg && !numero) out.append(" - ");
-  if (!numero && item.sustitucion != "{}") out.append(item.sustitucion);
+  arc_label_text(item.label_fields(), infoV.etiqueta_arcos, out);
 }
 
 void tree_scene::imprimir_programa() {

@@ -90,6 +90,8 @@ class tree_scene {
   rgb label_colour(const informacion_arbol& item) const;
   static bool opens_unification(const informacion_arbol& item);
   void frame_subsidiary_tree(const informacion_arbol& root, double points);
+  void draw_labelled_arc(const informacion_arbol& item, std::int32_t parent_id, double points);
+  interfaz::informacion_general::row_of_texts row_at(double y) const;
   double font_points() const;
 
   escena& scene_;

@@ -12,6 +12,7 @@ namespace interfaz {
 detalles::detalles(myapp& app) : dialogo(&app, "detalles") {
   const informacion_general& g = app.infoG();
   const informacion_construccion& c = app.infoC();
+  const informacion_visualizacion& v = app.infoV();
   const std::pair<const char*, QString> filas[] = {
       {"programa", QString::fromStdString(g.programa)},
       {"objetivo", QString::fromStdString(g.objetivo)},
@@ -22,6 +23,7 @@ detalles::detalles(myapp& app) : dialogo(&app, "detalles") {
       {"regla_de_busqueda", texto_regla_busqueda(c.regla_busqueda)},
       {"regla_de_seleccion", texto_regla_seleccion(c.regla_seleccion)},
       {"negacion", texto_si_no(c.negacion)},
+      {"ajuste_textos", texto_si_no(v.ajuste_textos)},
   };
   auto* formulario = new QFormLayout;
   for (const auto& [clave, valor] : filas) {

@@ -62,7 +62,7 @@ myapp::myapp() : recientes_(de((user_config_dir() / "recientes.ini").string())) 
   for (const data_lookup* ejemplo : {&objetivo, &programa})
     if (!ejemplo->found) faltan << de(missing_data_message(idioma::instancia(), *ejemplo));
   faltan_ejemplos_ = faltan.join("\n\n");
-  aviso_inicio_ = de(read_startup_file(buscar_dato(startup_file_name).file, infoG_, infoC_, infoCol_));
+  aviso_inicio_ = de(read_startup_file(buscar_dato(startup_file_name).file, infoG_, infoC_, infoCol_, infoV_));
   aviso_presupuesto_ = de(presupuesto_nodos(infoC_).aviso);
   choose_start_font(infoG_, infoV_);
 

@@ -66,11 +66,13 @@ constexpr std::array kAtajos{
     atajo{0, 'd', [](myapp& a, bool) { busqueda(a, "arriba"); }, S::reconstruir},
     atajo{0, 'f', [](myapp& a, bool) { busqueda(a, "abajo"); }, S::reconstruir},
     atajo{0, 'g', [](myapp& a, bool) { busqueda(a, "indeterminada"); }, S::reconstruir},
-    atajo{0, 'z', [](myapp& a, bool) { a.infoV().cambio_etiqueta_arcos(); }, S::hasta_indice},
-    atajo{0, 'a', [](myapp& a, bool) { a.infoV().cambio_objetivo_mostrado(); }, S::hasta_indice},
+    // Labels and goals are as wide and as high as their texts: the layout that knows the texts changes
+    // with them.
+    atajo{0, 'z', [](myapp& a, bool) { a.infoV().cambio_etiqueta_arcos(); }, S::parametrizar_hasta_indice},
+    atajo{0, 'a', [](myapp& a, bool) { a.infoV().cambio_objetivo_mostrado(); }, S::parametrizar_hasta_indice},
     atajo{0, 'j', [](myapp& a, bool) { a.infoV().dec_fuente(); }, S::parametrizar_hasta_indice},
     atajo{0, 'k', [](myapp& a, bool) { a.infoV().inc_fuente(); }, S::parametrizar_hasta_indice},
-    atajo{0, 'o', [](myapp& a, bool) { a.infoV().cambio_alineacion_objetivos(); }, S::hasta_indice},
+    atajo{0, 'o', [](myapp& a, bool) { a.infoV().cambio_alineacion_objetivos(); }, S::parametrizar_hasta_indice},
 };
 
 const atajo* buscar(const QKeyEvent& event) {

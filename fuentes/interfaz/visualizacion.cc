@@ -39,10 +39,11 @@ visualizacion::visualizacion(myapp& app, informacion_visualizacion& infoV, dibuj
                                       {{"completo", "completo"}, {"seleccionado", "seleccionado"}},
                                       infoV.objetivo_mostrado, this)),
       alineacion_objetivos_(new eleccion("alineacion_objetivos", {{"si", "si"}, {"no", "no"}},
-                                         infoV.alineacion_objetivos, this)) {
+                                         infoV.alineacion_objetivos, this)),
+      ajuste_textos_(new eleccion("ajuste_textos", {{"si", "si"}, {"no", "no"}}, infoV.ajuste_textos, this)) {
   for (QWidget* item : std::initializer_list<QWidget*>{
            factor_horizontal_, salto_vertical_, desplazamiento_horizontal_, desplazamiento_vertical_,
-           tamano_fuente_, etiqueta_de_arcos_, objetivo_mostrado_, alineacion_objetivos_})
+           tamano_fuente_, etiqueta_de_arcos_, objetivo_mostrado_, alineacion_objetivos_, ajuste_textos_})
     add_item(item);
   add_button("aceptar", [this] { aceptar(); });
   add_button("cancelar", [this] { reject(); });
@@ -52,6 +53,7 @@ void visualizacion::guardar() {
   infoV_.etiqueta_arcos = etiqueta_de_arcos_->valor();
   infoV_.objetivo_mostrado = objetivo_mostrado_->valor();
   infoV_.alineacion_objetivos = alineacion_objetivos_->valor();
+  infoV_.ajuste_textos = ajuste_textos_->valor();
   infoV_.factor_horizontal = factor_horizontal_->valor();
   infoV_.salto_vertical = salto_vertical_->valor();
   infoV_.desplazamiento_horizontal = desplazamiento_horizontal_->valor();

@@ -1,4 +1,5 @@
-// The Display dialog: spacing, offsets, font size, arc labels, goal display and alignment; confirming
+// The Display dialog: spacing, offsets, font size, arc labels, goal display and alignment, the layout
+// fitted to the texts or not; confirming
 // lays out and redraws what is shown, without building the tree again.
 #pragma once
 
@@ -29,6 +30,7 @@ class visualizacion : public dialogo {
   eleccion& etiqueta_de_arcos() { return *etiqueta_de_arcos_; }
   eleccion& objetivo_mostrado() { return *objetivo_mostrado_; }
   eleccion& alineacion_objetivos() { return *alineacion_objetivos_; }
+  eleccion& ajuste_textos() { return *ajuste_textos_; }
 
   // The `aceptar` chain: `guardar`, positions, redraw, close.
   void aceptar();
@@ -47,6 +49,7 @@ class visualizacion : public dialogo {
   eleccion* etiqueta_de_arcos_;
   eleccion* objetivo_mostrado_;
   eleccion* alineacion_objetivos_;
+  eleccion* ajuste_textos_;
 };
 
 }  // namespace interfaz

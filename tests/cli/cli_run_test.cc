@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,6 +17,11 @@
 #include <vector>
 
 #include "cli_json_reader.h"
+#include "configuracion/arbolex_ini.h"
+#include "escena/tree_items.h"
+#include "escena/tree_scene.h"
+#include "prolog/random.h"
+#include "resolucion/resolver.h"
 
 namespace {
 
@@ -85,7 +94,8 @@ class CliRun : public ::testing::Test {
 };
 
 TEST_F(CliRun, WorkedExampleGivesTheExpectedDocument) {
-  const json doc = run_json({fixture("ejemplo/programa"), fixture("ejemplo/objetivo.pl")});
+  // Laid out as points, the document has no boxes.
+  const json doc = run_json({"--text-fit", "no", fixture("ejemplo/programa"), fixture("ejemplo/objetivo.pl")});
   const auto expected = parse_json(read_file(fixtures / "ejemplo/arbol.json"));
   ASSERT_TRUE(expected);
   EXPECT_EQ(doc, *expected);
@@ -220,6 +230,60 @@ TEST_F(CliRun, SubsidiaryTreesHangFromTheirNodes) {
   // Switched off, the constructs are ordinary literals without clauses.
   EXPECT_EQ(run({"--negation", "no", fixture("negacion"), fixture("negacion_objetivo")}).out,
             "1: p;findall(X,e(X),L)  fallo\n");
+}
+
+// Every node's box and arc label's box are those the drawing of the same tree puts its texts in, at the
+// font the start-up file chooses; the root has no label.
+TEST_F(CliRun, JsonGivesTheBoxesTheDrawingUses) {
+  for (const auto& [programa, objetivo] : {std::pair{fixture("negacion"), fixture("negacion_objetivo")},
+                                          std::pair{fixture("corte_ciclo"), fixture("corte")}}) {
+    SCOPED_TRACE(programa);
+    const json doc = run_json({programa, objetivo});
+    std::map<int, std::array<double, 4>> cajas, etiquetas;
+    std::function<void(const json&)> walk = [&](const json& node) {
+      const int numero = static_cast<int>(node["numero"].num());
+      auto box = [](const json& b) { return std::array<double, 4>{b[0].num(), b[1].num(), b[2].num(), b[3].num()}; };
+      cajas[numero] = box(node["caja"]);
+      const auto& fields = std::get<cli_test::json_object>(node.value);
+      const bool labelled = std::ranges::any_of(fields, [](const auto& f) { return f.first == "caja_etiqueta"; });
+      EXPECT_EQ(labelled, numero != 1) << numero;
+      if (labelled) etiquetas[numero] = box(node["caja_etiqueta"]);
+      if (std::ranges::any_of(fields, [](const auto& f) { return f.first == "subarbol"; })) walk(node["subarbol"]);
+      if (std::ranges::any_of(fields, [](const auto& f) { return f.first == "hijos"; }))
+        for (const json& child : std::get<cli_test::json_array>(node["hijos"].value)) walk(child);
+    };
+    walk(doc["arbol"]);
+
+    interfaz::informacion_general infoG;
+    interfaz::informacion_visualizacion infoV;
+    interfaz::informacion_construccion infoC;
+    interfaz::informacion_colores infoCol;
+    interfaz::choose_start_font(infoG, infoV);
+    dibujo::recorrido<dibujo::informacion_arbol> recArbol;
+    dibujo::recorrido<dibujo::informacion_programa> recProg;
+    dibujo::escena scene;
+    dibujo::tree_items items(infoG, infoV, infoCol, recArbol, recProg);
+    dibujo::tree_scene drawing(scene, recArbol, recProg, infoV, infoC, infoG, infoCol);
+    prolog::random_source random(1);
+    resolucion::build_request request(random);
+    request.programa = programa;
+    request.objetivo = objetivo;
+    items.cargar(std::get<resolucion::display_tree>(resolucion::resolver_xpce(request)));
+    drawing.programa_return();
+    ASSERT_EQ(cajas.size(), static_cast<std::size_t>(infoG.numero_nodos));
+    for (int k = 1; k <= infoG.numero_nodos; ++k) {
+      const dibujo::graphical& text = scene.at(recArbol.elemento(k)->texto_objetivo.id);
+      const std::array<double, 4> drawn{text.x, text.y, text.w, text.h};
+      for (int i = 0; i < 4; ++i) EXPECT_NEAR(cajas[k][i], drawn[i], 1e-3) << "node " << k;
+    }
+    // The label is drawn right after its node's text.
+    for (const auto& [k, box] : etiquetas) {
+      const dibujo::graphical& label = scene.at(recArbol.elemento(k)->texto_objetivo.id + 1);
+      ASSERT_EQ(label.kind, dibujo::graphical_kind::text);
+      const std::array<double, 4> drawn{label.x, label.y, label.w, label.h};
+      for (int i = 0; i < 4; ++i) EXPECT_NEAR(box[i], drawn[i], 1e-3) << "label of node " << k;
+    }
+  }
 }
 
 TEST_F(CliRun, RulesAndAliasesAndSeeds) {

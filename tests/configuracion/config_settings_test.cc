@@ -100,7 +100,7 @@ struct all_settings {
   informacion_visualizacion visualizacion;
 
   std::string read(const std::filesystem::path& ini) {
-    std::string warning = read_startup_file(ini, general, construccion, colores);
+    std::string warning = read_startup_file(ini, general, construccion, colores, visualizacion);
     choose_start_font(general, visualizacion);
     return warning;
   }
@@ -112,7 +112,7 @@ TEST(StartupFile, EntriesSetTheirSettingsAndLaterOnesWin) {
             "\xEF\xBB\xBF% start-up settings, saved with a byte-order mark\n"
             "idioma(en). ciclo(si). max_nodos(5000). errorColor(orangeRed).\n"
             "editor('C:\\\\Program Files\\\\ed.exe').\n"
-            "edInterno(grande).\n"
+            "edInterno(grande). ajuste_textos(no).\n"
             "nodoColor(pink). nodocolor(yellow). nodoColor(orange).\n"
             "colorPasoAPaso(cyan). unknownKey(x).\n");
   all_settings s;
@@ -127,12 +127,15 @@ TEST(StartupFile, EntriesSetTheirSettingsAndLaterOnesWin) {
   EXPECT_EQ(s.colores.fallo, "red");
   EXPECT_EQ(s.construccion.max_nodos, "5000");
   EXPECT_EQ(s.visualizacion.fuente, 12);
+  EXPECT_EQ(s.visualizacion.ajuste_textos, "no");
 
   s.construccion.restaurar();
   s.visualizacion.fuente = 20;
+  s.visualizacion.ajuste_textos = "si";
   s.visualizacion.restaurar();
   EXPECT_EQ(s.construccion.deteccion_ciclos, "no");
   EXPECT_EQ(s.visualizacion.fuente, 12);
+  EXPECT_EQ(s.visualizacion.ajuste_textos, "no");  // the start-up value is the one restored
   EXPECT_EQ(s.visualizacion.fuente_minimo, 6);
   EXPECT_EQ(s.visualizacion.fuente_maximo, 24);
 }

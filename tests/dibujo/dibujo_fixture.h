@@ -24,7 +24,11 @@ struct mundo : settings_and_stores {
   ejecucion ejec{&ventana, infoG, infoV, infoC, infoCol, recArbol, recProg};
   zona_dibujo zd{*canvas, recArbol, recProg, infoV, infoC, infoG, infoCol};
 
-  mundo() { ventana.resize(800, 600), canvas->resize(800, 600); }
+  // These tests pin the drawing by points: the layout fitted to the texts has tests of its own.
+  mundo() {
+    infoV.ajuste_textos = "no";
+    ventana.resize(800, 600), canvas->resize(800, 600);
+  }
 
   // The graphicals of the scene that satisfy a predicate.
   std::vector<graphical> graficos(const std::function<bool(const graphical&)>& pred) const {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 #include <vector>
 
 #include "escena/colores.h"
@@ -40,6 +41,19 @@ TEST(Escena, QueriesFindExactlyTheGraphicalsMeetingTheArea) {
   const std::size_t full = scene.memory_bytes();
   scene.clear();
   EXPECT_LT(scene.memory_bytes(), full / 100);
+}
+
+// An empty label may be the first text a scene keeps, before any block exists, and again after a clear.
+TEST(Escena, KeepsEmptyAndLongTexts) {
+  escena scene;
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_TRUE(scene.keep("").empty());
+    const std::string longer(3 << 20, 'x');  // beyond one block
+    EXPECT_EQ(scene.keep("2 - {X/a}"), "2 - {X/a}");
+    EXPECT_EQ(scene.keep(longer), longer);
+    EXPECT_TRUE(scene.keep("").empty());
+    scene.clear();
+  }
 }
 
 TEST(Colores, X11NamesWhateverTheirCaseOrBlanks) {

@@ -274,11 +274,12 @@ TEST(ShellDialogos, DetailsShowsTheTreeAndTheRules) {
   auto app = shell_test::ventana_arrancada();
   app->infoC().regla_seleccion = "derecha";
   app->infoC().deteccion_ciclos = "si";
+  app->infoV().ajuste_textos = "no";
   interfaz::detalles dialogo(*app);
   const QStringList esperado = {
       QString::fromStdString(app->infoG().programa), QString::fromStdString(app->infoG().objetivo),
       QString::number(shell_test::nodos_ejemplo), "Completo",
-      QString::number(shell_test::profundidad_ejemplo), "Si", "Arriba-abajo", "Drcha-Izqda", "Si"};
+      QString::number(shell_test::profundidad_ejemplo), "Si", "Arriba-abajo", "Drcha-Izqda", "Si", "No"};
   EXPECT_EQ(dialogo.valores(), esperado);
   EXPECT_EQ(dialogo.windowTitle(), "Details (*)");  // from the language file
 }

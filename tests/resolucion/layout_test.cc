@@ -1,5 +1,6 @@
 // The tree layout: hand-computed trees, Kennedy's properties on generated trees, and agreement with a
-// plain list-by-list transcription of the algorithm kept here as the oracle.
+// plain list-by-list transcription of the algorithm kept here as the oracle; then the same properties
+// with the nodes and their arc labels as boxes of given widths.
 #include "resolucion/layout.h"
 
 #include <gtest/gtest.h>
@@ -330,30 +331,147 @@ TEST(Layout, IdenticalSubtreesAreDrawnIdentically) {
   for (std::size_t i = pool.size() - 12; i < pool.size(); ++i) forest += pool[i] + pool[i / 2];
   forest += ")";
   const auto parent = parse_tree(forest);
-  const auto offset = layout(parent);
   const auto children = children_of(parent);
-
-  // Shape of every subtree and the offsets inside it, in pre-order.
-  std::map<std::string, std::vector<double>> seen;
-  std::function<std::string(int, std::vector<double>&)> describe = [&](int node, std::vector<double>& inside) {
-    std::string shape = children[node].empty() ? "." : "(";
-    for (int c : children[node]) {
-      inside.push_back(offset[c]);
-      shape += describe(c, inside);
+  // As boxes too, each as wide as its node's children make it, so that equal shapes have equal widths.
+  std::vector<dibujo::box_widths> widths(parent.size());
+  for (std::size_t i = 0; i < parent.size(); ++i)
+    widths[i] = {7.0 * static_cast<double>(1 + children[i].size()), 5.0 * static_cast<double>(3 - children[i].size() % 3)};
+  std::vector<dibujo::frame_box> frames;
+  for (const auto& offset : {layout(parent), dibujo::design_boxes(parent, widths, {2.0, 1.0}, {}, frames)}) {
+    // Shape of every subtree and the offsets inside it, in pre-order.
+    std::map<std::string, std::vector<double>> seen;
+    std::function<std::string(int, std::vector<double>&)> describe = [&](int node, std::vector<double>& inside) {
+      std::string shape = children[node].empty() ? "." : "(";
+      for (int c : children[node]) {
+        inside.push_back(offset[c]);
+        shape += describe(c, inside);
+      }
+      return children[node].empty() ? shape : shape + ")";
+    };
+    int repeats = 0;
+    for (std::size_t i = 0; i < parent.size(); ++i) {
+      std::vector<double> inside;
+      const std::string shape = describe(static_cast<int>(i), inside);
+      auto [it, fresh] = seen.emplace(shape, inside);
+      if (!fresh && !inside.empty()) {
+        ++repeats;
+        EXPECT_EQ(it->second, inside) << shape;
+      }
     }
-    return children[node].empty() ? shape : shape + ")";
+    EXPECT_GT(repeats, 10);
+  }
+}
+
+// ---- Nodes and labels as boxes -----------------------------------------------------------------------
+
+std::vector<double> boxes(const std::vector<int>& parent, const std::vector<dibujo::box_widths>& widths, double gap) {
+  std::vector<dibujo::frame_box> frames;
+  return dibujo::design_boxes(parent, widths, {gap, 1.0}, {}, frames);
+}
+
+// Widths as texts give them: nodes and labels from a few characters to a long goal.
+std::vector<dibujo::box_widths> random_widths(std::mt19937& rng, std::size_t n) {
+  std::uniform_int_distribution<int> chars(0, 40);
+  std::vector<dibujo::box_widths> widths(n);
+  for (auto& w : widths) w = {7.0 * chars(rng), 7.0 * chars(rng)};
+  return widths;
+}
+
+TEST(BoxLayout, HandComputedTrees) {
+  struct example {
+    std::string tree;
+    std::vector<dibujo::box_widths> widths;
+    std::vector<double> offsets;
   };
-  int repeats = 0;
-  for (std::size_t i = 0; i < parent.size(); ++i) {
-    std::vector<double> inside;
-    const std::string shape = describe(static_cast<int>(i), inside);
-    auto [it, fresh] = seen.emplace(shape, inside);
-    if (!fresh && !inside.empty()) {
-      ++repeats;
-      EXPECT_EQ(it->second, inside) << shape;
+  const std::vector<example> table = {
+      // Nodes decide: (10 + 2 + 20) apart, wherever the parent's width.
+      {"(..)", {{90, 0}, {20, 4}, {40, 4}}, {0.0, -16.0, 16.0}},
+      // Labels decide.
+      {"(..)", {{4, 0}, {4, 30}, {4, 30}}, {0.0, -16.0, 16.0}},
+      // A grandchild's label keeps the cousins apart.
+      {"((.)(.))", {{4, 0}, {4, 4}, {4, 50}, {4, 4}, {4, 50}}, {0.0, -26.0, 0.0, 26.0, 0.0}},
+  };
+  for (const auto& [tree, widths, offsets] : table) EXPECT_EQ(boxes(parse_tree(tree), widths, 2.0), offsets) << tree;
+}
+
+TEST_F(GeneratedTrees, PointsAreBoxesWithoutWidth) {
+  for (const auto& parent : trees)
+    EXPECT_EQ(boxes(parent, std::vector<dibujo::box_widths>(parent.size()), 1.0), layout(parent));
+}
+
+// On every level the node boxes, and the label boxes above them, stand the gap apart in pre-order; framed
+// subtrees hold their boxes and keep every other box on the rows they span, and on the label row below,
+// the gap outside.
+TEST_F(GeneratedTrees, BoxesOnARowKeepTheGapAndFramesKeepOthersOut) {
+  constexpr double gap = 3.0, margin = 5.0;
+  std::mt19937 rng(99);
+  for (const auto& parent : trees) {
+    const auto widths = random_widths(rng, parent.size());
+    std::vector<std::size_t> framed;
+    for (std::size_t i = 1; i < parent.size(); ++i)
+      if (i % 7 == 2) framed.push_back(i);
+    std::vector<dibujo::frame_box> frames;
+    const auto x = absolute(parent, dibujo::design_boxes(parent, widths, {gap, margin}, framed, frames));
+    const auto level = levels(parent);
+    // Row 2L holds the labels above level L, row 2L + 1 its nodes.
+    auto span = [&](std::size_t i, int row) {
+      const double w = row % 2 ? widths[i].node : widths[i].label;
+      return std::pair{x[i] - w / 2, x[i] + w / 2};
+    };
+    auto rows_of = [&](std::size_t i) { return i == 0 ? std::vector<int>{1} : std::vector<int>{2 * level[i], 2 * level[i] + 1}; };
+    std::map<int, double> right;  // the right end of the last box met on each row
+    for (std::size_t i = 0; i < parent.size(); ++i)
+      for (int row : rows_of(i)) {
+        const auto [l, r] = span(i, row);
+        if (auto it = right.find(row); it != right.end()) {
+          EXPECT_GE(l - it->second, gap - 1e-9) << "node " << i;
+        }
+        right[row] = r;
+      }
+    std::vector<std::size_t> end(parent.size());
+    for (std::size_t i = parent.size(); i-- > 0;) {
+      end[i] = std::max(end[i], i + 1);
+      if (i > 0) end[parent[i]] = std::max(end[parent[i]], end[i]);
+    }
+    for (const auto& f : frames) {
+      const double left = x[f.node] + f.left, rightmost = x[f.node] + f.right;
+      int deepest = level[f.node];
+      for (std::size_t k = f.node; k < end[f.node]; ++k) {
+        deepest = std::max(deepest, level[k]);
+        for (int row : rows_of(k)) {
+          if (k == f.node && row % 2 == 0) continue;  // the label above the frame
+          const auto [l, r] = span(k, row);
+          EXPECT_GE(l - left, margin - 1e-9);
+          EXPECT_GE(rightmost - r, margin - 1e-9);
+        }
+      }
+      for (std::size_t k = 0; k < parent.size(); ++k) {
+        if (k >= f.node && k < end[f.node]) continue;
+        for (int row : rows_of(k)) {
+          if (row < 2 * level[f.node] + 1 || row > 2 * deepest + 2) continue;
+          const auto [l, r] = span(k, row);
+          EXPECT_TRUE(r <= left - gap + 1e-9 || l >= rightmost + gap - 1e-9) << "node " << k << " in frame " << f.node;
+        }
+      }
     }
   }
-  EXPECT_GT(repeats, 10);
+}
+
+TEST_F(GeneratedTrees, BoxesKeepParentsCentredAndMirrorImagesMirrored) {
+  std::mt19937 rng(5);
+  for (const auto& parent : trees) {
+    const auto widths = random_widths(rng, parent.size());
+    const auto offset = boxes(parent, widths, 2.0);
+    for (const auto& kids : children_of(parent))
+      if (!kids.empty()) {
+        EXPECT_NEAR(offset[kids.front()], -offset[kids.back()], 1e-9);
+      }
+    const auto [mirrored, index] = mirror(parent);
+    std::vector<dibujo::box_widths> mirrored_widths(parent.size());
+    for (std::size_t i = 0; i < parent.size(); ++i) mirrored_widths[index[i]] = widths[i];
+    const auto mirrored_offset = boxes(mirrored, mirrored_widths, 2.0);
+    for (std::size_t i = 0; i < parent.size(); ++i) EXPECT_NEAR(mirrored_offset[index[i]], -offset[i], 1e-9);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,51 @@
+// Node and label boxes for the JSON.
+#include "cli/node_boxes.h"
+
+#include <algorithm>
+#include <string>
+
+#include "cli/json_output.h"
+#include "escena/arc_label.h"
+#include "escena/informacion_programa.h"
+#include "escena/medida_texto.h"
+#include "resolucion/node_kind.h"
+
+namespace cli {
+
+void node_boxes::begin(const std::vector<resolucion::display_clause>& programa, const resolucion::tree_summary& resumen) {
+  parent_.reserve(static_cast<std::size_t>(resumen.numero_nodos));
+  measures_.reserve(static_cast<std::size_t>(resumen.numero_nodos));
+  for (const resolucion::display_clause& clausula : programa) {
+    const dibujo::informacion_programa item(clausula.numero, clausula.cabeza, clausula.cuerpo);
+    program_width_ = std::max(program_width_, dibujo::medir_texto(item.texto, v_.fuente).w);
+  }
+}
+
+void node_boxes::node(const resolucion::display_node& nodo) {
+  parent_.push_back(nodo.padre - 1);
+  const dibujo::text_size size = dibujo::medir_texto(node_text(nodo), v_.fuente);
+  dibujo::arc_label_text({resolucion::tipo_de(nodo), resolucion::corte_de(nodo), nodo.objetivo_padre,
+                         nodo.paso == resolucion::step_kind::cl ? nodo.paso_numero : 0, nodo.sustitucion},
+                        v_.etiqueta_arcos, label_);
+  measures_.push_back({size.w, size.h, dibujo::line_width(label_, v_.fuente)});
+  if (nodo.subsidiaria) framed_.push_back(static_cast<std::size_t>(nodo.numero - 1));
+}
+
+void node_boxes::place() {
+  placed_ = dibujo::place_texts(parent_, measures_, framed_, v_);
+  displacement_ = dibujo::tree_displacement(placed_.leftmost, program_width_, v_);
+}
+
+canvas_box node_boxes::caja(int numero) const {
+  const auto i = static_cast<std::size_t>(numero - 1);
+  const dibujo::text_measure& m = measures_[i];
+  return {displacement_ + placed_.x[i] - m.ancho / 2, placed_.top(i), m.ancho, m.alto};
+}
+
+canvas_box node_boxes::caja_etiqueta(int numero) const {
+  const auto i = static_cast<std::size_t>(numero - 1);
+  const double ancho = measures_[i].etiqueta;
+  return {displacement_ + placed_.x[i] - ancho / 2, placed_.label_top(placed_.level[i]), ancho, placed_.label_height};
+}
+
+}  // namespace cli

@@ -1,0 +1,44 @@
+// Where the drawing puts every node's text and the label of the arc entering it, in canvas pixels,
+// for the JSON: one pass over the nodes measures their texts (numbers only are kept), the text-aware
+// layout places them, and the JSON writer reads the boxes as the nodes come again.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "configuracion/informacion_visualizacion.h"
+#include "escena/text_layout.h"
+#include "resolucion/display_sink.h"
+
+namespace cli {
+
+// x, y (top left), width, height.
+using canvas_box = std::array<double, 4>;
+
+class node_boxes final : public resolucion::display_sink {
+ public:
+  explicit node_boxes(const interfaz::informacion_visualizacion& v) : v_(v) {}
+
+  void begin(const std::vector<resolucion::display_clause>& programa, const resolucion::tree_summary& resumen) override;
+  void node(const resolucion::display_node& nodo) override;
+  // Lays the measured nodes out; the boxes are read after it.
+  void place();
+
+  // Of node number `numero` (from 1).
+  canvas_box caja(int numero) const;
+  canvas_box caja_etiqueta(int numero) const;
+
+ private:
+  const interfaz::informacion_visualizacion& v_;
+  std::vector<int> parent_;
+  std::vector<dibujo::text_measure> measures_;
+  std::vector<std::size_t> framed_;
+  double program_width_ = 0.0;
+  std::string label_;  // reused from node to node
+  dibujo::text_placement placed_;
+  double displacement_ = 0.0;
+};
+
+}  // namespace cli

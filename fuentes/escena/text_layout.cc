@@ -1,0 +1,53 @@
+// Text-aware placement: widths to design_boxes, heights to the rows.
+#include "escena/text_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "escena/medida_texto.h"
+#include "resolucion/layout.h"
+
+namespace dibujo {
+
+text_placement place_texts(std::span<const int> parent, std::span<const text_measure> measures,
+                           std::span<const std::size_t> framed, const interfaz::informacion_visualizacion& v) {
+  text_placement p;
+  const std::size_t n = parent.size();
+  p.label_height = line_height(v.fuente);
+  if (n == 0) return p;
+
+  std::vector<box_widths> widths(n);
+  p.level.assign(n, 0);
+  std::vector<double> band;  // the tallest text on each level
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i > 0) p.level[i] = p.level[static_cast<std::size_t>(parent[i])] + 1;
+    widths[i] = {measures[i].ancho, i > 0 ? measures[i].etiqueta : 0.0};
+    const auto l = static_cast<std::size_t>(p.level[i]);
+    if (band.size() <= l) band.resize(l + 1, 0.0);
+    band[l] = std::max(band[l], measures[i].bajada + measures[i].alto);
+  }
+
+  std::vector<frame_box> frames;
+  // Offsets become positions in place: pre-order places every parent before its children.
+  p.x = design_boxes(parent, widths, {static_cast<double>(v.factor_horizontal), frame_margin_pixels}, framed, frames);
+  for (std::size_t i = 1; i < n; ++i) p.x[i] += p.x[static_cast<std::size_t>(parent[i])];
+  for (std::size_t i = 0; i < n; ++i)
+    p.leftmost = std::min(p.leftmost, p.x[i] - std::max(widths[i].node, widths[i].label) / 2);
+  for (const frame_box& f : frames) p.leftmost = std::min(p.leftmost, p.x[f.node] + f.left);
+
+  // Below a row's tallest text: room for the arcs to slant, the labels, and the arrowheads.
+  const double slant = line_height(v.fuente);
+  p.rows.resize(band.size());
+  double top = v.desplazamiento_vertical * 5.0;
+  for (std::size_t l = 0; l < band.size(); ++l) {
+    p.rows[l] = {top, top + band[l]};
+    top += std::max(v.salto_fila(), band[l] + slant + p.label_height + label_to_node);
+  }
+  return p;
+}
+
+double tree_displacement(double leftmost, double program_width, const interfaz::informacion_visualizacion& v) {
+  return std::abs(std::min(0.0, leftmost - listing_clearance)) + program_width + v.desplazamiento_horizontal * 10;
+}
+
+}  // namespace dibujo
