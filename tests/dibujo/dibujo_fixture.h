@@ -24,7 +24,10 @@ struct mundo : settings_and_stores {
   ejecucion ejec{&ventana, infoG, infoV, infoC, infoCol, recArbol, recProg};
   zona_dibujo zd{*canvas, recArbol, recProg, infoV, infoC, infoG, infoCol};
 
-  mundo() { ventana.resize(800, 600), canvas->resize(800, 600); }
+  mundo() {
+    ventana.resize(800, 600), canvas->resize(800, 600);
+    zd.usar_items(ejec);
+  }
 
   // The graphicals of the scene that satisfy a predicate.
   std::vector<graphical> graficos(const std::function<bool(const graphical&)>& pred) const {
