@@ -1,5 +1,5 @@
 // Drawing benchmark: for full ten-way trees of about 10,000, 100,000 and 1,000,000 nodes, and for the
-// permutations of seven elements (about 369,000 nodes), the time from the build to the first painted
+// permutations of eight elements (about 369,000 nodes), the time from the build to the first painted
 // frame (core, conversion into items, full drawing, first paint), the time to paint one screenful at
 // positions spread over the tree, the frame time while zooming from the whole tree down to twice life
 // size and while panning by dragging-sized moves, the overview's map, and the memory per node. Times
@@ -45,7 +45,7 @@ void write_programs(const std::filesystem::path& dir) {
   perm << "perm([], []).\nperm(L, [H|T]) :- sel(H, L, R), perm(R, T).\n"
           "sel(X, [X|T], T).\nsel(X, [H|T], [H|R]) :- sel(X, T, R).\n";
   std::ofstream perm_goal(dir / "perm_objetivo.pl");
-  perm_goal << ":- perm([a,b,c,d,e,f,g], P).\n";
+  perm_goal << ":- perm([a,b,c,d,e,f,g,h], P).\n";
 }
 
 struct tree_case {

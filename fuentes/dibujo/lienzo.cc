@@ -27,6 +27,8 @@ constexpr double zoom_step = 1.25;
 // Below this zoom the picture is set pixel by pixel: texts would be a few pixels high, and a whole
 // large tree may be in view.
 constexpr double raster_zoom = 0.3;
+// Below this zoom the texts are bars: a node looked for is shown at life size.
+constexpr double legible_zoom = 0.5;
 
 }  // namespace
 
@@ -101,12 +103,19 @@ void lienzo::fit_all() {
   viewport()->update();
 }
 
-void lienzo::show_area(const dibujo::rect& area) {
+void lienzo::show_area(const dibujo::rect& area, bool legible) {
   if (!isVisible()) {
     pending_show_ = area;
     return;
   }
   pending_show_.reset();
+  if (legible && zoom_ < legible_zoom) {
+    zoom_ = 1.0;
+    fit_scroll_range();
+    viewport()->update();
+    centre_on({area.x + area.w / 2, area.y + area.h / 2});
+    return;
+  }
   const dibujo::rect seen = visible_area();
   if (area.x >= seen.x && area.right() <= seen.right() && area.y >= seen.y && area.bottom() <= seen.bottom()) return;
   centre_on({area.x + area.w / 2, area.y + area.h / 2});

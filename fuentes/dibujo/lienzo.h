@@ -48,8 +48,9 @@ class lienzo : public QAbstractScrollArea {
   void fit_all();
 
   // Brings `area` (canvas pixels) into view: when it is not wholly visible it is centred. Before the
-  // canvas is first shown the request waits until it is.
-  void show_area(const dibujo::rect& area);
+  // canvas is first shown the request waits until it is. With `legible`, a view zoomed out too far to
+  // read is first brought back to life size.
+  void show_area(const dibujo::rect& area, bool legible = false);
   // Centres the view on a canvas point.
   void centre_on(QPointF canvas_point);
 

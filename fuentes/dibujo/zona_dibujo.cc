@@ -91,7 +91,10 @@ bool zona_dibujo::ir_a_nodo(int nodo) {
   if (nodo < 1 || nodo > indice() || nodo > recArbol.longitud()) return false;
   reveal(nodo);
   seleccionar(nodo);
-  return seleccionado_ == nodo;
+  if (seleccionado_ != nodo) return false;
+  // Looked for, it is to be read.
+  lienzoArbol.show_area(*node_box(nodo), true);
+  return true;
 }
 
 bool zona_dibujo::buscar_siguiente(const std::string& texto) {

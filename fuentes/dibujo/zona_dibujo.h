@@ -41,7 +41,8 @@ class zona_dibujo : public tree_scene {
   // The node a collapse acts on: the selected node, else the framed one; 0 for none.
   int nodo_actual() const;
 
-  // Selects node `nodo`, expanding the collapsed subtrees that hide it; false when it is not drawn.
+  // Selects node `nodo`, expanding the collapsed subtrees that hide it, and shows it legibly; false
+  // when it is not drawn.
   bool ir_a_nodo(int nodo);
   // Selects the next drawn node after the selected one (from the first after the last) whose goal
   // text contains `texto`, expanding what hides it; false when none does.

@@ -137,6 +137,7 @@ QWidget* myapp::lienzoArbol() const { return lienzoArbol_; }
 
 bool myapp::construir() {
   if (!ejec_->construir()) return false;
+  zd_->seleccionar(0);  // a node of the tree before
   salida_->mostrar(ejec_->salida());
   if (!ejec_->salida().empty() && salida_->isHidden()) {
     salida_->show();

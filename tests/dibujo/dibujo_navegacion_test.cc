@@ -117,6 +117,12 @@ TEST(Navegacion, GoToANodeAndFindGoalsInTurnWrappingAround) {
   EXPECT_EQ(m.zd.seleccionado(), 101);
   EXPECT_TRUE(dentro(caja_de(m, 101), m.canvas->visible_area()));
   EXPECT_FALSE(m.zd.ir_a_nodo(122));
+  // From far out, a node gone to is shown at life size.
+  m.canvas->fit_all();
+  ASSERT_LT(m.canvas->zoom(), 0.5);
+  EXPECT_TRUE(m.zd.ir_a_nodo(3));
+  EXPECT_EQ(m.canvas->zoom(), 1.0);
+  EXPECT_TRUE(dentro(caja_de(m, 3), m.canvas->visible_area()));
 
   // q(5) and q(50) ... q(59), in tree order from the selection, then round again.
   m.zd.seleccionar(0);
