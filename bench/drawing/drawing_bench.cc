@@ -57,7 +57,7 @@ struct tree_case {
 struct figures {
   long nodes = 0;
   double core = 0, convert = 0, draw = 0, first_frame = 0, redraw = 0, paint_mean = 0, paint_max = 0, mb_per_node = 0;
-  double fit = 0, zoom_mean = 0, zoom_max = 0, pan_mean = 0, pan_max = 0, overview = 0;
+  double fit = 0, fit_again = 0, zoom_mean = 0, zoom_max = 0, pan_mean = 0, pan_max = 0, overview = 0;
 };
 
 // Paints the view once and returns the time it took.
@@ -127,7 +127,8 @@ figures run(const std::filesystem::path& dir, const tree_case& tree) {
 
   // The whole tree in the window, then zooming in about the root, step by step, to twice life size.
   canvas.fit_all();
-  f.fit = paint(canvas);
+  f.fit = paint(canvas);  // draws the picture of the whole tree the far-out views come from
+  f.fit_again = paint(canvas);
   const dibujo::informacion_arbol& root = *recArbol.elemento(1);
   const QPointF at((infoG.desplazamiento + root.coordenada_x) * canvas.zoom() - h->value(),
                    root.coordenada_y * canvas.zoom() - v->value());
@@ -186,9 +187,9 @@ int main(int argc, char** argv) {
     std::printf("%9s drawing, items and redraw as a share of the core's build: %.2f %.2f %.2f; paint: %.2f of "
                 "a 60 Hz frame on average, %.2f at worst\n",
                 "", f.draw / f.core, f.convert / f.core, f.redraw / f.core, f.paint_mean / 16.7, f.paint_max / 16.7);
-    std::printf("%9s from the finished build to the first frame %.0f ms; whole tree in view %.1f ms; zooming %.1f ms "
+    std::printf("%9s from the finished build to the first frame %.0f ms; whole tree in view %.1f ms (again %.1f); zooming %.1f ms "
                 "a frame (worst %.1f); panning %.1f ms (worst %.1f); overview map %.0f ms\n",
-                "", f.convert + f.draw + f.first_frame, f.fit, f.zoom_mean, f.zoom_max, f.pan_mean, f.pan_max, f.overview);
+                "", f.convert + f.draw + f.first_frame, f.fit, f.fit_again, f.zoom_mean, f.zoom_max, f.pan_mean, f.pan_max, f.overview);
   }
   std::filesystem::remove_all(dir);
   return 0;

@@ -27,6 +27,9 @@ constexpr double zoom_step = 1.25;
 // Below this zoom the picture is set pixel by pixel: texts would be a few pixels high, and a whole
 // large tree may be in view.
 constexpr double raster_zoom = 0.3;
+// The picture of the whole drawing that views zoomed out further than it are reduced from: its most
+// pixels across and down (the two directions scale apart, as trees are far wider than tall).
+constexpr double whole_picture_width = 8192, whole_picture_height = 1024;
 // Below this zoom the texts are bars: a node looked for is shown at life size.
 constexpr double legible_zoom = 0.5;
 
@@ -44,6 +47,7 @@ lienzo::lienzo(QWidget* parent) : QAbstractScrollArea(parent), overview_(new vis
 lienzo::~lienzo() = default;
 
 void lienzo::changed() {
+  whole_picture_ = QImage();
   fit_scroll_range();
   viewport()->update();
   overview_->scene_changed();
@@ -59,9 +63,7 @@ dibujo::rect lienzo::visible_area() const {
 }
 
 void lienzo::fit_scroll_range() {
-  // The picture always holds the canvas origin, and everything drawn, wherever it lies.
-  dibujo::rect area{0.0, 0.0, 0.0, 0.0};
-  if (auto b = scene_.bounds()) area = area.united(*b);
+  const dibujo::rect area = drawing_area();
   QSize view = viewport()->size();
   // Scroll bars count in int: a drawing wider than that is cut at the limit rather than overflowing.
   constexpr double limit = std::numeric_limits<int>::max() / 2;
@@ -91,8 +93,7 @@ void lienzo::zoom_in() { zoom_by(zoom_step, QRectF(viewport()->rect()).center())
 void lienzo::zoom_out() { zoom_by(1 / zoom_step, QRectF(viewport()->rect()).center()); }
 
 void lienzo::fit_all() {
-  dibujo::rect area{0.0, 0.0, 0.0, 0.0};
-  if (auto b = scene_.bounds()) area = area.united(*b);
+  const dibujo::rect area = drawing_area();
   QSize view = viewport()->size();
   if (area.w <= 0 || area.h <= 0 || view.isEmpty()) return;
   // The scroll range is whole pixels: a little room keeps the last row and column in view.
@@ -143,6 +144,32 @@ QString lienzo::hover_text_at(QPointF viewport_point) const {
 
 bool lienzo::overview_shown() const { return overview_->isVisible(); }
 
+dibujo::rect lienzo::drawing_area() const {
+  // The picture always holds the canvas origin, and everything drawn, wherever it lies.
+  dibujo::rect area{0.0, 0.0, 0.0, 0.0};
+  if (auto b = scene_.bounds()) area = area.united(*b);
+  return area;
+}
+
+std::pair<double, double> lienzo::whole_picture_scale() const {
+  const dibujo::rect whole = drawing_area();
+  return {whole.w > 0 ? std::min(raster_zoom, whole_picture_width / whole.w) : raster_zoom,
+          whole.h > 0 ? std::min(raster_zoom, whole_picture_height / whole.h) : raster_zoom};
+}
+
+const QImage& lienzo::whole_picture() const {
+  if (whole_picture_.isNull()) {
+    const dibujo::rect whole = drawing_area();
+    const auto [sx, sy] = whole_picture_scale();
+    whole_picture_ = QImage(std::max(1, static_cast<int>(std::ceil(whole.w * sx))),
+                            std::max(1, static_cast<int>(std::ceil(whole.h * sy))), QImage::Format_RGB32);
+    whole_picture_.fill(Qt::white);
+    trama_target target(whole_picture_, whole.x, whole.y, sx, sy);
+    dibujo::render(scene_, target, whole);
+  }
+  return whole_picture_;
+}
+
 void lienzo::redraw_overview() { overview_->redraw_map(); }
 
 void lienzo::place_overview() { overview_->place(); }
@@ -152,7 +179,13 @@ void lienzo::paint_view(QPainter& painter, const QRect& device_area) const {
   QPointF o = origin();
   const dibujo::rect area{o.x() + device_area.x() / zoom_, o.y() + device_area.y() / zoom_, device_area.width() / zoom_,
                   device_area.height() / zoom_};
-  if (zoom_ < raster_zoom) {
+  if (zoom_ < raster_zoom && zoom_ <= whole_picture_scale().first && zoom_ <= whole_picture_scale().second) {
+    // So far out the view is a reduction of the picture of the whole drawing, drawn once.
+    const dibujo::rect whole = drawing_area();
+    const auto [sx, sy] = whole_picture_scale();
+    painter.drawImage(QRectF(device_area), whole_picture(),
+                      QRectF((area.x - whole.x) * sx, (area.y - whole.y) * sy, area.w * sx, area.h * sy));
+  } else if (zoom_ < raster_zoom) {
     QImage image(device_area.size(), QImage::Format_RGB32);
     image.fill(Qt::white);
     trama_target target(image, area.x, area.y, zoom_, zoom_);

@@ -7,11 +7,13 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QImage>
 #include <QPoint>
 #include <QString>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "escena/escena.h"
 
@@ -69,6 +71,12 @@ class lienzo : public QAbstractScrollArea {
   // Redraws the overview's map now, not a moment after the last change.
   void redraw_overview();
 
+  // The canvas area of the drawing: everything drawn, and the canvas origin.
+  dibujo::rect drawing_area() const;
+  // A picture of the whole drawing area, pixels set directly (see trama_target), drawn when first
+  // asked for after a change: far-out views and the overview are reduced from it.
+  const QImage& whole_picture() const;
+
   // Paints the visible part of the canvas, as the screen shows it, onto an image of the viewport's
   // size.
   QImage grab_view() const;
@@ -97,8 +105,11 @@ class lienzo : public QAbstractScrollArea {
   void fit_scroll_range();
   void place_overview();
   std::int32_t hit_at(QPointF viewport_point) const;
+  // Pixels per canvas pixel, across and down, of the picture of the whole drawing.
+  std::pair<double, double> whole_picture_scale() const;
 
   escena scene_;
+  mutable QImage whole_picture_;  // drawn when first needed after a change
   double zoom_ = 1.0;
   std::optional<dibujo::rect> highlight_;
   std::optional<dibujo::rect> pending_show_;  // a show_area made before the canvas was shown

@@ -6,8 +6,6 @@
 #include <algorithm>
 
 #include "dibujo/lienzo.h"
-#include "dibujo/trama_target.h"
-#include "escena/render.h"
 
 namespace dibujo {
 namespace {
@@ -25,11 +23,7 @@ vista_general::vista_general(lienzo& canvas) : QWidget(canvas.viewport()), canva
   QObject::connect(&redraw_, &QTimer::timeout, this, [this] { redraw_map(); });
 }
 
-dibujo::rect vista_general::drawing() const {
-  dibujo::rect area{0.0, 0.0, 0.0, 0.0};
-  if (auto b = canvas_.scene().bounds()) area = area.united(*b);
-  return area;
-}
+dibujo::rect vista_general::drawing() const { return canvas_.drawing_area(); }
 
 // The drawing's proportions, within bounds: a very wide or tall tree gets a strip that can still be
 // pointed at.
@@ -68,12 +62,8 @@ void vista_general::place() {
 void vista_general::redraw_map() {
   redraw_.stop();
   mapped_ = drawing();
-  map_ = QImage(map_size(), QImage::Format_RGB32);
-  map_.fill(Qt::white);
-  if (mapped_.w > 0 && mapped_.h > 0) {
-    trama_target target(map_, mapped_.x, mapped_.y, map_.width() / mapped_.w, map_.height() / mapped_.h);
-    dibujo::render(canvas_.scene(), target, mapped_);
-  }
+  // Averaged down, so that thin arcs still show.
+  map_ = canvas_.whole_picture().scaled(map_size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   update();
 }
 
