@@ -1,8 +1,10 @@
-// Drawing benchmark: for full ten-way trees of about 10,000, 100,000 and 1,000,000 nodes, the time from
-// the build to the first painted frame (core, conversion into items, full drawing, first paint), the
-// time to paint one screenful at positions spread over the tree, and the memory per node. Times are
-// also given per node as a ratio to the smallest tree, and paints as a fraction of a 60 Hz frame. Then
-// the layout alone, as points and fitted to the texts, beside the core's build. A third argument
+// Drawing benchmark: for full ten-way trees of about 10,000, 100,000 and 1,000,000 nodes, and for the
+// permutations of eight elements (about 369,000 nodes), the time from the build to the first painted
+// frame (core, conversion into items, full drawing, first paint), the time to paint one screenful at
+// positions spread over the tree, the frame time while zooming from the whole tree down to twice life
+// size and while panning by dragging-sized moves, the overview's map, and the memory per node. Times
+// are also given per node as a ratio to the smallest tree, and paints as a fraction of a 60 Hz frame.
+// Then the layout alone, as points and fitted to the texts, beside the core's build. A third argument
 // changes the branching (4 with depths 9 makes about 350,000 nodes).
 #include <QApplication>
 #include <QScrollBar>
@@ -13,6 +15,7 @@
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "dibujo/ejecucion.h"
 #include "dibujo/lienzo.h"
@@ -42,21 +45,41 @@ double resident_mb() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-// Ten clauses, each resolving t(X) into t(f(X)): a full ten-way tree down to the depth limit.
-void write_program(const std::filesystem::path& dir, int branching) {
+// Ten clauses, each resolving t(X) into t(f(X)): a full ten-way tree down to the depth limit; and the
+// permutations of a list by select/2.
+void write_programs(const std::filesystem::path& dir, int branching) {
   std::ofstream program(dir / "programa.pl");
   for (int i = 0; i < branching; ++i) program << "t(X) :- t(f(X)).\n";
   std::ofstream goal(dir / "objetivo.pl");
   goal << ":- t(a).\n";
+  std::ofstream perm(dir / "perm.pl");
+  perm << "perm([], []).\nperm(L, [H|T]) :- sel(H, L, R), perm(R, T).\n"
+          "sel(X, [X|T], T).\nsel(X, [H|T], [H|R]) :- sel(X, T, R).\n";
+  std::ofstream perm_goal(dir / "perm_objetivo.pl");
+  perm_goal << ":- perm([a,b,c,d,e,f,g,h], P).\n";
 }
+
+struct tree_case {
+  const char* program;
+  const char* goal;
+  int depth;
+};
 
 struct figures {
   long nodes = 0;
   double core = 0, convert = 0, draw = 0, first_frame = 0, redraw = 0, paint_mean = 0, paint_max = 0, mb_per_node = 0;
   double core_cpu = 0, layout_points = 0, layout_texts = 0, kennedy_points = 0;  // CPU ms
+  double fit = 0, fit_again = 0, zoom_mean = 0, zoom_max = 0, pan_mean = 0, pan_max = 0, overview = 0;
 };
 
-figures run(const std::filesystem::path& dir, int depth) {
+// Paints the view once and returns the time it took.
+double paint(const dibujo::lienzo& canvas) {
+  auto start = clock_type::now();
+  QImage frame = canvas.grab_view();
+  return ms_since(start);
+}
+
+figures run(const std::filesystem::path& dir, const tree_case& tree) {
   interfaz::informacion_general infoG;
   interfaz::informacion_visualizacion infoV;
   interfaz::informacion_construccion infoC;
@@ -72,9 +95,9 @@ figures run(const std::filesystem::path& dir, int depth) {
   double before = resident_mb();
   prolog::random_source random(1);
   resolucion::build_request request(random);
-  request.objetivo = (dir / "objetivo.pl").string();
-  request.programa = (dir / "programa.pl").string();
-  request.nivel = depth;
+  request.objetivo = (dir / tree.goal).string();
+  request.programa = (dir / tree.program).string();
+  request.nivel = tree.depth;
   auto start = clock_type::now();
   const double cpu_start = cpu_ms();
   resolucion::result_of_build built = resolucion::resolver_xpce(request);
@@ -116,6 +139,35 @@ figures run(const std::filesystem::path& dir, int depth) {
     f.paint_max = std::max(f.paint_max, t);
   }
 
+  // The whole tree in the window, then zooming in about the root, step by step, to twice life size.
+  canvas.fit_all();
+  f.fit = paint(canvas);  // draws the picture of the whole tree the far-out views come from
+  f.fit_again = paint(canvas);
+  const dibujo::informacion_arbol& root = *recArbol.elemento(1);
+  const QPointF at((infoG.desplazamiento + root.coordenada_x) * canvas.zoom() - h->value(),
+                   root.coordenada_y * canvas.zoom() - v->value());
+  int steps = 0;
+  while (canvas.zoom() < 2.0) {
+    canvas.zoom_by(1.25, at);
+    double t = paint(canvas);
+    f.zoom_mean += t;
+    f.zoom_max = std::max(f.zoom_max, t);
+    ++steps;
+  }
+  f.zoom_mean /= steps;
+  // Panning at life size as a drag does: small moves, each painted.
+  canvas.zoom_by(0.5, at);
+  for (int i = 0; i < samples; ++i) {
+    h->setValue(h->value() + 37);
+    v->setValue(v->value() + (i % 2 == 0 ? 11 : -11));
+    double t = paint(canvas);
+    f.pan_mean += t / samples;
+    f.pan_max = std::max(f.pan_max, t);
+  }
+  // The overview's map of the whole tree, redrawn after a change.
+  auto start_map = clock_type::now();
+  canvas.redraw_overview();
+  f.overview = ms_since(start_map);
   // The layout alone, both ways, best of three.
   for (const char* ajuste : {"no", "si"}) {
     infoV.ajuste_textos = ajuste;
@@ -145,15 +197,21 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   std::filesystem::path dir = std::filesystem::temp_directory_path() / ("arbolex_bench_drawing_" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
-  // Depths of the trees: 4, 5 and 6 unless given (largest, then smallest), and the branching.
+  // Depths of the ten-way trees: 4, 5 and 6 unless given (largest, then smallest), and their branching;
+  // the permutations come before the largest.
   int largest = argc > 1 ? std::atoi(argv[1]) : 6;
   int smallest = argc > 2 ? std::atoi(argv[2]) : 4;
-  write_program(dir, argc > 3 ? std::atoi(argv[3]) : 10);
+  write_programs(dir, argc > 3 ? std::atoi(argv[3]) : 10);
+  std::vector<tree_case> trees;
+  for (int depth = smallest; depth <= largest; ++depth) {
+    if (depth == largest) trees.push_back({"perm.pl", "perm_objetivo.pl", 100});
+    trees.push_back({"programa.pl", "objetivo.pl", depth});
+  }
   std::printf("%9s %9s %9s %9s %9s %9s %12s %10s %10s %10s %8s\n", "nodes", "core ms", "items ms", "draw ms",
               "frame ms", "total ms", "us/node x10k", "redraw ms", "paint ms", "max ms", "KB/node");
   double reference = 0, layout_reference = 0;
-  for (int depth = smallest; depth <= largest; ++depth) {
-    figures f = run(dir, depth);
+  for (const tree_case& tree : trees) {
+    figures f = run(dir, tree);
     double total = f.core + f.convert + f.draw + f.first_frame;
     double per_node = total * 1000.0 / static_cast<double>(f.nodes);
     if (reference == 0) reference = per_node;
@@ -170,6 +228,9 @@ int main(int argc, char** argv) {
                 "relative to the smallest tree, %.2f\n",
                 "", f.layout_points, f.kennedy_points, f.layout_texts, f.core_cpu, f.layout_points / f.core_cpu,
                 f.kennedy_points / f.core_cpu, f.layout_texts / f.core_cpu, layout_per_node / layout_reference);
+    std::printf("%9s from the finished build to the first frame %.0f ms; whole tree in view %.1f ms (again %.1f); zooming %.1f ms "
+                "a frame (worst %.1f); panning %.1f ms (worst %.1f); overview map %.0f ms\n",
+                "", f.convert + f.draw + f.first_frame, f.fit, f.fit_again, f.zoom_mean, f.zoom_max, f.pan_mean, f.pan_max, f.overview);
   }
   std::filesystem::remove_all(dir);
   return 0;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Time to the first painted frame of trees of 10,000 to 1,000,000 nodes, one screenful's paint while
-# scrolling, and memory per node. Built in BUILD_DIR (bench/run.sh) or build-bench.
+# scrolling, zooming and panning, the overview's map, and memory per node. Built in BUILD_DIR (bench/run.sh) or build-bench.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 BUILD_DIR="${BUILD_DIR:-$PWD/build-bench}"

@@ -15,7 +15,7 @@
 namespace interfaz {
 namespace {
 
-constexpr std::array<text_entry, 157> kDefaults{{
+constexpr std::array<text_entry, 177> kDefaults{{
     {"completar", "Completar"},
     {"iniciar", "Iniciar"},
     {"cancelar", "Cancelar"},
@@ -174,6 +174,26 @@ constexpr std::array<text_entry, 157> kDefaults{{
     {"paso_findall", "~w: la lista de los valores de la plantilla en las hojas de éxito del subárbol, en el orden del árbol"},
     {"negacion_con_variables", "~w tiene variables libres: la negación no liga variables y su respuesta puede no ser la lógica (floundering)"},
     {"ajuste_textos", "Ajuste a los textos"},
+    {"ver_menu", "Ver"},
+    {"acercar_menu", "Acercar (Ctrl++)"},
+    {"alejar_menu", "Alejar (Ctrl+-)"},
+    {"ajustar_menu", "Ver todo el árbol (Ctrl+0)"},
+    {"ir_a_nodo_menu", "Ir al nodo... (Ctrl+G)"},
+    {"buscar_menu", "Buscar en los objetivos... (Ctrl+F)"},
+    {"buscar_siguiente_menu", "Buscar siguiente (F3)"},
+    {"plegar_menu", "Plegar o desplegar el subárbol del nodo seleccionado (c)"},
+    {"raton_teclas", "Ratón: arrastrar mueve el dibujo, Ctrl+rueda acerca o aleja, Mayús+rueda desplaza a los lados, un clic selecciona un nodo"},
+    {"numero_de_nodo", "Número de nodo:"},
+    {"texto_a_buscar", "Texto que contiene el objetivo:"},
+    {"nodo_no_dibujado", "El nodo ~d no está en el dibujo."},
+    {"texto_no_encontrado", "Ningún nodo del dibujo contiene «~w»."},
+    {"nada_que_plegar", "Seleccione con un clic un nodo con hijos para plegar su subárbol."},
+    {"subarbol_plegado", "+ ~d nodos, ~d éxitos"},
+    {"doble_clic_objetivo", "Doble clic: ver el objetivo entero"},
+    {"doble_clic_unificacion", "Doble clic: ver los pasos de la unificación"},
+    {"doble_clic_paso", "Doble clic: por qué se dio este paso"},
+    {"doble_clic_ruptura", "Doble clic: poner o quitar el punto de ruptura de la cláusula"},
+    {"doble_clic_desplegar", "Doble clic: desplegar el subárbol"},
 }};
 
 // The entries every language file holds; the later keys may be missing from older files.

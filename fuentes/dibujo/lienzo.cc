@@ -1,62 +1,213 @@
-// The canvas widget: scroll range, painting of the visible area, double clicks.
+// The canvas widget: scroll range and zoom, painting of the visible area, the mouse.
 #include "dibujo/lienzo.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "dibujo/qpainter_target.h"
+#include "dibujo/trama_target.h"
+#include "dibujo/vista_general.h"
 #include "escena/render.h"
 
 namespace dibujo {
+namespace {
 
-lienzo::lienzo(QWidget* parent) : QAbstractScrollArea(parent) {
+constexpr double min_zoom = 1e-5;
+constexpr double max_zoom = 8.0;
+constexpr double zoom_step = 1.25;
+// Below this zoom the picture is set pixel by pixel: texts would be a few pixels high, and a whole
+// large tree may be in view.
+constexpr double raster_zoom = 0.3;
+// The picture of the whole drawing that views zoomed out further than it are reduced from: its most
+// pixels across and down (the two directions scale apart, as trees are far wider than tall).
+constexpr double whole_picture_width = 8192, whole_picture_height = 1024;
+// Below this zoom the texts are bars: a node looked for is shown at life size.
+constexpr double legible_zoom = 0.5;
+
+}  // namespace
+
+lienzo::lienzo(QWidget* parent) : QAbstractScrollArea(parent), overview_(new vista_general(*this)) {
   viewport()->setAutoFillBackground(false);
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+  viewport()->setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
   horizontalScrollBar()->setSingleStep(20);
   verticalScrollBar()->setSingleStep(20);
 }
 
+lienzo::~lienzo() = default;
+
 void lienzo::changed() {
+  whole_picture_ = QImage();
   fit_scroll_range();
   viewport()->update();
+  overview_->scene_changed();
 }
 
 QPointF lienzo::origin() const {
-  return {static_cast<double>(horizontalScrollBar()->value()),
-          static_cast<double>(verticalScrollBar()->value())};
+  return {horizontalScrollBar()->value() / zoom_, verticalScrollBar()->value() / zoom_};
+}
+
+dibujo::rect lienzo::visible_area() const {
+  QPointF o = origin();
+  return {o.x(), o.y(), viewport()->width() / zoom_, viewport()->height() / zoom_};
 }
 
 void lienzo::fit_scroll_range() {
-  // The picture always holds the canvas origin, and everything drawn, wherever it lies.
-  dibujo::rect area{0.0, 0.0, 0.0, 0.0};
-  if (auto b = scene_.bounds()) area = area.united(*b);
-  range_ = area;
+  const dibujo::rect area = drawing_area();
   QSize view = viewport()->size();
   // Scroll bars count in int: a drawing wider than that is cut at the limit rather than overflowing.
   constexpr double limit = std::numeric_limits<int>::max() / 2;
-  auto low = [&](double v) { return static_cast<int>(std::clamp(std::floor(v), -limit, limit)); };
-  auto high = [&](double v, int page) { return static_cast<int>(std::clamp(std::ceil(v), -limit, limit)) - page; };
+  auto low = [&](double v) { return static_cast<int>(std::clamp(std::floor(v * zoom_), -limit, limit)); };
+  auto high = [&](double v, int page) {
+    return static_cast<int>(std::clamp(std::ceil(v * zoom_), -limit, limit)) - page;
+  };
   horizontalScrollBar()->setRange(low(area.x), std::max(low(area.x), high(area.right(), view.width())));
   verticalScrollBar()->setRange(low(area.y), std::max(low(area.y), high(area.bottom(), view.height())));
   horizontalScrollBar()->setPageStep(view.width());
   verticalScrollBar()->setPageStep(view.height());
+  place_overview();
 }
+
+void lienzo::zoom_by(double factor, QPointF anchor) {
+  const double zoom = std::clamp(zoom_ * factor, min_zoom, max_zoom);
+  const QPointF fixed = origin() + anchor / zoom_;
+  zoom_ = zoom;
+  fit_scroll_range();
+  horizontalScrollBar()->setValue(static_cast<int>(std::lround(fixed.x() * zoom_ - anchor.x())));
+  verticalScrollBar()->setValue(static_cast<int>(std::lround(fixed.y() * zoom_ - anchor.y())));
+  viewport()->update();
+}
+
+void lienzo::zoom_in() { zoom_by(zoom_step, QRectF(viewport()->rect()).center()); }
+
+void lienzo::zoom_out() { zoom_by(1 / zoom_step, QRectF(viewport()->rect()).center()); }
+
+void lienzo::fit_all() {
+  const dibujo::rect area = drawing_area();
+  QSize view = viewport()->size();
+  if (area.w <= 0 || area.h <= 0 || view.isEmpty()) return;
+  // The scroll range is whole pixels: a little room keeps the last row and column in view.
+  zoom_ = std::clamp(std::min((view.width() - 2) / area.w, (view.height() - 2) / area.h), min_zoom, max_zoom);
+  fit_scroll_range();
+  horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
+  verticalScrollBar()->setValue(verticalScrollBar()->minimum());
+  viewport()->update();
+}
+
+void lienzo::show_area(const dibujo::rect& area, bool legible) {
+  if (!isVisible()) {
+    pending_show_ = area;
+    return;
+  }
+  pending_show_.reset();
+  if (legible && zoom_ < legible_zoom) {
+    zoom_ = 1.0;
+    fit_scroll_range();
+    viewport()->update();
+    centre_on({area.x + area.w / 2, area.y + area.h / 2});
+    return;
+  }
+  const dibujo::rect seen = visible_area();
+  if (area.x >= seen.x && area.right() <= seen.right() && area.y >= seen.y && area.bottom() <= seen.bottom()) return;
+  centre_on({area.x + area.w / 2, area.y + area.h / 2});
+}
+
+void lienzo::centre_on(QPointF canvas_point) {
+  horizontalScrollBar()->setValue(static_cast<int>(std::lround(canvas_point.x() * zoom_ - viewport()->width() / 2.0)));
+  verticalScrollBar()->setValue(static_cast<int>(std::lround(canvas_point.y() * zoom_ - viewport()->height() / 2.0)));
+}
+
+void lienzo::set_highlight(std::optional<dibujo::rect> area) {
+  highlight_ = area;
+  viewport()->update();
+}
+
+std::int32_t lienzo::hit_at(QPointF viewport_point) const {
+  QPointF at = origin() + viewport_point / zoom_;
+  return scene_.hit(at.x(), at.y());
+}
+
+QString lienzo::hover_text_at(QPointF viewport_point) const {
+  std::int32_t id = hit_at(viewport_point);
+  return id >= 0 && hover_text_ ? hover_text_(id) : QString();
+}
+
+bool lienzo::overview_shown() const { return overview_->isVisible(); }
+
+dibujo::rect lienzo::drawing_area() const {
+  // The picture always holds the canvas origin, and everything drawn, wherever it lies.
+  dibujo::rect area{0.0, 0.0, 0.0, 0.0};
+  if (auto b = scene_.bounds()) area = area.united(*b);
+  return area;
+}
+
+std::pair<double, double> lienzo::whole_picture_scale() const {
+  const dibujo::rect whole = drawing_area();
+  return {whole.w > 0 ? std::min(raster_zoom, whole_picture_width / whole.w) : raster_zoom,
+          whole.h > 0 ? std::min(raster_zoom, whole_picture_height / whole.h) : raster_zoom};
+}
+
+const QImage& lienzo::whole_picture() const {
+  if (whole_picture_.isNull()) {
+    const dibujo::rect whole = drawing_area();
+    const auto [sx, sy] = whole_picture_scale();
+    whole_picture_ = QImage(std::max(1, static_cast<int>(std::ceil(whole.w * sx))),
+                            std::max(1, static_cast<int>(std::ceil(whole.h * sy))), QImage::Format_RGB32);
+    whole_picture_.fill(Qt::white);
+    trama_target target(whole_picture_, whole.x, whole.y, sx, sy);
+    dibujo::render(scene_, target, whole);
+  }
+  return whole_picture_;
+}
+
+void lienzo::redraw_overview() { overview_->redraw_map(); }
+
+void lienzo::place_overview() { overview_->place(); }
 
 void lienzo::paint_view(QPainter& painter, const QRect& device_area) const {
   painter.fillRect(device_area, Qt::white);
   QPointF o = origin();
-  painter.translate(-o);
-  qpainter_target target(painter);
-  dibujo::render(scene_, target,
-         {o.x() + device_area.x(), o.y() + device_area.y(), static_cast<double>(device_area.width()),
-          static_cast<double>(device_area.height())});
+  const dibujo::rect area{o.x() + device_area.x() / zoom_, o.y() + device_area.y() / zoom_, device_area.width() / zoom_,
+                  device_area.height() / zoom_};
+  if (zoom_ < raster_zoom && zoom_ <= whole_picture_scale().first && zoom_ <= whole_picture_scale().second) {
+    // So far out the view is a reduction of the picture of the whole drawing, drawn once.
+    const dibujo::rect whole = drawing_area();
+    const auto [sx, sy] = whole_picture_scale();
+    painter.drawImage(QRectF(device_area), whole_picture(),
+                      QRectF((area.x - whole.x) * sx, (area.y - whole.y) * sy, area.w * sx, area.h * sy));
+  } else if (zoom_ < raster_zoom) {
+    QImage image(device_area.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    trama_target target(image, area.x, area.y, zoom_, zoom_);
+    dibujo::render(scene_, target, area);
+    painter.drawImage(device_area.topLeft(), image);
+  } else {
+    painter.save();
+    painter.scale(zoom_, zoom_);
+    painter.translate(-o);
+    qpainter_target target(painter, true);
+    dibujo::render(scene_, target, area);
+    painter.restore();
+  }
+  if (highlight_) {
+    constexpr double margin = 4.0;
+    QRectF box((highlight_->x - o.x()) * zoom_ - margin, (highlight_->y - o.y()) * zoom_ - margin,
+               highlight_->w * zoom_ + 2 * margin, highlight_->h * zoom_ + 2 * margin);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(255, 140, 0), 3));
+    painter.setBrush(QColor(255, 200, 0, 60));
+    painter.drawRoundedRect(box, 4, 4);
+  }
 }
 
 QImage lienzo::grab_view() const {
@@ -74,6 +225,18 @@ void lienzo::paintEvent(QPaintEvent* event) {
 void lienzo::resizeEvent(QResizeEvent* event) {
   QAbstractScrollArea::resizeEvent(event);
   fit_scroll_range();
+  if (pending_show_ && isVisible()) show_area(*pending_show_);
+}
+
+void lienzo::showEvent(QShowEvent* event) {
+  QAbstractScrollArea::showEvent(event);
+  fit_scroll_range();
+  if (pending_show_) show_area(*pending_show_);
+}
+
+void lienzo::scrollContentsBy(int, int) {
+  viewport()->update();
+  overview_->update();
 }
 
 void lienzo::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -81,9 +244,81 @@ void lienzo::mouseDoubleClickEvent(QMouseEvent* event) {
     QAbstractScrollArea::mouseDoubleClickEvent(event);
     return;
   }
-  QPointF at = event->position() + origin();
-  std::int32_t id = scene_.hit(at.x(), at.y());
+  std::int32_t id = hit_at(event->position());
   if (id >= 0) emit double_clicked(id);
+}
+
+void lienzo::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) {
+    QAbstractScrollArea::mousePressEvent(event);
+    return;
+  }
+  press_ = event->position().toPoint();
+  press_scroll_ = {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+  dragged_ = false;
+}
+
+void lienzo::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  if (press_ && (event->buttons() & Qt::LeftButton)) {
+    if (!dragged_ && (at - *press_).manhattanLength() >= QApplication::startDragDistance()) {
+      dragged_ = true;
+      viewport()->setCursor(Qt::ClosedHandCursor);
+    }
+    if (dragged_) {
+      const QPoint moved = at - *press_;
+      horizontalScrollBar()->setValue(press_scroll_.x() - moved.x());
+      verticalScrollBar()->setValue(press_scroll_.y() - moved.y());
+    }
+    return;
+  }
+  // Hovering: the pointing hand over what a double click opens.
+  if (hover_text_at(at).isEmpty())
+    viewport()->unsetCursor();
+  else
+    viewport()->setCursor(Qt::PointingHandCursor);
+}
+
+void lienzo::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !press_) {
+    QAbstractScrollArea::mouseReleaseEvent(event);
+    return;
+  }
+  press_.reset();
+  if (dragged_) {
+    viewport()->unsetCursor();
+    dragged_ = false;
+    return;
+  }
+  emit clicked(hit_at(event->position()));
+}
+
+void lienzo::wheelEvent(QWheelEvent* event) {
+  const QPoint delta = event->angleDelta();
+  const int amount = delta.y() != 0 ? delta.y() : delta.x();
+  if (event->modifiers() & Qt::ControlModifier) {
+    // One notch of a wheel (120) is one zoom step.
+    zoom_by(std::pow(zoom_step, amount / 120.0), event->position());
+  } else if (event->modifiers() & Qt::ShiftModifier) {
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() - amount);
+  } else {
+    QAbstractScrollArea::wheelEvent(event);
+    return;
+  }
+  event->accept();
+}
+
+bool lienzo::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QString text = hover_text_at(help->pos());
+    if (text.isEmpty())
+      QToolTip::hideText();
+    else
+      QToolTip::showText(help->globalPos(), text, viewport());
+    return true;
+  }
+  return QAbstractScrollArea::viewportEvent(event);
 }
 
 }  // namespace dibujo

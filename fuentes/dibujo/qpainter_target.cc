@@ -2,6 +2,8 @@
 #include "dibujo/qpainter_target.h"
 
 #include <QPolygonF>
+#include <cmath>
+#include <limits>
 
 #include "escena/medida_texto.h"
 
@@ -9,6 +11,9 @@ namespace dibujo {
 namespace {
 
 QColor qcolor(rgb colour) { return QColor::fromRgb(colour); }
+
+// The smallest face, in device pixels, whose letters are drawn.
+constexpr double legible_pixels = 6.0;
 
 QPen qpen(double width, rgb colour) {
   QPen pen(qcolor(colour));
@@ -30,7 +35,9 @@ QFont canvas_font(double points) {
   return font;
 }
 
-qpainter_target::qpainter_target(QPainter& painter) : painter_(painter) {
+qpainter_target::qpainter_target(QPainter& painter, bool bars)
+    : painter_(painter),
+      scale_(bars ? std::sqrt(std::abs(painter.transform().determinant())) : std::numeric_limits<double>::infinity()) {
   painter_.setRenderHint(QPainter::Antialiasing);
   painter_.setRenderHint(QPainter::TextAntialiasing);
 }
@@ -44,6 +51,11 @@ const QFont& qpainter_target::font_for(double points) {
 }
 
 void qpainter_target::text(double x, double baseline, std::string_view line, double points, rgb colour) {
+  if (font_pixels(points) * scale_ < legible_pixels) {
+    const double ascent = line_ascent(points);
+    painter_.fillRect(QRectF(x, baseline - ascent / 2, line_width(line, points), ascent / 2), qcolor(colour));
+    return;
+  }
   painter_.setFont(font_for(points));
   painter_.setPen(qcolor(colour));
   painter_.drawText(QPointF(x, baseline),

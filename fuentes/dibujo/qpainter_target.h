@@ -10,8 +10,9 @@ namespace dibujo {
 
 class qpainter_target : public painter_target {
  public:
-  // Draws on `painter` in canvas pixels mapped by its current transform.
-  explicit qpainter_target(QPainter& painter);
+  // Draws on `painter` in canvas pixels mapped by its current transform. On the screen (`bars`) a text
+  // that would come out too small to read is drawn as a bar where its line stands; a print keeps them.
+  explicit qpainter_target(QPainter& painter, bool bars = false);
 
   void text(double x, double baseline, std::string_view line, double points, rgb colour) override;
   void box(double x, double y, double w, double h, double pen, rgb colour) override;
@@ -23,6 +24,7 @@ class qpainter_target : public painter_target {
   const QFont& font_for(double points);
 
   QPainter& painter_;
+  double scale_;  // device pixels per canvas pixel; infinite when texts are always drawn
   QFont font_;
   double font_points_ = -1.0;
 };

@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "configuracion/idioma.h"
 #include "dibujo/qpainter_target.h"
@@ -22,11 +24,123 @@ zona_dibujo::zona_dibujo(lienzo& lienzoArbol, recorrido<informacion_arbol>& recA
     : tree_scene(lienzoArbol.scene(), recArbol, recProg, infoV, infoC, infoG, infoCol), lienzoArbol(lienzoArbol) {
   double_click_ = QObject::connect(&lienzoArbol, &lienzo::double_clicked, &lienzoArbol,
                                    [this](std::int32_t id) { on_double_click(id); });
+  click_ = QObject::connect(&lienzoArbol, &lienzo::clicked, &lienzoArbol, [this](std::int32_t id) { on_click(id); });
+  lienzoArbol.set_hover_text([this](std::int32_t id) { return QString::fromStdString(explica_doble_clic(id)); });
 }
 
-zona_dibujo::~zona_dibujo() { QObject::disconnect(double_click_); }
+zona_dibujo::~zona_dibujo() {
+  QObject::disconnect(double_click_);
+  QObject::disconnect(click_);
+  lienzoArbol.set_hover_text(nullptr);
+}
 
-void zona_dibujo::changed() { lienzoArbol.changed(); }
+void zona_dibujo::changed() {
+  lienzoArbol.changed();
+  // The selection stays highlighted where its node is drawn now, and goes when it is not drawn.
+  std::optional<rect> selected = seleccionado_ ? node_box(seleccionado_) : std::nullopt;
+  if (!selected) seleccionado_ = 0;
+  lienzoArbol.set_highlight(selected);
+  if (frame_state frame = caja(); frame.shown)
+    lienzoArbol.show_area(frame.caja);
+  else if (indice() == 1)
+    mostrar_raiz();  // the root alone, drawn afresh
+}
+
+// ---- where nodes are, selection, finding, collapsing
+
+std::optional<rect> zona_dibujo::node_box(int nodo) const {
+  const informacion_arbol* item = recArbol.elemento(nodo);
+  const escena& scene = lienzoArbol.scene();
+  if (!item || !item->texto_objetivo.contenido || item->texto_objetivo.id < 0 || item->texto_objetivo.id >= scene.size())
+    return std::nullopt;
+  const graphical& g = scene.at(item->texto_objetivo.id);
+  // The graphical must still be this item's: a drawing made since may have reused the id.
+  if (g.tag != nodo || g.tag_kind != node_text || g.text_data != item->texto_objetivo.contenido->data())
+    return std::nullopt;
+  return scene.bounds_of(g);
+}
+
+void zona_dibujo::mostrar_raiz() {
+  if (auto box = node_box(1)) lienzoArbol.show_area(*box);
+}
+
+void zona_dibujo::seleccionar(int nodo) {
+  std::optional<rect> box = node_box(nodo);
+  seleccionado_ = box ? nodo : 0;
+  lienzoArbol.set_highlight(box);
+  if (box) lienzoArbol.show_area(*box);
+}
+
+int zona_dibujo::nodo_actual() const {
+  if (seleccionado_ != 0) return seleccionado_;
+  if (!caja().shown) return 0;
+  // The frame stands round the node drawn last.
+  for (long long k = indice(); k >= 1; --k)
+    if (node_box(static_cast<int>(k))) return static_cast<int>(k);
+  return 0;
+}
+
+bool zona_dibujo::reveal(int nodo) {
+  if (!plegado_.descubrir(recArbol, nodo)) return false;
+  if (items_) items_->parametrizar();
+  hasta_indice();
+  return true;
+}
+
+bool zona_dibujo::ir_a_nodo(int nodo) {
+  if (nodo < 1 || nodo > indice() || nodo > recArbol.longitud()) return false;
+  reveal(nodo);
+  seleccionar(nodo);
+  if (seleccionado_ != nodo) return false;
+  // Looked for, it is to be read.
+  lienzoArbol.show_area(*node_box(nodo), true);
+  return true;
+}
+
+bool zona_dibujo::buscar_siguiente(const std::string& texto) {
+  const long long last = std::min(indice(), recArbol.longitud());
+  if (texto.empty() || last < 1) return false;
+  for (long long i = 1; i <= last; ++i) {
+    const long long k = (seleccionado_ + i - 1) % last + 1;
+    std::string_view goal = recArbol.elemento(k)->texto_completo;
+    // The goal, not the node number before it.
+    if (auto number_end = goal.find(") "); number_end != std::string_view::npos) goal.remove_prefix(number_end + 2);
+    if (goal.find(texto) != std::string_view::npos) return ir_a_nodo(static_cast<int>(k));
+  }
+  return false;
+}
+
+bool zona_dibujo::plegar_desplegar(int nodo) {
+  if (!plegado_.alternar(recArbol, nodo)) return false;
+  if (items_) items_->parametrizar();
+  hasta_indice();
+  seleccionar(nodo);
+  return true;
+}
+
+void zona_dibujo::on_click(std::int32_t id) {
+  const escena& scene = lienzoArbol.scene();
+  const graphical* g = id >= 0 ? &scene.at(id) : nullptr;
+  const bool node = g && (g->tag_kind == node_text || g->tag_kind == collapsed_subtree);
+  seleccionar(node ? g->tag : 0);
+}
+
+std::string zona_dibujo::explica_doble_clic(std::int32_t id) const {
+  const escena& scene = lienzoArbol.scene();
+  if (id < 0 || id >= scene.size()) return {};
+  const graphical& g = scene.at(id);
+  switch (g.tag_kind) {
+    case node_text: return interfaz::texto("doble_clic_objetivo").toStdString();
+    case arc_label: {
+      const informacion_arbol* item = recArbol.elemento(g.tag);
+      if (!item) return {};
+      return interfaz::texto(subsidiary_step(*item) ? "doble_clic_paso" : "doble_clic_unificacion").toStdString();
+    }
+    case listing_text: return interfaz::texto("doble_clic_ruptura").toStdString();
+    case collapsed_subtree: return interfaz::texto("doble_clic_desplegar").toStdString();
+    default: return {};
+  }
+}
 
 // ---- double clicks and the small windows
 
@@ -64,6 +178,9 @@ void zona_dibujo::on_double_click(std::int32_t id) {
       toggle_break_point(*clausula);
       return;
     }
+    case collapsed_subtree:
+      plegar_desplegar(g.tag);
+      return;
     default:
       return;
   }

@@ -96,9 +96,18 @@ rect escena::bounds_of(const graphical& g) const {
 }
 
 void escena::visit(const rect& area, const std::function<void(const graphical&)>& visit) const {
-  for (std::int32_t id : index_.query(area)) {
-    const graphical& g = at(id);
-    if (bounds_of(g).meets(area)) visit(g);
+  // An area holding much of the drawing (a picture zoomed far out, a whole export) meets most
+  // graphicals: going through them in order is cheaper than gathering and sorting their ids.
+  const double shared_w = bounds_ ? std::min(area.right(), bounds_->right()) - std::max(area.x, bounds_->x) : 0.0;
+  const double shared_h = bounds_ ? std::min(area.bottom(), bounds_->bottom()) - std::max(area.y, bounds_->y) : 0.0;
+  if (shared_w > 0 && shared_h > 0 && shared_w * shared_h >= bounds_->w * bounds_->h / 4) {
+    for (const graphical& g : items_)
+      if (bounds_of(g).meets(area)) visit(g);
+  } else {
+    for (std::int32_t id : index_.query(area)) {
+      const graphical& g = at(id);
+      if (bounds_of(g).meets(area)) visit(g);
+    }
   }
   if (frame_ && bounds_of(*frame_).meets(area)) visit(*frame_);
 }

@@ -1,6 +1,7 @@
 // A tree item and its two display texts.
 #include "escena/informacion_arbol.h"
 
+#include "configuracion/idioma.h"
 #include "configuracion/textos_nodo.h"
 
 namespace dibujo {
@@ -60,6 +61,11 @@ void informacion_arbol::poner_textos() {
                                                   .error = this->error.get()});
   texto_completo = std::move(texts.completo);
   texto_seleccionado = std::move(texts.seleccionado);
+}
+
+std::string informacion_arbol::texto_plegado() const {
+  return interfaz::formatear(interfaz::idioma::instancia().texto("subarbol_plegado"),
+                             {static_cast<long long>(plegado.nodos), static_cast<long long>(plegado.exitos)});
 }
 
 }  // namespace dibujo

@@ -27,8 +27,8 @@ struct texto_grafico {
   std::int32_t id = -1;
 };
 
-// Fields are set when the item is made and only read afterwards, except coordenada_x, coordenada_y and
-// texto_objetivo.
+// Fields are set when the item is made and only read afterwards, except coordenada_x, coordenada_y,
+// texto_objetivo, and, when subtrees are collapsed, the layout's offset and frame and `plegado`.
 class informacion_arbol {
  public:
   informacion_arbol(int numero_nodo, double factor_multiplicativo, std::vector<std::string> objetivo,
@@ -66,10 +66,20 @@ class informacion_arbol {
   double marco_derecha = 0.0;
   int marco_ultimo = 0;
   bool con_variables = false;  // a \+ step whose goal still holds variables (floundering)
+  // A collapsed node's hidden subtree: the number of its last node (0 while not collapsed), and how
+  // many nodes and successes it holds.
+  struct subarbol_plegado {
+    int ultimo = 0;
+    int nodos = 0;
+    int exitos = 0;
+  } plegado;
 
   // Makes texto_completo and texto_seleccionado from the fields and the process's language table:
   // when the item is made, and again when the user picks another language.
   void poner_textos();
+
+  // The text of the box that stands for a collapsed subtree, in the process's language.
+  std::string texto_plegado() const;
 
   // What the label of the arc entering this node is made from.
   arc_label_fields label_fields() const {

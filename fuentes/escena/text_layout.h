@@ -17,6 +17,9 @@ namespace dibujo {
 inline constexpr double label_to_node = arrow_length + 4.0;
 // How far a subsidiary tree's frame stands beyond the boxes it holds.
 inline constexpr double frame_margin_pixels = 6.0;
+// A collapsed subtree's box: its padding round the text, and the room between the node's text and it.
+inline constexpr double collapsed_box_pad = 3.0;
+inline constexpr double collapsed_box_gap = 12.0;
 // Room between the listing and the leftmost box or frame of the tree.
 inline constexpr double listing_clearance = 50.0;
 

@@ -115,29 +115,47 @@ void tree_items::parametrizar() {
 
 void tree_items::place_by_texts() {
   const auto n = static_cast<std::size_t>(recArbol.longitud());
-  std::vector<int> parent(n, -1);
-  std::vector<text_measure> measures(n);
+  // Only the nodes shown: a collapsed node is a leaf whose box reaches down over the box that stands
+  // for its subtree, and the rest of the tree closes up.
+  std::vector<int> parent, shown(n, -1);
+  std::vector<text_measure> measures;
   std::vector<std::size_t> framed;  // the roots of the subsidiary trees
   std::string label;
   std::size_t i = 0;
+  std::size_t hidden_until = 0;  // pre-order: a collapsed node's subtree is the run of nodes after it
   recArbol.aplicar([&](const informacion_arbol& item) {
-    if (item.referencia_padre) parent[i] = item.referencia_padre->numero_nodo - 1;
-    const std::string& shown = infoV.objetivo_mostrado == "completo" ? item.texto_completo : item.texto_seleccionado;
-    const text_size size = medir_texto(shown, infoV.fuente);
+    const std::size_t k = i++;
+    if (k < hidden_until) return;
+    const auto s = static_cast<int>(parent.size());
+    shown[k] = s;
+    parent.push_back(item.referencia_padre ? shown[static_cast<std::size_t>(item.referencia_padre->numero_nodo - 1)] : -1);
+    const std::string& goal = infoV.objetivo_mostrado == "completo" ? item.texto_completo : item.texto_seleccionado;
+    text_size size = medir_texto(goal, infoV.fuente);
+    if (item.plegado.ultimo != 0) {
+      hidden_until = static_cast<std::size_t>(item.plegado.ultimo);
+      const text_size box = medir_texto(item.texto_plegado(), infoV.fuente);
+      size = {std::max(size.w, box.w + 2 * collapsed_box_pad), size.h + collapsed_box_gap + box.h + collapsed_box_pad};
+    }
     arc_label_text(item.label_fields(), infoV.etiqueta_arcos, label);
     // Goals not aligned: every other one half a line lower, as siblings alternate.
     const double bajada =
         infoV.alineacion_objetivos != "si" && item.arriba_o_abajo == posicion::arriba ? line_height(infoV.fuente) / 2 : 0.0;
-    measures[i] = {size.w, size.h, line_width(label, infoV.fuente), bajada};
-    if (item.subsidiaria) framed.push_back(i);
-    ++i;
+    measures.push_back({size.w, size.h, line_width(label, infoV.fuente), bajada});
+    if (item.subsidiaria) framed.push_back(static_cast<std::size_t>(s));
   });
   const text_placement placed = place_texts(parent, measures, framed, infoV);
   i = 0;
   recArbol.aplicar([&](informacion_arbol& item) {
-    item.coordenada_x = placed.x[i];
-    item.coordenada_y = placed.top(i) + measures[i].bajada;
-    ++i;
+    const int s = shown[i++];
+    if (s < 0) {
+      // Hidden: where its collapsed ancestor stands, placed before it.
+      item.coordenada_x = item.referencia_padre->coordenada_x;
+      item.coordenada_y = item.referencia_padre->coordenada_y;
+      return;
+    }
+    const auto at = static_cast<std::size_t>(s);
+    item.coordenada_x = placed.x[at];
+    item.coordenada_y = placed.top(at) + measures[at].bajada;
   });
   infoG.text_rows.clear();
   for (const text_row& row : placed.rows) infoG.text_rows.push_back({row.top, row.bottom});

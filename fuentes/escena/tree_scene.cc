@@ -79,7 +79,7 @@ void tree_scene::programa_return() {
   restart();
   long long last = std::min<long long>(infoG.numero_nodos, recArbol.longitud());
   scene_.reserve(static_cast<std::size_t>(scene_.size() + 3 * last));
-  for (long long k = 1; k <= last; ++k) imprimir_informacion(*recArbol.elemento(k));
+  for (long long k = 1; k <= last; ++k) k = draw_shown(*recArbol.elemento(k));
   changed();
 }
 
@@ -138,7 +138,14 @@ void tree_scene::hasta_indice() {
 void tree_scene::hasta_indice2(long long i) {
   long long last = std::min(indice_, recArbol.longitud());
   scene_.reserve(static_cast<std::size_t>(scene_.size() + 3 * std::max(0LL, last - i + 1)));
-  for (long long k = std::max(1LL, i); k <= last; ++k) imprimir_informacion(*recArbol.elemento(k));
+  for (long long k = std::max(1LL, i); k <= last; ++k) k = draw_shown(*recArbol.elemento(k));
+}
+
+// Draws an item, and when it is collapsed passes over its subtree; returns the number of the last
+// node dealt with.
+long long tree_scene::draw_shown(informacion_arbol& item) {
+  imprimir_informacion(item);
+  return std::max(item.numero_nodo, item.plegado.ultimo);
 }
 
 // One step of the stepping commands: the next item, after the last one the root on a fresh canvas.
@@ -148,11 +155,20 @@ const informacion_arbol* tree_scene::step(rgb colour) {
     restart();
     k = 1;
   }
-  indice_ = k;
   informacion_arbol* item = recArbol.elemento(k);
+  // A node in a collapsed subtree is passed over with it.
+  if (item) {
+    for (const informacion_arbol* a = item->referencia_padre; a; a = a->referencia_padre)
+      if (a->plegado.ultimo >= k) item = recArbol.elemento(k = a->plegado.ultimo + 1);
+  }
+  if (k > infoG.numero_nodos) {
+    indice_ = infoG.numero_nodos;
+    return step(colour);
+  }
+  indice_ = k;
   if (!item) return nullptr;
   colorear_nodo_programa(item->clausula, colour);
-  imprimir_informacion(*item);
+  indice_ = draw_shown(*item);
   return item;
 }
 
@@ -217,6 +233,7 @@ void tree_scene::imprimir_informacion(informacion_arbol& item) {
   frame.pen = static_cast<std::uint8_t>(caja_pen_);
   frame.colour = caja_color_;
   scene_.set_frame(frame);
+  if (item.plegado.ultimo != 0) draw_collapsed(item, points);
 
   const informacion_arbol* padre = item.referencia_padre;
   if (!padre) return;
@@ -302,6 +319,35 @@ interfaz::informacion_general::row_of_texts tree_scene::row_at(double y) const {
   auto it = std::upper_bound(rows.begin(), rows.end(), y + 0.5,
                              [](double v, const interfaz::informacion_general::row_of_texts& f) { return v < f.top; });
   return it != rows.begin() ? *std::prev(it) : interfaz::informacion_general::row_of_texts{y, y};
+}
+
+// A collapsed subtree: one box below its node, saying how many nodes and successes it holds; a row
+// below by points, right under the node's text when the layout knows the texts (it made room there).
+void tree_scene::draw_collapsed(const informacion_arbol& item, double points) {
+  std::string_view contenido = scene_.keep(item.texto_plegado());
+  text_size size = medir_texto(contenido, points);
+  const graphical& node = scene_.at(item.texto_objetivo.id);
+  const double y = infoV.fits_texts() ? node.y + node.h + collapsed_box_gap : item.coordenada_y + infoV.salto_fila();
+  graphical g = text(infoG.desplazamiento + item.coordenada_x - size.w / 2, y, contenido, points,
+                     item.texto_objetivo.color, text_align::centre);
+  g.tag = item.numero_nodo;
+  g.tag_kind = collapsed_subtree;
+  std::int32_t id = scene_.add(g);
+  constexpr double pad = collapsed_box_pad;
+  graphical box;
+  box.kind = graphical_kind::box;
+  box.x = g.x - pad;
+  box.y = g.y - pad;
+  box.w = static_cast<float>(size.w + 2 * pad);
+  box.h = static_cast<float>(size.h + 2 * pad);
+  box.colour = item.texto_objetivo.color;
+  scene_.add(box);
+  graphical arc;
+  arc.kind = graphical_kind::connection;
+  arc.from = item.texto_objetivo.id;
+  arc.to = id;
+  arc.dashed = true;
+  scene_.add(arc);
 }
 
 etiqueta tree_scene::sustitucion(const informacion_arbol& item) const {

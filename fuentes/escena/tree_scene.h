@@ -67,7 +67,8 @@ class tree_scene {
 
   // What the tag of a scene graphical stands for: a node's text, an arc label that opens the
   // unification window, a listing text (tags: node number, node number, clause number).
-  enum tag_kind : std::uint8_t { node_text = 1, arc_label = 2, listing_text = 3 };
+  // A collapsed subtree's box is tagged with its node's number.
+  enum tag_kind : std::uint8_t { node_text = 1, arc_label = 2, listing_text = 3, collapsed_subtree = 4 };
 
  protected:
   static bool subsidiary_step(const informacion_arbol& item);
@@ -81,6 +82,8 @@ class tree_scene {
 
  private:
   void restart();
+  long long draw_shown(informacion_arbol& item);
+  void draw_collapsed(const informacion_arbol& item, double points);
   const informacion_arbol* step(rgb color);
   void step_until(rgb color, const std::function<bool(const informacion_arbol&)>& stop);
   void draw_rule_indicator(double y);

@@ -16,7 +16,9 @@ ayuda_teclas::ayuda_teclas(myapp& app) : dialogo(&app, "ayuda_teclas_menu") {
       "desplazamiento_vertical", "tamano_fuente_teclas", "", "programa_menu", "hasta_punto_de_ruptura_menu",
       "hasta_exito_menu", "paso_a_paso_menu", "iniciar_menu", "restaurar_menu", "", "detalles", "",
       "deteccion_de_ciclos", "regla_de_seleccion", "regla_de_busqueda", "etiqueta_de_arcos",
-      "objetivo_mostrado", "alineacion_objetivos", "", "pantalla_completa_menu"};
+      "objetivo_mostrado", "alineacion_objetivos", "", "acercar_menu", "alejar_menu", "ajustar_menu",
+      "ir_a_nodo_menu", "buscar_menu", "buscar_siguiente_menu", "plegar_menu", "raton_teclas", "",
+      "pantalla_completa_menu"};
   for (const char* clave : claves) {
     lineas_.append(*clave == '\0' ? separador : texto(clave));
     add_item(new QLabel(lineas_.back(), this));

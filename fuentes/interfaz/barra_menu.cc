@@ -132,6 +132,18 @@ void llenar_barra_menu(myapp& app, QMenuBar& barra) {
   QObject::connect(&configuracion, &QMenu::aboutToShow, completa, [&app, completa] { completa->setChecked(app.isFullScreen()); });
   configuracion.addAction(app.salida().toggleViewAction());
 
+  // The shortcuts are the canvas's keys (teclado.h); the texts name them.
+  QMenu& ver = *barra.addMenu(texto("ver_menu"));
+  item(app, ver, texto("acercar_menu"), guarda::no, [&app] { app.acercar(); });
+  item(app, ver, texto("alejar_menu"), guarda::no, [&app] { app.alejar(); });
+  item(app, ver, texto("ajustar_menu"), guarda::no, [&app] { app.ajustar(); });
+  ver.addSeparator();
+  item(app, ver, texto("ir_a_nodo_menu"), guarda::si, [&app] { app.ir_a_nodo(); });
+  item(app, ver, texto("buscar_menu"), guarda::si, [&app] { app.buscar(); });
+  item(app, ver, texto("buscar_siguiente_menu"), guarda::si, [&app] { app.buscar_siguiente(); });
+  ver.addSeparator();
+  item(app, ver, texto("plegar_menu"), guarda::si, [&app] { app.plegar(); });
+
   QMenu& ayuda = *barra.addMenu(texto("ayuda_menu"));
   item(app, ayuda, texto("ayuda_teclas_menu"), guarda::no, [&app] { app.ayuda_teclas(); });
   item(app, ayuda, texto("guia_menu"), guarda::no, [&app] { app.guia(); });

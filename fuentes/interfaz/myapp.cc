@@ -3,11 +3,14 @@
 #include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStringList>
 #include <QStatusBar>
+
+#include <algorithm>
 
 #include "configuracion/arbolex_ini.h"
 #include "configuracion/creditos.h"
@@ -71,6 +74,7 @@ myapp::myapp() : recientes_(de((user_config_dir() / "recientes.ini").string())) 
                                               infoG_, infoCol_);
   ejec_ = std::make_unique<dibujo::ejecucion>(this, infoG_, infoV_, infoC_, infoCol_, recArbol_,
                                               recProg_);
+  zd_->usar_items(*ejec_);
   activacion_ = false;
 
   teclado_ = std::make_unique<teclado>(*this);
@@ -133,6 +137,7 @@ QWidget* myapp::lienzoArbol() const { return lienzoArbol_; }
 
 bool myapp::construir() {
   if (!ejec_->construir()) return false;
+  zd_->seleccionar(0);  // a node of the tree before
   salida_->mostrar(ejec_->salida());
   if (!ejec_->salida().empty() && salida_->isHidden()) {
     salida_->show();
@@ -149,6 +154,7 @@ bool myapp::construir_y_dibujar(bool solo_raiz) {
     zd_->iniciar();
   else
     zd_->programa_return();
+  zd_->mostrar_raiz();
   estado();
   // The previous tree's items and drawing are gone now.
   prolog::give_back_free_memory();
@@ -287,6 +293,53 @@ void myapp::abrir_ejemplo(const example& ejemplo) {
 }
 
 void myapp::guia() { mostrar_guia(this); }
+
+void myapp::acercar() { lienzoArbol_->zoom_in(); }
+
+void myapp::alejar() { lienzoArbol_->zoom_out(); }
+
+void myapp::ajustar() { lienzoArbol_->fit_all(); }
+
+void myapp::ir_a_nodo() {
+  if (!activacion_) return;
+  QInputDialog dialogo(this);
+  dialogo.setWindowTitle(texto("ir_a_nodo_menu"));
+  dialogo.setLabelText(texto("numero_de_nodo"));
+  dialogo.setInputMode(QInputDialog::IntInput);
+  dialogo.setIntRange(1, std::max(1, infoG_.numero_nodos));
+  dialogo.setIntValue(std::max(1, zd_->seleccionado()));
+  dialogo.setOkButtonText(texto("aceptar"));
+  dialogo.setCancelButtonText(texto("cancelar"));
+  if (dialogo.exec() != QDialog::Accepted) return;
+  if (!zd_->ir_a_nodo(dialogo.intValue())) informar(this, texto("nodo_no_dibujado", {static_cast<long long>(dialogo.intValue())}));
+}
+
+void myapp::buscar() {
+  if (!activacion_) return;
+  QInputDialog dialogo(this);
+  dialogo.setWindowTitle(texto("buscar_menu"));
+  dialogo.setLabelText(texto("texto_a_buscar"));
+  dialogo.setTextValue(QString::fromStdString(buscado_));
+  dialogo.setOkButtonText(texto("aceptar"));
+  dialogo.setCancelButtonText(texto("cancelar"));
+  if (dialogo.exec() != QDialog::Accepted || dialogo.textValue().isEmpty()) return;
+  buscado_ = dialogo.textValue().toStdString();
+  buscar_siguiente();
+}
+
+void myapp::buscar_siguiente() {
+  if (!activacion_) return;
+  if (buscado_.empty()) {
+    buscar();
+    return;
+  }
+  if (!zd_->buscar_siguiente(buscado_)) informar(this, texto("texto_no_encontrado", {buscado_}));
+}
+
+void myapp::plegar() {
+  if (!activacion_) return;
+  if (!zd_->plegar_desplegar(zd_->nodo_actual())) informar(this, texto("nada_que_plegar"));
+}
 
 void myapp::editar_fichero(const std::string& ruta) {
   if (activacion_) editor_->editar(de(infoG_.mi_editor), de(ruta));

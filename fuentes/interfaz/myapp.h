@@ -103,6 +103,15 @@ class myapp : public QMainWindow {
   // The user guide, in the language of the texts when there is one in it, in a window of its own.
   void guia();
 
+  // Moving about the drawing: zoom, fit, go to a node, find in the goals, collapse the selected node.
+  void acercar();
+  void alejar();
+  void ajustar();
+  void ir_a_nodo();
+  void buscar();
+  void buscar_siguiente();
+  void plegar();
+
  protected:
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -137,6 +146,7 @@ class myapp : public QMainWindow {
   QString faltan_ejemplos_;  // the start examples found nowhere, told once at start
   QString aviso_presupuesto_;  // a node budget rejected, told once at start
   bool activacion_ = false;
+  std::string buscado_;  // the text of the last find, for Find next
 };
 
 }  // namespace interfaz

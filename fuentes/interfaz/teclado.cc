@@ -23,6 +23,13 @@ enum class seguimiento {
   detalles,                // while active: the Details dialog
   hasta_indice,            // always: redraw what is shown
   parametrizar_hasta_indice,  // always: positions, then redraw what is shown
+  acercar,                 // always: zoom in
+  alejar,                  // always: zoom out
+  ajustar,                 // always: the whole drawing in the window
+  ir_a_nodo,               // while active: asks for a node number and goes there
+  buscar,                  // while active: asks for a text and finds it in the goals
+  buscar_siguiente,        // while active: the next goal holding the text found last
+  plegar,                  // while active: collapses or expands the selected node's subtree
 };
 
 struct atajo {
@@ -30,6 +37,7 @@ struct atajo {
   char caracter;   // the character typed, for the others
   void (*cambio)(myapp&, bool shift);  // the setting change, or nullptr
   seguimiento despues;
+  bool control = false;  // pressed with Ctrl (then `tecla` is the key)
 };
 
 using S = seguimiento;
@@ -73,13 +81,26 @@ constexpr std::array kAtajos{
     atajo{0, 'j', [](myapp& a, bool) { a.infoV().dec_fuente(); }, S::parametrizar_hasta_indice},
     atajo{0, 'k', [](myapp& a, bool) { a.infoV().inc_fuente(); }, S::parametrizar_hasta_indice},
     atajo{0, 'o', [](myapp& a, bool) { a.infoV().cambio_alineacion_objetivos(); }, S::parametrizar_hasta_indice},
+    atajo{Qt::Key_Plus, 0, nullptr, S::acercar, true},
+    atajo{Qt::Key_Equal, 0, nullptr, S::acercar, true},  // where + needs Shift
+    atajo{Qt::Key_Minus, 0, nullptr, S::alejar, true},
+    atajo{Qt::Key_0, 0, nullptr, S::ajustar, true},
+    atajo{Qt::Key_G, 0, nullptr, S::ir_a_nodo, true},
+    atajo{Qt::Key_F, 0, nullptr, S::buscar, true},
+    atajo{Qt::Key_F3, 0, nullptr, S::buscar_siguiente},
+    atajo{0, 'c', nullptr, S::plegar},
 };
 
 const atajo* buscar(const QKeyEvent& event) {
   const QString escrito = event.text();
   const char caracter = escrito.size() == 1 ? escrito[0].toLatin1() : 0;
+  const bool control = event.modifiers().testFlag(Qt::ControlModifier);
   for (const atajo& a : kAtajos) {
-    if (a.tecla != 0 ? a.tecla == event.key() : (caracter != 0 && a.caracter == caracter)) return &a;
+    if (a.control) {
+      if (control && a.tecla == event.key()) return &a;
+    } else if (a.tecla != 0 ? a.tecla == event.key() : (!control && caracter != 0 && a.caracter == caracter)) {
+      return &a;
+    }
   }
   return nullptr;
 }
@@ -93,6 +114,9 @@ void seguir(myapp& app, seguimiento despues) {
       app.ejec().parametrizar();
       app.zd().hasta_indice();
       return;
+    case S::acercar: app.acercar(); return;
+    case S::alejar: app.alejar(); return;
+    case S::ajustar: app.ajustar(); return;
     default:
       break;
   }
@@ -107,8 +131,15 @@ void seguir(myapp& app, seguimiento despues) {
     case S::iniciar: app.zd().iniciar(); break;
     case S::restaurar: app.restaurar(); break;
     case S::detalles: app.detalles(); break;
+    case S::ir_a_nodo: app.ir_a_nodo(); break;
+    case S::buscar: app.buscar(); break;
+    case S::buscar_siguiente: app.buscar_siguiente(); break;
+    case S::plegar: app.plegar(); break;
     case S::hasta_indice:
-    case S::parametrizar_hasta_indice: break;
+    case S::parametrizar_hasta_indice:
+    case S::acercar:
+    case S::alejar:
+    case S::ajustar: break;
   }
 }
 

@@ -28,6 +28,7 @@ struct mundo : settings_and_stores {
   mundo() {
     infoV.ajuste_textos = "no";
     ventana.resize(800, 600), canvas->resize(800, 600);
+    zd.usar_items(ejec);
   }
 
   // The graphicals of the scene that satisfy a predicate.

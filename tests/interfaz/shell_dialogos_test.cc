@@ -288,7 +288,7 @@ TEST(ShellDialogos, KeyHelpAndAboutShowTheLanguageTable) {
   auto app = shell_test::ventana_arrancada();
   interfaz::ayuda_teclas ayuda(*app);
   const QString separador(44, '-');
-  ASSERT_EQ(ayuda.lineas().size(), 24);
+  ASSERT_EQ(ayuda.lineas().size(), 33);
   EXPECT_EQ(ayuda.lineas()[0], "Depth (-+)");  // from the language file
   EXPECT_EQ(ayuda.lineas()[6], separador);
   EXPECT_EQ(ayuda.lineas()[13], separador);
@@ -298,7 +298,8 @@ TEST(ShellDialogos, KeyHelpAndAboutShowTheLanguageTable) {
   // Every key the window binds is named: the letters, and F11.
   const QString todas = ayuda.lineas().join(' ');
   for (const char* tecla : {"(-+)", "(j k)", "(a)", "(o)", "(q)", "(e r t)", "(d f g)", "(z)", "(x)", "(s)", "(i)",
-                            "(TAB)", "(RETURN)", "(HOME)", "(*)", "(F11)"})
+                            "(TAB)", "(RETURN)", "(HOME)", "(*)", "(F11)", "(Ctrl++)", "(Ctrl+-)", "(Ctrl+0)",
+                            "(Ctrl+G)", "(Ctrl+F)", "(F3)", "(c)"})
     EXPECT_TRUE(todas.contains(tecla)) << tecla;
 
   interfaz::acerca_de acerca(*app);

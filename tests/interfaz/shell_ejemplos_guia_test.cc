@@ -57,7 +57,7 @@ TEST(ShellEjemplos, EachExampleOfTheFolderOpensFromTheFileMenu) {
 
 TEST(ShellGuia, OpensOnceInItsOwnWindowOrSaysWhereItWasSought) {
   auto app = shell_test::ventana_arrancada();
-  QAction* guia = accion(*app, 4, interfaz::texto("guia_menu"));
+  QAction* guia = accion(*app, 5, interfaz::texto("guia_menu"));
   ASSERT_NE(guia, nullptr);
 
   modales respuestas;

@@ -56,7 +56,7 @@ TEST(ShellUso, LanguageMenuSwitchesEverythingAtOnceAndKeepsTheChoice) {
 
   QStringList titulos;
   for (QAction* menu : app->menuBar()->actions()) titulos << menu->text();
-  EXPECT_EQ(titulos, (QStringList{"File", "Edit", "Run", "Settings", "Help"}));
+  EXPECT_EQ(titulos, (QStringList{"File", "Edit", "Run", "Settings", "View", "Help"}));
   EXPECT_EQ(app->salida().windowTitle(), "Output");
   EXPECT_TRUE(app->texto_estado_actual().startsWith("Prg: programa.pl, Goal: objetivo.pl, State: Complete, Nodes: 7,"));
   EXPECT_TRUE(app->texto_estado_actual().endsWith(", Depth limit: 10, Loops: No"));

@@ -124,7 +124,7 @@ TEST(ShellVentana, MenuBarTakesItsLabelsFromTheLanguageTable) {
   auto app = shell_test::ventana_arrancada();
   QStringList titulos;
   for (QAction* menu : app->menuBar()->actions()) titulos << menu->text();
-  EXPECT_EQ(titulos, (QStringList{"Archivo", "Editar", "Ejecutar", "Configuración", "Ayuda"}));
+  EXPECT_EQ(titulos, (QStringList{"Archivo", "Editar", "Ejecutar", "Configuración", "Ver", "Ayuda"}));
   const QMenu* editar = app->menuBar()->actions()[1]->menu();
   EXPECT_EQ(editar->actions()[0]->text(), "Emacs...");
   EXPECT_EQ(editar->actions()[1]->text(), interfaz::texto("editor_externo_menu"));
