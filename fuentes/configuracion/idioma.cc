@@ -15,7 +15,7 @@
 namespace interfaz {
 namespace {
 
-constexpr std::array<text_entry, 156> kDefaults{{
+constexpr std::array<text_entry, 157> kDefaults{{
     {"completar", "Completar"},
     {"iniciar", "Iniciar"},
     {"cancelar", "Cancelar"},
@@ -173,6 +173,7 @@ constexpr std::array<text_entry, 156> kDefaults{{
     {"paso_negacion", "\\+ ~w tiene éxito: el subárbol de ~w falla finitamente"},
     {"paso_findall", "~w: la lista de los valores de la plantilla en las hojas de éxito del subárbol, en el orden del árbol"},
     {"negacion_con_variables", "~w tiene variables libres: la negación no liga variables y su respuesta puede no ser la lógica (floundering)"},
+    {"salida_es_entrada", "~w es el programa o el objetivo: no se escribe encima."},
 }};
 
 // The entries every language file holds; the later keys may be missing from older files.
