@@ -15,7 +15,7 @@
 namespace interfaz {
 namespace {
 
-constexpr std::array<text_entry, 157> kDefaults{{
+constexpr std::array<text_entry, 158> kDefaults{{
     {"completar", "Completar"},
     {"iniciar", "Iniciar"},
     {"cancelar", "Cancelar"},
@@ -174,6 +174,7 @@ constexpr std::array<text_entry, 157> kDefaults{{
     {"paso_findall", "~w: la lista de los valores de la plantilla en las hojas de éxito del subárbol, en el orden del árbol"},
     {"negacion_con_variables", "~w tiene variables libres: la negación no liga variables y su respuesta puede no ser la lógica (floundering)"},
     {"salida_es_entrada", "~w es el programa o el objetivo: no se escribe encima."},
+    {"fichero_demasiado_grande", "~w mide más de ~d MB: es demasiado grande para leerlo."},
 }};
 
 // The entries every language file holds; the later keys may be missing from older files.

@@ -5,6 +5,7 @@
 #include <array>
 #include <span>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "prolog/term.h"
@@ -85,7 +86,10 @@ class scratch_vector {
   std::vector<T> items_;
 };
 
-// Calls `visit(v)` for every variable occurrence of `t`, left to right.
+// Calls `visit(v)` for the variables of `t`, depth first and left to right: every variable at least
+// once, in the order of their first occurrences. A term shared many times over (f(X,X) nested fifty
+// deep is small as a structure, huge as a tree) is walked once per shared part: past the first cells,
+// a part met before is skipped.
 template <class Visit>
 void for_each_var(prolog::term t, Visit&& visit) {
   if (prolog::is_var(t)) {
@@ -93,6 +97,9 @@ void for_each_var(prolog::term t, Visit&& visit) {
     return;
   }
   if (!prolog::is_compound(t)) return;
+  constexpr std::size_t cells_before_sharing_counts = 4096;
+  std::size_t cells = 0;
+  std::unordered_set<prolog::term> seen;
   scratch_vector<prolog::term> scratch;
   std::vector<prolog::term>& stack = *scratch;
   stack.push_back(t);
@@ -102,6 +109,7 @@ void for_each_var(prolog::term t, Visit&& visit) {
     if (prolog::is_var(x)) {
       visit(x);
     } else if (prolog::is_compound(x)) {
+      if (++cells > cells_before_sharing_counts && !seen.insert(x).second) continue;
       auto args = x->args();
       for (auto it = args.rbegin(); it != args.rend(); ++it) stack.push_back(*it);
     }
