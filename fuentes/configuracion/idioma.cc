@@ -15,7 +15,7 @@
 namespace interfaz {
 namespace {
 
-constexpr std::array<text_entry, 158> kDefaults{{
+constexpr std::array<text_entry, 159> kDefaults{{
     {"completar", "Completar"},
     {"iniciar", "Iniciar"},
     {"cancelar", "Cancelar"},
@@ -175,6 +175,7 @@ constexpr std::array<text_entry, 158> kDefaults{{
     {"negacion_con_variables", "~w tiene variables libres: la negación no liga variables y su respuesta puede no ser la lógica (floundering)"},
     {"salida_es_entrada", "~w es el programa o el objetivo: no se escribe encima."},
     {"fichero_demasiado_grande", "~w mide más de ~d MB: es demasiado grande para leerlo."},
+    {"traza_detenida", "... La traza se detiene aquí: sus términos han crecido demasiado."},
 }};
 
 // The entries every language file holds; the later keys may be missing from older files.

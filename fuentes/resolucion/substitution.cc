@@ -58,7 +58,7 @@ term replace_vars(term t, const var_map& lookup, prolog::term_arena& arena) {
   std::vector<term>& out = *out_scratch;
   // Past the first cells, each shared part is copied once and its copy shared in turn: a term shared
   // many times over is not walked as the huge tree it stands for.
-  constexpr std::size_t cells_before_sharing_counts = 4096;
+  constexpr std::size_t cells_before_sharing_counts = 1 << 18;
   std::size_t cells = 0;
   std::unordered_map<term, term> copied;
   stack.push_back({t, 0, 0});

@@ -97,7 +97,7 @@ void for_each_var(prolog::term t, Visit&& visit) {
     return;
   }
   if (!prolog::is_compound(t)) return;
-  constexpr std::size_t cells_before_sharing_counts = 4096;
+  constexpr std::size_t cells_before_sharing_counts = 1 << 18;
   std::size_t cells = 0;
   std::unordered_set<prolog::term> seen;
   scratch_vector<prolog::term> scratch;

@@ -32,7 +32,7 @@ class pass_bindings {
   // True when `var` occurs in `t` read through the bindings.
   // Past the first cells, a shared part met before is not searched again.
   bool occurs(term var, term t) const {
-    constexpr std::size_t cells_before_sharing_counts = 4096;
+    constexpr std::size_t cells_before_sharing_counts = 1 << 18;
     std::size_t cells = 0;
     std::unordered_set<term> seen;
     scratch_vector<term> scratch;

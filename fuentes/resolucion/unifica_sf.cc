@@ -8,6 +8,7 @@
 
 #include "prolog/order.h"
 #include "prolog/reader.h"
+#include "prolog/writer.h"
 #include "resolucion/hbvs.h"
 #include "resolucion/naming.h"
 #include "resolucion/node_kind.h"
@@ -108,15 +109,30 @@ struct step {
   term e_next = nullptr, f_next = nullptr;
 };
 
-// unifica: one step per iteration until the terms are equal or cannot be unified.
-std::vector<step> unifica(term e, term f, prolog::term_arena& arena) {
+// Each step writes its terms anew, so long terms make a trace that grows with the square of their
+// size: the trace stops once its terms take this many bytes, and each term is shown at most this long.
+constexpr std::size_t most_trace_term_bytes = std::size_t{128} << 20;
+constexpr std::size_t longest_trace_term = 2048;
+
+struct trace_steps {
   std::vector<step> steps;
+  bool stopped = false;  // the terms grew past most_trace_term_bytes before the last step
+};
+
+// unifica: one step per iteration until the terms are equal or cannot be unified.
+trace_steps unifica(term e, term f, prolog::term_arena& arena) {
+  trace_steps out;
+  std::vector<step>& steps = out.steps;
   substitution sigma;
   for (;;) {
     const outcome found = par_discordancia(e, f);
     if (found.kind != outcome_kind::hayDiscordancia) {
       steps.push_back({found, sigma, e, f});
-      return steps;
+      return out;
+    }
+    if (arena.bytes_used() > most_trace_term_bytes) {
+      out.stopped = true;
+      return out;
     }
     composicion(sigma, {found.a, found.b}, arena);
     term e_next = subst(found.a, found.b, e, arena);
@@ -171,7 +187,9 @@ class trace_writer {
     out_ += '\n';
   }
   std::string text(std::string_view key) const { return tabla_.texto(key); }
-  std::string show(term t) const { return a_atomico(t, names_); }
+  std::string show(term t) const {
+    return prolog::write_term(t, {.names = &names_, .max_length = longest_trace_term});
+  }
   std::string pair(term a, term b) const { return "{" + show(a) + "," + show(b) + "}"; }
   std::string sigma(const substitution& s) const {
     std::string out = "{";
@@ -282,8 +300,9 @@ or_failure<std::string> unificasf(const trace_node& nodo, const trace_clause& cl
   w.line("E0=" + w.show(terms.e0));
   w.line("F0=" + w.show(terms.f0));
   w.line();
-  const std::vector<step> steps = unifica(terms.e0, terms.f0, arena);
-  for (std::size_t k = 0; k < steps.size(); ++k) w.step_lines(k, steps[k]);
+  const trace_steps trace = unifica(terms.e0, terms.f0, arena);
+  for (std::size_t k = 0; k < trace.steps.size(); ++k) w.step_lines(k, trace.steps[k]);
+  if (trace.stopped) w.line(w.text("traza_detenida"));
   return out;
 }
 

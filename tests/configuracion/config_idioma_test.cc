@@ -65,7 +65,7 @@ void expect_defaults(const idioma& table) {
 
 TEST(LanguageTable, DefaultTableHasTheKeysInFileOrder) {
   const auto defaults = default_texts();
-  ASSERT_EQ(defaults.size(), 158u);
+  ASSERT_EQ(defaults.size(), 159u);
   EXPECT_EQ(defaults.front().clave, "completar");
   EXPECT_EQ(defaults[79].clave, "error_falta_memoria");
   EXPECT_EQ(defaults[101].clave, "ac_fecha");
@@ -75,7 +75,8 @@ TEST(LanguageTable, DefaultTableHasTheKeysInFileOrder) {
   EXPECT_EQ(defaults[151].clave, "motivo_dibujo");
   EXPECT_EQ(defaults[155].clave, "negacion_con_variables");
   EXPECT_EQ(defaults[156].clave, "salida_es_entrada");
-  EXPECT_EQ(defaults.back().clave, "fichero_demasiado_grande");
+  EXPECT_EQ(defaults[157].clave, "fichero_demasiado_grande");
+  EXPECT_EQ(defaults.back().clave, "traza_detenida");
   const idioma table;
   EXPECT_EQ(table.language_code(), "es");
   EXPECT_EQ(table.texto("paso1"), "   Paso 1: ");
