@@ -15,7 +15,7 @@
 namespace interfaz {
 namespace {
 
-constexpr std::array<text_entry, 159> kDefaults{{
+constexpr std::array<text_entry, 161> kDefaults{{
     {"completar", "Completar"},
     {"iniciar", "Iniciar"},
     {"cancelar", "Cancelar"},
@@ -176,6 +176,8 @@ constexpr std::array<text_entry, 159> kDefaults{{
     {"salida_es_entrada", "~w es el programa o el objetivo: no se escribe encima."},
     {"fichero_demasiado_grande", "~w mide más de ~d MB: es demasiado grande para leerlo."},
     {"traza_detenida", "... La traza se detiene aquí: sus términos han crecido demasiado."},
+    {"ini_sintaxis", "~w, línea ~d: error de sintaxis; esa parte no se tiene en cuenta."},
+    {"ini_entrada", "~w: «~w» no es una entrada de la forma clave(valor); no se tiene en cuenta."},
 }};
 
 // The entries every language file holds; the later keys may be missing from older files.

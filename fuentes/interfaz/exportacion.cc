@@ -135,7 +135,7 @@ void exportar_dibujo::aceptar() {
   if (nombre != elegido_en_explorador_ && !puede_escribirse(this, nombre)) return;
   const std::string fichero = nombre.toStdString();
   if (auto error = dibujo::write_drawing(scene_, fichero, elegido())) {
-    informar(this, mensaje_exportacion(fichero, *error));
+    informar(this, interfaz::mensaje_exportacion(fichero, *error));
     return;
   }
   accept();

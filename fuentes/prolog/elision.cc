@@ -11,7 +11,8 @@ std::size_t character_start(std::string_view text, std::size_t at) {
 std::string elide_middle(std::string_view text, std::size_t most) {
   if (text.size() <= most) return std::string(text);
   const std::size_t head = character_start(text, most / 2);
-  const std::size_t tail = character_start(text, text.size() - most / 2);
+  std::size_t tail = text.size() - most / 2;  // on to the next character's start
+  while (tail < text.size() && (static_cast<unsigned char>(text[tail]) & 0xC0) == 0x80) ++tail;
   std::string out;
   out.reserve(head + ellipsis.size() + (text.size() - tail));
   out.append(text.substr(0, head)).append(ellipsis).append(text.substr(tail));

@@ -17,7 +17,7 @@ inline constexpr std::size_t longest_term_text = std::size_t{2} << 20;
 // The largest index <= `at` that starts a UTF-8 character of `text` (or is its end).
 std::size_t character_start(std::string_view text, std::size_t at);
 
-// `text` itself when it holds at most `most` bytes; else its first and last bytes, about `most` in
+// `text` itself when it holds at most `most` bytes; else its first and last bytes, at most `most` in
 // all and cut between characters, with the ellipsis between them.
 std::string elide_middle(std::string_view text, std::size_t most);
 

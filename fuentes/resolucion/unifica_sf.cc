@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "prolog/order.h"
@@ -110,13 +112,15 @@ struct step {
 };
 
 // Each step writes its terms anew, so long terms make a trace that grows with the square of their
-// size: the trace stops once its terms take this many bytes, and each term is shown at most this long.
+// size: the trace stops after this many steps or once its terms take this many bytes, and each term
+// is shown at most this long.
+constexpr std::size_t most_trace_steps = 2000;
 constexpr std::size_t most_trace_term_bytes = std::size_t{128} << 20;
 constexpr std::size_t longest_trace_term = 2048;
 
 struct trace_steps {
   std::vector<step> steps;
-  bool stopped = false;  // the terms grew past most_trace_term_bytes before the last step
+  bool stopped = false;  // the steps or their terms reached their bound before the last step
 };
 
 // unifica: one step per iteration until the terms are equal or cannot be unified.
@@ -130,7 +134,7 @@ trace_steps unifica(term e, term f, prolog::term_arena& arena) {
       steps.push_back({found, sigma, e, f});
       return out;
     }
-    if (arena.bytes_used() > most_trace_term_bytes) {
+    if (steps.size() >= most_trace_steps || arena.bytes_used() > most_trace_term_bytes) {
       out.stopped = true;
       return out;
     }
@@ -176,11 +180,26 @@ or_failure<prepared_terms> uni_term(std::string_view head, std::string_view lite
   return out;
 }
 
+// The names of the trace's variables, looked up at once however many there are.
+class trace_namer final : public prolog::variable_namer {
+ public:
+  explicit trace_namer(const prolog::variable_names& names) {
+    for (const auto& n : names) by_var_.try_emplace(n.var, n.name);
+  }
+  std::string_view name(term var) const override {
+    const auto it = by_var_.find(var);
+    return it == by_var_.end() ? std::string_view() : std::string_view(it->second);
+  }
+
+ private:
+  std::unordered_map<term, std::string_view> by_var_;
+};
+
 // Writes the trace's lines.
 class trace_writer {
  public:
   trace_writer(const text_table& tabla, const prolog::variable_names& names, std::string& out)
-      : tabla_(tabla), names_(names), out_(out) {}
+      : tabla_(tabla), namer_(names), out_(out) {}
 
   void line(std::string_view text = {}) {
     out_ += text;
@@ -188,7 +207,7 @@ class trace_writer {
   }
   std::string text(std::string_view key) const { return tabla_.texto(key); }
   std::string show(term t) const {
-    return prolog::write_term(t, {.names = &names_, .max_length = longest_trace_term});
+    return prolog::write_term(t, {.namer = &namer_, .max_length = longest_trace_term});
   }
   std::string pair(term a, term b) const { return "{" + show(a) + "," + show(b) + "}"; }
   std::string sigma(const substitution& s) const {
@@ -242,7 +261,7 @@ class trace_writer {
 
  private:
   const text_table& tabla_;
-  const prolog::variable_names& names_;
+  trace_namer namer_;
   std::string& out_;
 };
 
