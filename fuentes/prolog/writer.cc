@@ -151,7 +151,7 @@ class term_writer {
 
   // The choke point: a space goes in exactly where the two tokens would otherwise read differently.
   void put(std::string_view text, token_role role) {
-    if (elided_) return;
+    if (elided_) [[unlikely]] return;
     if (text.empty()) {  // the plain empty atom: only a promised space shows
       if (space_next_) out_ += ' ';
       space_next_ = false;
@@ -161,7 +161,7 @@ class term_writer {
         space_next_ || (out_.size() > start_ && role != token_role::functional_open && needs_space(text, role));
     if (space) out_ += ' ';
     out_.append(text);
-    if (out_.size() - start_ > options_.max_length) return elide();
+    if (out_.size() - start_ > options_.max_length) [[unlikely]] return elide();
     // An infix operator set off from its left operand is set off from its right one too: "a is -1".
     space_next_ = space && role == token_role::infix_operator;
     prev_prefix_ = role == token_role::prefix_operator;

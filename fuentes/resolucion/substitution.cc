@@ -1,5 +1,7 @@
 #include "resolucion/substitution.h"
 
+#include <optional>
+
 namespace resolucion {
 
 using prolog::term;
@@ -60,15 +62,20 @@ term replace_vars(term t, const var_map& lookup, prolog::term_arena& arena) {
   // many times over is not walked as the huge tree it stands for.
   constexpr std::size_t cells_before_sharing_counts = 1 << 18;
   std::size_t cells = 0;
-  std::unordered_map<term, term> copied;
+  std::optional<std::unordered_map<term, term>> copied;  // made only for a big term
+  const auto copy_of = [&copied](term a) -> term {
+    if (!copied) return nullptr;
+    const auto it = copied->find(a);
+    return it == copied->end() ? nullptr : it->second;
+  };
   stack.push_back({t, 0, 0});
   for (;;) {
     frame& f = stack.back();
     if (f.next < f.src->arity) {
       term a = f.src->arg(f.next++);
       if (prolog::is_compound(a)) {
-        if (auto done = copied.find(a); done != copied.end()) {
-          out.push_back(done->second);
+        if (term done = copy_of(a)) {
+          out.push_back(done);
         } else {
           stack.push_back({a, 0, out.size()});
         }
@@ -84,7 +91,10 @@ term replace_vars(term t, const var_map& lookup, prolog::term_arena& arena) {
     bool same = true;
     for (std::size_t i = 0; i < args.size() && same; ++i) same = args[i] == f.src->arg(i);
     term r = same ? f.src : arena.compound(prolog::name_of(f.src), args);
-    if (++cells > cells_before_sharing_counts) copied.emplace(f.src, r);
+    if (++cells > cells_before_sharing_counts) [[unlikely]] {
+      if (!copied) copied.emplace();
+      copied->emplace(f.src, r);
+    }
     out.resize(f.base);
     stack.pop_back();
     if (stack.empty()) return r;

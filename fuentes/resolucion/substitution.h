@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <unordered_set>
@@ -99,7 +100,7 @@ void for_each_var(prolog::term t, Visit&& visit) {
   if (!prolog::is_compound(t)) return;
   constexpr std::size_t cells_before_sharing_counts = 1 << 18;
   std::size_t cells = 0;
-  std::unordered_set<prolog::term> seen;
+  std::optional<std::unordered_set<prolog::term>> seen;  // made only for a big term
   scratch_vector<prolog::term> scratch;
   std::vector<prolog::term>& stack = *scratch;
   stack.push_back(t);
@@ -109,7 +110,10 @@ void for_each_var(prolog::term t, Visit&& visit) {
     if (prolog::is_var(x)) {
       visit(x);
     } else if (prolog::is_compound(x)) {
-      if (++cells > cells_before_sharing_counts && !seen.insert(x).second) continue;
+      if (++cells > cells_before_sharing_counts) [[unlikely]] {
+        if (!seen) seen.emplace();
+        if (!seen->insert(x).second) continue;
+      }
       auto args = x->args();
       for (auto it = args.rbegin(); it != args.rend(); ++it) stack.push_back(*it);
     }

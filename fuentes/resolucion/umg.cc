@@ -1,5 +1,6 @@
 #include "resolucion/umg.h"
 
+#include <optional>
 #include <unordered_set>
 #include <utility>
 
@@ -34,7 +35,7 @@ class pass_bindings {
   bool occurs(term var, term t) const {
     constexpr std::size_t cells_before_sharing_counts = 1 << 18;
     std::size_t cells = 0;
-    std::unordered_set<term> seen;
+    std::optional<std::unordered_set<term>> seen;  // made only for a big term
     scratch_vector<term> scratch;
     std::vector<term>& stack = *scratch;
     stack.push_back(t);
@@ -43,7 +44,10 @@ class pass_bindings {
       stack.pop_back();
       if (x == var) return true;
       if (!is_compound(x)) continue;
-      if (++cells > cells_before_sharing_counts && !seen.insert(x).second) continue;
+      if (++cells > cells_before_sharing_counts) [[unlikely]] {
+        if (!seen) seen.emplace();
+        if (!seen->insert(x).second) continue;
+      }
       for (term a : x->args()) stack.push_back(a);
     }
     return false;
