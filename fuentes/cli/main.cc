@@ -5,7 +5,6 @@
 #include <chrono>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iostream>
 #include <new>
@@ -21,10 +20,13 @@
 #include "cli/text_output.h"
 #include "configuracion/arbolex_ini.h"
 #include "configuracion/data_paths.h"
+#include "configuracion/fichero_atomico.h"
 #include "configuracion/idioma.h"
+#include "configuracion/motivo.h"
 #include "configuracion/presupuesto_nodos.h"
 #include "configuracion/textos_nodo.h"
 #include "escena/exportar_arbol.h"
+#include "escena/mensaje_exportacion.h"
 #include "prolog/random.h"
 #include "resolucion/resolver.h"
 #include "resolucion/unifica_sf.h"
@@ -73,35 +75,24 @@ void write_tree(std::ostream& out, const cli::cli_options& options, const tree_s
   tree(writer);
 }
 
-bool write_tree_directly(const std::filesystem::path& target, const cli::cli_options& options,
-                         const tree_source& tree, const std::string& salida, const cli::node_boxes* boxes) {
-  std::ofstream out(target, std::ios::binary | std::ios::trunc);
-  if (out) write_tree(out, options, tree, salida, boxes);
-  out.close();
-  return static_cast<bool>(out);
-}
-
-// A plain file is written into a temporary file beside it that then replaces it, so that a failed
-// write leaves an existing file as it was. Anything else (a device such as /dev/null, a pipe, a
-// symbolic link) is written in place: replacing it would destroy it.
+// The tree goes to a temporary file beside the target that then takes its place, so that a failed
+// write leaves an existing file as it was; the reason in the user's language when it failed.
 bool write_tree_file(const cli::cli_options& options, const tree_source& tree, const std::string& salida,
                      const cli::node_boxes* boxes) {
-  const std::filesystem::path target = options.fichero_salida;
-  std::error_code ignored;
-  const auto kind = std::filesystem::symlink_status(target, ignored).type();
-  if (kind != std::filesystem::file_type::not_found && kind != std::filesystem::file_type::regular)
-    return write_tree_directly(target, options, tree, salida, boxes);
-  std::filesystem::path temporary = target;
-  temporary += ".arbolex-tmp";
-  if (!write_tree_directly(temporary, options, tree, salida, boxes)) {
-    std::filesystem::remove(temporary, ignored);
-    return false;
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, target, error);
+  const auto error = interfaz::write_atomically(
+      options.fichero_salida, [&](std::ostream& out) { write_tree(out, options, tree, salida, boxes); });
   if (!error) return true;
-  std::filesystem::remove(temporary, error);
+  std::cerr << "arbolex-cli: " << interfaz::error_escritura(options.fichero_salida, *error) << '\n';
   return false;
+}
+
+// Whether `output` names the program or the goal file, through whatever names and links: writing it
+// would destroy the user's own file.
+bool is_an_input(const cli::cli_options& options, const std::string& output) {
+  if (output.empty()) return false;
+  std::error_code ignored;
+  return std::filesystem::equivalent(output, options.programa, ignored) ||
+         std::filesystem::equivalent(output, options.objetivo, ignored);
 }
 
 // Draws the whole tree as the program would show it after this build, into the export file.
@@ -115,7 +106,7 @@ bool export_drawing(const cli::cli_options& options, const resolucion::display_t
                                             options.fichero_exportado,
                                             *dibujo::format_of(options.fichero_exportado));
   if (!error) return true;
-  std::cerr << "arbolex-cli: cannot write " << options.fichero_exportado << ": " << error->why << '\n';
+  std::cerr << "arbolex-cli: " << dibujo::mensaje_exportacion(options.fichero_exportado, *error) << '\n';
   return false;
 }
 
@@ -143,6 +134,8 @@ int print_trace(const resolucion::display_tree& arbol, int numero, bool line_ope
 }
 
 int run(const cli::cli_options& options) {
+  for (const std::string& output : {options.fichero_salida, options.fichero_exportado})
+    if (is_an_input(options, output)) return report({"salida_es_entrada", {output}});
   interfaz::informacion_general general;
   interfaz::informacion_construccion construccion;
   interfaz::informacion_colores colores;
@@ -224,9 +217,7 @@ int run(const cli::cli_options& options) {
     std::cerr << "arbolex-cli: cannot write the standard output\n";
     return exit_failed;
   }
-  if (write_tree_file(options, tree, salida, cajas)) return exit_tree;
-  std::cerr << "arbolex-cli: cannot write " << options.fichero_salida << '\n';
-  return exit_failed;
+  return write_tree_file(options, tree, salida, cajas) ? exit_tree : exit_failed;
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <iterator>
 #include <optional>
 
-#include "configuracion/config_file.h"
 #include "configuracion/fichero_atomico.h"
 #include "prolog/lexer.h"
 #include "prolog/reader.h"
@@ -14,6 +13,9 @@
 
 namespace interfaz {
 namespace {
+
+// A bad entry is shown this long at most: a start-up file may hold anything.
+constexpr std::size_t longest_entry_shown = 80;
 
 // The keys whose value is a number rather than a name.
 bool numeric_key(std::string_view clave) { return clave == "max_nodos"; }
@@ -61,15 +63,16 @@ startup_entries read_startup_entries(const std::filesystem::path& fichero) {
     const prolog::read_outcome read = reader.next();
     if (read.status == prolog::read_status::end_of_file) break;
     if (read.status == prolog::read_status::error) {
-      if (result.warning.empty()) result.warning = syntax_error_text(shown, read.error);
+      if (!result.problema)
+        result.problema = startup_problem{"ini_sintaxis", {shown, static_cast<long long>(read.error.line)}};
       continue;
     }
     if (auto entry = as_entry(read.value)) {
       result.entries.push_back(std::move(*entry));
-    } else if (result.warning.empty()) {
-      const std::string entry_text =
-          prolog::write_term(read.value, {.quoted = true, .names = &read.names, .priority = 999});
-      result.warning = "error(domain_error(entry," + entry_text + ")," + prolog::quoted_atom(shown) + ")";
+    } else if (!result.problema) {
+      const std::string entry_text = prolog::write_term(
+          read.value, {.quoted = true, .names = &read.names, .priority = 999, .max_length = longest_entry_shown});
+      result.problema = startup_problem{"ini_entrada", {shown, entry_text}};
     }
   }
   return result;
@@ -99,7 +102,8 @@ std::string read_startup_file(const std::filesystem::path& fichero, informacion_
       colores.procesar_color(clave, valor);
     }
   }
-  return std::move(read.warning);
+  if (!read.problema) return {};
+  return formatear(idioma::instancia().texto(read.problema->clave), read.problema->args);
 }
 
 std::string set_entry(std::string_view text, std::string_view clave, std::string_view valor) {

@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "configuracion/idioma.h"
 #include "configuracion/informacion_colores.h"
 #include "configuracion/informacion_construccion.h"
 #include "configuracion/informacion_general.h"
@@ -24,12 +25,18 @@ struct startup_entry {
   std::string valor;
 };
 
+// A problem of the start-up file as a language-table key and what fills it.
+struct startup_problem {
+  std::string clave;  // ini_sintaxis (file, line) or ini_entrada (file, the entry shortened)
+  std::vector<texto_arg> args;
+};
+
 struct startup_entries {
   std::vector<startup_entry> entries;  // the well-formed entries, in file order
-  // The first problem met (a syntax error, or an entry that is not a key applied to one name), in
-  // standard term syntax, to be shown once; empty when there was none. Reading goes on past it: the
-  // bad entry is skipped and the ones before and after it stay in force.
-  std::string warning;
+  // The first problem met (a syntax error, or an entry that is not a key applied to one name), to be
+  // shown once. Reading goes on past it: the bad entry is skipped and the ones before and after it stay
+  // in force.
+  std::optional<startup_problem> problema;
 };
 
 // The entries of a start-up file; none, without a warning, when it cannot be opened.
@@ -38,7 +45,7 @@ startup_entries read_startup_entries(const std::filesystem::path& fichero);
 // Applies the start-up file to the settings: idioma, editor, edInterno, ciclo, negacion, max_nodos (the memory
 // guard's node budget, checked by presupuesto_nodos), ajuste_textos (anything but no is si), and the colour
 // keys; any other key is ignored.
-// Gives the warning of read_startup_entries.
+// Gives the problem of read_startup_entries in words of the process's language table; empty when none.
 std::string read_startup_file(const std::filesystem::path& fichero, informacion_general& general,
                               informacion_construccion& construccion, informacion_colores& colores,
                               informacion_visualizacion& visualizacion);

@@ -15,7 +15,7 @@
 namespace interfaz {
 namespace {
 
-constexpr std::array<text_entry, 177> kDefaults{{
+constexpr std::array<text_entry, 182> kDefaults{{
     {"completar", "Completar"},
     {"iniciar", "Iniciar"},
     {"cancelar", "Cancelar"},
@@ -194,6 +194,11 @@ constexpr std::array<text_entry, 177> kDefaults{{
     {"doble_clic_paso", "Doble clic: por qué se dio este paso"},
     {"doble_clic_ruptura", "Doble clic: poner o quitar el punto de ruptura de la cláusula"},
     {"doble_clic_desplegar", "Doble clic: desplegar el subárbol"},
+    {"salida_es_entrada", "~w es el programa o el objetivo: no se escribe encima."},
+    {"fichero_demasiado_grande", "~w mide más de ~d MB: es demasiado grande para leerlo."},
+    {"traza_detenida", "... La traza se detiene aquí: sus términos han crecido demasiado."},
+    {"ini_sintaxis", "~w, línea ~d: error de sintaxis; esa parte no se tiene en cuenta."},
+    {"ini_entrada", "~w: «~w» no es una entrada de la forma clave(valor); no se tiene en cuenta."},
 }};
 
 // The entries every language file holds; the later keys may be missing from older files.

@@ -111,26 +111,38 @@ std::variant<std::string, export_error> eps_file(const escena& scene) {
   return out;
 }
 
-// The pages of a PDF: the area cut into as few equal tiles, across and down, as keep every side within
-// what readers accept at natural size.
-std::vector<rect> pdf_tiles(const rect& area) {
-  const double most = pdf_largest_side / points_per_pixel;
+// The pages of a PDF, in canvas pixels, and the points a canvas pixel takes on them.
+struct pdf_pages {
+  std::vector<rect> tiles;
+  double scale = points_per_pixel;
+};
+
+// The area cut into as few equal tiles, across and down, as keep every side within what readers
+// accept at natural size; a drawing that would need more than pdf_most_pages is reduced to about
+// that many.
+pdf_pages pdf_tiles(const rect& area) {
+  pdf_pages pages;
+  const double across_at_natural_size = area.w * points_per_pixel / pdf_largest_side;
+  const double down_at_natural_size = area.h * points_per_pixel / pdf_largest_side;
+  if (std::ceil(across_at_natural_size) * std::ceil(down_at_natural_size) > pdf_most_pages)
+    pages.scale *= std::sqrt(pdf_most_pages / (across_at_natural_size * down_at_natural_size));
+  const double most = pdf_largest_side / pages.scale;
   const int across = std::max(1, static_cast<int>(std::ceil(area.w / most)));
   const int down = std::max(1, static_cast<int>(std::ceil(area.h / most)));
   const double w = area.w / across, h = area.h / down;
-  std::vector<rect> tiles;
   for (int r = 0; r < down; ++r)
-    for (int c = 0; c < across; ++c) tiles.push_back({area.x + c * w, area.y + r * h, w, h});
-  return tiles;
+    for (int c = 0; c < across; ++c) pages.tiles.push_back({area.x + c * w, area.y + r * h, w, h});
+  return pages;
 }
 
 std::variant<std::string, export_error> pdf_file(const escena& scene) {
-  const std::vector<rect> tiles = pdf_tiles(with_margin(drawn_area(scene)));
+  const pdf_pages pages = pdf_tiles(with_margin(drawn_area(scene)));
+  const std::vector<rect>& tiles = pages.tiles;
   std::string out;
-  surface_ptr surface(cairo_pdf_surface_create_for_stream(append, &out, tiles[0].w * points_per_pixel,
-                                                          tiles[0].h * points_per_pixel));
+  surface_ptr surface(cairo_pdf_surface_create_for_stream(append, &out, tiles[0].w * pages.scale,
+                                                          tiles[0].h * pages.scale));
   context_ptr cr(cairo_create(surface.get()));
-  cairo_scale(cr.get(), points_per_pixel, points_per_pixel);
+  cairo_scale(cr.get(), pages.scale, pages.scale);
   for (const rect& tile : tiles) {
     // Each page shows its own tile only, drawn with what meets it.
     cairo_save(cr.get());

@@ -7,7 +7,7 @@
 // end it holds, so that it prints one page. The others keep the drawing legible, with a white margin:
 // PDF and SVG at the canvas's natural size (a canvas pixel is 1/96 inch); a PDF too big for one page
 // (a side above 14400 points, what readers accept) is cut into pages across and down, rows top to
-// bottom, as the tiled print does. PNG has two pixels per canvas pixel, fewer for a big drawing but
+// bottom, as the tiled print does, and reduced when it would take more than pdf_most_pages. PNG has two pixels per canvas pixel, fewer for a big drawing but
 // never below one: an image that would still be too big is refused.
 #pragma once
 
@@ -62,6 +62,10 @@ inline constexpr double points_per_pixel = 72.0 / 96.0;
 
 // The largest page side PDF readers accept, in points.
 inline constexpr double pdf_largest_side = 14400.0;
+
+// The most pages a PDF is cut into: a bigger drawing is reduced to about that many, so that a tree of
+// a hundred thousand leaves exports in seconds instead of as fifty thousand pages.
+inline constexpr double pdf_most_pages = 1000.0;
 
 // PNG: cairo's largest image side, and the most pixels an image may hold (256 MB).
 inline constexpr double png_largest_side = 32767.0;

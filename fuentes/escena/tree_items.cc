@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "escena/arc_label.h"
 #include "escena/medida_texto.h"
 #include "escena/text_layout.h"
+#include "prolog/elision.h"
 #include "resolucion/node_kind.h"
 
 namespace dibujo {
@@ -37,9 +39,25 @@ struct kind_colours {
   rgb nodo, fallo, exito, tope, ciclo, corte, error;
 };
 
+// The longest text a node, an arc or a listing line is drawn with: a longer one (a huge atom, a term
+// grown beyond reading) is drawn with its middle elided, and no drawing grows past what its files hold.
+constexpr std::size_t longest_drawn_text = 4096;
+
+void shorten(std::string& text) {
+  if (text.size() > longest_drawn_text) text = prolog::elide_middle(text, longest_drawn_text);
+}
+
+void shorten(std::vector<std::string>& texts) {
+  for (std::string& text : texts) shorten(text);
+}
+
 // One node's item: the conversion of one display record.
 informacion_arbol rap(resolucion::display_node& nodo, const kind_colours& colores,
                       const informacion_arbol* padre, posicion placement) {
+  shorten(nodo.objetivo);
+  shorten(nodo.sustitucion);
+  shorten(nodo.objetivo_padre);
+  shorten(nodo.respuesta);
   resolucion::tipo_nodo tipo = resolucion::tipo_de(nodo);
   bool loop = tipo == resolucion::tipo_nodo::ciclo;
   int clausula = nodo.paso == resolucion::step_kind::cl ? nodo.paso_numero : 0;
@@ -86,9 +104,12 @@ void tree_items::cargar(resolucion::display_tree arbol) {
     siguiente[i] = opuesta(placement);
   }
   recorrido<informacion_programa> programa_nuevo;
-  for (resolucion::display_clause& clausula : arbol.programa)
+  for (resolucion::display_clause& clausula : arbol.programa) {
+    shorten(clausula.cabeza);
+    shorten(clausula.cuerpo);
     programa_nuevo.insertar_ultimo(
         informacion_programa(clausula.numero, std::move(clausula.cabeza), std::move(clausula.cuerpo)));
+  }
 
   recArbol.reemplazar(std::move(arbol_nuevo));
   recProg.reemplazar(std::move(programa_nuevo));

@@ -10,11 +10,10 @@
 #include <QPushButton>
 
 #include <array>
-#include <cmath>
 
-#include "configuracion/motivo.h"
 #include "dibujo/lienzo.h"
 #include "dibujo/texto.h"
+#include "escena/mensaje_exportacion.h"
 #include "interfaz/confirmar.h"
 #include "interfaz/informar.h"
 #include "interfaz/myapp.h"
@@ -70,16 +69,7 @@ std::string nombre_exportacion(std::string_view programa) {
 }
 
 QString mensaje_exportacion(const std::string& fichero, const dibujo::export_error& error) {
-  switch (error.tipo) {
-    case dibujo::export_error::kind::file:
-      return QString::fromStdString(error_escritura(fichero, error.code));
-    case dibujo::export_error::kind::too_large:
-      return texto("error_png_grande", {error.width, error.height, std::llround(dibujo::png_largest_side),
-                                        std::llround(dibujo::png_most_pixels / 1e6)});
-    case dibujo::export_error::kind::drawing:
-      break;
-  }
-  return texto("error_escritura", {fichero, texto("motivo_dibujo").toStdString()});
+  return QString::fromStdString(dibujo::mensaje_exportacion(fichero, error));
 }
 
 exportar_dibujo::exportar_dibujo(QWidget* ventana, const std::string& programa, const dibujo::escena& scene)
@@ -145,7 +135,7 @@ void exportar_dibujo::aceptar() {
   if (nombre != elegido_en_explorador_ && !puede_escribirse(this, nombre)) return;
   const std::string fichero = nombre.toStdString();
   if (auto error = dibujo::write_drawing(scene_, fichero, elegido())) {
-    informar(this, mensaje_exportacion(fichero, *error));
+    informar(this, interfaz::mensaje_exportacion(fichero, *error));
     return;
   }
   accept();

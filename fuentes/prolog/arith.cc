@@ -18,8 +18,9 @@ namespace {
 using num = number_value;
 using nk = number_value::kind;
 
-// Results larger than this many bits are refused instead of exhausting memory.
-constexpr std::uint64_t max_result_bits = std::uint64_t{1} << 26;
+// Results larger than this many bits (about 315,000 decimal digits) are refused: a bigger integer
+// costs seconds to write out and megabytes in every node that shows it.
+constexpr std::uint64_t max_result_bits = std::uint64_t{1} << 20;
 // Big-integer slots kept from one evaluation to the next.
 constexpr std::size_t kept_pool_slots = 256;
 // SWI-Prolog's tagged-integer bound on 64-bit machines.

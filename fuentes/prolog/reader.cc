@@ -487,17 +487,30 @@ std::string decode_text(std::string_view bytes) {
   return out;
 }
 
-std::optional<std::string> read_text_file(const std::filesystem::path& path) {
+file_status read_text_file(const std::filesystem::path& path, std::string& out) {
   std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return std::nullopt;  // opens, but reads nothing
+  if (std::filesystem::is_directory(path, ec)) return file_status::cannot_open;  // opens, but reads nothing
   std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  if (!in) return file_status::cannot_open;
+  // Read in pieces up to one byte past the bound, which tells a file that is too big without reading
+  // it all.
+  std::string bytes;
+  std::array<char, 64 * 1024> piece;
+  while (bytes.size() <= largest_text_file && in.read(piece.data(), piece.size()).gcount() > 0)
+    bytes.append(piece.data(), static_cast<std::size_t>(in.gcount()));
+  if (in.bad()) return file_status::cannot_open;
+  if (bytes.size() > largest_text_file) return file_status::too_large;
   // Editors on Windows often start a UTF-8 file with a byte-order mark; it is no part of the text.
   std::string_view text(bytes);
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-  return decode_text(text);
+  out = decode_text(text);
+  return file_status::read;
+}
+
+std::optional<std::string> read_text_file(const std::filesystem::path& path) {
+  std::string text;
+  if (read_text_file(path, text) != file_status::read) return std::nullopt;
+  return text;
 }
 
 }  // namespace prolog

@@ -3,6 +3,8 @@
 // Nesting depth is unbounded in the input, so parsing never recurses on it: explicit work stacks.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -47,8 +49,16 @@ class term_reader {
 // Decodes file bytes: UTF-8 when valid UTF-8, otherwise ISO-8859-1; the result is UTF-8.
 std::string decode_text(std::string_view bytes);
 
-// The whole file without a leading UTF-8 byte-order mark, decoded; nullopt when it cannot be opened or
-// read.
+// The most a text file read here may hold: a bigger program, goal, start-up or language file is no
+// text a person wrote (a device such as /dev/zero would never end).
+inline constexpr std::size_t largest_text_file = std::size_t{64} << 20;
+
+enum class file_status : std::uint8_t { read, cannot_open, too_large };
+
+// The whole file without a leading UTF-8 byte-order mark, decoded, into `out`; whether it could be
+// opened and read, and held at most largest_text_file bytes.
+file_status read_text_file(const std::filesystem::path& path, std::string& out);
+// The same, nullopt for a file that was not read.
 std::optional<std::string> read_text_file(const std::filesystem::path& path);
 
 // Reads exactly one term from `text` (a final full stop is optional).

@@ -114,7 +114,10 @@ std::uint64_t variant_hash(term t) {
   auto& s = state();
   std::uint64_t h = 0x243f6a8885a308d3ULL;
   s.terms.push_back(t);
-  while (!s.terms.empty()) {
+  // The first cells decide: variants agree there as much as anywhere, and a term shared many times
+  // over is not walked as the huge tree it stands for (a list of millions is still hashed whole).
+  constexpr std::size_t cells_hashed = std::size_t{1} << 24;
+  for (std::size_t cells = 0; !s.terms.empty() && cells < cells_hashed; ++cells) {
     term x = s.terms.back();
     s.terms.pop_back();
     h = mix(h, static_cast<std::uint64_t>(x->kind));
@@ -137,6 +140,7 @@ std::uint64_t variant_hash(term t) {
         break;
     }
   }
+  s.terms.clear();
   return finish(h);
 }
 

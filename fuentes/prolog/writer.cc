@@ -119,7 +119,7 @@ class term_writer {
   }
   void later_term(term t, int priority, bool argument) { todo_.push_back(term_item(t, priority, argument)); }
   void run() {
-    while (!todo_.empty()) {
+    while (!todo_.empty() && !elided_) {
       work w = todo_.back();
       todo_.pop_back();
       switch (w.kind) {
@@ -131,6 +131,18 @@ class term_writer {
     }
   }
 
+  // The text passed its bound: it is cut between characters, and what is still open is closed.
+  void elide() {
+    out_.resize(start_ + character_start(std::string_view(out_).substr(start_), options_.max_length));
+    out_.append(ellipsis);
+    for (auto w = todo_.rbegin(); w != todo_.rend(); ++w) {
+      if (w->kind == work_kind::list_rest) out_ += ']';
+      if (w->kind == work_kind::token && (w->text == ")" || w->text == "]" || w->text == "}")) out_.append(w->text);
+    }
+    todo_.clear();
+    elided_ = true;
+  }
+
   void later_list_rest(term tail) {
     work w = make_work(work_kind::list_rest);
     w.t = tail;
@@ -139,6 +151,7 @@ class term_writer {
 
   // The choke point: a space goes in exactly where the two tokens would otherwise read differently.
   void put(std::string_view text, token_role role) {
+    if (elided_) [[unlikely]] return;
     if (text.empty()) {  // the plain empty atom: only a promised space shows
       if (space_next_) out_ += ' ';
       space_next_ = false;
@@ -148,6 +161,7 @@ class term_writer {
         space_next_ || (out_.size() > start_ && role != token_role::functional_open && needs_space(text, role));
     if (space) out_ += ' ';
     out_.append(text);
+    if (out_.size() - start_ > options_.max_length) [[unlikely]] return elide();
     // An infix operator set off from its left operand is set off from its right one too: "a is -1".
     space_next_ = space && role == token_role::infix_operator;
     prev_prefix_ = role == token_role::prefix_operator;
@@ -305,6 +319,7 @@ class term_writer {
   std::unordered_map<term, const std::string*> by_var_;
   bool prev_prefix_ = false;
   bool prev_minus_ = false;
+  bool elided_ = false;  // the text reached its bound and was closed
   bool space_next_ = false;
   bool prev_infix_ = false;
 };

@@ -1,12 +1,14 @@
 // The term writer: quoted form (reads back as the same term, like writeq with variable_names) and plain
 // form (like write). Operators with the brackets priorities need; spacing decided in one place.
-// Deep terms and long lists are written with an explicit work stack, never by unbounded recursion.
+// Deep terms and long lists are written with an explicit work stack, never by unbounded recursion;
+// the text is bounded in length.
 #pragma once
 
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "prolog/elision.h"
 #include "prolog/term.h"
 
 namespace prolog {
@@ -25,6 +27,9 @@ struct write_options {
   const variable_names* names = nullptr;  // variables not listed print as _G<serial>
   const variable_namer* namer = nullptr;  // asked instead of `names` when set
   int priority = 1200;                    // the highest operator priority allowed at the top
+  // A text that would pass this many bytes keeps what it has so far and the closing brackets of what
+  // is open, with an ellipsis between them: a term shared many times over stays cheap to show.
+  std::size_t max_length = longest_term_text;
 };
 
 std::string write_term(term t, const write_options& options = {});

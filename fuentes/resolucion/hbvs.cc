@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <variant>
 
 #include "prolog/reader.h"
 #include "resolucion/control.h"
@@ -14,12 +15,19 @@ using prolog::term;
 
 namespace {
 
-std::optional<std::string> open_text(std::string_view name) {
-  return prolog::read_text_file(std::filesystem::path(nombre_completo(name)));
-}
-
-failure_message not_found(std::string_view name) {
-  return {"error_nombre_fichero", {std::string(name)}};
+// The file's text, or why there is none.
+std::variant<std::string, failure_message> open_text(std::string_view name) {
+  std::string text;
+  switch (prolog::read_text_file(std::filesystem::path(nombre_completo(name)), text)) {
+    case prolog::file_status::read:
+      return text;
+    case prolog::file_status::too_large:
+      return failure_message{"fichero_demasiado_grande",
+                             {std::string(name), static_cast<long long>(prolog::largest_text_file >> 20)}};
+    case prolog::file_status::cannot_open:
+      break;
+  }
+  return failure_message{"error_nombre_fichero", {std::string(name)}};
 }
 
 failure_message syntax(std::string_view name, const prolog::syntax_error& e) {
@@ -115,9 +123,9 @@ hbv tokenizar_termino(int numero, term t, prolog::variable_names names) {
 }
 
 or_failure<programa> leer_programa(std::string_view name, prolog::term_arena& arena) {
-  auto text = open_text(name);
-  if (!text) return not_found(name);
-  prolog::term_reader reader(*text, arena);
+  auto opened = open_text(name);
+  if (auto* failed = std::get_if<failure_message>(&opened)) return *failed;
+  prolog::term_reader reader(std::get<std::string>(opened), arena);
   programa program;
   for (;;) {
     auto read = reader.next();
@@ -129,9 +137,9 @@ or_failure<programa> leer_programa(std::string_view name, prolog::term_arena& ar
 }
 
 or_failure<objetivo> leer_objetivo(std::string_view name, prolog::term_arena& arena) {
-  auto text = open_text(name);
-  if (!text) return not_found(name);
-  prolog::term_reader reader(*text, arena);
+  auto opened = open_text(name);
+  if (auto* failed = std::get_if<failure_message>(&opened)) return *failed;
+  prolog::term_reader reader(std::get<std::string>(opened), arena);
   auto read = reader.next();
   if (read.status == prolog::read_status::error) return syntax(name, read.error);
   if (read.status == prolog::read_status::end_of_file ||

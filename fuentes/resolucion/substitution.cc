@@ -1,5 +1,7 @@
 #include "resolucion/substitution.h"
 
+#include <optional>
+
 namespace resolucion {
 
 using prolog::term;
@@ -56,13 +58,27 @@ term replace_vars(term t, const var_map& lookup, prolog::term_arena& arena) {
   scratch_vector<term> out_scratch;
   std::vector<frame>& stack = *stack_scratch;
   std::vector<term>& out = *out_scratch;
+  // Past the first cells, each shared part is copied once and its copy shared in turn: a term shared
+  // many times over is not walked as the huge tree it stands for.
+  constexpr std::size_t cells_before_sharing_counts = 1 << 18;
+  std::size_t cells = 0;
+  std::optional<std::unordered_map<term, term>> copied;  // made only for a big term
+  const auto copy_of = [&copied](term a) -> term {
+    if (!copied) return nullptr;
+    const auto it = copied->find(a);
+    return it == copied->end() ? nullptr : it->second;
+  };
   stack.push_back({t, 0, 0});
   for (;;) {
     frame& f = stack.back();
     if (f.next < f.src->arity) {
       term a = f.src->arg(f.next++);
       if (prolog::is_compound(a)) {
-        stack.push_back({a, 0, out.size()});
+        if (term done = copy_of(a)) {
+          out.push_back(done);
+        } else {
+          stack.push_back({a, 0, out.size()});
+        }
       } else if (prolog::is_var(a)) {
         term r = lookup.find(a);
         out.push_back(r ? r : a);
@@ -75,6 +91,10 @@ term replace_vars(term t, const var_map& lookup, prolog::term_arena& arena) {
     bool same = true;
     for (std::size_t i = 0; i < args.size() && same; ++i) same = args[i] == f.src->arg(i);
     term r = same ? f.src : arena.compound(prolog::name_of(f.src), args);
+    if (++cells > cells_before_sharing_counts) [[unlikely]] {
+      if (!copied) copied.emplace();
+      copied->emplace(f.src, r);
+    }
     out.resize(f.base);
     stack.pop_back();
     if (stack.empty()) return r;

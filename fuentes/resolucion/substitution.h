@@ -3,8 +3,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "prolog/term.h"
@@ -85,7 +87,10 @@ class scratch_vector {
   std::vector<T> items_;
 };
 
-// Calls `visit(v)` for every variable occurrence of `t`, left to right.
+// Calls `visit(v)` for the variables of `t`, depth first and left to right: every variable at least
+// once, in the order of their first occurrences. A term shared many times over (f(X,X) nested fifty
+// deep is small as a structure, huge as a tree) is walked once per shared part: past the first cells,
+// a part met before is skipped.
 template <class Visit>
 void for_each_var(prolog::term t, Visit&& visit) {
   if (prolog::is_var(t)) {
@@ -93,6 +98,9 @@ void for_each_var(prolog::term t, Visit&& visit) {
     return;
   }
   if (!prolog::is_compound(t)) return;
+  constexpr std::size_t cells_before_sharing_counts = 1 << 18;
+  std::size_t cells = 0;
+  std::optional<std::unordered_set<prolog::term>> seen;  // made only for a big term
   scratch_vector<prolog::term> scratch;
   std::vector<prolog::term>& stack = *scratch;
   stack.push_back(t);
@@ -102,6 +110,10 @@ void for_each_var(prolog::term t, Visit&& visit) {
     if (prolog::is_var(x)) {
       visit(x);
     } else if (prolog::is_compound(x)) {
+      if (++cells > cells_before_sharing_counts) [[unlikely]] {
+        if (!seen) seen.emplace();
+        if (!seen->insert(x).second) continue;
+      }
       auto args = x->args();
       for (auto it = args.rbegin(); it != args.rend(); ++it) stack.push_back(*it);
     }

@@ -1,5 +1,7 @@
 #include "resolucion/umg.h"
 
+#include <optional>
+#include <unordered_set>
 #include <utility>
 
 #include "prolog/order.h"
@@ -29,7 +31,11 @@ class pass_bindings {
   }
 
   // True when `var` occurs in `t` read through the bindings.
+  // Past the first cells, a shared part met before is not searched again.
   bool occurs(term var, term t) const {
+    constexpr std::size_t cells_before_sharing_counts = 1 << 18;
+    std::size_t cells = 0;
+    std::optional<std::unordered_set<term>> seen;  // made only for a big term
     scratch_vector<term> scratch;
     std::vector<term>& stack = *scratch;
     stack.push_back(t);
@@ -37,8 +43,12 @@ class pass_bindings {
       term x = deref(stack.back());
       stack.pop_back();
       if (x == var) return true;
-      if (is_compound(x))
-        for (term a : x->args()) stack.push_back(a);
+      if (!is_compound(x)) continue;
+      if (++cells > cells_before_sharing_counts) [[unlikely]] {
+        if (!seen) seen.emplace();
+        if (!seen->insert(x).second) continue;
+      }
+      for (term a : x->args()) stack.push_back(a);
     }
     return false;
   }

@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "prolog/order.h"
 #include "prolog/reader.h"
+#include "prolog/writer.h"
 #include "resolucion/hbvs.h"
 #include "resolucion/naming.h"
 #include "resolucion/node_kind.h"
@@ -108,15 +111,32 @@ struct step {
   term e_next = nullptr, f_next = nullptr;
 };
 
-// unifica: one step per iteration until the terms are equal or cannot be unified.
-std::vector<step> unifica(term e, term f, prolog::term_arena& arena) {
+// Each step writes its terms anew, so long terms make a trace that grows with the square of their
+// size: the trace stops after this many steps or once its terms take this many bytes, and each term
+// is shown at most this long.
+constexpr std::size_t most_trace_steps = 2000;
+constexpr std::size_t most_trace_term_bytes = std::size_t{128} << 20;
+constexpr std::size_t longest_trace_term = 2048;
+
+struct trace_steps {
   std::vector<step> steps;
+  bool stopped = false;  // the steps or their terms reached their bound before the last step
+};
+
+// unifica: one step per iteration until the terms are equal or cannot be unified.
+trace_steps unifica(term e, term f, prolog::term_arena& arena) {
+  trace_steps out;
+  std::vector<step>& steps = out.steps;
   substitution sigma;
   for (;;) {
     const outcome found = par_discordancia(e, f);
     if (found.kind != outcome_kind::hayDiscordancia) {
       steps.push_back({found, sigma, e, f});
-      return steps;
+      return out;
+    }
+    if (steps.size() >= most_trace_steps || arena.bytes_used() > most_trace_term_bytes) {
+      out.stopped = true;
+      return out;
     }
     composicion(sigma, {found.a, found.b}, arena);
     term e_next = subst(found.a, found.b, e, arena);
@@ -160,18 +180,35 @@ or_failure<prepared_terms> uni_term(std::string_view head, std::string_view lite
   return out;
 }
 
+// The names of the trace's variables, looked up at once however many there are.
+class trace_namer final : public prolog::variable_namer {
+ public:
+  explicit trace_namer(const prolog::variable_names& names) {
+    for (const auto& n : names) by_var_.try_emplace(n.var, n.name);
+  }
+  std::string_view name(term var) const override {
+    const auto it = by_var_.find(var);
+    return it == by_var_.end() ? std::string_view() : std::string_view(it->second);
+  }
+
+ private:
+  std::unordered_map<term, std::string_view> by_var_;
+};
+
 // Writes the trace's lines.
 class trace_writer {
  public:
   trace_writer(const text_table& tabla, const prolog::variable_names& names, std::string& out)
-      : tabla_(tabla), names_(names), out_(out) {}
+      : tabla_(tabla), namer_(names), out_(out) {}
 
   void line(std::string_view text = {}) {
     out_ += text;
     out_ += '\n';
   }
   std::string text(std::string_view key) const { return tabla_.texto(key); }
-  std::string show(term t) const { return a_atomico(t, names_); }
+  std::string show(term t) const {
+    return prolog::write_term(t, {.namer = &namer_, .max_length = longest_trace_term});
+  }
   std::string pair(term a, term b) const { return "{" + show(a) + "," + show(b) + "}"; }
   std::string sigma(const substitution& s) const {
     std::string out = "{";
@@ -224,7 +261,7 @@ class trace_writer {
 
  private:
   const text_table& tabla_;
-  const prolog::variable_names& names_;
+  trace_namer namer_;
   std::string& out_;
 };
 
@@ -282,8 +319,9 @@ or_failure<std::string> unificasf(const trace_node& nodo, const trace_clause& cl
   w.line("E0=" + w.show(terms.e0));
   w.line("F0=" + w.show(terms.f0));
   w.line();
-  const std::vector<step> steps = unifica(terms.e0, terms.f0, arena);
-  for (std::size_t k = 0; k < steps.size(); ++k) w.step_lines(k, steps[k]);
+  const trace_steps trace = unifica(terms.e0, terms.f0, arena);
+  for (std::size_t k = 0; k < trace.steps.size(); ++k) w.step_lines(k, trace.steps[k]);
+  if (trace.stopped) w.line(w.text("traza_detenida"));
   return out;
 }
 

@@ -1,7 +1,10 @@
 // arbolex-cli run as a process on small fixture programs: exit status, messages, text and JSON output.
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +17,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "cli_json_reader.h"
@@ -69,6 +73,11 @@ class CliRun : public ::testing::Test {
       const int out = ::open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       const int err = ::open(err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       if (out < 0 || err < 0 || ::chdir(dir.c_str()) != 0) ::_exit(127);
+      if (file_size_limit > 0) {  // a disk that fills up: writes past the limit fail
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{file_size_limit, file_size_limit};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+      }
       ::dup2(out, 1);
       ::dup2(err, 2);
       ::execv(binary.c_str(), argv.data());
@@ -91,6 +100,7 @@ class CliRun : public ::testing::Test {
   void write(const std::string& name, const std::string& text) const { std::ofstream(dir / name) << text; }
 
   fs::path dir;
+  rlim_t file_size_limit = 0;  // the largest file a run may write; 0: no limit
 };
 
 TEST_F(CliRun, WorkedExampleGivesTheExpectedDocument) {
@@ -465,7 +475,91 @@ TEST_F(CliRun, OutputFileReceivesTheTreeOnly) {
 
   const outcome unwritable = run({"-o", "no/such/dir/arbol.txt", fixture("tres"), fixture("tres_objetivo")});
   EXPECT_EQ(unwritable.status, 1);
-  EXPECT_NE(unwritable.err.find("no/such/dir/arbol.txt"), std::string::npos);
+  EXPECT_EQ(unwritable.err, "arbolex-cli: No se puede escribir no/such/dir/arbol.txt\nLa carpeta no existe.\n");
+}
+
+// The tree and the drawing replace their files at once: the old file's mode stays, a link planted
+// where a temporary file once went is left alone, and a disk that fills up leaves the old file whole,
+// no temporary file behind, and a reason.
+TEST_F(CliRun, OutputFilesAreReplacedSafely) {
+  const std::vector<std::string> tree = {fixture("tres"), fixture("tres_objetivo")};
+  const auto with_output = [&](const char* option, const char* file) {
+    std::vector<std::string> args = {option, file};
+    args.insert(args.end(), tree.begin(), tree.end());
+    return run(args);
+  };
+  write("arbol.txt", "antes\n");
+  fs::permissions(dir / "arbol.txt", fs::perms::owner_read | fs::perms::owner_write);
+  write("victima", "intacta\n");
+  fs::create_symlink("victima", dir / "arbol.txt.arbolex-tmp");
+  EXPECT_EQ(with_output("-o", "arbol.txt").status, 0);
+  EXPECT_EQ(fs::status(dir / "arbol.txt").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(read_file(dir / "victima"), "intacta\n");
+  const std::string tree_text = read_file(dir / "arbol.txt");
+  EXPECT_EQ(tree_text.rfind("1: c(X), c(Y), c(Z)\n", 0), 0u);
+
+  write("dibujo.svg", "antes\n");
+  file_size_limit = 200;
+  for (const auto& [option, file, old] : {std::tuple{"-o", "arbol.txt", tree_text},
+                                          std::tuple{"-e", "dibujo.svg", std::string("antes\n")}}) {
+    const outcome full = with_output(option, file);
+    EXPECT_EQ(full.status, 1) << option;
+    EXPECT_EQ(full.err, std::string("arbolex-cli: No se puede escribir ") + file + "\nNo queda espacio en el disco.\n");
+    EXPECT_EQ(read_file(dir / file), old) << option;
+  }
+  for (const auto& entry : fs::directory_iterator(dir))
+    EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();  // no temporary file left
+}
+
+// Hostile input ends within seconds, with a message or a shortened text, never exhausting the machine.
+TEST_F(CliRun, HostileInputsEndWithAMessageOrAShortenedText) {
+  const std::string huge_atom(1100000, 'a');
+  write("atomo.pl", "p('" + huge_atom + "').\n");
+  write("p.pl", ":- p(X).\n");
+  write("crece.pl", "p(X) :- p(f(X,X,X,X,X,X,X,X)).\n");
+  write("pa.pl", ":- p(a).\n");
+  write("potencia.pl", ":- X is 2 ** 60000000.\n");
+  std::string elements, variables;
+  for (int i = 0; i < 3000; ++i) {
+    elements += (i ? ",a" : "a") + std::to_string(i);
+    variables += (i ? ",X" : "X") + std::to_string(i);
+  }
+  write("lista.pl", "l([" + elements + "]).\n");
+  write("lista_objetivo.pl", ":- l([" + variables + "]).\n");
+  fs::create_symlink("/dev/zero", dir / "cero.pl");
+  fs::create_symlink("crece.pl", dir / "enlace.pl");
+  struct hostile {
+    std::vector<std::string> args;
+    int status;
+    std::string in_out;  // a piece of standard output
+    std::string in_err;  // a piece of standard error
+  };
+  const hostile table[] = {
+      {{fixture("tres"), "potencia.pl"}, 0, "error resource_error(memory)", ""},
+      // f(X,...,X) grows eightfold a level: its texts are elided, closing what they open.
+      {{"-n", "8", "crece.pl", "pa.pl"}, 0, "…))))", ""},
+      {{"cero.pl", "pa.pl"}, 1, "", "cero.pl mide más de 64 MB: es demasiado grande para leerlo."},
+      {{"-o", "enlace.pl", "crece.pl", "pa.pl"}, 1, "", "enlace.pl es el programa o el objetivo: no se escribe encima."},
+      {{"-e", "atomo.pdf", "-f", "json", "atomo.pl", "p.pl"}, 0, "\"p(" + huge_atom + ")\"", ""},
+      {{"--trace", "2", "lista.pl", "lista_objetivo.pl"}, 0, "La traza se detiene aquí", ""},
+  };
+  for (const hostile& h : table) {
+    const outcome r = run(h.args);
+    EXPECT_EQ(r.status, h.status) << h.args[0] << ' ' << h.args[1] << '\n' << r.err.substr(0, 500);
+    EXPECT_NE(r.out.find(h.in_out), std::string::npos) << h.args[0] << ' ' << h.args[1];
+    EXPECT_NE(r.err.find(h.in_err), std::string::npos) << h.args[0] << ' ' << h.args[1] << '\n' << r.err;
+  }
+  EXPECT_EQ(read_file(dir / "crece.pl"), "p(X) :- p(f(X,X,X,X,X,X,X,X)).\n");
+  // The drawing elides the atom: a page or two, not the hundreds a megabyte of text would take.
+  EXPECT_LT(fs::file_size(dir / "atomo.pdf"), 200000u);
+
+  // A start-up file's problem is said in words, the bad entry shortened.
+  write("arbolex.ini", "nivel('" + huge_atom + "', x).\n");
+  const outcome ini = run({fixture("tres"), fixture("tres_objetivo")});
+  EXPECT_EQ(ini.status, 0);
+  EXPECT_NE(ini.err.find("arbolex.ini: «nivel("), std::string::npos) << ini.err.substr(0, 300);
+  EXPECT_NE(ini.err.find("no es una entrada de la forma clave(valor)"), std::string::npos);
+  EXPECT_LT(ini.err.size(), 400u);
 }
 
 }  // namespace

@@ -60,7 +60,8 @@ TEST_F(ExportCli, RefusesAnUnknownExtensionAndReportsAFailedWrite) {
   EXPECT_FALSE(fs::exists(dir / "arbol.jpg"));
 
   EXPECT_EQ(run("-e no_such_dir/arbol.pdf"), 1);
-  EXPECT_NE(read("err.txt").find("cannot write no_such_dir/arbol.pdf: No such file"), std::string::npos)
+  EXPECT_NE(read("err.txt").find("No se puede escribir no_such_dir/arbol.pdf\nLa carpeta no existe."),
+            std::string::npos)
       << read("err.txt");
 }
 

@@ -65,7 +65,7 @@ void expect_defaults(const idioma& table) {
 
 TEST(LanguageTable, DefaultTableHasTheKeysInFileOrder) {
   const auto defaults = default_texts();
-  ASSERT_EQ(defaults.size(), 177u);
+  ASSERT_EQ(defaults.size(), 182u);
   EXPECT_EQ(defaults.front().clave, "completar");
   EXPECT_EQ(defaults[79].clave, "error_falta_memoria");
   EXPECT_EQ(defaults[101].clave, "ac_fecha");
@@ -76,7 +76,11 @@ TEST(LanguageTable, DefaultTableHasTheKeysInFileOrder) {
   EXPECT_EQ(defaults[155].clave, "negacion_con_variables");
   EXPECT_EQ(defaults[156].clave, "ajuste_textos");
   EXPECT_EQ(defaults[157].clave, "ver_menu");
-  EXPECT_EQ(defaults.back().clave, "doble_clic_desplegar");
+  EXPECT_EQ(defaults[176].clave, "doble_clic_desplegar");
+  EXPECT_EQ(defaults[177].clave, "salida_es_entrada");
+  EXPECT_EQ(defaults[178].clave, "fichero_demasiado_grande");
+  EXPECT_EQ(defaults[179].clave, "traza_detenida");
+  EXPECT_EQ(defaults.back().clave, "ini_entrada");
   const idioma table;
   EXPECT_EQ(table.language_code(), "es");
   EXPECT_EQ(table.texto("paso1"), "   Paso 1: ");

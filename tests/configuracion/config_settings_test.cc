@@ -164,9 +164,9 @@ TEST(StartupFile, BadEntriesAreSkippedAndTheFirstOneReported) {
             "falloColor(pink).\n");
   all_settings s;
   const std::string warning = s.read(dir.path() / "arbolex.ini");
-  EXPECT_NE(warning.find("domain_error(entry,ciclo(si,no))"), std::string::npos) << warning;
-  EXPECT_NE(warning.find("arbolex.ini"), std::string::npos) << warning;
-  EXPECT_EQ(warning.find("syntax_error"), std::string::npos) << warning;
+  // In words, naming the file and the entry; the syntax error after it is not told.
+  const std::string ini = (dir.path() / "arbolex.ini").string();
+  EXPECT_EQ(warning, formatear(idioma::instancia().texto("ini_entrada"), {ini, std::string("ciclo(si,no)")}));
   EXPECT_EQ(s.construccion.deteccion_ciclos, "si");
   EXPECT_EQ(s.general.idioma, "es");
   EXPECT_EQ(s.colores.tope, "gray");
@@ -178,8 +178,8 @@ TEST(StartupFile, ASyntaxErrorIsReportedWithItsLine) {
   dir.write("arbolex.ini", "ciclo(si).\n\nidioma(en)) .\nedInterno(grande).\n");
   all_settings s;
   const std::string warning = s.read(dir.path() / "arbolex.ini");
-  EXPECT_NE(warning.find("syntax_error("), std::string::npos) << warning;
-  EXPECT_NE(warning.find(":3)"), std::string::npos) << warning;
+  EXPECT_EQ(warning, formatear(idioma::instancia().texto("ini_sintaxis"),
+                               {(dir.path() / "arbolex.ini").string(), 3LL}));
   EXPECT_EQ(s.construccion.deteccion_ciclos, "si");
   EXPECT_EQ(s.general.editor_interno, "grande");
 }

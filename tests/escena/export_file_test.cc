@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -248,6 +249,28 @@ escena long_scene(double width, double step = 500) {
   across.pen = 1;
   scene.add(across);
   return scene;
+}
+
+// A drawing that would take a hundred thousand pages at natural size (a tree of a hundred thousand
+// leaves) is reduced to about a thousand, so that it exports in seconds.
+TEST(ExportFile, AHugePdfIsReducedToAboutAThousandPages) {
+  escena scene;
+  for (const double corner : {0.0, 1.0}) {
+    graphical label;
+    label.kind = graphical_kind::text;
+    label.x = static_cast<float>(corner * 2e7);
+    label.y = static_cast<float>(corner * 2e6);
+    label.points = 10;
+    label.set_text(scene.keep("corner"));
+    scene.add(label);
+  }
+  auto pdf = drawing_file(scene, export_format::pdf);
+  ASSERT_TRUE(std::holds_alternative<std::string>(pdf)) << std::get<export_error>(pdf).why;
+  const std::string& text = std::get<std::string>(pdf);
+  const std::regex page(R"(/Type /Page\b)");
+  const auto pages = std::distance(std::sregex_iterator(text.begin(), text.end(), page), std::sregex_iterator());
+  EXPECT_GT(pages, pdf_most_pages / 2);
+  EXPECT_LE(pages, pdf_most_pages * 1.1);
 }
 
 // A drawing too big for one page keeps its natural size: PDF cuts it into pages across, each within

@@ -42,6 +42,9 @@ TEST(ArithEval, FunctionsBeyondTheReference) {
       {"[f(x)]", "type_error(character, f(x))"},
       {"2 ** (1 << 70)", "resource_error(memory)"},
       {"1 << (1 << 40)", "resource_error(memory)"},
+      // An integer of millions of digits would cost seconds to write and megabytes in every node.
+      {"2 ** 60000000", "resource_error(memory)"},
+      {"(1 << 1000000) * (1 << 100000)", "resource_error(memory)"},
       {"-1 >> (1 << 70)", "-1"},
       {"-9223372036854775808 / -1", "9223372036854775808"},  // SWI-Prolog 9.0.4 traps here
       {"-9223372036854775808 // -1", "9223372036854775808"},

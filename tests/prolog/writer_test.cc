@@ -1,10 +1,13 @@
 // The quoted and plain writer: operator brackets and spacing, atom quoting, floats, lists and curly
 // terms, checked on terms read from text (expected texts are the reference system's writeq output).
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
+#include "prolog/elision.h"
 #include "prolog/reader.h"
 #include "prolog/writer.h"
 #include "reader_support.h"
@@ -49,6 +52,52 @@ TEST(Writer, QuotedFormMatchesTheReference) {
       {"- - 1 ^ 2", "- - 1^2"},       {"$a", "$a"},                 {"a:b:c", "a:b:c"},
   };
   for (auto [input, expected] : cases) EXPECT_EQ(requote(input), expected) << input;
+}
+
+// A text past its bound keeps its start and closes what is open; its middle gives way to an ellipsis.
+TEST(Writer, LongTextsAreElidedAndClosed) {
+  struct test_case {
+    const char* term;
+    std::size_t max_length;
+    const char* expected;
+  };
+  const test_case cases[] = {
+      {"f(abc, g(def), [x, y])", 100, "f(abc,g(def),[x,y])"},
+      {"f(abc, g(def), [x, y])", 8, "f(abc,g(…))"},
+      {"[alpha, beta, gamma]", 9, "[alpha,be…]"},
+      {"{a, b, c}", 3, "{a,…}"},
+      {"'ñandú'(x)", 3, "ña…"},
+      {"'ñandú'(x)", 1, "…"},  // cut between characters, never inside one
+  };
+  for (const auto& c : cases) {
+    term_arena arena;
+    read_outcome r = read_single_term(c.term, arena);
+    ASSERT_EQ(r.status, read_status::term) << c.term;
+    EXPECT_EQ(write_term(r.value, {.max_length = c.max_length}), c.expected) << c.term;
+  }
+}
+
+// f(X,...,X) nested forty deep is a few cells as a structure and 8^40 bytes as a text: writing it
+// stops at the bound instead of walking the tree it stands for.
+TEST(Writer, SharedTermIsWrittenWithinTheBound) {
+  term_arena arena;
+  term t = atom_term(atom::intern("a"));
+  for (int level = 0; level < 40; ++level) t = arena.compound(atom::intern("f"), {t, t, t, t, t, t, t, t});
+  const std::string text = write_term(t);
+  EXPECT_LE(text.size(), longest_term_text + 100);
+  EXPECT_TRUE(text.starts_with("f(f(f(")) << text.substr(0, 20);
+  EXPECT_NE(text.find("…"), std::string::npos);
+  EXPECT_TRUE(text.ends_with(")))")) << text.substr(text.size() - 60);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '('), std::count(text.begin(), text.end(), ')'));
+}
+
+TEST(Elision, MiddleGivesWayBetweenCharacters) {
+  const std::tuple<std::string_view, std::size_t, std::string_view> cases[] = {
+      {"abcdefghij", 20, "abcdefghij"},
+      {"abcdefghij", 6, "abc…hij"},
+      {"ññññññ", 6, "ñ…ñ"},  // two-byte characters: half of 6 bytes holds one and a half
+  };
+  for (const auto& [text, most, expected] : cases) EXPECT_EQ(elide_middle(text, most), expected) << text;
 }
 
 TEST(Writer, PriorityOptionBracketsWhatExceedsIt) {
