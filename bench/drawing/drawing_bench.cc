@@ -5,7 +5,8 @@
 // size and while panning by dragging-sized moves, the overview's map, and the memory per node. Times
 // are also given per node as a ratio to the smallest tree, and paints as a fraction of a 60 Hz frame.
 // Then the layout alone, as points and fitted to the texts, beside the core's build. A third argument
-// changes the branching (4 with depths 9 makes about 350,000 nodes).
+// changes the branching (4 with depths 9 makes about 350,000 nodes); a fourth, no, draws by points
+// instead of fitting the texts.
 #include <QApplication>
 #include <QScrollBar>
 #include <chrono>
@@ -79,9 +80,10 @@ double paint(const dibujo::lienzo& canvas) {
   return ms_since(start);
 }
 
-figures run(const std::filesystem::path& dir, const tree_case& tree) {
+figures run(const std::filesystem::path& dir, const tree_case& tree, const char* ajuste) {
   interfaz::informacion_general infoG;
   interfaz::informacion_visualizacion infoV;
+  infoV.ajuste_textos = ajuste;
   interfaz::informacion_construccion infoC;
   interfaz::informacion_colores infoCol;
   dibujo::recorrido<dibujo::informacion_arbol> recArbol;
@@ -169,8 +171,8 @@ figures run(const std::filesystem::path& dir, const tree_case& tree) {
   canvas.redraw_overview();
   f.overview = ms_since(start_map);
   // The layout alone, both ways, best of three.
-  for (const char* ajuste : {"no", "si"}) {
-    infoV.ajuste_textos = ajuste;
+  for (const char* setting : {"no", "si"}) {
+    infoV.ajuste_textos = setting;
     double best = 0;
     for (int i = 0; i < 3; ++i) {
       const double before_layout = cpu_ms();
@@ -202,6 +204,7 @@ int main(int argc, char** argv) {
   int largest = argc > 1 ? std::atoi(argv[1]) : 6;
   int smallest = argc > 2 ? std::atoi(argv[2]) : 4;
   write_programs(dir, argc > 3 ? std::atoi(argv[3]) : 10);
+  const char* ajuste = argc > 4 ? argv[4] : "si";
   std::vector<tree_case> trees;
   for (int depth = smallest; depth <= largest; ++depth) {
     if (depth == largest) trees.push_back({"perm.pl", "perm_objetivo.pl", 100});
@@ -211,7 +214,7 @@ int main(int argc, char** argv) {
               "frame ms", "total ms", "us/node x10k", "redraw ms", "paint ms", "max ms", "KB/node");
   double reference = 0, layout_reference = 0;
   for (const tree_case& tree : trees) {
-    figures f = run(dir, tree);
+    figures f = run(dir, tree, ajuste);
     double total = f.core + f.convert + f.draw + f.first_frame;
     double per_node = total * 1000.0 / static_cast<double>(f.nodes);
     if (reference == 0) reference = per_node;

@@ -244,14 +244,7 @@ void tree_scene::imprimir_informacion(informacion_arbol& item) {
     draw_labelled_arc(item, parent_shown ? parent_id : -1, points);
     return;
   }
-  if (parent_shown) {
-    graphical arc;
-    arc.kind = graphical_kind::connection;
-    arc.from = parent_id;
-    arc.to = item.texto_objetivo.id;
-    arc.dashed = item.subsidiaria;
-    scene_.add(arc);
-  }
+  if (parent_shown) connect(parent_id, item.texto_objetivo.id, item.subsidiaria);
 
   label_text(item, label_buffer_);
   std::string_view label = scene_.keep(label_buffer_);
@@ -260,11 +253,7 @@ void tree_scene::imprimir_informacion(informacion_arbol& item) {
   graphical g = text(D + (padre->coordenada_x + item.coordenada_x) / 2 - lsize.w / 2,
                      item.arriba_o_abajo == posicion::arriba ? middle_y + lsize.h / 2 : middle_y - lsize.h / 2,
                      label, points, label_colour(item), text_align::left);
-  if (opens_unification(item)) {
-    g.tag = item.numero_nodo;
-    g.tag_kind = arc_label;
-  }
-  scene_.add(g);
+  add_label(g, item);
 }
 
 // The arc of the layout that knows the texts: its label stands on it, centred over the node, and the
@@ -277,12 +266,8 @@ void tree_scene::draw_labelled_arc(const informacion_arbol& item, std::int32_t p
   const double x = infoG.desplazamiento + item.coordenada_x;
   const double height = line_height(points);
   const double top = row_at(item.coordenada_y).top - label_to_node - height;
-  graphical g = text(x - line_width(label, points) / 2, top, label, points, label_colour(item), text_align::left);
-  if (opens_unification(item)) {
-    g.tag = item.numero_nodo;
-    g.tag_kind = arc_label;
-  }
-  const std::int32_t label_id = scene_.add(g);
+  const std::int32_t label_id =
+      add_label(text(x - line_width(label, points) / 2, top, label, points, label_colour(item), text_align::left), item);
   if (parent_id < 0) return;
 
   const graphical& from = scene_.at(parent_id);
@@ -305,11 +290,24 @@ void tree_scene::draw_labelled_arc(const informacion_arbol& item, std::int32_t p
     scene_.add(down);
     return;
   }
+  connect(label_id, item.texto_objetivo.id, item.subsidiaria);
+}
+
+// An arc label, tagged for its double click when it opens the unification of the step.
+std::int32_t tree_scene::add_label(graphical g, const informacion_arbol& item) {
+  if (opens_unification(item)) {
+    g.tag = item.numero_nodo;
+    g.tag_kind = arc_label;
+  }
+  return scene_.add(g);
+}
+
+void tree_scene::connect(std::int32_t from, std::int32_t to, bool dashed) {
   graphical arc;
   arc.kind = graphical_kind::connection;
-  arc.from = label_id;
-  arc.to = item.texto_objetivo.id;
-  arc.dashed = item.subsidiaria;
+  arc.from = from;
+  arc.to = to;
+  arc.dashed = dashed;
   scene_.add(arc);
 }
 
@@ -342,12 +340,7 @@ void tree_scene::draw_collapsed(const informacion_arbol& item, double points) {
   box.h = static_cast<float>(size.h + 2 * pad);
   box.colour = item.texto_objetivo.color;
   scene_.add(box);
-  graphical arc;
-  arc.kind = graphical_kind::connection;
-  arc.from = item.texto_objetivo.id;
-  arc.to = id;
-  arc.dashed = true;
-  scene_.add(arc);
+  connect(item.texto_objetivo.id, id, true);
 }
 
 etiqueta tree_scene::sustitucion(const informacion_arbol& item) const {

@@ -95,6 +95,8 @@ class tree_scene {
   void frame_subsidiary_tree(const informacion_arbol& root, double points);
   void draw_labelled_arc(const informacion_arbol& item, std::int32_t parent_id, double points);
   interfaz::informacion_general::row_of_texts row_at(double y) const;
+  std::int32_t add_label(graphical g, const informacion_arbol& item);
+  void connect(std::int32_t from, std::int32_t to, bool dashed);
   double font_points() const;
 
   escena& scene_;
