@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <string_view>
+#include <unordered_set>
 #include <variant>
 
 #include "prolog/reader.h"
@@ -37,18 +39,11 @@ failure_message syntax(std::string_view name, const prolog::syntax_error& e) {
 // The distinct variables of `t`, in order of first occurrence.
 std::vector<term> variables_of(term t) {
   std::vector<term> vars;
+  std::unordered_set<term> seen;
   for_each_var(t, [&](term v) {
-    for (term seen : vars)
-      if (seen == v) return;
-    vars.push_back(v);
+    if (seen.insert(v).second) vars.push_back(v);
   });
   return vars;
-}
-
-bool has_name(const prolog::variable_names& names, std::string_view name) {
-  for (const auto& n : names)
-    if (n.name == name) return true;
-  return false;
 }
 
 bool ends_in_digit(std::string_view name) {
@@ -71,10 +66,14 @@ std::string incrementar_contador(int& counter) {
 prolog::variable_names completar_nv(term t, const prolog::variable_names& names, int first, int* after) {
   int counter = first;
   prolog::variable_names out;
+  // Sets, not scans: a goal may hold hundreds of thousands of variables.
+  std::unordered_set<term> named;
+  std::unordered_set<std::string_view> taken;
+  for (const auto& n : names) named.insert(n.var), taken.insert(n.name);
   for (term v : variables_of(t)) {
-    if (prolog::find_name(names, v)) continue;
+    if (named.contains(v)) continue;
     std::string name = incrementar_contador(counter);
-    while (has_name(names, name)) name = incrementar_contador(counter);
+    while (taken.contains(name)) name = incrementar_contador(counter);
     out.push_back({std::move(name), v});
   }
   out.insert(out.end(), names.begin(), names.end());
@@ -83,13 +82,17 @@ prolog::variable_names completar_nv(term t, const prolog::variable_names& names,
 }
 
 void examinar_nombre_variables(prolog::variable_names& names) {
+  std::unordered_set<std::string> taken;
+  for (const auto& n : names) taken.insert(n.name);
   for (auto& n : names) {
     if (n.name.empty() || !ends_in_digit(n.name)) continue;
     std::string name = n.name + 'A';
-    while (has_name(names, name)) {
+    while (taken.contains(name)) {
       if (name.back() == 'Z') name += 'A';
       else ++name.back();
     }
+    taken.erase(n.name);
+    taken.insert(name);
     n.name = std::move(name);
   }
 }

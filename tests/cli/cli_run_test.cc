@@ -526,6 +526,11 @@ TEST_F(CliRun, HostileInputsEndWithAMessageOrAShortenedText) {
   }
   write("lista.pl", "l([" + elements + "]).\n");
   write("lista_objetivo.pl", ":- l([" + variables + "]).\n");
+  // Named one by one, 100,000 distinct variables took close to a minute.
+  std::string many;
+  for (int i = 0; i < 100000; ++i) many += (i ? ",V" : "V") + std::to_string(i);
+  write("cualquiera.pl", "q(_).\n");
+  write("muchas.pl", ":- q([" + many + "]).\n");
   fs::create_symlink("/dev/zero", dir / "cero.pl");
   fs::create_symlink("crece.pl", dir / "enlace.pl");
   struct hostile {
@@ -542,6 +547,7 @@ TEST_F(CliRun, HostileInputsEndWithAMessageOrAShortenedText) {
       {{"-o", "enlace.pl", "crece.pl", "pa.pl"}, 1, "", "enlace.pl es el programa o el objetivo: no se escribe encima."},
       {{"-e", "atomo.pdf", "-f", "json", "atomo.pl", "p.pl"}, 0, "\"p(" + huge_atom + ")\"", ""},
       {{"--trace", "2", "lista.pl", "lista_objetivo.pl"}, 0, "La traza se detiene aquí", ""},
+      {{"cualquiera.pl", "muchas.pl"}, 0, "exito {V0A/V0A,", ""},
   };
   for (const hostile& h : table) {
     const outcome r = run(h.args);
