@@ -48,8 +48,10 @@ entries=('idioma(en).' "editor('/usr/bin/editor')." 'edInterno(grande).' 'ciclo(
 for i in "${!entries[@]}"; do printf '%s\n' "${entries[$i]}" > "$seeds/startup_file/entry$i"; done
 printf '%% settings\n%s\n' "${entries[@]}" > "$seeds/startup_file/all"
 cp lenguaje/*.lng "$seeds/language_file/"
-# A program and its goal: a byte of rules, a byte of depth, the program, NUL, the goal.
-rules=('\000\012' '\001\012' '\024\006' '\040\010')
+# A program and its goal: a byte of rules, a byte of depth, the program, NUL, the goal; the rules
+# byte as the default settings, the search reversed, the right literal with cycle detection, and
+# negation off.
+rules=('\040\012' '\041\012' '\064\006' '\000\010')
 for goal in ejemplos/*_objetivo.pl ejemplos/objetivo.pl; do
   program="${goal%_objetivo.pl}.pl"
   [ "$goal" = ejemplos/objetivo.pl ] && program=ejemplos/programa.pl
