@@ -11,7 +11,9 @@ case "${1:-}" in
   --tests)
     # Reference oracle, headless display and file checks used only by the tests; the package's
     # checker, and a way to find the launcher's window on the headless display.
-    packages+=(swi-prolog-nox ghostscript xvfb xauth lintian xdotool) ;;
+    packages+=(swi-prolog-nox ghostscript xvfb xauth lintian xdotool)
+    # The fuzz targets: clang with libFuzzer and its sanitizer runtimes.
+    packages+=(clang-14 libclang-rt-14-dev libfuzzer-14-dev) ;;
 esac
 missing=()
 for p in "${packages[@]}"; do
