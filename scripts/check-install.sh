@@ -62,9 +62,11 @@ xvfb-run -a -s "-screen 0 ${width}x800x24" bash -c '
   for _ in $(seq 60); do
     sleep 0.5
     kill -0 "$app" 2>/dev/null || { echo "the program ended before its window opened" >&2; exit 1; }
-    # Only the main window covers the screen: a message box (a missing file) is small.
-    for w in $(xdotool search --onlyvisible --name "^Arbolex 3\.2\$" 2>/dev/null); do
-      if xdotool getwindowgeometry --shell "$w" | grep -qx "WIDTH=$3"; then
+    # The main window is titled with its files and the program, and starts maximised: without a window
+    # manager to maximise it, at three quarters of the screen. A message box (a missing file) is small.
+    for w in $(xdotool search --onlyvisible --name "Arbolex 3\.2\$" 2>/dev/null); do
+      eval "$(xdotool getwindowgeometry --shell "$w")"
+      if [ "$WIDTH" -ge $(($3 * 3 / 4)) ]; then
         if command -v import >/dev/null; then import -window root "$4"; fi
         kill "$app"
         wait "$app" || true
