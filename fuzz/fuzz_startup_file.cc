@@ -15,7 +15,7 @@ void apply(const std::filesystem::path& fichero, const interfaz::idioma& tabla) 
   interfaz::informacion_construccion construccion;
   interfaz::informacion_colores colores;
   interfaz::informacion_visualizacion visualizacion;
-  interfaz::read_startup_file(fichero, general, construccion, colores);
+  interfaz::read_startup_file(fichero, general, construccion, colores, visualizacion);
   interfaz::presupuesto_nodos(construccion, tabla);
   interfaz::choose_start_font(general, visualizacion);
 }
