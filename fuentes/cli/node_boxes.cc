@@ -5,7 +5,6 @@
 #include <string>
 
 #include "cli/json_output.h"
-#include "escena/arc_label.h"
 #include "escena/informacion_programa.h"
 #include "escena/medida_texto.h"
 #include "resolucion/node_kind.h"
@@ -23,11 +22,12 @@ void node_boxes::begin(const std::vector<resolucion::display_clause>& programa, 
 
 void node_boxes::node(const resolucion::display_node& nodo) {
   parent_.push_back(nodo.padre - 1);
-  const dibujo::text_size size = dibujo::medir_texto(node_text(nodo), v_.fuente);
-  dibujo::arc_label_text({resolucion::tipo_de(nodo), resolucion::corte_de(nodo), nodo.objetivo_padre,
-                         nodo.paso == resolucion::step_kind::cl ? nodo.paso_numero : 0, nodo.sustitucion},
-                        v_.etiqueta_arcos, label_);
-  measures_.push_back({size.w, size.h, dibujo::line_width(label_, v_.fuente)});
+  // Goals stand aligned here: the batch command has no alignment setting.
+  measures_.push_back(dibujo::measure_node(
+      node_text(nodo),
+      {resolucion::tipo_de(nodo), resolucion::corte_de(nodo), nodo.objetivo_padre,
+       nodo.paso == resolucion::step_kind::cl ? nodo.paso_numero : 0, nodo.sustitucion},
+      false, v_, label_));
   if (nodo.subsidiaria) framed_.push_back(static_cast<std::size_t>(nodo.numero - 1));
 }
 

@@ -46,6 +46,13 @@ text_placement place_texts(std::span<const int> parent, std::span<const text_mea
   return p;
 }
 
+text_measure measure_node(std::string_view text, const arc_label_fields& arc, bool lowered,
+                          const interfaz::informacion_visualizacion& v, std::string& label) {
+  const text_size size = medir_texto(text, v.fuente);
+  arc_label_text(arc, v.etiqueta_arcos, label);
+  return {size.w, size.h, line_width(label, v.fuente), lowered ? line_height(v.fuente) / 2 : 0.0};
+}
+
 double tree_displacement(double leftmost, double program_width, const interfaz::informacion_visualizacion& v) {
   return std::abs(std::min(0.0, leftmost - listing_clearance)) + program_width + v.desplazamiento_horizontal * 10;
 }

@@ -6,9 +6,12 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "configuracion/informacion_visualizacion.h"
+#include "escena/arc_label.h"
 #include "escena/render.h"
 
 namespace dibujo {
@@ -47,6 +50,12 @@ struct text_placement {
   // The top of the labels on the arcs entering the nodes of `level`.
   double label_top(int nivel) const { return rows[static_cast<std::size_t>(nivel)].top - label_to_node - label_height; }
 };
+
+// A node's measure: its shown text, the label of the arc entering it (made in `label`, a buffer reused
+// from node to node), and, for a goal standing half a line low, that drop. The drawing and the batch
+// command's boxes measure alike through it.
+text_measure measure_node(std::string_view text, const arc_label_fields& arc, bool lowered,
+                          const interfaz::informacion_visualizacion& v, std::string& label);
 
 // `parent` in pre-order as for design; `framed` the roots of the subsidiary trees, increasing.
 text_placement place_texts(std::span<const int> parent, std::span<const text_measure> measures,

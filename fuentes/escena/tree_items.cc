@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "configuracion/textos_nodo.h"
-#include "escena/arc_label.h"
 #include "escena/medida_texto.h"
 #include "escena/text_layout.h"
 #include "prolog/elision.h"
@@ -151,17 +150,16 @@ void tree_items::place_by_texts() {
     shown[k] = s;
     parent.push_back(item.referencia_padre ? shown[static_cast<std::size_t>(item.referencia_padre->numero_nodo - 1)] : -1);
     const std::string& goal = infoV.objetivo_mostrado == "completo" ? item.texto_completo : item.texto_seleccionado;
-    text_size size = medir_texto(goal, infoV.fuente);
+    // Goals not aligned: every other one half a line lower, as siblings alternate.
+    const bool lowered = infoV.alineacion_objetivos != "si" && item.arriba_o_abajo == posicion::arriba;
+    text_measure m = measure_node(goal, item.label_fields(), lowered, infoV, label);
     if (item.plegado.ultimo != 0) {
       hidden_until = static_cast<std::size_t>(item.plegado.ultimo);
       const text_size box = medir_texto(item.texto_plegado(), infoV.fuente);
-      size = {std::max(size.w, box.w + 2 * collapsed_box_pad), size.h + collapsed_box_gap + box.h + collapsed_box_pad};
+      m.ancho = std::max(m.ancho, box.w + 2 * collapsed_box_pad);
+      m.alto += collapsed_box_gap + box.h + collapsed_box_pad;
     }
-    arc_label_text(item.label_fields(), infoV.etiqueta_arcos, label);
-    // Goals not aligned: every other one half a line lower, as siblings alternate.
-    const double bajada =
-        infoV.alineacion_objetivos != "si" && item.arriba_o_abajo == posicion::arriba ? line_height(infoV.fuente) / 2 : 0.0;
-    measures.push_back({size.w, size.h, line_width(label, infoV.fuente), bajada});
+    measures.push_back(m);
     if (item.subsidiaria) framed.push_back(static_cast<std::size_t>(s));
   });
   const text_placement placed = place_texts(parent, measures, framed, infoV);
