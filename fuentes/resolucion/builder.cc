@@ -312,12 +312,16 @@ class builder {
     }
   }
 
+  // The node's answer terms with `apply` applied; the node's own span when none of them changes.
   std::span<const term> applied_rc(const sld_node& node, const applier& apply) {
     if (apply.identity()) return node.rc;
-    std::vector<term> rc;
-    rc.reserve(node.rc.size());
-    for (term t : node.rc) rc.push_back(apply(t, build_.arena));
-    return build_.pool.copy(std::span<const term>(rc));
+    rc_.clear();
+    bool changed = false;
+    for (term t : node.rc) {
+      rc_.push_back(apply(t, build_.arena));
+      changed = changed || rc_.back() != t;
+    }
+    return changed ? build_.pool.copy(std::span<const term>(rc_)) : node.rc;
   }
 
   // The child's cut barriers: the node's, moved past `inserted` literals put at `at` of the rest,
@@ -623,6 +627,7 @@ class builder {
   tree_outcome outcome_;  // what this builder's tree decided, for the node it hangs from
   std::vector<int> merged_;
   std::vector<term> occurring_;
+  std::vector<term> rc_;
   std::vector<cut_barrier> barriers_;
   std::vector<cut_barrier> body_cuts_;
 };

@@ -185,9 +185,9 @@ void sustituir_variables_sld(const sld_build& build, std::span<const double> off
     d.seleccionado = node.seleccionado;
     d.paso = node.paso;
     d.paso_numero = node.paso_numero;
-    // A step that changes neither the answer nor the names keeps the parent's answer text.
-    if (reuse_parent_texts && parent && parent->rc.data() == node.rc.data() &&
-        parent->names.data() == node.names.data() && parent->names.size() == node.names.size())
+    // A step that leaves the answer's terms as they were keeps the parent's answer text: every variable
+    // in them occurs in the child, where it keeps the parent's name.
+    if (reuse_parent_texts && parent && std::ranges::equal(parent->rc, node.rc))
       d.respuesta = parent_text->respuesta;
     else
       write_substitution(d.respuesta, build.goal_vars, node.rc, options);
