@@ -63,6 +63,28 @@ void write_literals(std::vector<std::string>& out, std::span<const term> literal
   }
 }
 
+// The literal texts of a child into `out`. A step keeps the literals before the selected one in place
+// and those after it at the same distance from the end; where such a literal is the parent's very
+// term, its text is the parent's (its variables keep their names in the child) and is copied.
+void write_child_literals(std::vector<std::string>& out, std::span<const term> literals,
+                          std::span<const term> parent_literals, const std::vector<std::string>& parent_texts,
+                          const prolog::write_options& options) {
+  out.resize(literals.size());
+  const std::ptrdiff_t shift = static_cast<std::ptrdiff_t>(parent_literals.size()) -
+                               static_cast<std::ptrdiff_t>(literals.size());
+  for (std::size_t i = 0; i < literals.size(); ++i) {
+    const std::ptrdiff_t from_end = static_cast<std::ptrdiff_t>(i) + shift;
+    if (i < parent_literals.size() && parent_literals[i] == literals[i]) {
+      out[i] = parent_texts[i];
+    } else if (from_end >= 0 && parent_literals[static_cast<std::size_t>(from_end)] == literals[i]) {
+      out[i] = parent_texts[static_cast<std::size_t>(from_end)];
+    } else {
+      out[i].clear();
+      prolog::write_term(out[i], literals[i], options);
+    }
+  }
+}
+
 // The error of an error leaf as texts; the variable without a value is shown by its name in the node.
 std::shared_ptr<const branch_error> branch_error_of(const leaf_error& leaf, const prolog::write_options& names) {
   const prolog::prolog_error& error = leaf.error;
@@ -163,7 +185,10 @@ void sustituir_variables_sld(const sld_build& build, std::span<const double> off
 
     d.numero = static_cast<int>(i) + 1;
     d.factor_multiplicativo = offsets[i];
-    write_literals(d.objetivo, node.goals, options);
+    if (reuse_parent_texts && parent)
+      write_child_literals(d.objetivo, node.goals, parent->goals, parent_text->objetivo, options);
+    else
+      write_literals(d.objetivo, node.goals, options);
     lefts.clear();
     rights.clear();
     for (const binding& b : node.unifier) {
