@@ -102,12 +102,8 @@ std::string node_text(const display_node& nodo) {
 
 namespace {
 
-// Where a node's boxes go until the layout gives them: a byte that JSON text never holds unescaped.
-constexpr char box_mark = '\x01';
-
-// Every field of a node up to, not including, its children or end mark; with `boxes`, the mark of
-// the boxes last.
-void append_node_fields(std::string& out, const display_node& nodo, bool boxes) {
+// Every field of a node up to, not including, its children or end mark.
+void append_node_fields(std::string& out, const display_node& nodo, const node_boxes* boxes) {
   out += "{\"numero\": ";
   append_int(out, nodo.numero);
   out += ", \"factor_multiplicativo\": ";
@@ -131,17 +127,13 @@ void append_node_fields(std::string& out, const display_node& nodo, bool boxes) 
   out += "\", \"texto\": ";
   append_json_string(out, node_text(nodo));
   out += ", ";
-  if (boxes) out += box_mark;
-}
-
-// The fields the mark of node `numero` stands for; the root has no arc, so no label.
-void append_boxes(std::string& out, const node_boxes& boxes, int numero) {
+  if (!boxes) return;
   out += "\"caja\": ";
-  append_box(out, boxes.caja(numero));
+  append_box(out, boxes->caja(nodo.numero));
   out += ", ";
-  if (numero == 1) return;
+  if (nodo.padre == 0) return;
   out += "\"caja_etiqueta\": ";
-  append_box(out, boxes.caja_etiqueta(numero));
+  append_box(out, boxes->caja_etiqueta(nodo.numero));
   out += ", ";
 }
 
@@ -206,7 +198,6 @@ void append_json_string(std::string& out, std::string_view text) {
 
 void json_writer::begin(const std::vector<resolucion::display_clause>& programa,
                         const resolucion::tree_summary& summary) {
-  if (boxes_) boxes_->begin(programa, summary);
   out_.reserve(flush_size + (1 << 16));
   out_ += "{";
   append_program(out_, programa);
@@ -233,8 +224,7 @@ void json_writer::node(const display_node& nodo) {
     if (nodo.padre != last_) out_ += ',';  // not the first child
     out_ += '\n';
   }
-  if (boxes_) boxes_->node(nodo);
-  append_node_fields(out_, nodo, boxes_ != nullptr);
+  append_node_fields(out_, nodo, boxes_);
   last_ = nodo.numero;
   if (nodo.subarbol != 0) {
     out_ += "\"subarbol\": ";
@@ -274,38 +264,12 @@ void json_writer::close_down_to(int nivel) {
 void json_writer::finish() {
   close_down_to(std::numeric_limits<int>::min());
   out_ += "\n}\n";
-  if (boxes_) return write_with_boxes();
-  stream_.write(out_.data(), static_cast<std::streamsize>(out_.size()));
-  out_.clear();
-}
-
-void json_writer::write_with_boxes() {
-  boxes_->place();
-  held_.append(out_);
-  out_.clear();
-  int numero = 0;
-  held_.drain([&](std::string_view text) {
-    for (std::size_t from = 0; from < text.size();) {
-      const std::size_t mark = std::min(text.find(box_mark, from), text.size());
-      out_.append(text, from, mark - from);
-      if (mark < text.size()) append_boxes(out_, *boxes_, ++numero);
-      from = mark + 1;
-    }
-    if (out_.size() < flush_size) return;
-    stream_.write(out_.data(), static_cast<std::streamsize>(out_.size()));
-    out_.clear();
-  });
   stream_.write(out_.data(), static_cast<std::streamsize>(out_.size()));
   out_.clear();
 }
 
 void json_writer::flush_if_full() {
   if (out_.size() < flush_size) return;
-  if (boxes_) {  // the document waits for the layout
-    held_.append(out_);
-    out_.clear();
-    return;
-  }
   stream_.write(out_.data(), static_cast<std::streamsize>(out_.size()));
   out_.clear();
 }

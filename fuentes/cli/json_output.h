@@ -1,8 +1,6 @@
 // The tree and program as one JSON object with fixed keys, for external checks and scripts.
 // Written as the nodes come, in pre-order, through a buffer flushed now and then: nothing of the tree
 // is kept but the levels of the nodes still open (and the nodes whose subsidiary tree is open).
-// With the drawn boxes, which need the whole tree laid out, the nodes are measured and written in the
-// same pass and the document is held until the end, so that no node is named twice.
 #pragma once
 
 #include <ostream>
@@ -10,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/held_text.h"
 #include "cli/node_boxes.h"
 #include "resolucion/display_sink.h"
 
@@ -26,8 +23,8 @@ void append_json_string(std::string& out, std::string_view text);
 class json_writer final : public resolucion::display_sink {
  public:
   // `salida`, what the program printed during the build, is read when the tree begins. With `boxes`,
-  // which measures the nodes as they come, every node also gets its drawn box and its arc label's.
-  json_writer(std::ostream& stream, const std::string& salida, node_boxes* boxes = nullptr)
+  // every node also gets its drawn box and its arc label's.
+  json_writer(std::ostream& stream, const std::string& salida, const node_boxes* boxes = nullptr)
       : stream_(stream), salida_(salida), boxes_(boxes) {}
 
   void begin(const std::vector<resolucion::display_clause>& programa,
@@ -38,8 +35,6 @@ class json_writer final : public resolucion::display_sink {
 
  private:
   void flush_if_full();
-  // Lays the measured nodes out and writes the held document with every box in its place.
-  void write_with_boxes();
   // The node's children list opened, or its end mark and closing brace.
   void append_rest(const resolucion::display_node& nodo);
   // Closes the open children lists and subsidiary trees at `nivel` or deeper.
@@ -53,9 +48,8 @@ class json_writer final : public resolucion::display_sink {
 
   std::ostream& stream_;
   const std::string& salida_;
-  node_boxes* boxes_;
+  const node_boxes* boxes_;
   std::string out_;
-  held_text held_;  // with boxes: the document so far, waiting for the layout
   std::vector<open_node> open_;  // children lists and subsidiary trees still open
   int last_ = 0;           // number of the last node written
 };

@@ -62,14 +62,11 @@ int report(const resolucion::failure_message& fallo) {
 // Hands a tree's nodes to a sink: the built tree's as they are named, or a display tree's.
 using tree_source = std::function<void(resolucion::display_sink&)>;
 
-// The tree in the chosen format, written as its nodes come; JSON with the drawn boxes when the layout
-// fits the texts.
+// The tree in the chosen format, written as its nodes come; JSON with the drawn boxes when there are.
 void write_tree(std::ostream& out, const cli::cli_options& options, const tree_source& tree,
-                const std::string& salida, const interfaz::informacion_visualizacion& v) {
+                const std::string& salida, const cli::node_boxes* boxes) {
   if (options.formato == cli::output_format::json) {
-    std::optional<cli::node_boxes> boxes;
-    if (v.fits_texts()) boxes.emplace(v);
-    cli::json_writer writer(out, salida, boxes ? &*boxes : nullptr);
+    cli::json_writer writer(out, salida, boxes);
     tree(writer);
     writer.finish();
     return;
@@ -81,9 +78,9 @@ void write_tree(std::ostream& out, const cli::cli_options& options, const tree_s
 // The tree goes to a temporary file beside the target that then takes its place, so that a failed
 // write leaves an existing file as it was; the reason in the user's language when it failed.
 bool write_tree_file(const cli::cli_options& options, const tree_source& tree, const std::string& salida,
-                     const interfaz::informacion_visualizacion& v) {
+                     const cli::node_boxes* boxes) {
   const auto error = interfaz::write_atomically(
-      options.fichero_salida, [&](std::ostream& out) { write_tree(out, options, tree, salida, v); });
+      options.fichero_salida, [&](std::ostream& out) { write_tree(out, options, tree, salida, boxes); });
   if (!error) return true;
   std::cerr << "arbolex-cli: " << interfaz::error_escritura(options.fichero_salida, *error) << '\n';
   return false;
@@ -199,19 +196,28 @@ int run(const cli::cli_options& options) {
       !export_drawing(options, arbol, general, construccion, colores, visualizacion))
     return exit_failed;
 
+  // The boxes need the whole tree laid out first: one pass measures the texts, the writing pass reads them.
+  std::optional<cli::node_boxes> boxes;
+  if (options.formato == cli::output_format::json && visualizacion.fits_texts()) {
+    boxes.emplace(visualizacion);
+    tree(*boxes);
+    boxes->place();
+  }
+  const cli::node_boxes* cajas = boxes ? &*boxes : nullptr;
+
   if (options.traza) {
     const int status = print_trace(arbol, *options.traza, line_open);
     if (status != exit_tree || options.fichero_salida.empty()) return status;
   }
   if (options.fichero_salida.empty()) {
     if (line_open) std::cout << '\n';  // the tree starts on a line of its own
-    write_tree(std::cout, options, tree, salida, visualizacion);
+    write_tree(std::cout, options, tree, salida, cajas);
     std::cout.flush();
     if (std::cout) return exit_tree;
     std::cerr << "arbolex-cli: cannot write the standard output\n";
     return exit_failed;
   }
-  return write_tree_file(options, tree, salida, visualizacion) ? exit_tree : exit_failed;
+  return write_tree_file(options, tree, salida, cajas) ? exit_tree : exit_failed;
 }
 
 }  // namespace

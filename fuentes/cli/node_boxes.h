@@ -1,6 +1,6 @@
 // Where the drawing puts every node's text and the label of the arc entering it, in canvas pixels,
-// for the JSON: the JSON writer has every node measured as it writes it (numbers only are kept), the
-// text-aware layout places them at the end, and the writer reads the boxes then.
+// for the JSON: one pass over the nodes measures their texts (numbers only are kept), the text-aware
+// layout places them, and the JSON writer reads the boxes as the nodes come again.
 #pragma once
 
 #include <array>
@@ -10,20 +10,19 @@
 
 #include "configuracion/informacion_visualizacion.h"
 #include "escena/text_layout.h"
-#include "resolucion/display_tree.h"
-#include "resolucion/node_kind.h"
+#include "resolucion/display_sink.h"
 
 namespace cli {
 
 // x, y (top left), width, height.
 using canvas_box = std::array<double, 4>;
 
-class node_boxes {
+class node_boxes final : public resolucion::display_sink {
  public:
   explicit node_boxes(const interfaz::informacion_visualizacion& v) : v_(v) {}
 
-  void begin(const std::vector<resolucion::display_clause>& programa, const resolucion::tree_summary& resumen);
-  void node(const resolucion::display_node& nodo);
+  void begin(const std::vector<resolucion::display_clause>& programa, const resolucion::tree_summary& resumen) override;
+  void node(const resolucion::display_node& nodo) override;
   // Lays the measured nodes out; the boxes are read after it.
   void place();
 
