@@ -6,10 +6,12 @@
 #include <unordered_map>
 
 #include "prolog/order.h"
+#include "prolog/type_tests.h"
 #include "prolog/writer.h"
 #include "resolucion/builtins.h"
 #include "resolucion/control.h"
 #include "resolucion/loops.h"
+#include "resolucion/node_texts.h"
 #include "resolucion/umg.h"
 
 namespace resolucion {
@@ -133,6 +135,7 @@ class builder {
         index_(index),
         limits_(limits_of(request)),
         loops_(build.goal_vars, request.deteccion_ciclos, build.arena),
+        texts_(build.texts, build.goal_vars, !request.literal_oracles),
         path_(std::move(path)),
         pruned_(levels(request)) {
     path_.resize(levels(request), 0);
@@ -157,7 +160,8 @@ class builder {
   }
 
   std::size_t bytes_in_use() const {
-    return build_.arena.bytes_used() + build_.pool.bytes_used() + build_.nodes.bytes_used();
+    return build_.arena.bytes_used() + build_.pool.bytes_used() + build_.nodes.bytes_used() +
+           build_.texts.bytes_used();
   }
 
   // The builder's main tree has its own members; subsidiary trees are built by another builder.
@@ -184,8 +188,10 @@ class builder {
 
   // An error raised by the step at position p ends the branch there; the node keeps p selected.
   void error_leaf(int n, int p, prolog::prolog_error error, term culprit) {
-    if (error.kind != prolog::error_kind::instantiation) culprit = nullptr;
-    build_.errors.push_back({std::move(error), culprit});
+    std::string_view culprit_text;
+    if (error.kind == prolog::error_kind::instantiation && culprit)
+      culprit_text = texts_.write(culprit, build_.nodes[n - 1]);
+    build_.errors.push_back({std::move(error), culprit_text});
     end(n, end_mark::error, static_cast<int>(build_.errors.size()));
     build_.nodes[n - 1].seleccionado = p;
   }
@@ -197,6 +203,7 @@ class builder {
       build_.budget_exhausted = true;
     build_.nodes.push_back(pending);
     path_[pending.level] = n;
+    texts_.make(build_.nodes[n - 1], pending.parent ? &build_.nodes[pending.parent - 1] : nullptr);
 
     // Pruned first: a node that a cut removed is never shown as anything else, not even as a
     // depth-limit leaf that would read as a success when its goal is empty.
@@ -426,6 +433,7 @@ class builder {
     std::vector<term> goals = goal_literals(goal);
     sld_node root = simple_child(n, node, selected, goals, step_kind::prim, 0, level);
     root.subsidiaria = true;
+    root.con_variables = !tmpl && !prolog::is_ground(selected);  // a \+ that may flounder
     if (tmpl) {
       std::vector<term> rc(node.rc.begin(), node.rc.end());
       rc.push_back(tmpl);
@@ -619,11 +627,12 @@ class builder {
 
   const build_request& request_;
   sld_build& build_;
+  program_index& index_;
   build_limits limits_;
   loop_detector loops_;
+  text_maker texts_;
   std::vector<int> path_;  // path_[l]: number of the node at level l on the current branch
   prune_marks pruned_;
-  program_index& index_;
   tree_outcome outcome_;  // what this builder's tree decided, for the node it hangs from
   std::vector<int> merged_;
   std::vector<term> occurring_;

@@ -8,6 +8,7 @@
 
 #include <limits>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "prolog/error.h"
@@ -20,7 +21,7 @@ namespace resolucion {
 // The error that ended a branch, and for an instantiation error the variable that had no value.
 struct leaf_error {
   prolog::prolog_error error;
-  prolog::term culprit = nullptr;
+  std::string_view culprit;  // its text with the node's names; empty when there is none
 };
 
 // Everything one build makes; freed together.
@@ -31,6 +32,7 @@ struct sld_build {
   std::vector<prolog::term> goal_vars;  // the goal's variables, in goal-name order
   node_store nodes;                     // pre-order: node n is nodes[n - 1]
   span_pool pool;
+  prolog::block_arena texts;            // the nodes' display texts
   std::vector<leaf_error> errors;       // error leaf with marca_nodo k holds errors[k - 1]
   bool budget_exhausted = false;        // the memory guard stopped the expansion
   std::vector<printed_text> salida;     // what write/1, writeln/1 and nl/0 printed, in order

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "prolog/type_tests.h"
 #include "prolog/writer.h"
 
 namespace resolucion {
@@ -11,36 +10,6 @@ namespace resolucion {
 using prolog::term;
 
 namespace {
-
-// The names of one tree node, first pair first. Long lists are searched through a copy sorted by
-// variable, made once per node rather than once per term written.
-class node_namer final : public prolog::variable_namer {
- public:
-  void reset(std::span<const node_name> names) {
-    names_ = names;
-    sorted_.clear();
-    if (names.size() <= linear_limit) return;
-    sorted_.assign(names.begin(), names.end());
-    std::stable_sort(sorted_.begin(), sorted_.end(),
-                     [](const node_name& a, const node_name& b) { return a.var < b.var; });
-  }
-
-  std::string_view name(term var) const override {
-    if (sorted_.empty()) {
-      for (const node_name& n : names_)
-        if (n.var == var) return n.name.name();
-      return {};
-    }
-    auto it = std::lower_bound(sorted_.begin(), sorted_.end(), var,
-                               [](const node_name& n, term v) { return n.var < v; });
-    return it != sorted_.end() && it->var == var ? it->name.name() : std::string_view();
-  }
-
- private:
-  static constexpr std::size_t linear_limit = 16;
-  std::span<const node_name> names_;
-  std::vector<node_name> sorted_;
-};
 
 // "{}" or the pairs' text, into `out` (cleared first).
 void write_substitution(std::string& out, std::span<const term> lefts, std::span<const term> rights,
@@ -63,39 +32,12 @@ void write_literals(std::vector<std::string>& out, std::span<const term> literal
   }
 }
 
-// The literal texts of a child into `out`. A step keeps the literals before the selected one in place
-// and those after it at the same distance from the end; where such a literal is the parent's very
-// term, its text is the parent's (its variables keep their names in the child) and is copied.
-void write_child_literals(std::vector<std::string>& out, std::span<const term> literals,
-                          std::span<const term> parent_literals, const std::vector<std::string>& parent_texts,
-                          const prolog::write_options& options) {
-  out.resize(literals.size());
-  const std::ptrdiff_t shift = static_cast<std::ptrdiff_t>(parent_literals.size()) -
-                               static_cast<std::ptrdiff_t>(literals.size());
-  for (std::size_t i = 0; i < literals.size(); ++i) {
-    const std::ptrdiff_t from_end = static_cast<std::ptrdiff_t>(i) + shift;
-    if (i < parent_literals.size() && parent_literals[i] == literals[i]) {
-      out[i] = parent_texts[i];
-    } else if (from_end >= 0 && parent_literals[static_cast<std::size_t>(from_end)] == literals[i]) {
-      out[i] = parent_texts[static_cast<std::size_t>(from_end)];
-    } else {
-      out[i].clear();
-      prolog::write_term(out[i], literals[i], options);
-    }
-  }
-}
-
 // The error of an error leaf as texts; the variable without a value is shown by its name in the node.
-std::shared_ptr<const branch_error> branch_error_of(const leaf_error& leaf, const prolog::write_options& names) {
+std::shared_ptr<const branch_error> branch_error_of(const leaf_error& leaf) {
   const prolog::prolog_error& error = leaf.error;
   branch_error e{error.describe(), std::string(error.name()), error.expected, error.culprit};
-  if (leaf.culprit) e.culpable = prolog::write_term(leaf.culprit, names);
+  if (!leaf.culprit.empty()) e.culpable = leaf.culprit;
   return std::make_shared<const branch_error>(std::move(e));
-}
-
-prolog::atom negation_atom() {
-  static const prolog::atom negation = prolog::atom::intern("\\+");
-  return negation;
 }
 
 }  // namespace
@@ -158,8 +100,7 @@ tree_summary resumen(const sld_build& build) {
 }
 
 void sustituir_variables_sld(const sld_build& build, std::span<const double> offsets,
-                             std::span<const dibujo::frame_box> frames, display_sink& sink,
-                             bool reuse_parent_texts) {
+                             std::span<const dibujo::frame_box> frames, display_sink& sink) {
   const std::size_t count = build.nodes.size();
   // Subtree sizes, from the last node back, give each node's children: the first is the next node,
   // each further one comes after its elder sibling's subtree.
@@ -169,58 +110,29 @@ void sustituir_variables_sld(const sld_build& build, std::span<const double> off
   // One record per level of the current branch: a node's parent is the last node met one level up,
   // and each record's strings keep their room from one node to the next.
   std::vector<display_node> branch;
-  node_namer namer;
-  prolog::write_options options;
-  options.namer = &namer;
-  std::vector<term> lefts, rights;
 
   for (std::size_t i = 0; i < count; ++i) {
     const sld_node& node = build.nodes[i];
     const std::size_t level = static_cast<std::size_t>(node.level);
     if (branch.size() <= level) branch.resize(level + 1);
     display_node& d = branch[level];
-    const sld_node* parent = node.parent ? &build.nodes[node.parent - 1] : nullptr;
-    const display_node* parent_text = parent ? &branch[level - 1] : nullptr;
-    namer.reset(node.names);
 
     d.numero = static_cast<int>(i) + 1;
     d.factor_multiplicativo = offsets[i];
-    if (reuse_parent_texts && parent)
-      write_child_literals(d.objetivo, node.goals, parent->goals, parent_text->objetivo, options);
-    else
-      write_literals(d.objetivo, node.goals, options);
-    lefts.clear();
-    rights.clear();
-    for (const binding& b : node.unifier) {
-      lefts.push_back(b.var);
-      rights.push_back(b.value);
-    }
-    write_substitution(d.sustitucion, lefts, rights, options);
-    // The selected literal is the parent's goal at its selected position, and its variables keep the
-    // parent's names in the child (the parent's pairs come first), so the parent's text is reused.
-    if (!parent) {
-      d.objetivo_padre = "x";
-    } else if (reuse_parent_texts) {
-      d.objetivo_padre = parent_text->objetivo[static_cast<std::size_t>(parent->seleccionado) - 1];
-    } else {
-      d.objetivo_padre.clear();
-      prolog::write_term(d.objetivo_padre, node.selected_parent, options);
-    }
+    d.objetivo.resize(node.goal_texts.size());
+    for (std::size_t k = 0; k < node.goal_texts.size(); ++k) d.objetivo[k].assign(node.goal_texts[k]);
+    d.sustitucion.assign(node.unifier_text);
+    d.objetivo_padre.assign(node.selected_parent_text);
     d.nivel = node.level;
     d.seleccionado = node.seleccionado;
     d.paso = node.paso;
     d.paso_numero = node.paso_numero;
-    // A step that leaves the answer's terms as they were keeps the parent's answer text: every variable
-    // in them occurs in the child, where it keeps the parent's name.
-    if (reuse_parent_texts && parent && std::ranges::equal(parent->rc, node.rc))
-      d.respuesta = parent_text->respuesta;
-    else
-      write_substitution(d.respuesta, build.goal_vars, node.rc, options);
+    d.respuesta.assign(node.answer_text);
     d.fin = node.fin;
     d.marca_nodo = node.marca_nodo;
     d.error.reset();
     if (node.fin == end_mark::error) {
-      d.error = branch_error_of(build.errors[static_cast<std::size_t>(node.marca_nodo) - 1], options);
+      d.error = branch_error_of(build.errors[static_cast<std::size_t>(node.marca_nodo) - 1]);
       d.marca_nodo = 0;
     }
     d.clase = node.clase;
@@ -240,8 +152,7 @@ void sustituir_variables_sld(const sld_build& build, std::span<const double> off
     d.con_variables = false;
     if (c < count && build.nodes[c].subsidiaria && build.nodes[c].parent == d.numero) {
       d.subarbol = static_cast<int>(c) + 1;
-      d.con_variables = prolog::is_compound(build.nodes[c].selected_parent, negation_atom(), 1) &&
-                        !prolog::is_ground(build.nodes[c].selected_parent);
+      d.con_variables = build.nodes[c].con_variables;
       c += static_cast<std::size_t>(subtree[c]);
     }
     d.hijos.clear();

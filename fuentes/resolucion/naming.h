@@ -36,10 +36,9 @@ std::vector<display_clause> sustituir_variables_hbv(const programa& program);
 tree_summary resumen(const sld_build& build);
 
 // Every node of the build with its texts, handed to `sink` one at a time in pre-order; `offsets` come
-// from the layout, one per node, and so do the `frames` of the subsidiary trees, in pre-order. Only the texts of the current branch are kept meanwhile. With
-// `reuse_parent_texts`, texts that must equal a parent's are copied instead of written again.
+// from the layout, one per node, and so do the `frames` of the subsidiary trees, in pre-order. Only the
+// records of the current branch are kept meanwhile.
 void sustituir_variables_sld(const sld_build& build, std::span<const double> offsets,
-                             std::span<const dibujo::frame_box> frames, display_sink& sink,
-                             bool reuse_parent_texts = true);
+                             std::span<const dibujo::frame_box> frames, display_sink& sink);
 
 }  // namespace resolucion

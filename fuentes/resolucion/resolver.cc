@@ -7,11 +7,10 @@
 namespace resolucion {
 
 built_tree::built_tree(std::unique_ptr<sld_build> build, std::vector<double> offsets,
-                       std::vector<dibujo::frame_box> frames, bool reuse_parent_texts)
+                       std::vector<dibujo::frame_box> frames)
     : build_(std::move(build)),
       offsets_(std::move(offsets)),
       frames_(std::move(frames)),
-      reuse_parent_texts_(reuse_parent_texts),
       summary_(resumen(*build_)) {}
 built_tree::built_tree(built_tree&&) noexcept = default;
 built_tree& built_tree::operator=(built_tree&&) noexcept = default;
@@ -19,7 +18,7 @@ built_tree::~built_tree() = default;
 
 void built_tree::hand_over(display_sink& sink) const {
   sink.begin(sustituir_variables_hbv(build_->program), summary_);
-  sustituir_variables_sld(*build_, offsets_, frames_, sink, reuse_parent_texts_);
+  sustituir_variables_sld(*build_, offsets_, frames_, sink);
 }
 
 const std::vector<printed_text>& built_tree::salida() const { return build_->salida; }
@@ -37,7 +36,7 @@ std::variant<built_tree, failure_message> build_and_lay_out(const build_request&
   }
   std::vector<dibujo::frame_box> frames;
   std::vector<double> offsets = dibujo::design(parents, framed, frames);
-  return built_tree(std::move(build), std::move(offsets), std::move(frames), !request.literal_oracles);
+  return built_tree(std::move(build), std::move(offsets), std::move(frames));
 }
 
 result_of_build resolver_xpce(const build_request& request) {

@@ -74,7 +74,7 @@ struct sld_build;
 class built_tree {
  public:
   built_tree(std::unique_ptr<sld_build> build, std::vector<double> offsets,
-             std::vector<dibujo::frame_box> frames, bool reuse_parent_texts);
+             std::vector<dibujo::frame_box> frames);
   built_tree(built_tree&&) noexcept;
   built_tree& operator=(built_tree&&) noexcept;
   ~built_tree();
@@ -91,7 +91,6 @@ class built_tree {
   std::unique_ptr<sld_build> build_;
   std::vector<double> offsets_;
   std::vector<dibujo::frame_box> frames_;  // of the subsidiary trees
-  bool reuse_parent_texts_;
   tree_summary summary_;
 };
 

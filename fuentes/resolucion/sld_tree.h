@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <type_traits>
 
 #include "prolog/block_arena.h"
@@ -37,6 +38,12 @@ struct sld_node {
   int marca_nodo = 0;  // ciclo: the earlier node; corte: the cut's barrier; error: index in the errors from 1
   loop_kind clase = loop_kind::ninguno;
   bool subsidiaria = false;  // the root of a subsidiary tree (\+, findall/3) hanging from `parent`
+  bool con_variables = false;  // the root of the tree of a \+ whose goal still has variables
+  // The display texts, made as the node is numbered (node_texts) and kept in the build.
+  std::span<const std::string_view> goal_texts;
+  std::string_view unifier_text;
+  std::string_view selected_parent_text;
+  std::string_view answer_text;
 };
 
 // Node n is at index n - 1; nodes never move while the tree grows.

@@ -1,0 +1,112 @@
+#include "resolucion/node_texts.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace resolucion {
+
+using prolog::term;
+
+void node_namer::reset(std::span<const node_name> names) {
+  names_ = names;
+  sorted_.clear();
+  if (names.size() <= linear_limit) return;
+  sorted_.assign(names.begin(), names.end());
+  std::stable_sort(sorted_.begin(), sorted_.end(), [](const node_name& a, const node_name& b) { return a.var < b.var; });
+}
+
+std::string_view node_namer::name(term var) const {
+  if (sorted_.empty()) {
+    for (const node_name& n : names_)
+      if (n.var == var) return n.name.name();
+    return {};
+  }
+  auto it = std::lower_bound(sorted_.begin(), sorted_.end(), var, [](const node_name& n, term v) { return n.var < v; });
+  return it != sorted_.end() && it->var == var ? it->name.name() : std::string_view();
+}
+
+text_maker::text_maker(prolog::block_arena& store, std::span<const term> goal_vars, bool reuse_parent_texts)
+    : goal_vars_(goal_vars), reuse_(reuse_parent_texts), store_(store) {
+  options_.namer = &namer_;
+}
+
+std::string_view text_maker::keep(std::string_view text) {
+  if (text.empty()) return {};
+  char* out = static_cast<char*>(store_.allocate(text.size(), 1));
+  std::memcpy(out, text.data(), text.size());
+  return {out, text.size()};
+}
+
+std::string_view text_maker::substitution(std::span<const term> lefts, std::span<const term> rights) {
+  if (lefts.empty()) return "{}";
+  scratch_.clear();
+  prolog::write_pairs(scratch_, lefts, rights, options_);
+  return keep(scratch_);
+}
+
+std::string_view text_maker::write(term t, const sld_node& node) {
+  namer_.reset(node.names);
+  scratch_.clear();
+  prolog::write_term(scratch_, t, options_);
+  return keep(scratch_);
+}
+
+void text_maker::make(sld_node& node, const sld_node* parent) {
+  namer_.reset(node.names);
+  const bool reuse = reuse_ && parent;
+  // A step keeps the literals before the selected one in place and those after it at the same
+  // distance from the end; where such a literal is the parent's very term, its variables keep their
+  // names in the child, so its text is the parent's.
+  const std::span<const term> before = reuse ? parent->goals : std::span<const term>();
+  const std::ptrdiff_t shift =
+      static_cast<std::ptrdiff_t>(before.size()) - static_cast<std::ptrdiff_t>(node.goals.size());
+  literals_.resize(node.goals.size());
+  for (std::size_t i = 0; i < node.goals.size(); ++i) {
+    const std::ptrdiff_t from_end = static_cast<std::ptrdiff_t>(i) + shift;
+    if (i < before.size() && before[i] == node.goals[i]) {
+      literals_[i] = parent->goal_texts[i];
+    } else if (from_end >= 0 && static_cast<std::size_t>(from_end) < before.size() &&
+               before[static_cast<std::size_t>(from_end)] == node.goals[i]) {
+      literals_[i] = parent->goal_texts[static_cast<std::size_t>(from_end)];
+    } else {
+      scratch_.clear();
+      prolog::write_term(scratch_, node.goals[i], options_);
+      literals_[i] = keep(scratch_);
+    }
+  }
+  if (!literals_.empty()) {
+    auto* texts = static_cast<std::string_view*>(
+        store_.allocate(literals_.size() * sizeof(std::string_view), alignof(std::string_view)));
+    std::uninitialized_copy(literals_.begin(), literals_.end(), texts);
+    node.goal_texts = {texts, literals_.size()};
+  }
+
+  lefts_.clear();
+  rights_.clear();
+  for (const binding& b : node.unifier) {
+    lefts_.push_back(b.var);
+    rights_.push_back(b.value);
+  }
+  node.unifier_text = substitution(lefts_, rights_);
+
+  // The selected literal is the parent's goal at its selected position, and its variables keep the
+  // parent's names in the child (the parent's pairs come first).
+  if (!parent) {
+    node.selected_parent_text = "x";
+  } else if (reuse) {
+    node.selected_parent_text = parent->goal_texts[static_cast<std::size_t>(parent->seleccionado) - 1];
+  } else {
+    scratch_.clear();
+    prolog::write_term(scratch_, node.selected_parent, options_);
+    node.selected_parent_text = keep(scratch_);
+  }
+
+  // A step that leaves the answer's terms as they were keeps the parent's answer text: every variable
+  // in them occurs in the child, where it keeps the parent's name.
+  if (reuse && std::ranges::equal(parent->rc, node.rc))
+    node.answer_text = parent->answer_text;
+  else
+    node.answer_text = substitution(goal_vars_, node.rc);
+}
+
+}  // namespace resolucion

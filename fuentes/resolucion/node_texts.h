@@ -1,0 +1,57 @@
+// The display texts of a tree node, made once as the builder numbers it, while its terms are fresh in
+// memory: every literal of the goal, the step's unifier, the parent's selected literal and the
+// answer, each with the node's variable names. Texts a step leaves as they were are the parent's own.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "prolog/block_arena.h"
+#include "prolog/term.h"
+#include "prolog/writer.h"
+#include "resolucion/sld_tree.h"
+
+namespace resolucion {
+
+// The names of one tree node, first pair first; long lists are searched through a sorted copy.
+class node_namer final : public prolog::variable_namer {
+ public:
+  void reset(std::span<const node_name> names);
+  std::string_view name(prolog::term var) const override;
+
+ private:
+  static constexpr std::size_t linear_limit = 16;
+  std::span<const node_name> names_;
+  std::vector<node_name> sorted_;
+};
+
+// Makes the texts of a build's nodes into `store`, where they live as long as the build.
+class text_maker {
+ public:
+  // With `reuse_parent_texts`, texts that must equal the parent's are the parent's instead of being
+  // written again.
+  text_maker(prolog::block_arena& store, std::span<const prolog::term> goal_vars, bool reuse_parent_texts);
+
+  // The texts of `node`; its parent's texts are already made.
+  void make(sld_node& node, const sld_node* parent);
+
+  // The text of `t` with `node`'s names, kept.
+  std::string_view write(prolog::term t, const sld_node& node);
+
+ private:
+  std::string_view keep(std::string_view text);
+  std::string_view substitution(std::span<const prolog::term> lefts, std::span<const prolog::term> rights);
+
+  std::span<const prolog::term> goal_vars_;
+  bool reuse_;
+  prolog::block_arena& store_;
+  node_namer namer_;
+  prolog::write_options options_;
+  std::string scratch_;
+  std::vector<std::string_view> literals_;
+  std::vector<prolog::term> lefts_, rights_;
+};
+
+}  // namespace resolucion
