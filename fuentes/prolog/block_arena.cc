@@ -1,6 +1,7 @@
 // Large blocks on huge pages where the system offers them, and the bump arena over them.
 #include "prolog/block_arena.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 #include <utility>
@@ -41,6 +42,7 @@ void give_back_free_memory() noexcept {
 
 block_arena::block_arena(block_arena&& other) noexcept
     : blocks_(std::move(other.blocks_)),
+      current_(std::exchange(other.current_, 0)),
       next_block_(std::exchange(other.next_block_, 64 * 1024)),
       next_(std::exchange(other.next_, nullptr)),
       left_(std::exchange(other.left_, 0)),
@@ -50,9 +52,10 @@ block_arena::block_arena(block_arena&& other) noexcept
 
 block_arena& block_arena::operator=(block_arena&& other) noexcept {
   if (this == &other) return *this;
-  release();
+  free_all();
   blocks_ = std::move(other.blocks_);
   other.blocks_.clear();
+  current_ = std::exchange(other.current_, 0);
   next_block_ = std::exchange(other.next_block_, 64 * 1024);
   next_ = std::exchange(other.next_, nullptr);
   left_ = std::exchange(other.left_, 0);
@@ -60,27 +63,28 @@ block_arena& block_arena::operator=(block_arena&& other) noexcept {
   return *this;
 }
 
-block_arena::~block_arena() { release(); }
+block_arena::~block_arena() { free_all(); }
 
-void block_arena::release() noexcept {
-  for (void* b : blocks_) free_block(b);
+void block_arena::free_all() noexcept {
+  for (const block& b : blocks_) free_block(b.start);
   blocks_.clear();
 }
 
 void* block_arena::allocate_in_new_block(std::size_t bytes, std::size_t align) {
-  blocks_.reserve(blocks_.size() + 1);  // so that a block, once allocated, is always recorded
-  std::size_t size = next_block_;
-  if (next_block_ < huge_page_size) next_block_ *= 2;
-  // An oversized request gets a block of its own; the current block stays in use.
-  if (bytes + align > size) {
-    blocks_.push_back(allocate_block(bytes + align));
-    bytes_used_ += bytes + align;
-    auto* start = static_cast<std::byte*>(blocks_.back());
-    return start + (align - reinterpret_cast<std::size_t>(start) % align) % align;
+  // The space left in the current block is given up; a free block after it that is large enough
+  // is taken first.
+  const std::size_t needed = bytes + align;
+  std::size_t next = blocks_.empty() ? 0 : current_ + 1;
+  while (next < blocks_.size() && blocks_[next].size < needed) ++next;
+  if (next == blocks_.size()) {
+    blocks_.reserve(blocks_.size() + 1);  // so that a block, once allocated, is always recorded
+    const std::size_t size = std::max(next_block_, needed);
+    if (next_block_ < huge_page_size) next_block_ *= 2;
+    blocks_.push_back({allocate_block(size), size});
   }
-  blocks_.push_back(allocate_block(size));
-  next_ = static_cast<std::byte*>(blocks_.back());
-  left_ = size;
+  current_ = next;
+  next_ = static_cast<std::byte*>(blocks_[next].start);
+  left_ = blocks_[next].size;
   return allocate(bytes, align);
 }
 

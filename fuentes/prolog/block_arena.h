@@ -42,14 +42,35 @@ class block_arena {
     return p;
   }
 
-  // Bytes handed out so far, for the memory guard.
+  // Bytes handed out and not given back, for the memory guard.
   std::size_t bytes_used() const { return bytes_used_; }
+
+  // A point to come back to: `release` gives back everything allocated since the mark, whose
+  // blocks are kept and filled again (no new pages to fault in). Marks are released last first.
+  struct mark {
+    std::size_t block = 0;
+    std::byte* next = nullptr;
+    std::size_t left = 0;
+    std::size_t bytes_used = 0;
+  };
+  mark here() const { return {current_, next_, left_, bytes_used_}; }
+  void release(const mark& m) {
+    current_ = m.block;
+    next_ = m.next;
+    left_ = m.left;
+    bytes_used_ = m.bytes_used;
+  }
 
  private:
   void* allocate_in_new_block(std::size_t bytes, std::size_t align);
-  void release() noexcept;
+  void free_all() noexcept;
 
-  std::vector<void*> blocks_;
+  struct block {
+    void* start;
+    std::size_t size;
+  };
+  std::vector<block> blocks_;  // those after `current_` are free, kept for reuse
+  std::size_t current_ = 0;    // the block allocated from; meaningless while there are none
   std::size_t next_block_ = 64 * 1024;  // small builds take small blocks; they double up to 2 MiB
   std::byte* next_ = nullptr;
   std::size_t left_ = 0;

@@ -66,6 +66,13 @@ term term_arena::string(std::string_view utf8) {
   return c;
 }
 
+void term_arena::release(const mark& m) {
+  cells_.release(m.cells);
+  bigs_.resize(m.bigs);
+  strings_.resize(m.strings);
+  values_bytes_ = m.values_bytes;
+}
+
 term term_arena::variable() {
   auto* c = cell(term_kind::variable);
   c->serial = next_variable_serial.fetch_add(1, std::memory_order_relaxed);

@@ -92,6 +92,17 @@ class term_arena {
   // Bytes handed out so far, for the memory guard.
   std::size_t bytes_used() const { return cells_.bytes_used() + values_bytes_; }
 
+  // Every term made after the mark is dropped by `release` (marks are released last first); the
+  // terms made before it stay as they are.
+  struct mark {
+    block_arena::mark cells;
+    std::size_t bigs = 0;
+    std::size_t strings = 0;
+    std::size_t values_bytes = 0;
+  };
+  mark here() const { return {cells_.here(), bigs_.size(), strings_.size(), values_bytes_}; }
+  void release(const mark& m);
+
  private:
   void* allocate(std::size_t bytes) { return cells_.allocate(bytes, alignof(term_cell)); }
   term_cell* cell(term_kind kind);

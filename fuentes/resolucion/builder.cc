@@ -128,8 +128,11 @@ std::size_t times(std::size_t a, std::size_t b) {
 
 class builder {
  public:
-  // The builder of the main tree, or of a subsidiary tree hanging from the branch `path`.
-  builder(const build_request& request, sld_build& build, program_index& index, std::vector<int> path)
+  // The builder of the main tree, or of a subsidiary tree hanging from the branch `path`. With
+  // `keep_terms`, every node's terms outlive its expansion (findall/3 reads its success leaves'
+  // answers once its tree is built).
+  builder(const build_request& request, sld_build& build, program_index& index, std::vector<int> path,
+          bool keep_terms = false)
       : request_(request),
         build_(build),
         index_(index),
@@ -137,7 +140,10 @@ class builder {
         loops_(build.goal_vars, request.deteccion_ciclos, build.arena),
         texts_(build.texts, build.goal_vars, !request.literal_oracles),
         path_(std::move(path)),
-        pruned_(levels(request)) {
+        pruned_(levels(request)),
+        // Only the current branch's terms are read again unless loops are sought among every earlier
+        // node, or the reference algorithms walk them all.
+        release_terms_(!keep_terms && !request.deteccion_ciclos && !request.literal_oracles) {
     path_.resize(levels(request), 0);
   }
 
@@ -171,8 +177,12 @@ class builder {
   std::optional<loop_found> loop_visit(int n, bool test) {
     if (build_.budget_exhausted) return std::nullopt;  // nothing is expanded any more
     if (!request_.literal_oracles) return loops_.visit(nodes(), n, path_, test);
-    if (!test) return std::nullopt;
-    return loop_test_literal(nodes(), n, path_, build_.goal_vars, request_.deteccion_ciclos, build_.arena);
+    std::optional<loop_found> found;
+    if (test)
+      found = loop_test_literal(nodes(), visited_, n, path_, build_.goal_vars, request_.deteccion_ciclos,
+                                build_.arena);
+    visited_.push_back(n);
+    return found;
   }
 
   void end(int n, end_mark mark, int marca = 0, loop_kind kind = loop_kind::ninguno) {
@@ -196,8 +206,24 @@ class builder {
     build_.nodes[n - 1].seleccionado = p;
   }
 
-  // Numbers the node and processes it.
+  // Numbers the node and processes it. Its terms are not read again once its subtree is built: with
+  // `release_terms_` they are forgotten, and those its expansion made have been given back.
   void process(const sld_node& pending, int child_level) {
+    const int n = settle(pending, child_level);
+    if (release_terms_) forget_terms(build_.nodes[n - 1]);
+  }
+
+  static void forget_terms(sld_node& node) {
+    node.goals = {};
+    node.unifier = {};
+    node.selected_parent = nullptr;
+    node.names = {};
+    node.rc = {};
+    node.cortes = {};
+  }
+
+  // Numbers the node and decides it: a leaf, or expanded; gives its number.
+  int settle(const sld_node& pending, int child_level) {
     int n = static_cast<int>(build_.nodes.size()) + 1;
     if (static_cast<std::size_t>(n) > limits_.max_nodes || bytes_in_use() > limits_.max_bytes)
       build_.budget_exhausted = true;
@@ -210,20 +236,28 @@ class builder {
     if (pending.level > 0) {
       if (int owner = pruned_.owner(pending.level - 1)) {
         loop_visit(n, false);
-        return end(n, end_mark::corte, owner);
+        end(n, end_mark::corte, owner);
+        return n;
       }
     }
     if (child_level > request_.nivel) {
       loop_visit(n, false);
-      return end(n, end_mark::tope);
+      end(n, end_mark::tope);
+      return n;
     }
     if (pending.goals.empty()) {
       loop_visit(n, false);
-      return end(n, end_mark::exito);
+      end(n, end_mark::exito);
+      return n;
     }
-    if (build_.budget_exhausted) return end(n, end_mark::tope);
-    if (auto loop = loop_visit(n, true)) return end(n, end_mark::ciclo, loop->node, loop->kind);
-    expand(n, child_level);
+    if (build_.budget_exhausted) {
+      end(n, end_mark::tope);
+    } else if (auto loop = loop_visit(n, true)) {
+      end(n, end_mark::ciclo, loop->node, loop->kind);
+    } else {
+      expand(n, child_level);
+    }
+    return n;
   }
 
   int select_position(std::size_t length) {
@@ -236,6 +270,19 @@ class builder {
   }
 
   void expand(int n, int child_level) {
+    // What the expansion makes, its children's terms and those of their subtrees, is given back
+    // when it is done.
+    struct give_back {
+      sld_build& build;
+      bool on;
+      prolog::term_arena::mark terms = build.arena.here();
+      prolog::block_arena::mark spans = build.pool.here();
+      ~give_back() {
+        if (!on) return;
+        build.arena.release(terms);
+        build.pool.release(spans);
+      }
+    } give_back_at_end{build_, release_terms_};
     const sld_node& node = build_.nodes[n - 1];  // stays in place: nodes never move
     pruned_.clear(node.level);
     int p = select_position(node.goals.size());
@@ -429,7 +476,7 @@ class builder {
   // its nodes numbered on from the main tree's as they are made, its cuts local. With `tmpl`, every
   // node carries the template's value after the answer's, for findall to collect.
   tree_outcome subsidiary(int n, const sld_node& node, term selected, term goal, term tmpl, int level) {
-    builder sub(request_, build_, index_, path_);
+    builder sub(request_, build_, index_, path_, !release_terms_ || tmpl != nullptr);
     std::vector<term> goals = goal_literals(goal);
     sld_node root = simple_child(n, node, selected, goals, step_kind::prim, 0, level);
     root.subsidiaria = true;
@@ -633,9 +680,11 @@ class builder {
   text_maker texts_;
   std::vector<int> path_;  // path_[l]: number of the node at level l on the current branch
   prune_marks pruned_;
+  bool release_terms_;
   tree_outcome outcome_;  // what this builder's tree decided, for the node it hangs from
   std::vector<int> merged_;
   std::vector<term> occurring_;
+  std::vector<int> visited_;  // with the reference algorithms: this tree's nodes so far
   std::vector<term> rc_;
   std::vector<cut_barrier> barriers_;
   std::vector<cut_barrier> body_cuts_;

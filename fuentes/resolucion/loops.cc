@@ -125,12 +125,12 @@ std::optional<loop_found> loop_detector::visit(const node_store& nodes, int n,
   return found;
 }
 
-std::optional<loop_found> loop_test_literal(const node_store& nodes, int n,
+std::optional<loop_found> loop_test_literal(const node_store& nodes, std::span<const int> earlier, int n,
                                             std::span<const int> path, std::span<const term> goal_vars,
                                             bool detection, prolog::term_arena& arena) {
   const sld_node& node = nodes[n - 1];
   if (contiene_corte(node.goals)) return std::nullopt;
-  for (int m = 1; m < n; ++m) {
+  for (int m : earlier) {
     const sld_node& candidate = nodes[m - 1];
     if (!same_node(candidate, node, goal_vars, arena)) continue;
     bool ancestor = is_ancestor(candidate, m, node, path);

@@ -1,4 +1,5 @@
-// Loop detection: before a node is expanded it is compared with the nodes numbered before it. A match
+// Loop detection: before a node is expanded it is compared with the nodes numbered before it in its
+// own tree (the main tree, or one subsidiary tree without the trees nested in it). A match
 // with an ancestor is a loop (ciclica); with cycle detection on, a first match elsewhere is a
 // repetition (repetida). Every candidate is first compared by a variant-invariant hash of goals and
 // answer, and only a candidate with the same hash is compared term by term: with detection on, the
@@ -65,8 +66,8 @@ class loop_detector {
   std::vector<tested> branch_;
 };
 
-// The reference test: walks every earlier node in number order.
-std::optional<loop_found> loop_test_literal(const node_store& nodes, int n,
+// The reference test: walks the `earlier` nodes of the same tree, in number order.
+std::optional<loop_found> loop_test_literal(const node_store& nodes, std::span<const int> earlier, int n,
                                             std::span<const int> path,
                                             std::span<const prolog::term> goal_vars, bool detection,
                                             prolog::term_arena& arena);

@@ -93,7 +93,7 @@ tree_summary resumen(const sld_build& build) {
     if (!build.nodes[i].subsidiaria) has_children[static_cast<std::size_t>(build.nodes[i].parent) - 1] = true;
   for (std::size_t i = 0; i < build.nodes.size(); ++i) {
     const sld_node& node = build.nodes[i];
-    contar(summary, tipo_de(node.fin, has_children[i], node.goals.empty()), node.level);
+    contar(summary, tipo_de(node.fin, has_children[i], node.goal_texts.empty()), node.level);
   }
   summary.budget_exhausted = build.budget_exhausted;
   return summary;

@@ -61,6 +61,8 @@ class span_pool {
     return {out, items.size()};
   }
   std::size_t bytes_used() const { return arena_.bytes_used(); }
+  prolog::block_arena::mark here() const { return arena_.here(); }
+  void release(const prolog::block_arena::mark& m) { arena_.release(m); }
 
  private:
   prolog::block_arena arena_;

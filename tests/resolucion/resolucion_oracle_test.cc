@@ -1,6 +1,7 @@
-// The fast builder (indexed clauses, one-pass unifier, hashed loop candidates) against the reference
-// algorithms (whole-program copies, step-by-step unifier, walk over every earlier node) on generated
-// programs: the two trees must be the same in every text and mark.
+// The fast builder (indexed clauses, one-pass unifier, hashed loop candidates, texts shared with the
+// parent, terms given back once a subtree is built) against the reference algorithms (whole-program
+// copies, step-by-step unifier, walk over every earlier node, every term kept and every text written
+// anew) on generated programs: the two trees must be the same in every text and mark.
 #include <gtest/gtest.h>
 
 #include "prolog/random.h"
@@ -56,12 +57,15 @@ class program_generator {
   }
 
   std::string body_literal() {
-    switch (pick(10)) {
+    switch (pick(12)) {
       case 0: return "!";
       case 1: return argument(1) + " = " + argument(1);
       case 2: return argument(1) + " \\= " + argument(1);
       case 3: return argument(1) + " == " + argument(1);
       case 4: return "atom(" + argument(1) + ")";
+      // Subsidiary trees: findall/3 reads its tree's answers once the tree is built.
+      case 5: return "\\+ " + literal(false);
+      case 6: return "findall(" + argument(1) + ", " + literal(false) + ", " + argument(1) + ")";
       default: return literal(false);
     }
   }
