@@ -149,15 +149,16 @@ class builder {
 
   void run() {
     sld_node root;
-    root.goals = build_.pool.copy(std::span<const term>(build_.goal.literales));
+    root.terms = build_.pool.make<node_terms>();
+    root.terms->goals = build_.pool.copy(std::span<const term>(build_.goal.literales));
     std::vector<node_name> names;
     for (const auto& n : build_.goal.nombres) names.push_back({prolog::atom::intern(n.name), n.var});
-    root.names = build_.pool.copy(std::span<const node_name>(names));
-    root.rc = build_.pool.copy(std::span<const term>(build_.goal_vars));
+    root.terms->names = build_.pool.copy(std::span<const node_name>(names));
+    root.terms->rc = build_.pool.copy(std::span<const term>(build_.goal_vars));
     // A `!` written in the goal cuts back to the root, as at Prolog's top level.
     barriers_.clear();
     for (std::uint32_t p : cut_positions(build_.goal.literales)) barriers_.push_back({p, 1});
-    root.cortes = build_.pool.copy(std::span<const cut_barrier>(barriers_));
+    root.terms->cortes = build_.pool.copy(std::span<const cut_barrier>(barriers_));
     process(root, 1);
   }
 
@@ -188,7 +189,7 @@ class builder {
   void end(int n, end_mark mark, int marca = 0, loop_kind kind = loop_kind::ninguno) {
     sld_node& node = build_.nodes[n - 1];
     // A depth-limit leaf with an empty goal is a success reached at the limit.
-    if (mark == end_mark::exito || (mark == end_mark::tope && node.goals.empty())) outcome_.successes.push_back(n);
+    if (mark == end_mark::exito || (mark == end_mark::tope && node.terms->goals.empty())) outcome_.successes.push_back(n);
     if (mark == end_mark::tope || mark == end_mark::ciclo || mark == end_mark::error) outcome_.complete = false;
     node.fin = mark;
     node.marca_nodo = marca;
@@ -213,14 +214,7 @@ class builder {
     if (release_terms_) forget_terms(build_.nodes[n - 1]);
   }
 
-  static void forget_terms(sld_node& node) {
-    node.goals = {};
-    node.unifier = {};
-    node.selected_parent = nullptr;
-    node.names = {};
-    node.rc = {};
-    node.cortes = {};
-  }
+  static void forget_terms(sld_node& node) { node.terms = nullptr; }
 
   // Numbers the node and decides it: a leaf, or expanded; gives its number.
   int settle(const sld_node& pending, int child_level) {
@@ -245,7 +239,7 @@ class builder {
       end(n, end_mark::tope);
       return n;
     }
-    if (pending.goals.empty()) {
+    if (pending.terms->goals.empty()) {
       loop_visit(n, false);
       end(n, end_mark::exito);
       return n;
@@ -285,9 +279,9 @@ class builder {
     } give_back_at_end{build_, release_terms_};
     const sld_node& node = build_.nodes[n - 1];  // stays in place: nodes never move
     pruned_.clear(node.level);
-    int p = select_position(node.goals.size());
+    int p = select_position(node.terms->goals.size());
     build_.nodes[n - 1].seleccionado = p;
-    term selected = node.goals[p - 1];
+    term selected = node.terms->goals[p - 1];
     if (prolog::is_var(selected))
       return error_leaf(n, p, {prolog::error_kind::instantiation, "", ""}, selected);
 
@@ -344,7 +338,7 @@ class builder {
         }
         if (kind == builtin::negation) {
           children.push_back(builtin_child(n, node, p, selected, {}, child_level));
-        } else if (auto unifier = umg(selected->arg(2), solutions(sub, node.rc.size()), build_.arena)) {
+        } else if (auto unifier = umg(selected->arg(2), solutions(sub, node.terms->rc.size()), build_.arena)) {
           children.push_back(builtin_child(n, node, p, selected, *unifier, child_level));
         }
         break;
@@ -368,33 +362,34 @@ class builder {
 
   // The node's answer terms with `apply` applied; the node's own span when none of them changes.
   std::span<const term> applied_rc(const sld_node& node, const applier& apply) {
-    if (apply.identity()) return node.rc;
+    if (apply.identity()) return node.terms->rc;
     rc_.clear();
     bool changed = false;
-    for (term t : node.rc) {
+    for (term t : node.terms->rc) {
       rc_.push_back(apply(t, build_.arena));
       changed = changed || rc_.back() != t;
     }
-    return changed ? build_.pool.copy(std::span<const term>(rc_)) : node.rc;
+    return changed ? build_.pool.copy(std::span<const term>(rc_)) : node.terms->rc;
   }
 
   // The child's cut barriers: the node's, moved past `inserted` literals put at `at` of the rest,
   // whose own cuts are `inserted_cuts`.
   std::span<const cut_barrier> moved_barriers(const sld_node& node, int p, std::size_t at, std::size_t inserted,
                                               std::span<const cut_barrier> inserted_cuts) {
-    if (node.cortes.empty() && inserted_cuts.empty()) return {};
+    if (node.terms->cortes.empty() && inserted_cuts.empty()) return {};
     barriers_.clear();
-    child_barriers(node.cortes, static_cast<std::size_t>(p - 1), at, inserted, inserted_cuts, barriers_);
+    child_barriers(node.terms->cortes, static_cast<std::size_t>(p - 1), at, inserted, inserted_cuts, barriers_);
     return build_.pool.copy(std::span<const cut_barrier>(barriers_));
   }
 
   sld_node simple_child(int n, const sld_node& node, term selected, std::span<const term> goals,
                         step_kind kind, int kind_number, int level) {
     sld_node child;
-    child.goals = build_.pool.copy(goals);
-    child.selected_parent = selected;
-    child.names = node.names;
-    child.rc = node.rc;
+    child.terms = build_.pool.make<node_terms>();
+    child.terms->goals = build_.pool.copy(goals);
+    child.terms->selected_parent = selected;
+    child.terms->names = node.terms->names;
+    child.terms->rc = node.terms->rc;
     child.parent = n;
     child.level = level;
     child.paso = kind;
@@ -406,11 +401,11 @@ class builder {
                          int level) {
     applier apply(unifier);
     std::vector<term> goals;
-    append_rest(goals, node.goals, p, &apply);
+    append_rest(goals, node.terms->goals, p, &apply);
     sld_node child = simple_child(n, node, selected, goals, step_kind::prim, 0, level);
-    child.unifier = build_.pool.copy(std::span<const binding>(unifier));
-    child.rc = applied_rc(node, apply);
-    child.cortes = moved_barriers(node, p, 0, 0, {});
+    child.terms->unifier = build_.pool.copy(std::span<const binding>(unifier));
+    child.terms->rc = applied_rc(node, apply);
+    child.terms->cortes = moved_barriers(node, p, 0, 0, {});
     return child;
   }
 
@@ -428,11 +423,11 @@ class builder {
     // `at` counts positions in the rest; append_rest counts them in the node's goals.
     std::size_t split = at < static_cast<std::size_t>(p - 1) ? at : at + 1;
     std::vector<term> goals;
-    append_rest(goals, node.goals, p, nullptr, 0, split);
+    append_rest(goals, node.terms->goals, p, nullptr, 0, split);
     goals.insert(goals.end(), inserted.literals.begin(), inserted.literals.end());
-    append_rest(goals, node.goals, p, nullptr, split);
+    append_rest(goals, node.terms->goals, p, nullptr, split);
     sld_node child = simple_child(n, node, selected, goals, step_kind::prim, 0, level);
-    child.cortes = moved_barriers(node, p, at, inserted.literals.size(), inserted.cuts);
+    child.terms->cortes = moved_barriers(node, p, at, inserted.literals.size(), inserted.cuts);
     return child;
   }
 
@@ -441,7 +436,7 @@ class builder {
   // local, like the commit that follows the condition.
   void control_children(int n, const sld_node& node, int p, term selected, builtin kind, int level,
                         std::vector<sld_node>& children) {
-    int outer = barrier_of(node.cortes, static_cast<std::size_t>(p - 1), n);
+    int outer = barrier_of(node.terms->cortes, static_cast<std::size_t>(p - 1), n);
     auto add = [&](const inserted_goals& parts) {
       children.push_back(inserted_child(n, node, p, selected, parts, static_cast<std::size_t>(p - 1), level));
     };
@@ -482,14 +477,14 @@ class builder {
     root.subsidiaria = true;
     root.con_variables = !tmpl && !prolog::is_ground(selected);  // a \+ that may flounder
     if (tmpl) {
-      std::vector<term> rc(node.rc.begin(), node.rc.end());
+      std::vector<term> rc(node.terms->rc.begin(), node.terms->rc.end());
       rc.push_back(tmpl);
-      root.rc = build_.pool.copy(std::span<const term>(rc));
+      root.terms->rc = build_.pool.copy(std::span<const term>(rc));
     }
     int self = static_cast<int>(build_.nodes.size()) + 1;
     barriers_.clear();
     for (std::uint32_t c : cut_positions(goals)) barriers_.push_back({c, self});
-    root.cortes = build_.pool.copy(std::span<const cut_barrier>(barriers_));
+    root.terms->cortes = build_.pool.copy(std::span<const cut_barrier>(barriers_));
     sub.process(root, level + 1);
     return std::move(sub.outcome_);
   }
@@ -499,7 +494,7 @@ class builder {
     term list = prolog::atom_term(prolog::atoms::nil);
     var_map fresh;
     for (auto it = sub.successes.rbegin(); it != sub.successes.rend(); ++it) {
-      term value = build_.nodes[*it - 1].rc[template_at];
+      term value = build_.nodes[*it - 1].terms->rc[template_at];
       fresh.clear();
       for_each_var(value, [&](term v) {
         if (!fresh.find(v)) fresh.set(v, build_.arena.variable());
@@ -511,12 +506,12 @@ class builder {
 
   // The cut step: every alternative still waiting between the cut's barrier and this node is pruned.
   sld_node cut_child(int n, const sld_node& node, int p, term selected, int level) {
-    int barrier = barrier_of(node.cortes, static_cast<std::size_t>(p - 1), n);
+    int barrier = barrier_of(node.terms->cortes, static_cast<std::size_t>(p - 1), n);
     pruned_.cut(build_.nodes[barrier - 1].level, node.level - 1, barrier);
     std::vector<term> goals;
-    append_rest(goals, node.goals, p, nullptr);
+    append_rest(goals, node.terms->goals, p, nullptr);
     sld_node child = simple_child(n, node, selected, goals, step_kind::ac, barrier, level);
-    child.cortes = moved_barriers(node, p, 0, 0, {});
+    child.terms->cortes = moved_barriers(node, p, 0, 0, {});
     return child;
   }
 
@@ -634,7 +629,7 @@ class builder {
     auto occurs = [this](term v) { return std::binary_search(occurring_.begin(), occurring_.end(), v); };
 
     std::vector<node_name> kept;
-    for (const auto& n : node.names)
+    for (const auto& n : node.terms->names)
       if (occurs(n.var)) kept.push_back(n);
     const auto& clause_names = names_at(*m.info, level);
     for (std::size_t i = 0; i < clause_names.size(); ++i)
@@ -650,20 +645,21 @@ class builder {
     for (const auto& m : matches) {
       applier apply(m.unifier);
       std::vector<term> goals;
-      append_rest(goals, node.goals, p, &apply, 0, static_cast<std::size_t>(p - 1));
+      append_rest(goals, node.terms->goals, p, &apply, 0, static_cast<std::size_t>(p - 1));
       goals.insert(goals.end(), m.body.begin(), m.body.end());
-      append_rest(goals, node.goals, p, &apply, static_cast<std::size_t>(p));
+      append_rest(goals, node.terms->goals, p, &apply, static_cast<std::size_t>(p));
       std::span<const term> rc = applied_rc(node, apply);
 
       sld_node child;
-      child.goals = build_.pool.copy(std::span<const term>(goals));
-      child.unifier = build_.pool.copy(std::span<const binding>(m.unifier));
-      child.selected_parent = selected;
-      child.names = limpiar_nv(node, m, level, selected, goals, rc);
-      child.rc = rc;
+      child.terms = build_.pool.make<node_terms>();
+      child.terms->goals = build_.pool.copy(std::span<const term>(goals));
+      child.terms->unifier = build_.pool.copy(std::span<const binding>(m.unifier));
+      child.terms->selected_parent = selected;
+      child.terms->names = limpiar_nv(node, m, level, selected, goals, rc);
+      child.terms->rc = rc;
       body_cuts_.clear();
       for (std::uint32_t c : m.info->cuts) body_cuts_.push_back({c, n});
-      child.cortes = moved_barriers(node, p, static_cast<std::size_t>(p - 1), m.body.size(), body_cuts_);
+      child.terms->cortes = moved_barriers(node, p, static_cast<std::size_t>(p - 1), m.body.size(), body_cuts_);
       child.parent = n;
       child.level = level;
       child.paso = step_kind::cl;

@@ -10,7 +10,7 @@ using prolog::term;
 
 namespace {
 
-term goal_list(const sld_node& node, prolog::term_arena& arena) { return arena.list(node.goals); }
+term goal_list(const sld_node& node, prolog::term_arena& arena) { return arena.list(node.terms->goals); }
 
 // The computed answer as one term: rc(V1, T1, ..., Vk, Tk).
 term answer_term(const sld_node& node, std::span<const term> goal_vars, prolog::term_arena& arena) {
@@ -19,7 +19,7 @@ term answer_term(const sld_node& node, std::span<const term> goal_vars, prolog::
   args.reserve(2 * goal_vars.size());
   for (std::size_t i = 0; i < goal_vars.size(); ++i) {
     args.push_back(goal_vars[i]);
-    args.push_back(node.rc[i]);
+    args.push_back(node.terms->rc[i]);
   }
   return arena.compound(rc, args);
 }
@@ -45,26 +45,26 @@ bool is_ancestor(const sld_node& m, int m_number, const sld_node& node, std::spa
 
 bool same_node(const sld_node& a, const sld_node& b, std::span<const term> goal_vars,
                prolog::term_arena& arena) {
-  if (a.goals.size() != b.goals.size()) return false;
+  if (a.terms->goals.size() != b.terms->goals.size()) return false;
   // Literal by literal first: necessary, and it spares building the lists for most candidates.
-  for (std::size_t i = 0; i < a.goals.size(); ++i)
-    if (!prolog::is_variant(a.goals[i], b.goals[i])) return false;
+  for (std::size_t i = 0; i < a.terms->goals.size(); ++i)
+    if (!prolog::is_variant(a.terms->goals[i], b.terms->goals[i])) return false;
   term la = goal_list(a, arena);
   term lb = goal_list(b, arena);
   if (!prolog::is_variant(la, lb)) return false;
   if (!goal_vars.empty() &&
       !prolog::is_variant(answer_term(a, goal_vars, arena), answer_term(b, goal_vars, arena)))
     return false;
-  for (term t : b.rc)
+  for (term t : b.terms->rc)
     if (!same_positions(t, lb, la)) return false;
   return true;
 }
 
 std::uint64_t loop_detector::hash_of(const sld_node& node) const {
-  std::uint64_t h = node.goals.size() * 0x9E3779B97F4A7C15ull;
+  std::uint64_t h = node.terms->goals.size() * 0x9E3779B97F4A7C15ull;
   auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 0x100000001B3ull + (h >> 29); };
-  for (term g : node.goals) mix(prolog::variant_hash(g));
-  for (term t : node.rc) mix(prolog::variant_hash(t));
+  for (term g : node.terms->goals) mix(prolog::variant_hash(g));
+  for (term t : node.terms->rc) mix(prolog::variant_hash(t));
   return h;
 }
 
@@ -91,7 +91,7 @@ loop_detector::chain& loop_detector::slot(std::uint64_t hash) {
 std::optional<loop_found> loop_detector::visit(const node_store& nodes, int n,
                                                std::span<const int> path, bool test) {
   const sld_node& node = nodes[n - 1];
-  if (contiene_corte(node.goals)) return std::nullopt;
+  if (contiene_corte(node.terms->goals)) return std::nullopt;
   if (!detection_) {
     if (!test) return std::nullopt;  // a leaf: never an ancestor of a later node
     std::uint64_t h = hash_of(node);
@@ -129,7 +129,7 @@ std::optional<loop_found> loop_test_literal(const node_store& nodes, std::span<c
                                             std::span<const int> path, std::span<const term> goal_vars,
                                             bool detection, prolog::term_arena& arena) {
   const sld_node& node = nodes[n - 1];
-  if (contiene_corte(node.goals)) return std::nullopt;
+  if (contiene_corte(node.terms->goals)) return std::nullopt;
   for (int m : earlier) {
     const sld_node& candidate = nodes[m - 1];
     if (!same_node(candidate, node, goal_vars, arena)) continue;

@@ -45,32 +45,32 @@ std::string_view text_maker::substitution(std::span<const term> lefts, std::span
 }
 
 std::string_view text_maker::write(term t, const sld_node& node) {
-  namer_.reset(node.names);
+  namer_.reset(node.terms->names);
   scratch_.clear();
   prolog::write_term(scratch_, t, options_);
   return keep(scratch_);
 }
 
 void text_maker::make(sld_node& node, const sld_node* parent) {
-  namer_.reset(node.names);
+  namer_.reset(node.terms->names);
   const bool reuse = reuse_ && parent;
   // A step keeps the literals before the selected one in place and those after it at the same
   // distance from the end; where such a literal is the parent's very term, its variables keep their
   // names in the child, so its text is the parent's.
-  const std::span<const term> before = reuse ? parent->goals : std::span<const term>();
+  const std::span<const term> before = reuse ? parent->terms->goals : std::span<const term>();
   const std::ptrdiff_t shift =
-      static_cast<std::ptrdiff_t>(before.size()) - static_cast<std::ptrdiff_t>(node.goals.size());
-  literals_.resize(node.goals.size());
-  for (std::size_t i = 0; i < node.goals.size(); ++i) {
+      static_cast<std::ptrdiff_t>(before.size()) - static_cast<std::ptrdiff_t>(node.terms->goals.size());
+  literals_.resize(node.terms->goals.size());
+  for (std::size_t i = 0; i < node.terms->goals.size(); ++i) {
     const std::ptrdiff_t from_end = static_cast<std::ptrdiff_t>(i) + shift;
-    if (i < before.size() && before[i] == node.goals[i]) {
+    if (i < before.size() && before[i] == node.terms->goals[i]) {
       literals_[i] = parent->goal_texts[i];
     } else if (from_end >= 0 && static_cast<std::size_t>(from_end) < before.size() &&
-               before[static_cast<std::size_t>(from_end)] == node.goals[i]) {
+               before[static_cast<std::size_t>(from_end)] == node.terms->goals[i]) {
       literals_[i] = parent->goal_texts[static_cast<std::size_t>(from_end)];
     } else {
       scratch_.clear();
-      prolog::write_term(scratch_, node.goals[i], options_);
+      prolog::write_term(scratch_, node.terms->goals[i], options_);
       literals_[i] = keep(scratch_);
     }
   }
@@ -83,7 +83,7 @@ void text_maker::make(sld_node& node, const sld_node* parent) {
 
   lefts_.clear();
   rights_.clear();
-  for (const binding& b : node.unifier) {
+  for (const binding& b : node.terms->unifier) {
     lefts_.push_back(b.var);
     rights_.push_back(b.value);
   }
@@ -97,16 +97,16 @@ void text_maker::make(sld_node& node, const sld_node* parent) {
     node.selected_parent_text = parent->goal_texts[static_cast<std::size_t>(parent->seleccionado) - 1];
   } else {
     scratch_.clear();
-    prolog::write_term(scratch_, node.selected_parent, options_);
+    prolog::write_term(scratch_, node.terms->selected_parent, options_);
     node.selected_parent_text = keep(scratch_);
   }
 
   // A step that leaves the answer's terms as they were keeps the parent's answer text: every variable
   // in them occurs in the child, where it keeps the parent's name.
-  if (reuse && std::ranges::equal(parent->rc, node.rc))
+  if (reuse && std::ranges::equal(parent->terms->rc, node.terms->rc))
     node.answer_text = parent->answer_text;
   else
-    node.answer_text = substitution(goal_vars_, node.rc);
+    node.answer_text = substitution(goal_vars_, node.terms->rc);
 }
 
 }  // namespace resolucion

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -22,13 +23,20 @@ struct node_name {
   prolog::term var;
 };
 
-struct sld_node {
+// What a node's step made: the terms read while the node is expanded and, along its branch, by the
+// loop test. With the builder's memory discipline they may be given back once the node's subtree is
+// built, and the node keeps only what the tree shows.
+struct node_terms {
   std::span<const prolog::term> goals;
   std::span<const binding> unifier;
   prolog::term selected_parent = nullptr;  // the parent's selected literal; nullptr for the root
   std::span<const node_name> names;
   std::span<const prolog::term> rc;  // value of each goal variable, in goal-name order
   std::span<const cut_barrier> cortes;  // the `!` of the goals and the nodes they cut back to
+};
+
+struct sld_node {
+  node_terms* terms = nullptr;  // nullptr once given back
   int parent = 0;  // parent's number; 0 for the root
   int level = 0;
   int seleccionado = 1;
@@ -59,6 +67,12 @@ class span_pool {
     T* out = static_cast<T*>(arena_.allocate(items.size() * sizeof(T), alignof(T)));
     std::uninitialized_copy(items.begin(), items.end(), out);
     return {out, items.size()};
+  }
+  // A default record of the pool.
+  template <class T>
+  T* make() {
+    static_assert(std::is_trivially_destructible_v<T>);
+    return ::new (arena_.allocate(sizeof(T), alignof(T))) T();
   }
   std::size_t bytes_used() const { return arena_.bytes_used(); }
   prolog::block_arena::mark here() const { return arena_.here(); }
