@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "cli/json_number.h"
 #include "configuracion/textos_nodo.h"
 #include "resolucion/node_kind.h"
 
@@ -22,15 +23,6 @@ void append_int(std::string& out, long long value) {
   char digits[24];
   const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
   out.append(digits, end);
-}
-
-// Shortest text that reads back as the same double, always with a fraction or an exponent.
-void append_real(std::string& out, double value) {
-  char digits[32];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  const std::string_view text(digits, static_cast<std::size_t>(end - digits));
-  out += text;
-  if (text.find_first_of(".e") == std::string_view::npos) out += ".0";
 }
 
 void append_string_list(std::string& out, const std::vector<std::string>& texts) {
@@ -79,7 +71,7 @@ void append_box(std::string& out, const canvas_box& box) {
   out += '[';
   for (std::size_t i = 0; i < box.size(); ++i) {
     if (i > 0) out += ", ";
-    append_real(out, box[i]);
+    append_json_real(out, box[i]);
   }
   out += ']';
 }
@@ -107,7 +99,7 @@ void append_node_fields(std::string& out, const display_node& nodo, const node_b
   out += "{\"numero\": ";
   append_int(out, nodo.numero);
   out += ", \"factor_multiplicativo\": ";
-  append_real(out, nodo.factor_multiplicativo);
+  append_json_real(out, nodo.factor_multiplicativo);
   out += ", \"objetivo\": ";
   append_string_list(out, nodo.objetivo);
   out += ", \"sustitucion\": ";

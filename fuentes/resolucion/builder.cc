@@ -98,6 +98,7 @@ struct program_index {
 struct tree_outcome {
   std::vector<int> successes;
   bool complete = true;
+  prolog::term found = nullptr;  // findall/3 on a complete tree: the list of the template's values
 };
 
 // The literals a control construct puts in place of the selected one, with the cuts among them and
@@ -338,7 +339,7 @@ class builder {
         }
         if (kind == builtin::negation) {
           children.push_back(builtin_child(n, node, p, selected, {}, child_level));
-        } else if (auto unifier = umg(selected->arg(2), solutions(sub, node.terms->rc.size()), build_.arena)) {
+        } else if (auto unifier = umg(selected->arg(2), sub.found, build_.arena)) {
           children.push_back(builtin_child(n, node, p, selected, *unifier, child_level));
         }
         break;
@@ -486,7 +487,13 @@ class builder {
     for (std::uint32_t c : cut_positions(goals)) barriers_.push_back({c, self});
     root.terms->cortes = build_.pool.copy(std::span<const cut_barrier>(barriers_));
     sub.process(root, level + 1);
-    return std::move(sub.outcome_);
+    tree_outcome outcome = std::move(sub.outcome_);
+    if (tmpl && outcome.complete) outcome.found = solutions(outcome, node.terms->rc.size());
+    // The tree's terms, kept for its answers, are given back with this node's expansion.
+    if (release_terms_)
+      for (std::size_t k = static_cast<std::size_t>(self); k <= build_.nodes.size(); ++k)
+        forget_terms(build_.nodes[k - 1]);
+    return outcome;
   }
 
   // The list findall/3 makes: the template's value at each success leaf, copied with fresh variables.

@@ -1,6 +1,8 @@
 // The pieces under the batch command: option forms, drawable kinds and summaries, JSON string escapes.
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -9,8 +11,10 @@
 #include <variant>
 #include <vector>
 
+#include "cli/json_number.h"
 #include "cli/json_output.h"
 #include "cli/options.h"
+#include "prolog/random.h"
 #include "resolucion/node_kind.h"
 
 namespace {
@@ -131,6 +135,34 @@ TEST(JsonOutput, StringsEscapeControlCharactersAndKeepUtf8) {
   std::string out;
   cli::append_json_string(out, "a\"b\\c\n\t\x01\x1f\x7f \xc3\xa9");
   EXPECT_EQ(out, "\"a\\\"b\\\\c\\n\\t\\u0001\\u001f\x7f \xc3\xa9\"");
+}
+
+// Reals are the shortest text that reads back, whichever way it is found: coordinates of a few binary
+// digits past the point, whole numbers (in either notation), tiny, huge and arbitrary doubles.
+TEST(JsonOutput, RealsAreTheShortestTextThatReadsBack) {
+  auto expected = [](double value) {
+    char digits[32];
+    std::string text(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    if (text.find_first_of(".e") == std::string::npos) text += ".0";
+    return text;
+  };
+  std::vector<double> values = {0.5, -0.5, 0.1, 0.125, 1.0, 100.0, 1e6, -2e15, 123456.78125, 0.09375,
+                                1.0 / 3.0, 2147483647.5, 2147483648.5, 1e-7, 1e300, 0.0, -0.0,
+                                289880.89685058594, 1732.5, 15.1328125};
+  prolog::random_source random(7);
+  for (int i = 0; i < 20000; ++i) {
+    const double whole = static_cast<double>(random.below(1u << 30)) * (random.below(2) ? 1 : -1);
+    const int bits = static_cast<int>(random.below(24));
+    const double fraction = std::ldexp(static_cast<double>(random.below(1u << 24)), -24);
+    values.push_back(whole / static_cast<double>(1 + random.below(100000)) + std::ldexp(std::round(std::ldexp(fraction, bits)), -bits));
+    values.push_back(std::ldexp(static_cast<double>(random.below(1u << 20)), -static_cast<int>(random.below(20))));
+    values.push_back(-static_cast<double>(random.below(1ull << 31)) - std::ldexp(static_cast<double>(random.below(1u << 16)), -16));
+  }
+  for (double value : values) {
+    std::string out;
+    cli::append_json_real(out, value);
+    ASSERT_EQ(out, expected(value)) << value;
+  }
 }
 
 }  // namespace
