@@ -106,8 +106,10 @@ std::string read_startup_file(const std::filesystem::path& fichero, informacion_
   return formatear(idioma::instancia().texto(read.problema->clave), read.problema->args);
 }
 
-std::string set_entry(std::string_view text, std::string_view clave, std::string_view valor) {
-  const std::string entry = std::string(clave) + "(" + prolog::quoted_atom(valor) + ").";
+namespace {
+
+// Where the last entry of `clave` stands in `text`, when there is one.
+std::optional<std::pair<std::size_t, std::size_t>> last_entry(std::string_view text, std::string_view clave) {
   std::optional<std::pair<std::size_t, std::size_t>> last;
   prolog::term_arena arena;
   prolog::term_reader reader(text, arena);
@@ -117,9 +119,24 @@ std::string set_entry(std::string_view text, std::string_view clave, std::string
     if (prolog::is_compound(read.value) && read.value->arity == 1 && prolog::name_of(read.value).name() == clave)
       last = {read.start, read.end};
   }
+  return last;
+}
+
+}  // namespace
+
+std::string set_entry(std::string_view text, std::string_view clave, std::string_view valor) {
+  const std::string entry = std::string(clave) + "(" + prolog::quoted_atom(valor) + ").";
   std::string out(text);
-  if (last) return out.replace(last->first, last->second - last->first, entry);
+  if (const auto last = last_entry(text, clave)) return out.replace(last->first, last->second - last->first, entry);
   if (!out.empty() && out.back() != '\n') out += '\n';
+  // A file that ends inside a comment would take the entry into it: the comment is closed first.
+  const auto appended = [&](std::string_view before) {
+    std::string whole = std::string(before) + entry + '\n';
+    const auto read = last_entry(whole, clave);
+    return read && read->first == before.size() ? std::optional<std::string>(std::move(whole)) : std::nullopt;
+  };
+  if (auto whole = appended(out)) return *whole;
+  if (auto whole = appended(out + "*/\n")) return *whole;
   return out + entry + '\n';
 }
 

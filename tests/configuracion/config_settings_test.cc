@@ -185,7 +185,7 @@ TEST(StartupFile, ASyntaxErrorIsReportedWithItsLine) {
 }
 
 // The language choice is written into the start-up file: the last entry of its key rewritten where it
-// stands, or appended; every other byte kept.
+// stands, or appended where it reads; every other byte kept.
 TEST(StartupFile, SetEntryKeepsEverythingElse) {
   struct test_case {
     std::string before;
@@ -197,6 +197,8 @@ TEST(StartupFile, SetEntryKeepsEverythingElse) {
       {"% mine\nidioma(es).  % spanish\nciclo(si).\n", "% mine\nidioma(en).  % spanish\nciclo(si).\n"},
       {"idioma(es). idioma(fr).\n/* idioma(de). */\n", "idioma(es). idioma(en).\n/* idioma(de). */\n"},
       {"idioma(es).\nbad ) entry.\nidioma(a, b).\n", "idioma(en).\nbad ) entry.\nidioma(a, b).\n"},
+      // An unclosed comment at the end would swallow the new entry.
+      {"ciclo(si).\n/* unfinished", "ciclo(si).\n/* unfinished\n*/\nidioma(en).\n"},
   };
   for (const auto& c : cases) EXPECT_EQ(set_entry(c.before, "idioma", "en"), c.after) << c.before;
   EXPECT_EQ(set_entry("", "editor", "my editor"), "editor('my editor').\n");
