@@ -635,13 +635,13 @@ class builder {
     std::sort(occurring_.begin(), occurring_.end());
     auto occurs = [this](term v) { return std::binary_search(occurring_.begin(), occurring_.end(), v); };
 
-    std::vector<node_name> kept;
+    kept_.clear();
     for (const auto& n : node.terms->names)
-      if (occurs(n.var)) kept.push_back(n);
+      if (occurs(n.var)) kept_.push_back(n);
     const auto& clause_names = names_at(*m.info, level);
     for (std::size_t i = 0; i < clause_names.size(); ++i)
-      if (occurs(m.fresh[i])) kept.push_back({clause_names[i], m.fresh[i]});
-    return build_.pool.copy(std::span<const node_name>(kept));
+      if (occurs(m.fresh[i])) kept_.push_back({clause_names[i], m.fresh[i]});
+    return build_.pool.copy(std::span<const node_name>(kept_));
   }
 
   // The children of a resolution step. The cuts of a chosen clause's body return to this node.
@@ -651,7 +651,8 @@ class builder {
     order_by_search_rule(matches);
     for (const auto& m : matches) {
       applier apply(m.unifier);
-      std::vector<term> goals;
+      std::vector<term>& goals = goals_;
+      goals.clear();
       append_rest(goals, node.terms->goals, p, &apply, 0, static_cast<std::size_t>(p - 1));
       goals.insert(goals.end(), m.body.begin(), m.body.end());
       append_rest(goals, node.terms->goals, p, &apply, static_cast<std::size_t>(p));
@@ -689,6 +690,8 @@ class builder {
   std::vector<term> occurring_;
   std::vector<int> visited_;  // with the reference algorithms: this tree's nodes so far
   std::vector<term> rc_;
+  std::vector<term> goals_;     // a child's goals while they are made
+  std::vector<node_name> kept_;  // a child's names while they are chosen
   std::vector<cut_barrier> barriers_;
   std::vector<cut_barrier> body_cuts_;
 };
