@@ -24,8 +24,8 @@ enum class busqueda : std::uint8_t { arriba, abajo, indeterminada };
 // Selected literal: the first, the last, a random one.
 enum class seleccion : std::uint8_t { izquierda, derecha, indeterminada };
 
-// The memory guard counts bytes: without a node budget a build expands no more nodes once its terms
-// and node arrays take default_max_bytes (which keeps the whole process under 1 GB); with one, it
+// The memory guard counts bytes: without a node budget a build expands no more nodes once its terms,
+// node records and texts take default_max_bytes (which keeps the whole process under 1 GB); with one, it
 // also stops at that many nodes, and the byte limit is bytes_per_node for every node allowed. Either
 // way the tree built so far is kept.
 inline constexpr std::size_t default_max_bytes = std::size_t{800} << 20;
