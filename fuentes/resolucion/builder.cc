@@ -64,12 +64,13 @@ struct clause_info {
   std::vector<std::vector<prolog::atom>> level_names;   // by level; empty until needed
 };
 
-// One clause whose head unified with the selected literal.
+// One clause whose head unified with the selected literal; the arrays are the build's, given back
+// with the expansion.
 struct clause_match {
   clause_info* info = nullptr;
-  std::vector<term> body;   // the copy's body with the unifier applied
-  std::vector<term> fresh;  // the copy's variables, parallel to the clause's names
-  substitution unifier;
+  std::span<const term> body;   // the copy's body with the unifier applied
+  std::span<const term> fresh;  // the copy's variables, parallel to the clause's names
+  std::span<const binding> unifier;
 };
 
 // The program's clauses indexed by name and arity; shared by the main tree and its subsidiary trees.
@@ -556,6 +557,10 @@ class builder {
     return merged_;
   }
 
+  std::span<const term> keep(const std::vector<term>& terms) {
+    return build_.pool.copy(std::span<const term>(terms));
+  }
+
   // The matching clauses, each copied afresh, in program order.
   std::vector<clause_match> matching_clauses(term selected, int level) {
     std::vector<clause_match> matches;
@@ -564,11 +569,13 @@ class builder {
       programa copy = renombrar_programa(level, build_.program, build_.arena);
       for (std::size_t i = 0; i < copy.size(); ++i) {
         if (!umg_literal(selected, copy[i].cabeza, build_.arena)) continue;
-        clause_match m{&index_.infos[i], {}, {}, *umg_literal(copy[i].cabeza, selected, build_.arena)};
-        applier apply(m.unifier);
-        for (term literal : copy[i].cuerpo) m.body.push_back(apply(literal, build_.arena));
-        for (const auto& n : copy[i].nombres) m.fresh.push_back(n.var);
-        matches.push_back(std::move(m));
+        const substitution unifier = *umg_literal(copy[i].cabeza, selected, build_.arena);
+        applier apply(unifier);
+        body_.clear();
+        for (term literal : copy[i].cuerpo) body_.push_back(apply(literal, build_.arena));
+        fresh_.clear();
+        for (const auto& n : copy[i].nombres) fresh_.push_back(n.var);
+        matches.push_back({&index_.infos[i], keep(body_), keep(fresh_), build_.pool.copy(std::span<const binding>(unifier))});
       }
       return matches;
     }
@@ -582,22 +589,24 @@ class builder {
       if (first_arguments_clash(selected, info.clause->cabeza)) continue;
       auto unifier = umg(info.clause->cabeza, selected, build_.arena);
       if (!unifier) continue;
-      clause_match m{&info, {}, {}, {}};
       fresh.clear();
+      fresh_.clear();
       for (term v : info.vars) {
-        m.fresh.push_back(build_.arena.variable());
-        fresh.set(v, m.fresh.back());
+        fresh_.push_back(build_.arena.variable());
+        fresh.set(v, fresh_.back());
       }
       body_map.clear();
+      renamed_.clear();
       for (const auto& b : *unifier) {
         term var = fresh.find(b.var);
-        m.unifier.push_back({var ? var : b.var, replace_vars(b.value, fresh, build_.arena)});
-        if (var) body_map.set(b.var, m.unifier.back().value);
+        renamed_.push_back({var ? var : b.var, replace_vars(b.value, fresh, build_.arena)});
+        if (var) body_map.set(b.var, renamed_.back().value);
       }
       for (std::size_t i = 0; i < info.vars.size(); ++i)
-        if (!body_map.find(info.vars[i])) body_map.set(info.vars[i], m.fresh[i]);
-      for (term literal : info.clause->cuerpo) m.body.push_back(replace_vars(literal, body_map, build_.arena));
-      matches.push_back(std::move(m));
+        if (!body_map.find(info.vars[i])) body_map.set(info.vars[i], fresh_[i]);
+      body_.clear();
+      for (term literal : info.clause->cuerpo) body_.push_back(replace_vars(literal, body_map, build_.arena));
+      matches.push_back({&info, keep(body_), keep(fresh_), build_.pool.copy(std::span<const binding>(renamed_))});
     }
     return matches;
   }
@@ -661,7 +670,7 @@ class builder {
       sld_node child;
       child.terms = build_.pool.make<node_terms>();
       child.terms->goals = build_.pool.copy(std::span<const term>(goals));
-      child.terms->unifier = build_.pool.copy(std::span<const binding>(m.unifier));
+      child.terms->unifier = m.unifier;
       child.terms->selected_parent = selected;
       child.terms->names = limpiar_nv(node, m, level, selected, goals, rc);
       child.terms->rc = rc;
@@ -691,6 +700,8 @@ class builder {
   std::vector<int> visited_;  // with the reference algorithms: this tree's nodes so far
   std::vector<term> rc_;
   std::vector<term> goals_;     // a child's goals while they are made
+  std::vector<term> body_, fresh_;  // a matching clause's copy while it is made
+  substitution renamed_;
   std::vector<node_name> kept_;  // a child's names while they are chosen
   std::vector<cut_barrier> barriers_;
   std::vector<cut_barrier> body_cuts_;
