@@ -389,7 +389,6 @@ class builder {
     sld_node child;
     child.terms = build_.pool.make<node_terms>();
     child.terms->goals = build_.pool.copy(goals);
-    child.terms->selected_parent = selected;
     child.terms->names = node.terms->names;
     child.terms->rc = node.terms->rc;
     child.parent = n;
@@ -671,8 +670,7 @@ class builder {
       child.terms = build_.pool.make<node_terms>();
       child.terms->goals = build_.pool.copy(std::span<const term>(goals));
       child.terms->unifier = m.unifier;
-      child.terms->selected_parent = selected;
-      child.terms->names = limpiar_nv(node, m, level, selected, goals, rc);
+        child.terms->names = limpiar_nv(node, m, level, selected, goals, rc);
       child.terms->rc = rc;
       body_cuts_.clear();
       for (std::uint32_t c : m.info->cuts) body_cuts_.push_back({c, n});

@@ -122,7 +122,13 @@ void sustituir_variables_sld(const sld_build& build, std::span<const double> off
     d.objetivo.resize(node.goal_texts.size());
     for (std::size_t k = 0; k < node.goal_texts.size(); ++k) d.objetivo[k].assign(node.goal_texts[k]);
     d.sustitucion.assign(node.unifier_text);
-    d.objetivo_padre.assign(node.selected_parent_text);
+    // The selected literal is the parent's goal at its selected position, and its variables keep the
+    // parent's names in the child.
+    if (node.parent == 0)
+      d.objetivo_padre = "x";
+    else
+      d.objetivo_padre = branch[level - 1].objetivo[
+          static_cast<std::size_t>(build.nodes[static_cast<std::size_t>(node.parent) - 1].seleccionado) - 1];
     d.nivel = node.level;
     d.seleccionado = node.seleccionado;
     d.paso = node.paso;

@@ -89,18 +89,6 @@ void text_maker::make(sld_node& node, const sld_node* parent) {
   }
   node.unifier_text = substitution(lefts_, rights_);
 
-  // The selected literal is the parent's goal at its selected position, and its variables keep the
-  // parent's names in the child (the parent's pairs come first).
-  if (!parent) {
-    node.selected_parent_text = "x";
-  } else if (reuse) {
-    node.selected_parent_text = parent->goal_texts[static_cast<std::size_t>(parent->seleccionado) - 1];
-  } else {
-    scratch_.clear();
-    prolog::write_term(scratch_, node.terms->selected_parent, options_);
-    node.selected_parent_text = keep(scratch_);
-  }
-
   // A step that leaves the answer's terms as they were keeps the parent's answer text: every variable
   // in them occurs in the child, where it keeps the parent's name.
   if (reuse && std::ranges::equal(parent->terms->rc, node.terms->rc))

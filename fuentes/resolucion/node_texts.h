@@ -1,6 +1,6 @@
 // The display texts of a tree node, made once as the builder numbers it, while its terms are fresh in
-// memory: every literal of the goal, the step's unifier, the parent's selected literal and the
-// answer, each with the node's variable names. Texts a step leaves as they were are the parent's own.
+// memory: every literal of the goal, the step's unifier and the answer, each with the node's variable
+// names. Texts a step leaves as they were are the parent's own.
 #pragma once
 
 #include <span>

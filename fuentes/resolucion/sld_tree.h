@@ -29,7 +29,6 @@ struct node_name {
 struct node_terms {
   std::span<const prolog::term> goals;
   std::span<const binding> unifier;
-  prolog::term selected_parent = nullptr;  // the parent's selected literal; nullptr for the root
   std::span<const node_name> names;
   std::span<const prolog::term> rc;  // value of each goal variable, in goal-name order
   std::span<const cut_barrier> cortes;  // the `!` of the goals and the nodes they cut back to
@@ -50,7 +49,6 @@ struct sld_node {
   // The display texts, made as the node is numbered (node_texts) and kept in the build.
   std::span<const std::string_view> goal_texts;
   std::string_view unifier_text;
-  std::string_view selected_parent_text;
   std::string_view answer_text;
 };
 
