@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -37,6 +38,14 @@ double cpu_ms() {
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
   return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// Page faults of this thread so far: on a virtual machine each costs microseconds, so the memory a
+// step touches for the first time weighs as much as its work.
+long page_faults() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return usage.ru_minflt + usage.ru_majflt;
 }
 
 double resident_mb() {
@@ -71,6 +80,8 @@ struct figures {
   double core = 0, convert = 0, draw = 0, first_frame = 0, redraw = 0, paint_mean = 0, paint_max = 0, mb_per_node = 0;
   double core_cpu = 0, layout_points = 0, layout_texts = 0, kennedy_points = 0;  // CPU ms
   double fit = 0, fit_again = 0, zoom_mean = 0, zoom_max = 0, pan_mean = 0, pan_max = 0, overview = 0;
+  double to_first_frame_cpu = 0;  // CPU ms from the finished build to the first frame
+  long to_first_frame_faults = 0;  // page faults meanwhile
 };
 
 // Paints the view once and returns the time it took.
@@ -110,6 +121,8 @@ figures run(const std::filesystem::path& dir, const tree_case& tree, const char*
     return f;
   }
   start = clock_type::now();
+  const double cpu_loaded = cpu_ms();
+  const long faults_loaded = page_faults();
   ejec.cargar(std::move(std::get<resolucion::display_tree>(built)));
   f.convert = ms_since(start);
   start = clock_type::now();
@@ -118,6 +131,8 @@ figures run(const std::filesystem::path& dir, const tree_case& tree, const char*
   start = clock_type::now();
   QImage frame = canvas.grab_view();
   f.first_frame = ms_since(start);
+  f.to_first_frame_cpu = cpu_ms() - cpu_loaded;
+  f.to_first_frame_faults = page_faults() - faults_loaded;
   f.nodes = recArbol.longitud();
   f.mb_per_node = (resident_mb() - before) / static_cast<double>(f.nodes);
   // A display setting changed: everything drawn again, and painted.
@@ -231,9 +246,9 @@ int main(int argc, char** argv) {
                 "relative to the smallest tree, %.2f\n",
                 "", f.layout_points, f.kennedy_points, f.layout_texts, f.core_cpu, f.layout_points / f.core_cpu,
                 f.kennedy_points / f.core_cpu, f.layout_texts / f.core_cpu, layout_per_node / layout_reference);
-    std::printf("%9s from the finished build to the first frame %.0f ms; whole tree in view %.1f ms (again %.1f); zooming %.1f ms "
+    std::printf("%9s from the finished build to the first frame %.0f ms (CPU %.0f ms, %ld page faults); whole tree in view %.1f ms (again %.1f); zooming %.1f ms "
                 "a frame (worst %.1f); panning %.1f ms (worst %.1f); overview map %.0f ms\n",
-                "", f.convert + f.draw + f.first_frame, f.fit, f.fit_again, f.zoom_mean, f.zoom_max, f.pan_mean, f.pan_max, f.overview);
+                "", f.convert + f.draw + f.first_frame, f.to_first_frame_cpu, f.to_first_frame_faults, f.fit, f.fit_again, f.zoom_mean, f.zoom_max, f.pan_mean, f.pan_max, f.overview);
   }
   std::filesystem::remove_all(dir);
   return 0;

@@ -328,7 +328,9 @@ void idioma::load(const std::filesystem::path& fichero) {
 
 std::string formatear(std::string_view formato, std::span<const texto_arg> args) {
   std::string out;
-  out.reserve(formato.size());
+  std::size_t size = formato.size();
+  for (const texto_arg& arg : args) size += std::holds_alternative<std::string>(arg) ? std::get<std::string>(arg).size() : 20;
+  out.reserve(size);
   std::size_t next_arg = 0;
   for (std::size_t i = 0; i < formato.size(); ++i) {
     const char c = formato[i];

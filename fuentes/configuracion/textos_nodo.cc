@@ -2,6 +2,9 @@
 #include "configuracion/textos_nodo.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <iterator>
 
 #include "resolucion/failure.h"
 #include "resolucion/naming.h"
@@ -41,38 +44,53 @@ namespace {
 using resolucion::join_goal;
 
 // An inner node: the selected literal between hyphens unless the goal has one literal; a position
-// outside the goal falls back to the whole goal rather than reading past it.
+// outside the goal falls back to the whole goal rather than reading past it. Each text is written
+// once into a string of its final size: a large tree has a million of them.
 node_texts inner_node_texts(const node_text_fields& nodo) {
-  const std::string number = std::to_string(nodo.numero_nodo);
-  node_texts texts{number + ") " + join_goal(nodo.objetivo), {}};
+  char digits[16];
+  const auto number_end = std::to_chars(std::begin(digits), std::end(digits), nodo.numero_nodo).ptr;
+  const std::string_view number(digits, static_cast<std::size_t>(number_end - digits));
+  node_texts texts;
+  std::size_t size = number.size() + 2;
+  for (std::size_t i = 0; i < nodo.objetivo.size(); ++i) size += nodo.objetivo[i].size() + (i > 0 ? 2 : 0);
+  texts.completo.reserve(size);
+  texts.completo.append(number).append(") ");
+  for (std::size_t i = 0; i < nodo.objetivo.size(); ++i) {
+    if (i > 0) texts.completo.append(", ");
+    texts.completo.append(nodo.objetivo[i]);
+  }
   const bool in_goal = nodo.indice >= 1 && static_cast<std::size_t>(nodo.indice) <= nodo.objetivo.size();
   if (nodo.objetivo.size() == 1 || !in_goal) {
     texts.seleccionado = texts.completo;
   } else {
-    texts.seleccionado = number + ") -" + nodo.objetivo[nodo.indice - 1] + "-";
+    const std::string& literal = nodo.objetivo[static_cast<std::size_t>(nodo.indice) - 1];
+    texts.seleccionado.reserve(number.size() + 4 + literal.size());
+    texts.seleccionado.append(number).append(") -").append(literal).append("-");
   }
   return texts;
 }
 
 std::string leaf_text(const node_text_fields& nodo, const idioma& tabla) {
   const long long n = nodo.numero_nodo;
-  const std::string goal = join_goal(nodo.objetivo);
   if (nodo.tipo_nodo == "exito") {
     return formatear(tabla.texto("exito"), {n, std::string(nodo.respuesta_computada)});
-  }
-  if (nodo.tipo_nodo == "ciclo") {
-    const char* key = nodo.ciclica_o_repetida == "ciclica" ? "ciclo_ciclica" : "ciclo_repetida";
-    return formatear(tabla.texto(key), {n, goal, static_cast<long long>(nodo.ciclo)});
   }
   if (nodo.tipo_nodo == "corte") {
     return formatear(tabla.texto("corte"), {n, static_cast<long long>(nodo.clausula)});
   }
+  // The goal is moved into the arguments, not copied: most leaves of a large tree come this way.
+  std::array<texto_arg, 3> args{n, join_goal(nodo.objetivo), 0LL};
+  if (nodo.tipo_nodo == "ciclo") {
+    const char* key = nodo.ciclica_o_repetida == "ciclica" ? "ciclo_ciclica" : "ciclo_repetida";
+    args[2] = static_cast<long long>(nodo.ciclo);
+    return formatear(tabla.texto(key), args);
+  }
   if (nodo.tipo_nodo == "error" && nodo.error) {
     const std::string explicacion = explicacion_error(*nodo.error, tabla);
-    return formatear(tabla.texto("error"), {n, goal, explicacion, nodo.error->termino});
+    return formatear(tabla.texto("error"), {n, std::get<std::string>(args[1]), explicacion, nodo.error->termino});
   }
   const char* key = nodo.tipo_nodo == "tope" ? "tope" : "fallo";
-  return formatear(tabla.texto(key), {n, goal});
+  return formatear(tabla.texto(key), std::span<const texto_arg>(args.data(), 2));
 }
 
 }  // namespace
@@ -80,7 +98,7 @@ std::string leaf_text(const node_text_fields& nodo, const idioma& tabla) {
 node_texts a_texto(const node_text_fields& nodo, const idioma& tabla) {
   if (nodo.tipo_nodo == "nodo") return inner_node_texts(nodo);
   std::string text = leaf_text(nodo, tabla);
-  return {text, text};
+  return {text, std::move(text)};
 }
 
 node_texts a_texto(const node_text_fields& nodo) { return a_texto(nodo, idioma::instancia()); }

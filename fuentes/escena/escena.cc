@@ -28,9 +28,35 @@ std::int32_t escena::add(graphical g) {
   auto id = static_cast<std::int32_t>(items_.size());
   items_.push_back(g);
   rect box = bounds_of(items_.back());
-  index_.insert(id, box);
   bounds_ = bounds_ ? bounds_->united(box) : box;
   return id;
+}
+
+void escena::end_group() {
+  if (group_start_ >= 0 && group_start_ < size()) groups_.push_back({group_start_, size()});
+  group_start_ = -1;
+}
+
+void escena::index_added() const {
+  if (indexed_ == size()) return;
+  // A group still open, or partly indexed already, is filed graphical by graphical.
+  index_.insert([this](auto&& file) {
+    std::size_t g = groups_indexed_;
+    for (std::int32_t id = indexed_; id < size();) {
+      while (g < groups_.size() && groups_[g].first < id) ++g;
+      if (g < groups_.size() && groups_[g].first == id) {
+        rect box = bounds_of(at(id));
+        for (std::int32_t k = id + 1; k < groups_[g].end; ++k) box = box.united(bounds_of(at(k)));
+        file(id, groups_[g].end - id, box);
+        id = groups_[g++].end;
+      } else {
+        file(id, 1, bounds_of(at(id)));
+        ++id;
+      }
+    }
+  });
+  indexed_ = size();
+  groups_indexed_ = groups_.size();
 }
 
 void escena::set_colour(std::int32_t id, rgb colour) { items_[static_cast<std::size_t>(id)].colour = colour; }
@@ -53,24 +79,20 @@ void escena::clear() {
   // The array of a big drawing goes too: the next drawing reserves what it needs.
   decltype(items_)().swap(items_);
   frame_.reset();
-  text_blocks_.clear();
-  block_used_ = block_size_ = 0;
+  texts_ = prolog::block_arena();
   anchors_.clear();
   index_.clear();
+  indexed_ = 0;
+  decltype(groups_)().swap(groups_);
+  groups_indexed_ = 0;
+  group_start_ = -1;
   bounds_.reset();
 }
 
 std::string_view escena::keep(std::string_view text) {
-  if (text.empty()) return {};  // no block may exist yet to point into
-  constexpr std::size_t block = 1 << 20;
-  if (block_used_ + text.size() > block_size_) {
-    block_size_ = std::max(block, text.size());
-    text_blocks_.push_back(std::make_unique<char[]>(block_size_));
-    block_used_ = 0;
-  }
-  char* at = text_blocks_.back().get() + block_used_;
+  if (text.empty()) return {};
+  char* at = static_cast<char*>(texts_.allocate(text.size(), 1));
   std::copy(text.begin(), text.end(), at);
-  block_used_ += text.size();
   return {at, text.size()};
 }
 
@@ -104,6 +126,7 @@ void escena::visit(const rect& area, const std::function<void(const graphical&)>
     for (const graphical& g : items_)
       if (bounds_of(g).meets(area)) visit(g);
   } else {
+    index_added();
     for (std::int32_t id : index_.query(area)) {
       const graphical& g = at(id);
       if (bounds_of(g).meets(area)) visit(g);
@@ -113,6 +136,7 @@ void escena::visit(const rect& area, const std::function<void(const graphical&)>
 }
 
 std::int32_t escena::hit(double x, double y) const {
+  index_added();
   std::vector<std::int32_t> ids = index_.query({x, y, 0.0, 0.0});
   for (auto it = ids.rbegin(); it != ids.rend(); ++it) {
     const graphical& g = at(*it);
@@ -122,7 +146,8 @@ std::int32_t escena::hit(double x, double y) const {
 }
 
 std::size_t escena::memory_bytes() const {
-  return items_.capacity() * sizeof(graphical) + index_.memory_bytes() + text_blocks_.size() * block_size_;
+  return items_.capacity() * sizeof(graphical) + groups_.capacity() * sizeof(group) + index_.memory_bytes() +
+         texts_.bytes_used();
 }
 
 }  // namespace dibujo

@@ -53,6 +53,10 @@ class escena {
   // Adds a graphical on top of the others and returns its id (ids count from 0 in drawing order).
   // A text is measured here; a connection's two ends must already be in the scene.
   std::int32_t add(graphical g);
+  // The graphicals added between these two calls (a node's text, arc and label) are found together by
+  // their joint box: a large tree is indexed with one entry a node rather than one a graphical.
+  void begin_group() { group_start_ = size(); }
+  void end_group();
   // Makes room for `count` graphicals in all, before a long run of additions.
   void reserve(std::size_t count) { items_.reserve(count); }
 
@@ -94,11 +98,19 @@ class escena {
  private:
   std::vector<graphical, large_allocator<graphical>> items_;
   std::optional<graphical> frame_;
-  std::vector<std::unique_ptr<char[]>> text_blocks_;
-  std::size_t block_used_ = 0;
-  std::size_t block_size_ = 0;
+  prolog::block_arena texts_;
   std::vector<std::shared_ptr<const void>> anchors_;
-  spatial_index index_;
+  // Files what was added since the last look-up: a whole drawing is indexed in one go, when it is
+  // first painted or hit.
+  void index_added() const;
+  mutable spatial_index index_;
+  mutable std::int32_t indexed_ = 0;  // graphicals 0 ... indexed_ - 1 are in the index
+  struct group {
+    std::int32_t first, end;
+  };
+  large_vector<group> groups_;  // closed groups, in order
+  mutable std::size_t groups_indexed_ = 0;  // groups before this one are in the index
+  std::int32_t group_start_ = -1;
   std::optional<rect> bounds_;
 };
 

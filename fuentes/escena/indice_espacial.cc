@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace dibujo {
 namespace {
@@ -41,7 +42,9 @@ rect rect::united(const rect& o) const {
 }
 
 double spatial_index::class_limit(int c) {
-  return c >= class_count - 1 ? std::numeric_limits<double>::infinity() : 512.0 * std::pow(8.0, c);
+  static constexpr double limits[class_count] = {512.0, 4096.0, 32768.0, 262144.0,
+                                                 std::numeric_limits<double>::infinity()};
+  return limits[std::clamp(c, 0, class_count - 1)];
 }
 
 double spatial_index::column_width(int c) { return 4 * class_limit(c); }
@@ -52,35 +55,57 @@ int spatial_index::class_of(double width) {
   return c;
 }
 
-void spatial_index::insert(std::int32_t id, const rect& box) {
+template <class Visit>
+void spatial_index::columns_of(const rect& box, Visit&& visit) {
   std::size_t first = grow_to(bands_, band_origin_, band_height, box.y);
   std::size_t last = grow_to(bands_, band_origin_, band_height, box.bottom());
   int c = class_of(box.w);
-  // Rounded up, so that a box is never missed at the edge of an area.
-  auto width = static_cast<float>(box.w);
-  if (width < box.w) width = std::nextafter(width, std::numeric_limits<float>::infinity());
-  entry e{box.x, width, id};
   for (std::size_t b = first; b <= last; ++b) {
     auto& classes = bands_[b].classes;
     if (classes.empty()) classes.resize(class_count);
     width_class& wc = classes[static_cast<std::size_t>(c)];
     if (c == class_count - 1) {
       if (wc.columns.empty()) wc.columns.resize(1);
-      wc.columns[0].push_back(e);
+      visit(wc.columns[0]);
       continue;
     }
-    std::size_t column = grow_to(wc.columns, wc.origin, column_width(c), box.x);
-    wc.columns[column].push_back(e);
+    visit(wc.columns[grow_to(wc.columns, wc.origin, column_width(c), box.x)]);
   }
+}
+
+void spatial_index::count(const rect& box) {
+  columns_of(box, [](column& k) { ++k.counted; });
+}
+
+void spatial_index::make_room() {
+  for (band& b : bands_)
+    for (width_class& wc : b.classes)
+      for (column& k : wc.columns) {
+        if (k.counted == 0) continue;
+        if (!k.entries.get_allocator().arena) k.entries = decltype(k.entries)(arena_allocator<entry>(*arena_));
+        // Boxes added a few at a time (a tree drawn step by step) grow a column geometrically.
+        const std::size_t needed = k.entries.size() + k.counted;
+        if (needed > k.entries.capacity()) k.entries.reserve(std::max(needed, 2 * k.entries.capacity()));
+        k.counted = 0;
+      }
+}
+
+void spatial_index::file(std::int32_t first, std::int32_t n, const rect& box) {
+  // Rounded up, so that a box is never missed at the edge of an area.
+  auto width = static_cast<float>(box.w);
+  if (width < box.w) width = std::nextafter(width, std::numeric_limits<float>::infinity());
+  const entry e{box.x, width, first, n};
+  columns_of(box, [&e](column& k) { k.entries.push_back(e); });
 }
 
 void spatial_index::clear() {
   bands_.clear();
+  arena_ = std::make_unique<prolog::block_arena>();
   band_origin_ = 0.0;
 }
 
 std::vector<std::int32_t> spatial_index::query(const rect& area) const {
-  std::vector<std::int32_t> ids;
+  std::vector<std::pair<std::int32_t, std::int32_t>> runs;
   long first = std::max(0L, slot(area.y, band_origin_, band_height, bands_.size()));
   long last = std::min(static_cast<long>(bands_.size()) - 1, slot(area.bottom(), band_origin_, band_height, bands_.size()));
   for (long b = first; b <= last; ++b) {
@@ -94,22 +119,23 @@ std::vector<std::int32_t> spatial_index::query(const rect& area) const {
         to = std::min(to, slot(area.right(), wc.origin, column_width(c), wc.columns.size()));
       }
       for (long k = from; k <= to; ++k)
-        for (const entry& e : wc.columns[static_cast<std::size_t>(k)])
-          if (e.left <= area.right() && e.left + e.width >= area.x) ids.push_back(e.id);
+        for (const entry& e : wc.columns[static_cast<std::size_t>(k)].entries)
+          if (e.left <= area.right() && e.left + e.width >= area.x) runs.emplace_back(e.first, e.count);
     }
   }
-  std::sort(ids.begin(), ids.end());
-  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+  // A run that spans several bands is met once in each.
+  std::sort(runs.begin(), runs.end());
+  runs.erase(std::unique(runs.begin(), runs.end()), runs.end());
+  std::vector<std::int32_t> ids;
+  for (const auto& [first, n] : runs)
+    for (std::int32_t id = first; id < first + n; ++id) ids.push_back(id);
   return ids;
 }
 
 std::size_t spatial_index::memory_bytes() const {
-  std::size_t bytes = bands_.capacity() * sizeof(band);
+  std::size_t bytes = bands_.capacity() * sizeof(band) + arena_->bytes_used();
   for (const band& b : bands_)
-    for (const width_class& wc : b.classes) {
-      bytes += sizeof(width_class) + wc.columns.capacity() * sizeof(std::vector<entry>);
-      for (const auto& column : wc.columns) bytes += column.capacity() * sizeof(entry);
-    }
+    for (const width_class& wc : b.classes) bytes += sizeof(width_class) + wc.columns.capacity() * sizeof(column);
   return bytes;
 }
 

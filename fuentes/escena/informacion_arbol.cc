@@ -30,6 +30,7 @@ informacion_arbol::informacion_arbol(int numero_nodo, double factor_multiplicati
                                      rgb color, int indice,
                                      std::shared_ptr<const resolucion::branch_error> error)
     : numero_nodo(numero_nodo),
+      indice(indice),
       factor_multiplicativo(factor_multiplicativo),
       objetivo(std::move(objetivo)),
       sustitucion(std::move(sustitucion)),
@@ -41,9 +42,8 @@ informacion_arbol::informacion_arbol(int numero_nodo, double factor_multiplicati
       corte(corte),
       ciclo(ciclo),
       ciclica_o_repetida(ciclica_o_repetida),
-      referencia_padre(referencia_padre),
       arriba_o_abajo(arriba_o_abajo),
-      indice(indice),
+      referencia_padre(referencia_padre),
       error(std::move(error)) {
   poner_textos();
   texto_objetivo.color = color;

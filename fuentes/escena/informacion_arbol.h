@@ -28,7 +28,8 @@ struct texto_grafico {
 };
 
 // Fields are set when the item is made and only read afterwards, except coordenada_x, coordenada_y,
-// texto_objetivo, and, when subtrees are collapsed, the layout's offset and frame and `plegado`.
+// texto_objetivo, and, when subtrees are collapsed, the layout's offset and frame and `plegado`. The
+// small fields stand together, with no padding between them: a large tree has a million items.
 class informacion_arbol {
  public:
   informacion_arbol(int numero_nodo, double factor_multiplicativo, std::vector<std::string> objetivo,
@@ -39,6 +40,7 @@ class informacion_arbol {
                     int indice, std::shared_ptr<const resolucion::branch_error> error = nullptr);
 
   int numero_nodo;
+  int indice;                            // position from 1 of the selected literal
   double factor_multiplicativo;          // offset from the parent, in layout units
   std::vector<std::string> objetivo;     // the goal's literals; empty for a success
   std::string sustitucion;               // unifier of the step that made the node
@@ -50,22 +52,21 @@ class informacion_arbol {
   int corte;                             // node that launched the cut, else 0
   int ciclo;                             // earlier node a loop leaf coincides with, else 0
   resolucion::loop_kind ciclica_o_repetida;
+  posicion arriba_o_abajo;
+  bool subsidiaria = false;  // the root of a subsidiary tree (\+, findall/3): hangs by a dashed arc
+  bool con_variables = false;  // a \+ step whose goal still holds variables (floundering)
   const informacion_arbol* referencia_padre;  // none for the root
   double coordenada_x = 0.0;             // centre, before the tree's displacement
   double coordenada_y = 0.0;             // row (top of the text when goals are aligned)
   std::string texto_completo;
   std::string texto_seleccionado;
   texto_grafico texto_objetivo;
-  posicion arriba_o_abajo;
-  int indice;                            // position from 1 of the selected literal
   std::shared_ptr<const resolucion::branch_error> error;  // what ended an error leaf
-  bool subsidiaria = false;  // the root of a subsidiary tree (\+, findall/3): hangs by a dashed arc
-  // For such a root, its tree's frame: sides relative to the root in layout units, and the number of
-  // the tree's last node.
+  // For the root of a subsidiary tree, its tree's frame: sides relative to the root in layout units, and
+  // the number of the tree's last node.
   double marco_izquierda = 0.0;
   double marco_derecha = 0.0;
   int marco_ultimo = 0;
-  bool con_variables = false;  // a \+ step whose goal still holds variables (floundering)
   // A collapsed node's hidden subtree: the number of its last node (0 while not collapsed), and how
   // many nodes and successes it holds.
   struct subarbol_plegado {

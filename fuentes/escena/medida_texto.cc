@@ -8,11 +8,11 @@
 namespace dibujo {
 namespace {
 
+// Continuation bytes do not count.
+bool starts_code_point(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
 
 std::size_t code_points(std::string_view texto) {
-  return static_cast<std::size_t>(std::count_if(texto.begin(), texto.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;  // continuation bytes do not count
-  }));
+  return static_cast<std::size_t>(std::count_if(texto.begin(), texto.end(), starts_code_point));
 }
 
 }  // namespace
@@ -28,18 +28,20 @@ double line_width(std::string_view line, double points) {
 }
 
 text_size medir_texto(std::string_view texto, double points) {
-  text_size size;
-  int lines = 0;
-  for (std::size_t start = 0;;) {
-    std::size_t end = texto.find('\n', start);
-    std::string_view line = texto.substr(start, end == std::string_view::npos ? end : end - start);
-    size.w = std::max(size.w, line_width(line, points));
-    ++lines;
-    if (end == std::string_view::npos) break;
-    start = end + 1;
+  // One pass: the code points of each line, the most of them, and the lines.
+  std::size_t widest = 0, current = 0;
+  int lines = 1;
+  for (const char c : texto) {
+    if (c == '\n') {
+      widest = std::max(widest, current);
+      current = 0;
+      ++lines;
+    } else if (starts_code_point(c)) {
+      ++current;
+    }
   }
-  size.h = lines * line_height(points);
-  return size;
+  widest = std::max(widest, current);
+  return {static_cast<double>(widest) * font_pixels(points) * font_advance, lines * line_height(points)};
 }
 
 }  // namespace dibujo

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "escena/medida_texto.h"
+#include "escena/memoria_grande.h"
 #include "resolucion/layout.h"
 
 namespace dibujo {
@@ -16,7 +17,7 @@ text_placement place_texts(std::span<const int> parent, std::span<const text_mea
   p.label_height = line_height(v.fuente);
   if (n == 0) return p;
 
-  std::vector<box_widths> widths(n);
+  large_vector<box_widths> widths(n);
   p.level.assign(n, 0);
   std::vector<double> band;  // the tallest text on each level
   for (std::size_t i = 0; i < n; ++i) {

@@ -9,6 +9,7 @@
 
 #include "configuracion/textos_nodo.h"
 #include "escena/medida_texto.h"
+#include "escena/memoria_grande.h"
 #include "escena/text_layout.h"
 #include "prolog/elision.h"
 #include "resolucion/node_kind.h"
@@ -81,11 +82,10 @@ void tree_items::cargar(resolucion::display_tree arbol) {
   recorrido<informacion_arbol> arbol_nuevo;
   // Pre-order visits each node's children in order, so the placement of the next child of a node
   // is known when the child comes: the first takes the opposite of its parent's, then they alternate.
-  std::vector<const informacion_arbol*> items(arbol.nodes.size(), nullptr);
-  std::vector<posicion> siguiente(arbol.nodes.size(), posicion::abajo);
+  large_vector<posicion> siguiente(arbol.nodes.size(), posicion::abajo);
   for (std::size_t i = 0; i < arbol.nodes.size(); ++i) {
     resolucion::display_node& nodo = arbol.nodes[i];
-    const informacion_arbol* padre = nodo.padre > 0 ? items[static_cast<std::size_t>(nodo.padre - 1)] : nullptr;
+    const informacion_arbol* padre = arbol_nuevo.elemento(nodo.padre);
     posicion placement = posicion::arriba;
     if (padre) {
       posicion& next = siguiente[static_cast<std::size_t>(nodo.padre - 1)];
@@ -98,10 +98,14 @@ void tree_items::cargar(resolucion::display_tree arbol) {
     nuevo.marco_derecha = nodo.marco_derecha;
     nuevo.marco_ultimo = nodo.marco_ultimo;
     nuevo.con_variables = nodo.con_variables;
-    const informacion_arbol& item = arbol_nuevo.insertar_ultimo(std::move(nuevo));
-    items[i] = &item;
+    arbol_nuevo.insertar_ultimo(std::move(nuevo));
     siguiente[i] = opuesta(placement);
+    // What the item does not keep is freed at once, for the next items' texts to take: memory the
+    // process holds already costs nothing, while fresh memory costs a page fault every few kilobytes.
+    decltype(nodo.hijos)().swap(nodo.hijos);
   }
+  // The records are empty shells now: their memory goes before the layout and the drawing ask for theirs.
+  decltype(arbol.nodes)().swap(arbol.nodes);
   recorrido<informacion_programa> programa_nuevo;
   for (resolucion::display_clause& clausula : arbol.programa) {
     shorten(clausula.cabeza);
@@ -137,21 +141,25 @@ void tree_items::place_by_texts() {
   const auto n = static_cast<std::size_t>(recArbol.longitud());
   // Only the nodes shown: a collapsed node is a leaf whose box reaches down over the box that stands
   // for its subtree, and the rest of the tree closes up.
-  std::vector<int> parent, shown(n, -1);
-  std::vector<text_measure> measures;
+  large_vector<int> parent, shown(n, -1);
+  large_vector<text_measure> measures;
+  parent.reserve(n);
+  measures.reserve(n);
   std::vector<std::size_t> framed;  // the roots of the subsidiary trees
   std::string label;
   std::size_t i = 0;
   std::size_t hidden_until = 0;  // pre-order: a collapsed node's subtree is the run of nodes after it
+  const bool whole_goal = infoV.objetivo_mostrado == "completo";
+  // Goals not aligned: every other one half a line lower, as siblings alternate.
+  const bool alternate = infoV.alineacion_objetivos != "si";
   recArbol.aplicar([&](const informacion_arbol& item) {
     const std::size_t k = i++;
     if (k < hidden_until) return;
     const auto s = static_cast<int>(parent.size());
     shown[k] = s;
     parent.push_back(item.referencia_padre ? shown[static_cast<std::size_t>(item.referencia_padre->numero_nodo - 1)] : -1);
-    const std::string& goal = infoV.objetivo_mostrado == "completo" ? item.texto_completo : item.texto_seleccionado;
-    // Goals not aligned: every other one half a line lower, as siblings alternate.
-    const bool lowered = infoV.alineacion_objetivos != "si" && item.arriba_o_abajo == posicion::arriba;
+    const std::string& goal = whole_goal ? item.texto_completo : item.texto_seleccionado;
+    const bool lowered = alternate && item.arriba_o_abajo == posicion::arriba;
     text_measure m = measure_node(goal, item.label_fields(), lowered, infoV, label);
     if (item.plegado.ultimo != 0) {
       hidden_until = static_cast<std::size_t>(item.plegado.ultimo);

@@ -78,7 +78,7 @@ void tree_scene::programa_return() {
   colorear_nodo_programa(0, color(infoCol.programa));
   restart();
   long long last = std::min<long long>(infoG.numero_nodos, recArbol.longitud());
-  scene_.reserve(static_cast<std::size_t>(scene_.size() + 3 * last));
+  reserve_for(last);
   for (long long k = 1; k <= last; ++k) k = draw_shown(*recArbol.elemento(k));
   changed();
 }
@@ -137,8 +137,15 @@ void tree_scene::hasta_indice() {
 
 void tree_scene::hasta_indice2(long long i) {
   long long last = std::min(indice_, recArbol.longitud());
-  scene_.reserve(static_cast<std::size_t>(scene_.size() + 3 * std::max(0LL, last - i + 1)));
+  reserve_for(std::max(0LL, last - i + 1));
   for (long long k = std::max(1LL, i); k <= last; ++k) k = draw_shown(*recArbol.elemento(k));
+}
+
+// Room for `nodes` more nodes: a text, its arc label and its arc, which fitted to the texts runs in up
+// to three lines; growing the array of a large drawing would copy it.
+void tree_scene::reserve_for(long long nodes) {
+  const long long each = infoV.fits_texts() ? 5 : 3;
+  scene_.reserve(static_cast<std::size_t>(scene_.size() + each * nodes));
 }
 
 // Draws an item, and when it is collapsed passes over its subtree; returns the number of the last
@@ -202,6 +209,12 @@ tree_scene::frame_state tree_scene::caja() const {
 // ---- drawing
 
 void tree_scene::imprimir_informacion(informacion_arbol& item) {
+  scene_.begin_group();
+  draw_node(item);
+  scene_.end_group();
+}
+
+void tree_scene::draw_node(informacion_arbol& item) {
   double points = font_points();
   item.texto_objetivo.contenido =
       infoV.objetivo_mostrado == "completo" ? &item.texto_completo : &item.texto_seleccionado;

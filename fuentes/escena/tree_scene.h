@@ -82,6 +82,8 @@ class tree_scene {
 
  private:
   void restart();
+  void reserve_for(long long nodes);
+  void draw_node(informacion_arbol& item);  // imprimir_informacion's graphicals
   long long draw_shown(informacion_arbol& item);
   void draw_collapsed(const informacion_arbol& item, double points);
   const informacion_arbol* step(rgb color);

@@ -21,9 +21,17 @@ TEST(MedidaTexto, MatchesTheFaceTheScreenDrawsWith) {
     EXPECT_NEAR(metrics.horizontalAdvance(line), line_width(line.toStdString(), points), 0.5) << points;
     EXPECT_NEAR(metrics.ascent() + metrics.descent(), line_height(points), 0.5) << points;
   }
-  text_size two = medir_texto("ab\nabcd", 10);
-  EXPECT_DOUBLE_EQ(two.w, line_width("abcd", 10));
-  EXPECT_DOUBLE_EQ(two.h, 2 * line_height(10));
+  // The widest line wherever it stands, counted in characters, not bytes; a final line break opens a line.
+  struct {
+    const char* texto;
+    const char* widest;
+    int lines;
+  } cases[] = {{"ab\nabcd", "abcd", 2}, {"ééééé\nabcd", "ééééé", 2}, {"éxito\n", "éxito", 2}, {"", "", 1}};
+  for (const auto& c : cases) {
+    const text_size size = medir_texto(c.texto, 10);
+    EXPECT_DOUBLE_EQ(size.w, line_width(c.widest, 10)) << c.texto;
+    EXPECT_DOUBLE_EQ(size.h, c.lines * line_height(10)) << c.texto;
+  }
 }
 
 TEST(Render, DrawsTextsLinesAndDiscsWhereTheSceneSays) {

@@ -11,6 +11,8 @@
 namespace dibujo {
 namespace {
 
+// Graphicals are indexed in runs (a node with its arc and label): a run whose joint box meets an area
+// must still yield only its graphicals that do, and a query may come while a run is open.
 TEST(Escena, QueriesFindExactlyTheGraphicalsMeetingTheArea) {
   std::mt19937 random(7);
   std::uniform_real_distribution<double> x(-5000, 2'000'000), y(-300, 3000), small(0, 300);
@@ -18,7 +20,9 @@ TEST(Escena, QueriesFindExactlyTheGraphicalsMeetingTheArea) {
   escena scene;
   std::vector<rect> boxes;
   for (int i = 0; i < 20000; ++i) {
+    if (i % 3 == 0) scene.begin_group();
     graphical g;
+    g.tag = i;
     g.x = x(random);
     g.y = y(random);
     // Mostly small boxes, some very wide ones (arcs near the root of a wide tree).
@@ -26,6 +30,7 @@ TEST(Escena, QueriesFindExactlyTheGraphicalsMeetingTheArea) {
     g.h = small(random) / 3;
     boxes.push_back({g.x, g.y, g.w, g.h});
     scene.add(g);
+    if (i % 3 == 2) scene.end_group();
     if (i == 1000) scene.visit({0, 0, 1, 1}, [](const graphical&) {});  // a query between additions
   }
   for (int q = 0; q < 200; ++q) {
@@ -35,6 +40,16 @@ TEST(Escena, QueriesFindExactlyTheGraphicalsMeetingTheArea) {
       if (boxes[i].meets(area)) expected.push_back(static_cast<std::int32_t>(i));
     scene.visit(area, [&](const graphical& g) { got.push_back(static_cast<std::int32_t>(&g - &scene.at(0))); });
     EXPECT_EQ(got, expected) << "query " << q;
+  }
+  // A point inside some box hits the top-most graphical holding it.
+  std::uniform_int_distribution<std::size_t> any(0, boxes.size() - 1);
+  for (int q = 0; q < 200; ++q) {
+    const rect& b = boxes[any(random)];
+    const double px = b.x + b.w / 2, py = b.y + b.h / 2;
+    std::int32_t expected = -1;
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      if (boxes[i].holds(px, py)) expected = static_cast<std::int32_t>(i);
+    EXPECT_EQ(scene.hit(px, py), expected) << "point " << q;
   }
   // Cleared, the scene holds on to nothing of what it held: a big drawing replaced by a small one
   // leaves no big arrays behind.

@@ -2,6 +2,9 @@
 // break-point toggle, and the store's bounds.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "escena_fixture.h"
 
 namespace dibujo::testing {
@@ -61,6 +64,27 @@ TEST(Recorrido, PositionsCountFromOneAndAClearedStoreIsEmpty) {
   EXPECT_EQ(store.longitud(), 0);
   EXPECT_EQ(store.elemento(1), nullptr);
   EXPECT_EQ(first->cabeza, "a");
+}
+
+// Items are kept in blocks of growing size: across their edges every position finds its own item,
+// and an item stays where it was however many come after it.
+TEST(Recorrido, ItemsStayPutAcrossBlocks) {
+  recorrido<informacion_programa> store;
+  const informacion_programa* first = &store.insertar_ultimo(informacion_programa(1, "c1", {}));
+  std::vector<const informacion_programa*> where{first};
+  for (int i = 2; i <= 5000; ++i)
+    where.push_back(&store.insertar_ultimo(informacion_programa(i, "c" + std::to_string(i), {})));
+  ASSERT_EQ(store.longitud(), 5000);
+  long long k = 0;
+  store.aplicar([&](const informacion_programa& item) {
+    ++k;
+    EXPECT_EQ(item.numero_nodo, k);
+    EXPECT_EQ(store.elemento(k), &item);
+    EXPECT_EQ(where[static_cast<std::size_t>(k - 1)], &item);
+  });
+  EXPECT_EQ(k, 5000);
+  EXPECT_EQ(store.elemento(4999)->cabeza, "c4999");
+  EXPECT_EQ(store.elemento(5001), nullptr);
 }
 
 }  // namespace
