@@ -64,8 +64,8 @@ struct clause_info {
   std::vector<std::vector<prolog::atom>> level_names;   // by level; empty until needed
 };
 
-// One clause whose head unified with the selected literal; the arrays are the build's, given back
-// with the expansion.
+// One clause whose head unified with the selected literal; body and fresh live while the step's
+// children are made, the unifier as long as the child that shares it.
 struct clause_match {
   clause_info* info = nullptr;
   std::span<const term> body;   // the copy's body with the unifier applied
@@ -556,8 +556,12 @@ class builder {
     return merged_;
   }
 
-  std::span<const term> keep(const std::vector<term>& terms) {
-    return build_.pool.copy(std::span<const term>(terms));
+  // A copy that lives until the step's children are made.
+  std::span<const term> for_the_step(const std::vector<term>& terms) {
+    if (terms.empty()) return {};
+    auto* out = static_cast<term*>(build_.step_scratch.allocate(terms.size() * sizeof(term), alignof(term)));
+    std::copy(terms.begin(), terms.end(), out);
+    return {out, terms.size()};
   }
 
   // The matching clauses, each copied afresh, in program order.
@@ -574,7 +578,7 @@ class builder {
         for (term literal : copy[i].cuerpo) body_.push_back(apply(literal, build_.arena));
         fresh_.clear();
         for (const auto& n : copy[i].nombres) fresh_.push_back(n.var);
-        matches.push_back({&index_.infos[i], keep(body_), keep(fresh_), build_.pool.copy(std::span<const binding>(unifier))});
+        matches.push_back({&index_.infos[i], for_the_step(body_), for_the_step(fresh_), build_.pool.copy(std::span<const binding>(unifier))});
       }
       return matches;
     }
@@ -605,7 +609,7 @@ class builder {
         if (!body_map.find(info.vars[i])) body_map.set(info.vars[i], fresh_[i]);
       body_.clear();
       for (term literal : info.clause->cuerpo) body_.push_back(replace_vars(literal, body_map, build_.arena));
-      matches.push_back({&info, keep(body_), keep(fresh_), build_.pool.copy(std::span<const binding>(renamed_))});
+      matches.push_back({&info, for_the_step(body_), for_the_step(fresh_), build_.pool.copy(std::span<const binding>(renamed_))});
     }
     return matches;
   }
@@ -655,6 +659,12 @@ class builder {
   // The children of a resolution step. The cuts of a chosen clause's body return to this node.
   void clause_children(int n, const sld_node& node, int p, term selected, int level,
                        std::vector<sld_node>& children) {
+    // The matching clauses' copies (bodies, fresh variables) serve only to make the children.
+    struct give_back {
+      prolog::block_arena& scratch;
+      prolog::block_arena::mark at = scratch.here();
+      ~give_back() { scratch.release(at); }
+    } give_back_at_end{build_.step_scratch};
     std::vector<clause_match> matches = matching_clauses(selected, level);
     order_by_search_rule(matches);
     for (const auto& m : matches) {

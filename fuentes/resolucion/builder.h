@@ -33,6 +33,7 @@ struct sld_build {
   node_store nodes;                     // pre-order: node n is nodes[n - 1]
   span_pool pool;
   prolog::block_arena texts;            // the nodes' display texts
+  prolog::block_arena step_scratch;     // what one step needs only while it makes its children
   std::vector<leaf_error> errors;       // error leaf with marca_nodo k holds errors[k - 1]
   bool budget_exhausted = false;        // the memory guard stopped the expansion
   std::vector<printed_text> salida;     // what write/1, writeln/1 and nl/0 printed, in order
