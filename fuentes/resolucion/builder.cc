@@ -169,8 +169,8 @@ class builder {
   }
 
   std::size_t bytes_in_use() const {
-    return build_.arena.bytes_used() + build_.pool.bytes_used() + build_.nodes.bytes_used() +
-           build_.texts.bytes_used();
+    return build_.arena.bytes_used() + build_.pool.bytes_used() + build_.step_pool.bytes_used() +
+           build_.nodes.bytes_used() + build_.texts.bytes_used();
   }
 
   // The builder's main tree has its own members; subsidiary trees are built by another builder.
@@ -209,11 +209,18 @@ class builder {
     build_.nodes[n - 1].seleccionado = p;
   }
 
-  // Numbers the node and processes it. Its terms are not read again once its subtree is built: with
-  // `release_terms_` they are forgotten, and those its expansion made have been given back.
+  // Numbers the node and processes it. Its terms are not read again once its subtree is built, but
+  // for the loop test with detection on: otherwise they are forgotten, and those its expansion made
+  // have been given back.
   void process(const sld_node& pending, int child_level) {
     const int n = settle(pending, child_level);
-    if (release_terms_) forget_terms(build_.nodes[n - 1]);
+    sld_node& node = build_.nodes[n - 1];
+    if (release_terms_) return forget_terms(node);
+    // Kept for the loop test of later nodes, which reads goals and answer only: the rest was the
+    // step's and goes back with it.
+    node.terms->unifier = {};
+    node.terms->names = {};
+    node.terms->cortes = {};
   }
 
   static void forget_terms(sld_node& node) { node.terms = nullptr; }
@@ -270,11 +277,13 @@ class builder {
     // when it is done.
     struct give_back {
       sld_build& build;
-      bool on;
+      bool all;
+      prolog::block_arena::mark step = build.step_pool.here();
       prolog::term_arena::mark terms = build.arena.here();
       prolog::block_arena::mark spans = build.pool.here();
       ~give_back() {
-        if (!on) return;
+        build.step_pool.release(step);
+        if (!all) return;
         build.arena.release(terms);
         build.pool.release(spans);
       }
@@ -381,7 +390,7 @@ class builder {
     if (node.terms->cortes.empty() && inserted_cuts.empty()) return {};
     barriers_.clear();
     child_barriers(node.terms->cortes, static_cast<std::size_t>(p - 1), at, inserted, inserted_cuts, barriers_);
-    return build_.pool.copy(std::span<const cut_barrier>(barriers_));
+    return build_.step_pool.copy(std::span<const cut_barrier>(barriers_));
   }
 
   sld_node simple_child(int n, const sld_node& node, term selected, std::span<const term> goals,
@@ -404,7 +413,7 @@ class builder {
     std::vector<term> goals;
     append_rest(goals, node.terms->goals, p, &apply);
     sld_node child = simple_child(n, node, selected, goals, step_kind::prim, 0, level);
-    child.terms->unifier = build_.pool.copy(std::span<const binding>(unifier));
+    child.terms->unifier = build_.step_pool.copy(std::span<const binding>(unifier));
     child.terms->rc = applied_rc(node, apply);
     child.terms->cortes = moved_barriers(node, p, 0, 0, {});
     return child;
@@ -485,7 +494,7 @@ class builder {
     int self = static_cast<int>(build_.nodes.size()) + 1;
     barriers_.clear();
     for (std::uint32_t c : cut_positions(goals)) barriers_.push_back({c, self});
-    root.terms->cortes = build_.pool.copy(std::span<const cut_barrier>(barriers_));
+    root.terms->cortes = build_.step_pool.copy(std::span<const cut_barrier>(barriers_));
     sub.process(root, level + 1);
     tree_outcome outcome = std::move(sub.outcome_);
     if (tmpl && outcome.complete) outcome.found = solutions(outcome, node.terms->rc.size());
@@ -578,7 +587,8 @@ class builder {
         for (term literal : copy[i].cuerpo) body_.push_back(apply(literal, build_.arena));
         fresh_.clear();
         for (const auto& n : copy[i].nombres) fresh_.push_back(n.var);
-        matches.push_back({&index_.infos[i], for_the_step(body_), for_the_step(fresh_), build_.pool.copy(std::span<const binding>(unifier))});
+        matches.push_back({&index_.infos[i], for_the_step(body_), for_the_step(fresh_),
+                           build_.step_pool.copy(std::span<const binding>(unifier))});
       }
       return matches;
     }
@@ -609,7 +619,8 @@ class builder {
         if (!body_map.find(info.vars[i])) body_map.set(info.vars[i], fresh_[i]);
       body_.clear();
       for (term literal : info.clause->cuerpo) body_.push_back(replace_vars(literal, body_map, build_.arena));
-      matches.push_back({&info, for_the_step(body_), for_the_step(fresh_), build_.pool.copy(std::span<const binding>(renamed_))});
+      matches.push_back({&info, for_the_step(body_), for_the_step(fresh_),
+                         build_.step_pool.copy(std::span<const binding>(renamed_))});
     }
     return matches;
   }
@@ -653,7 +664,7 @@ class builder {
     const auto& clause_names = names_at(*m.info, level);
     for (std::size_t i = 0; i < clause_names.size(); ++i)
       if (occurs(m.fresh[i])) kept_.push_back({clause_names[i], m.fresh[i]});
-    return build_.pool.copy(std::span<const node_name>(kept_));
+    return build_.step_pool.copy(std::span<const node_name>(kept_));
   }
 
   // The children of a resolution step. The cuts of a chosen clause's body return to this node.

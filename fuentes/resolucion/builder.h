@@ -32,6 +32,7 @@ struct sld_build {
   std::vector<prolog::term> goal_vars;  // the goal's variables, in goal-name order
   node_store nodes;                     // pre-order: node n is nodes[n - 1]
   span_pool pool;
+  span_pool step_pool;                  // a node's names, unifier and cuts: given back with its parent's step
   prolog::block_arena texts;            // the nodes' display texts
   prolog::block_arena step_scratch;     // what one step needs only while it makes its children
   std::vector<leaf_error> errors;       // error leaf with marca_nodo k holds errors[k - 1]
