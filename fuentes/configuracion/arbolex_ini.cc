@@ -17,6 +17,20 @@ namespace {
 // A bad entry is shown this long at most: a start-up file may hold anything.
 constexpr std::size_t longest_entry_shown = 80;
 
+// Where the last entry of `clave` stands in `text`, when there is one.
+std::optional<std::pair<std::size_t, std::size_t>> last_entry(std::string_view text, std::string_view clave) {
+  std::optional<std::pair<std::size_t, std::size_t>> last;
+  prolog::term_arena arena;
+  prolog::term_reader reader(text, arena);
+  for (prolog::read_outcome read = reader.next(); read.status != prolog::read_status::end_of_file;
+       read = reader.next()) {
+    if (read.status != prolog::read_status::term) continue;
+    if (prolog::is_compound(read.value) && read.value->arity == 1 && prolog::name_of(read.value).name() == clave)
+      last = {read.start, read.end};
+  }
+  return last;
+}
+
 // The keys whose value is a number rather than a name.
 bool numeric_key(std::string_view clave) { return clave == "max_nodos"; }
 
@@ -105,24 +119,6 @@ std::string read_startup_file(const std::filesystem::path& fichero, informacion_
   if (!read.problema) return {};
   return formatear(idioma::instancia().texto(read.problema->clave), read.problema->args);
 }
-
-namespace {
-
-// Where the last entry of `clave` stands in `text`, when there is one.
-std::optional<std::pair<std::size_t, std::size_t>> last_entry(std::string_view text, std::string_view clave) {
-  std::optional<std::pair<std::size_t, std::size_t>> last;
-  prolog::term_arena arena;
-  prolog::term_reader reader(text, arena);
-  for (prolog::read_outcome read = reader.next(); read.status != prolog::read_status::end_of_file;
-       read = reader.next()) {
-    if (read.status != prolog::read_status::term) continue;
-    if (prolog::is_compound(read.value) && read.value->arity == 1 && prolog::name_of(read.value).name() == clave)
-      last = {read.start, read.end};
-  }
-  return last;
-}
-
-}  // namespace
 
 std::string set_entry(std::string_view text, std::string_view clave, std::string_view valor) {
   const std::string entry = std::string(clave) + "(" + prolog::quoted_atom(valor) + ").";

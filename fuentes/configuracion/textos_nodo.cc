@@ -51,14 +51,9 @@ node_texts inner_node_texts(const node_text_fields& nodo) {
   const auto number_end = std::to_chars(std::begin(digits), std::end(digits), nodo.numero_nodo).ptr;
   const std::string_view number(digits, static_cast<std::size_t>(number_end - digits));
   node_texts texts;
-  std::size_t size = number.size() + 2;
-  for (std::size_t i = 0; i < nodo.objetivo.size(); ++i) size += nodo.objetivo[i].size() + (i > 0 ? 2 : 0);
-  texts.completo.reserve(size);
+  texts.completo.reserve(number.size() + 2 + resolucion::joined_size(nodo.objetivo));
   texts.completo.append(number).append(") ");
-  for (std::size_t i = 0; i < nodo.objetivo.size(); ++i) {
-    if (i > 0) texts.completo.append(", ");
-    texts.completo.append(nodo.objetivo[i]);
-  }
+  resolucion::append_goal(texts.completo, nodo.objetivo);
   const bool in_goal = nodo.indice >= 1 && static_cast<std::size_t>(nodo.indice) <= nodo.objetivo.size();
   if (nodo.objetivo.size() == 1 || !in_goal) {
     texts.seleccionado = texts.completo;

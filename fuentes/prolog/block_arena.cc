@@ -74,7 +74,7 @@ void* block_arena::allocate_in_new_block(std::size_t bytes, std::size_t align) {
   // The space left in the current block is given up; a free block after it that is large enough
   // is taken first.
   const std::size_t needed = bytes + align;
-  std::size_t next = blocks_.empty() ? 0 : current_ + 1;
+  std::size_t next = next_ == nullptr ? 0 : current_ + 1;  // nothing taken yet, or all given back
   while (next < blocks_.size() && blocks_[next].size < needed) ++next;
   if (next == blocks_.size()) {
     blocks_.reserve(blocks_.size() + 1);  // so that a block, once allocated, is always recorded

@@ -6,12 +6,12 @@
 #include <charconv>
 #include <cmath>
 #include <deque>
-#include <new>
 #include <unordered_map>
 #include <vector>
 
 #include "prolog/lexer.h"
 #include "prolog/operators.h"
+#include "prolog/scratch_vector.h"
 
 namespace prolog {
 namespace {
@@ -73,33 +73,11 @@ inline char_classes classify(char32_t c) {
   return {is_alphanumeric(c), is_graphic_char(c)};
 }
 
-// Work stacks of finished writers, kept by the thread: a tree's texts are millions of short writes,
-// and each would otherwise allocate its stack.
-std::vector<std::vector<work>>& idle_stacks() {
-  thread_local std::vector<std::vector<work>> stacks;
-  return stacks;
-}
-
 class term_writer {
  public:
   term_writer(std::string& out, const write_options& o) : out_(out), start_(out.size()), options_(o) {
-    if (std::vector<std::vector<work>>& idle = idle_stacks(); !idle.empty()) {
-      todo_ = std::move(idle.back());
-      idle.pop_back();
-    } else {
-      todo_.reserve(32);  // one allocation covers the usual depth
-    }
     if (!o.namer && o.names && o.names->size() > 16)
       for (const auto& n : *o.names) by_var_.try_emplace(n.var, &n.name);
-  }
-  term_writer(const term_writer&) = delete;
-  term_writer& operator=(const term_writer&) = delete;
-  ~term_writer() {
-    todo_.clear();
-    try {
-      idle_stacks().push_back(std::move(todo_));
-    } catch (const std::bad_alloc&) {  // the stack is simply freed
-    }
   }
 
   void write(term t) {
@@ -337,7 +315,9 @@ class term_writer {
   std::size_t start_;  // where this text begins in out_
   const write_options& options_;
   std::span<const term> lefts_, rights_;  // write_pairs
-  std::vector<work> todo_;
+  // A tree's texts are millions of short writes: the stack is lent by the thread, not allocated.
+  scratch_vector<work> stack_;
+  std::vector<work>& todo_ = *stack_;
   std::unordered_map<term, const std::string*> by_var_;
   bool prev_prefix_ = false;
   bool prev_minus_ = false;

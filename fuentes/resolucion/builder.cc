@@ -306,7 +306,7 @@ class builder {
       case builtin::not_unify: {
         auto outcome = run_builtin(kind, selected, build_.arena, request_.random);
         if (!outcome) return error_leaf(n, p, outcome.error(), unbound_culprit(kind, selected));
-        if (*outcome) children.push_back(builtin_child(n, node, p, selected, **outcome, child_level));
+        if (*outcome) children.push_back(builtin_child(n, node, p, **outcome, child_level));
         break;
       }
       case builtin::call: {
@@ -319,13 +319,13 @@ class builder {
       case builtin::writeln:
       case builtin::nl:
         print(n, kind, selected);
-        children.push_back(builtin_child(n, node, p, selected, {}, child_level));
+        children.push_back(builtin_child(n, node, p, {}, child_level));
         break;
       case builtin::cut:
-        children.push_back(cut_child(n, node, p, selected, child_level));
+        children.push_back(cut_child(n, node, p, child_level));
         break;
       case builtin::succeed:
-        children.push_back(builtin_child(n, node, p, selected, {}, child_level));
+        children.push_back(builtin_child(n, node, p, {}, child_level));
         break;
       case builtin::fail:
         break;
@@ -348,9 +348,9 @@ class builder {
           return;
         }
         if (kind == builtin::negation) {
-          children.push_back(builtin_child(n, node, p, selected, {}, child_level));
+          children.push_back(builtin_child(n, node, p, {}, child_level));
         } else if (auto unifier = umg(selected->arg(2), sub.found, build_.arena)) {
-          children.push_back(builtin_child(n, node, p, selected, *unifier, child_level));
+          children.push_back(builtin_child(n, node, p, *unifier, child_level));
         }
         break;
       }
@@ -393,7 +393,7 @@ class builder {
     return build_.step_pool.copy(std::span<const cut_barrier>(barriers_));
   }
 
-  sld_node simple_child(int n, const sld_node& node, term selected, std::span<const term> goals,
+  sld_node simple_child(int n, const sld_node& node, std::span<const term> goals,
                         step_kind kind, int kind_number, int level) {
     sld_node child;
     child.terms = build_.pool.make<node_terms>();
@@ -407,12 +407,11 @@ class builder {
     return child;
   }
 
-  sld_node builtin_child(int n, const sld_node& node, int p, term selected, const substitution& unifier,
-                         int level) {
+  sld_node builtin_child(int n, const sld_node& node, int p, const substitution& unifier, int level) {
     applier apply(unifier);
     std::vector<term> goals;
     append_rest(goals, node.terms->goals, p, &apply);
-    sld_node child = simple_child(n, node, selected, goals, step_kind::prim, 0, level);
+    sld_node child = simple_child(n, node, goals, step_kind::prim, 0, level);
     child.terms->unifier = build_.step_pool.copy(std::span<const binding>(unifier));
     child.terms->rc = applied_rc(node, apply);
     child.terms->cortes = moved_barriers(node, p, 0, 0, {});
@@ -424,11 +423,11 @@ class builder {
   sld_node call_child(int n, const sld_node& node, int p, term selected, int level) {
     inserted_goals call;
     call.add(selected->arg(0), n);
-    return inserted_child(n, node, p, selected, call, 0, level);
+    return inserted_child(n, node, p, call, 0, level);
   }
 
   // A child whose goals are the node's with `inserted` put at position `at` of the rest.
-  sld_node inserted_child(int n, const sld_node& node, int p, term selected, const inserted_goals& inserted,
+  sld_node inserted_child(int n, const sld_node& node, int p, const inserted_goals& inserted,
                           std::size_t at, int level) {
     // `at` counts positions in the rest; append_rest counts them in the node's goals.
     std::size_t split = at < static_cast<std::size_t>(p - 1) ? at : at + 1;
@@ -436,7 +435,7 @@ class builder {
     append_rest(goals, node.terms->goals, p, nullptr, 0, split);
     goals.insert(goals.end(), inserted.literals.begin(), inserted.literals.end());
     append_rest(goals, node.terms->goals, p, nullptr, split);
-    sld_node child = simple_child(n, node, selected, goals, step_kind::prim, 0, level);
+    sld_node child = simple_child(n, node, goals, step_kind::prim, 0, level);
     child.terms->cortes = moved_barriers(node, p, at, inserted.literals.size(), inserted.cuts);
     return child;
   }
@@ -448,7 +447,7 @@ class builder {
                         std::vector<sld_node>& children) {
     int outer = barrier_of(node.terms->cortes, static_cast<std::size_t>(p - 1), n);
     auto add = [&](const inserted_goals& parts) {
-      children.push_back(inserted_child(n, node, p, selected, parts, static_cast<std::size_t>(p - 1), level));
+      children.push_back(inserted_child(n, node, p, parts, static_cast<std::size_t>(p - 1), level));
     };
     auto if_then = [&](term condition, term then) {
       inserted_goals first;
@@ -483,7 +482,7 @@ class builder {
   tree_outcome subsidiary(int n, const sld_node& node, term selected, term goal, term tmpl, int level) {
     builder sub(request_, build_, index_, path_, !release_terms_ || tmpl != nullptr);
     std::vector<term> goals = goal_literals(goal);
-    sld_node root = simple_child(n, node, selected, goals, step_kind::prim, 0, level);
+    sld_node root = simple_child(n, node, goals, step_kind::prim, 0, level);
     root.subsidiaria = true;
     root.con_variables = !tmpl && !prolog::is_ground(selected);  // a \+ that may flounder
     if (tmpl) {
@@ -498,8 +497,8 @@ class builder {
     sub.process(root, level + 1);
     tree_outcome outcome = std::move(sub.outcome_);
     if (tmpl && outcome.complete) outcome.found = solutions(outcome, node.terms->rc.size());
-    // The tree's terms, kept for its answers, are given back with this node's expansion.
-    if (release_terms_)
+    // The findall/3 tree's terms, kept for its answers, are given back with this node's expansion.
+    if (release_terms_ && tmpl)
       for (std::size_t k = static_cast<std::size_t>(self); k <= build_.nodes.size(); ++k)
         forget_terms(build_.nodes[k - 1]);
     return outcome;
@@ -521,12 +520,12 @@ class builder {
   }
 
   // The cut step: every alternative still waiting between the cut's barrier and this node is pruned.
-  sld_node cut_child(int n, const sld_node& node, int p, term selected, int level) {
+  sld_node cut_child(int n, const sld_node& node, int p, int level) {
     int barrier = barrier_of(node.terms->cortes, static_cast<std::size_t>(p - 1), n);
     pruned_.cut(build_.nodes[barrier - 1].level, node.level - 1, barrier);
     std::vector<term> goals;
     append_rest(goals, node.terms->goals, p, nullptr);
-    sld_node child = simple_child(n, node, selected, goals, step_kind::ac, barrier, level);
+    sld_node child = simple_child(n, node, goals, step_kind::ac, barrier, level);
     child.terms->cortes = moved_barriers(node, p, 0, 0, {});
     return child;
   }
@@ -680,18 +679,17 @@ class builder {
     order_by_search_rule(matches);
     for (const auto& m : matches) {
       applier apply(m.unifier);
-      std::vector<term>& goals = goals_;
-      goals.clear();
-      append_rest(goals, node.terms->goals, p, &apply, 0, static_cast<std::size_t>(p - 1));
-      goals.insert(goals.end(), m.body.begin(), m.body.end());
-      append_rest(goals, node.terms->goals, p, &apply, static_cast<std::size_t>(p));
+      goals_.clear();
+      append_rest(goals_, node.terms->goals, p, &apply, 0, static_cast<std::size_t>(p - 1));
+      goals_.insert(goals_.end(), m.body.begin(), m.body.end());
+      append_rest(goals_, node.terms->goals, p, &apply, static_cast<std::size_t>(p));
       std::span<const term> rc = applied_rc(node, apply);
 
       sld_node child;
       child.terms = build_.pool.make<node_terms>();
-      child.terms->goals = build_.pool.copy(std::span<const term>(goals));
+      child.terms->goals = build_.pool.copy(std::span<const term>(goals_));
       child.terms->unifier = m.unifier;
-        child.terms->names = limpiar_nv(node, m, level, selected, goals, rc);
+      child.terms->names = limpiar_nv(node, m, level, selected, goals_, rc);
       child.terms->rc = rc;
       body_cuts_.clear();
       for (std::uint32_t c : m.info->cuts) body_cuts_.push_back({c, n});

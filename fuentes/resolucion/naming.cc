@@ -4,23 +4,13 @@
 #include <memory>
 
 #include "prolog/writer.h"
+#include "resolucion/node_texts.h"
 
 namespace resolucion {
 
 using prolog::term;
 
 namespace {
-
-// "{}" or the pairs' text, into `out` (cleared first).
-void write_substitution(std::string& out, std::span<const term> lefts, std::span<const term> rights,
-                        const prolog::write_options& options) {
-  out.clear();
-  if (lefts.empty()) {
-    out = "{}";
-    return;
-  }
-  prolog::write_pairs(out, lefts, rights, options);
-}
 
 // The literal texts into `out`, reusing its strings.
 void write_literals(std::vector<std::string>& out, std::span<const term> literals,
@@ -69,12 +59,23 @@ std::vector<std::string> sust_var(std::span<const term> literals, const prolog::
   return texts;
 }
 
-std::string join_goal(std::span<const std::string> objetivo) {
-  std::string out;
+std::size_t joined_size(std::span<const std::string> objetivo) {
+  std::size_t size = objetivo.empty() ? 0 : 2 * (objetivo.size() - 1);
+  for (const std::string& literal : objetivo) size += literal.size();
+  return size;
+}
+
+void append_goal(std::string& out, std::span<const std::string> objetivo) {
   for (std::size_t i = 0; i < objetivo.size(); ++i) {
     if (i > 0) out += ", ";
     out += objetivo[i];
   }
+}
+
+std::string join_goal(std::span<const std::string> objetivo) {
+  std::string out;
+  out.reserve(joined_size(objetivo));
+  append_goal(out, objetivo);
   return out;
 }
 

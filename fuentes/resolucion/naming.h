@@ -26,7 +26,9 @@ std::string a_sustitucion(std::span<const binding> pairs, const prolog::variable
 // The texts of a list of literals.
 std::vector<std::string> sust_var(std::span<const prolog::term> literals, const prolog::variable_names& names);
 
-// The literal texts joined by ", ".
+// The literal texts joined by ", ": the length of that text, the text appended to `out`, the text.
+std::size_t joined_size(std::span<const std::string> objetivo);
+void append_goal(std::string& out, std::span<const std::string> objetivo);
 std::string join_goal(std::span<const std::string> objetivo);
 
 // The program as read, clause variables with the names of the file.

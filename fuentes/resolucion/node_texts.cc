@@ -25,6 +25,16 @@ std::string_view node_namer::name(term var) const {
   return it != sorted_.end() && it->var == var ? it->name.name() : std::string_view();
 }
 
+void write_substitution(std::string& out, std::span<const term> lefts, std::span<const term> rights,
+                        const prolog::write_options& options) {
+  out.clear();
+  if (lefts.empty()) {
+    out = "{}";
+    return;
+  }
+  prolog::write_pairs(out, lefts, rights, options);
+}
+
 text_maker::text_maker(prolog::block_arena& store, std::span<const term> goal_vars, bool reuse_parent_texts)
     : goal_vars_(goal_vars), reuse_(reuse_parent_texts), store_(store) {
   options_.namer = &namer_;
@@ -39,8 +49,7 @@ std::string_view text_maker::keep(std::string_view text) {
 
 std::string_view text_maker::substitution(std::span<const term> lefts, std::span<const term> rights) {
   if (lefts.empty()) return "{}";
-  scratch_.clear();
-  prolog::write_pairs(scratch_, lefts, rights, options_);
+  write_substitution(scratch_, lefts, rights, options_);
   return keep(scratch_);
 }
 

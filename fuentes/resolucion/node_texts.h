@@ -27,6 +27,11 @@ class node_namer final : public prolog::variable_namer {
   std::vector<node_name> sorted_;
 };
 
+// "{}" for no pairs, else the text of {L1/R1, ..., Lk/Rk} (one right side per left one), into `out`
+// (cleared first).
+void write_substitution(std::string& out, std::span<const prolog::term> lefts,
+                        std::span<const prolog::term> rights, const prolog::write_options& options);
+
 // Makes the texts of a build's nodes into `store`, where they live as long as the build.
 class text_maker {
  public:

@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "prolog/scratch_vector.h"
 #include "prolog/term.h"
 
 namespace resolucion {
@@ -18,6 +19,7 @@ struct binding {
   prolog::term value;
 };
 using substitution = std::vector<binding>;
+using prolog::scratch_vector;
 
 // Variable -> term lookup: a short linear table held inline (maps made at every step never allocate),
 // which switches to hashing once it grows.
@@ -58,34 +60,6 @@ void composicion(substitution& sigma, binding b, prolog::term_arena& arena);
 
 // True when `var` occurs in `t`.
 bool occurs_in(prolog::term var, prolog::term t);
-
-// A vector lent by a per-thread pool for the length of one walk, so that walks made at every node do
-// not allocate; nested walks borrow different vectors.
-template <class T>
-class scratch_vector {
- public:
-  scratch_vector() {
-    if (!pool().empty()) {
-      items_ = std::move(pool().back());
-      pool().pop_back();
-    }
-  }
-  ~scratch_vector() {
-    items_.clear();
-    pool().push_back(std::move(items_));
-  }
-  scratch_vector(const scratch_vector&) = delete;
-  scratch_vector& operator=(const scratch_vector&) = delete;
-  std::vector<T>& operator*() { return items_; }
-  std::vector<T>* operator->() { return &items_; }
-
- private:
-  static std::vector<std::vector<T>>& pool() {
-    thread_local std::vector<std::vector<T>> free;
-    return free;
-  }
-  std::vector<T> items_;
-};
 
 // Calls `visit(v)` for the variables of `t`, depth first and left to right: every variable at least
 // once, in the order of their first occurrences. A term shared many times over (f(X,X) nested fifty
