@@ -10,12 +10,14 @@
 #include "configuracion/arbolex_ini.h"
 #include "configuracion/data_paths.h"
 #include "prolog/reader.h"
+#include "prolog/text_file.h"
 #include "resolucion/failure.h"
+#include "resolucion/source_file.h"
 
 namespace interfaz {
 namespace {
 
-constexpr std::array<text_entry, 182> kDefaults{{
+constexpr std::array<text_entry, 214> kDefaults{{
     {"completar", "Completar"},
     {"iniciar", "Iniciar"},
     {"cancelar", "Cancelar"},
@@ -199,6 +201,38 @@ constexpr std::array<text_entry, 182> kDefaults{{
     {"traza_detenida", "... La traza se detiene aquí: sus términos han crecido demasiado."},
     {"ini_sintaxis", "~w, línea ~d: error de sintaxis; esa parte no se tiene en cuenta."},
     {"ini_entrada", "~w: «~w» no es una entrada de la forma clave(valor); no se tiene en cuenta."},
+    {"fichero_no_regular", "~w no es un fichero normal (es una tubería, un dispositivo, una carpeta o un socket): no se lee."},
+    {"idioma_no_valido", "~w: idioma(~w) no es un código de idioma (solo letras, cifras, _ y -); se usa el idioma por defecto."},
+    {"sintaxis_columna", "Columna : ~d~n~n~w"},
+    {"sintaxis_end_of_clause", "la cláusula termina donde aún faltaba un término"},
+    {"sintaxis_end_of_clause_expected", "tras el término debía venir el punto final"},
+    {"sintaxis_end_of_file", "el fichero termina antes de que acabe la cláusula"},
+    {"sintaxis_operator_balance", "a un operador le falta su argumento"},
+    {"sintaxis_quoted_punctuation", "una coma sola no puede empezar un término (entre comillas, ',' es un átomo)"},
+    {"sintaxis_cannot_start_term", "aquí no puede empezar un término"},
+    {"sintaxis_operator_clash", "las prioridades de los operadores no permiten juntarlos así (ponga paréntesis)"},
+    {"sintaxis_operator_expected", "entre dos términos hace falta un operador o una coma"},
+    {"sintaxis_list_rest", "tras la barra de una lista va un solo término y después ]"},
+    {"sintaxis_illegal_character", "este carácter no puede aparecer fuera de comillas"},
+    {"sintaxis_end_of_file_in_block_comment", "un comentario /* no se cierra antes del fin del fichero"},
+    {"sintaxis_end_of_file_in_quoted", "un texto entre comillas no se cierra antes del fin del fichero"},
+    {"sintaxis_undefined_char_escape", "la barra invertida empieza una secuencia de escape que no existe"},
+    {"sintaxis_illegal_character_code", "el código no es el de un carácter (es media pareja sustituta)"},
+    {"sintaxis_illegal_number", "al número le faltan cifras tras su base (0x, 0o, 0b)"},
+    {"sintaxis_float_overflow", "el número decimal es demasiado grande para representarlo"},
+    {"sintaxis_integer_too_large", "el entero tiene más de ~d bits, el límite de la aritmética"},
+    {"aviso_errores_hojas", "El árbol tiene ramas que terminan en un error (hojas «error»):"},
+    {"aviso_error_instanciacion", "una variable sin valor llegó donde hacía falta un valor."},
+    {"aviso_error_tipo", "un argumento no era del tipo que se pedía."},
+    {"aviso_error_dominio", "un argumento era del tipo pedido, pero su valor queda fuera de los admitidos."},
+    {"aviso_error_existencia", "se pidió algo que no existe."},
+    {"aviso_error_evaluacion", "una operación aritmética no tiene valor (como una división entre cero)."},
+    {"aviso_error_representacion", "un valor no cabe en la representación que se pedía."},
+    {"aviso_error_recursos", "un cálculo necesitaba más de lo permitido (memoria, o un entero de más de ~d bits)."},
+    {"orden_ajena_titulo", "¿Ejecutar una orden de otro fichero?"},
+    {"orden_ajena", "El fichero de inicio~n~n~w~n~nde la carpeta de trabajo pide ejecutar esta orden como editor externo:~n~n~w~n~n¿Permite ejecutarla? La respuesta se recuerda para este fichero y esta orden; si no la permite, se usa el editor por defecto."},
+    {"orden_ajena_ejecutar", "Ejecutar"},
+    {"orden_ajena_no_ejecutar", "No ejecutar"},
 }};
 
 // The entries every language file holds; the later keys may be missing from older files.
@@ -296,13 +330,14 @@ const std::string& idioma::texto(std::string_view clave) const {
 // keys are taken while they follow in order; the first that does not ends the file's texts.
 void idioma::load(const std::filesystem::path& fichero) {
   const std::string shown = fichero.string();
-  const auto text = prolog::read_text_file(fichero);
-  if (!text) {
-    load_error_ = formatear(texto("error_nombre_fichero"), {shown});
+  std::string text;
+  const auto status = prolog::read_text_file(fichero, text, prolog::largest_settings_file);
+  if (auto refused = resolucion::unreadable_file(status, shown, prolog::largest_settings_file)) {
+    load_error_ = mensaje(*this, *refused);
     return;
   }
   prolog::term_arena arena;
-  prolog::term_reader reader(*text, arena);
+  prolog::term_reader reader(text, arena);
   std::vector<std::string> read_texts;
   read_texts.reserve(std::size(kDefaults));
   for (const auto& entry : kDefaults) {

@@ -8,6 +8,8 @@
 #include <cwctype>
 #include <locale.h>
 
+#include "prolog/utf8.h"
+
 namespace prolog {
 namespace {
 
@@ -65,40 +67,6 @@ bool is_letter_start(char32_t c) {
 bool is_layout_char(char32_t c) {
   if (c < 128) return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
   return iswspace_l(static_cast<wint_t>(c), unicode_locale()) != 0;
-}
-
-char32_t decode_utf8(std::string_view s, std::size_t pos, int& length) {
-  auto b = static_cast<unsigned char>(s[pos]);
-  length = 1;
-  if (b < 0x80) return b;
-  int n = b >= 0xF0 && b < 0xF8 ? 4 : b >= 0xE0 ? 3 : b >= 0xC2 && b < 0xE0 ? 2 : 0;
-  if (n == 0 || pos + n > s.size()) return b;
-  char32_t c = b & (0x7F >> n);
-  for (int i = 1; i < n; ++i) {
-    auto x = static_cast<unsigned char>(s[pos + i]);
-    if ((x & 0xC0) != 0x80) return b;
-    c = (c << 6) | (x & 0x3F);
-  }
-  length = n;
-  return c;
-}
-
-void append_utf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
 }
 
 int lexer::line_at(std::size_t pos) {

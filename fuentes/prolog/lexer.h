@@ -98,9 +98,4 @@ bool is_variable_start(char32_t c);  // capital letter or underscore
 bool is_letter_start(char32_t c);    // small letter: starts a letter-digit name
 bool is_layout_char(char32_t c);
 
-// The code point at `pos` of UTF-8 `text` and its length in bytes. A malformed byte counts as the
-// one Latin-1 character it stands for.
-char32_t decode_utf8(std::string_view text, std::size_t pos, int& length);
-void append_utf8(std::string& out, char32_t c);
-
 }  // namespace prolog

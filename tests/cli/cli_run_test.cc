@@ -543,7 +543,7 @@ TEST_F(CliRun, HostileInputsEndWithAMessageOrAShortenedText) {
       {{fixture("tres"), "potencia.pl"}, 0, "error resource_error(memory)", ""},
       // f(X,...,X) grows eightfold a level: its texts are elided, closing what they open.
       {{"-n", "8", "crece.pl", "pa.pl"}, 0, "…))))", ""},
-      {{"cero.pl", "pa.pl"}, 1, "", "cero.pl mide más de 64 MB: es demasiado grande para leerlo."},
+      {{"cero.pl", "pa.pl"}, 1, "", "cero.pl no es un fichero normal"},
       {{"-o", "enlace.pl", "crece.pl", "pa.pl"}, 1, "", "enlace.pl es el programa o el objetivo: no se escribe encima."},
       {{"-e", "atomo.pdf", "-f", "json", "atomo.pl", "p.pl"}, 0, "\"p(" + huge_atom + ")\"", ""},
       {{"--trace", "2", "lista.pl", "lista_objetivo.pl"}, 0, "La traza se detiene aquí", ""},
@@ -560,7 +560,7 @@ TEST_F(CliRun, HostileInputsEndWithAMessageOrAShortenedText) {
   EXPECT_LT(fs::file_size(dir / "atomo.pdf"), 200000u);
 
   // A start-up file's problem is said in words, the bad entry shortened.
-  write("arbolex.ini", "nivel('" + huge_atom + "', x).\n");
+  write("arbolex.ini", "nivel('" + huge_atom.substr(0, 500000) + "', x).\n");
   const outcome ini = run({fixture("tres"), fixture("tres_objetivo")});
   EXPECT_EQ(ini.status, 0);
   EXPECT_NE(ini.err.find("arbolex.ini: «nivel("), std::string::npos) << ini.err.substr(0, 300);
