@@ -1,5 +1,6 @@
 // arbolex-cli run as a process on small fixture programs: exit status, messages, text and JSON output.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -73,6 +74,7 @@ class CliRun : public ::testing::Test {
       const int out = ::open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       const int err = ::open(err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       if (out < 0 || err < 0 || ::chdir(dir.c_str()) != 0) ::_exit(127);
+      ::alarm(60);  // a run that hangs fails its test instead of stopping the whole suite
       if (file_size_limit > 0) {  // a disk that fills up: writes past the limit fail
         ::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{file_size_limit, file_size_limit};
@@ -569,6 +571,28 @@ TEST_F(CliRun, HostileInputsEndWithAMessageOrAShortenedText) {
 }
 
 }  // namespace
+
+// A named pipe in any of the four places a run reads from is refused at once, in words.
+TEST_F(CliRun, PipesAreRefusedNotWaitedOn) {
+  const std::string programa = fixture("ejemplo/programa"), objetivo = fixture("ejemplo/objetivo");
+  ASSERT_EQ(::mkfifo((dir / "tubo.pl").c_str(), 0600), 0);
+  const outcome as_program = run({"tubo.pl", objetivo});
+  EXPECT_EQ(as_program.status, 1);
+  EXPECT_EQ(as_program.err, "tubo.pl no es un fichero normal (es una tubería, un dispositivo, una carpeta o un socket): no se lee.\n");
+  const outcome as_goal = run({programa, "tubo"});
+  EXPECT_EQ(as_goal.status, 1);
+  EXPECT_NE(as_goal.err.find("tubo no es un fichero normal"), std::string::npos) << as_goal.err;
+
+  // A start-up or language file that is a pipe is told as a warning; the tree is still built.
+  fs::create_directories(dir / "lenguaje");
+  for (const char* place : {"arbolex.ini", "lenguaje/es.lng"}) {
+    ASSERT_EQ(::mkfifo((dir / place).c_str(), 0600), 0);
+    const outcome r = run({programa, objetivo});
+    EXPECT_EQ(r.status, 0) << place;
+    EXPECT_NE(r.err.find(std::string(place) + " no es un fichero normal"), std::string::npos) << r.err;
+    fs::remove(dir / place);
+  }
+}
 
 TEST_F(CliRun, TraceOfANodeReplacesTheTree) {
   const std::string programa = fixture("ejemplo/programa"), objetivo = fixture("ejemplo/objetivo");

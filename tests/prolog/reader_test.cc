@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "prolog/reader.h"
-#include "prolog/text_file.h"
 #include "prolog/utf8.h"
 #include "prolog/writer.h"
 #include "reader_support.h"
@@ -131,8 +130,6 @@ TEST(Reader, EncodingFallsBackToLatin1) {
   EXPECT_EQ(decode_text("caf\xC3\xA9"), "caf\xC3\xA9");
   EXPECT_EQ(decode_text("caf\xE9"), "caf\xC3\xA9");
   EXPECT_EQ(decode_text("\xED\xA0\x80"), "\xC3\xAD\xC2\xA0\xC2\x80");  // a surrogate is not UTF-8
-  EXPECT_FALSE(read_text_file("/nonexistent/file.pl").has_value());
-  EXPECT_FALSE(read_text_file(ARBOLEX_SOURCE_DIR).has_value());  // a directory is no text file
 }
 
 // Hostile input: each case ends in errors or clean reads, and the reader always reaches the end.
