@@ -103,7 +103,7 @@ std::string read_startup_file(const std::filesystem::path& fichero, informacion_
   startup_entries read = read_startup_entries(fichero);
   for (const auto& [clave, valor] : read.entries) {
     if (clave == "idioma") {
-      general.idioma = valor;
+      if (plain_language_code(valor)) general.idioma = valor;  // the language table tells a refused one
     } else if (clave == "editor") {
       general.mi_editor = valor;
     } else if (clave == "edInterno") {

@@ -2,6 +2,7 @@
 // of the language file, and the text formatter.
 #include "configuracion/idioma.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <optional>
@@ -267,15 +268,21 @@ void append_argument(std::string& out, const texto_arg& arg) {
   }
 }
 
-// The code of the last idioma(Code) entry of the start-up file found by `buscar`; "es" when none.
-std::string code_of_startup_file(const std::function<data_lookup(std::string_view)>& buscar) {
+// The code of the last idioma(Code) entry of the start-up file found by `buscar`, and that file;
+// "es" and no file when none.
+struct startup_language {
   std::string code = "es";
+  std::string file;
+};
+
+startup_language code_of_startup_file(const std::function<data_lookup(std::string_view)>& buscar) {
+  startup_language found;
   if (const data_lookup ini = buscar(startup_file_name); ini.found) {
     for (const auto& [clave, valor] : read_startup_entries(ini.file).entries) {
-      if (clave == "idioma") code = valor;
+      if (clave == "idioma") found = {valor, ini.file.string()};
     }
   }
-  return code;
+  return found;
 }
 
 }  // namespace
@@ -299,14 +306,33 @@ idioma::idioma() {
 idioma::idioma(const std::filesystem::path& directorio)
     : idioma([&directorio](std::string_view relative) { return data_in_folder(directorio, relative); }) {}
 
-idioma::idioma(const std::function<data_lookup(std::string_view)>& buscar)
-    : idioma(code_of_startup_file(buscar), buscar) {}
+idioma::idioma(const std::function<data_lookup(std::string_view)>& buscar) : idioma() {
+  startup_language start = code_of_startup_file(buscar);
+  open(std::move(start.code), start.file, buscar);
+}
 
 idioma::idioma(std::string codigo, const std::function<data_lookup(std::string_view)>& buscar) : idioma() {
+  open(std::move(codigo), {}, buscar);
+}
+
+bool plain_language_code(std::string_view codigo) {
+  return !codigo.empty() && std::ranges::all_of(codigo, [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+  });
+}
+
+// The code becomes part of a path: anything but a plain name (a slash, "..") could reach a file
+// outside the language folder, so such a code is refused and the default language stands.
+void idioma::open(std::string codigo, std::string_view origen, const std::function<data_lookup(std::string_view)>& buscar) {
+  if (!plain_language_code(codigo)) {
+    load_error_ = formatear(texto("idioma_no_valido"), {std::string(origen.empty() ? startup_file_name : origen), codigo});
+    codigo = std::string(default_language);
+  }
   idioma_ = std::move(codigo);
   const data_lookup fichero = buscar("lenguaje/" + idioma_ + ".lng");
   if (!fichero.found) {
-    load_error_ = missing_data_message(*this, fichero);
+    if (!load_error_.empty()) load_error_ += '\n';
+    load_error_ += missing_data_message(*this, fichero);
     return;
   }
   load(fichero.file);
@@ -333,7 +359,8 @@ void idioma::load(const std::filesystem::path& fichero) {
   std::string text;
   const auto status = prolog::read_text_file(fichero, text, prolog::largest_settings_file);
   if (auto refused = resolucion::unreadable_file(status, shown, prolog::largest_settings_file)) {
-    load_error_ = mensaje(*this, *refused);
+    if (!load_error_.empty()) load_error_ += '\n';
+    load_error_ += mensaje(*this, *refused);
     return;
   }
   prolog::term_arena arena;
@@ -347,7 +374,8 @@ void idioma::load(const std::filesystem::path& fichero) {
     if (!value) {
       if (read_texts.size() >= kRequiredEntries) break;  // an older file: later keys keep their defaults
       if (read.status == prolog::read_status::error) {
-        load_error_ = formatear(texto("error_lectura_fichero"),
+        if (!load_error_.empty()) load_error_ += '\n';
+        load_error_ += formatear(texto("error_lectura_fichero"),
                                 {shown, read.error.id, static_cast<long long>(read.error.line)});
       }
       return;

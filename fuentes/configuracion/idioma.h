@@ -29,6 +29,12 @@ struct text_entry {
 // holds, then those added since, which an older file may lack.
 std::span<const text_entry> default_texts();
 
+// The language used when none is chosen, or the chosen code is refused.
+inline constexpr std::string_view default_language = "es";
+
+// Whether `codigo` may name a language: letters, digits, `_` and `-` only (it becomes a file name).
+bool plain_language_code(std::string_view codigo);
+
 class idioma : public resolucion::text_table {
  public:
   // The process's table, created on first use: the code of the last idioma(Code) entry of
@@ -68,6 +74,7 @@ class idioma : public resolucion::text_table {
   bool loaded() const { return loaded_; }
 
  private:
+  void open(std::string codigo, std::string_view origen, const std::function<data_lookup(std::string_view)>& buscar);
   void load(const std::filesystem::path& fichero);
 
   std::string idioma_ = "es";

@@ -171,6 +171,27 @@ TEST(LanguageTable, LaterIdiomaEntryChoosesTheFile) {
   EXPECT_EQ(table.texto("error_falta_memoria"), "Falta memoria para la pila global.\nGráfico incompleto");
 }
 
+// A code is a file name, never a path: one that could leave the language folder is refused in words
+// and the default language's file is read instead.
+TEST(LanguageTable, CodesThatAreNotPlainNamesAreRefused) {
+  const auto english = [](std::size_t i, const std::string& key, const std::string& text) {
+    return i == 2 ? key + "('Abort').\n" : entry(i, key, text);
+  };
+  for (const std::string code : {"'../evil'", "'en/../en'", "'a b'", "''"}) {
+    scratch_dir dir;
+    dir.write("work/arbolex.ini", "idioma(" + code + ").\n");
+    dir.write("work/evil.lng", language_file(english));
+    dir.write("work/lenguaje/es.lng", language_file(entry));
+    const idioma table(dir.path() / "work");
+    EXPECT_EQ(table.language_code(), "es") << code;
+    EXPECT_TRUE(table.loaded()) << code;
+    EXPECT_EQ(table.texto("cancelar"), "Cancelar") << code;
+    EXPECT_NE(table.load_error().find("arbolex.ini: idioma("), std::string::npos) << table.load_error();
+    EXPECT_NE(table.load_error().find(") no es un código de idioma"), std::string::npos) << table.load_error();
+  }
+  for (std::string_view plain : {"en", "pt-BR", "es_MX", "x1"}) EXPECT_TRUE(plain_language_code(plain)) << plain;
+}
+
 TEST(LanguageTable, LoadIsAllOrNothing) {
   struct test_case {
     const char* name;
