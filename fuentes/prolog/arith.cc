@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "prolog/number_limits.h"
 #include "prolog/number_value.h"
 #include "prolog/writer.h"
 
@@ -18,9 +19,6 @@ namespace {
 using num = number_value;
 using nk = number_value::kind;
 
-// Results larger than this many bits (about 315,000 decimal digits) are refused: a bigger integer
-// costs seconds to write out and megabytes in every node that shows it.
-constexpr std::uint64_t max_result_bits = std::uint64_t{1} << 20;
 // Big-integer slots kept from one evaluation to the next.
 constexpr std::size_t kept_pool_slots = 256;
 // SWI-Prolog's tagged-integer bound on 64-bit machines.
@@ -209,6 +207,14 @@ class evaluator {
   num make(const mpz_class& z) {
     if (mpz_fits_slong_p(z.get_mpz_t())) return num::small(z.get_si());
     return num::big(&z);
+  }
+
+  // Pushes a computed integer, refusing one past the size bound: operations whose result may pass
+  // it by far (*, ^, <<) are refused before they compute; this catches the rest (+, -, ...).
+  bool push_big(const mpz_class& z) {
+    if (mpz_sizeinbase(z.get_mpz_t(), 2) > max_integer_bits) return fail(resource_error());
+    values_.push_back(make(z));
+    return true;
   }
 
   // The big form of an integer value (small ones copied into the pool).
@@ -406,7 +412,7 @@ class evaluator {
         } else {
           mpz_class& z = fresh();
           z = -big_of(a);
-          values_.push_back(make(z));
+          return push_big(z);
         }
         return true;
       case op::plus1: values_.push_back(a); return true;
@@ -418,7 +424,7 @@ class evaluator {
         } else {
           mpz_class& z = fresh();
           z = ::abs(big_of(a));
-          values_.push_back(make(z));
+          return push_big(z);
         }
         return true;
       case op::sign:
@@ -463,7 +469,7 @@ class evaluator {
         } else {
           mpz_class& z = fresh();
           mpz_com(z.get_mpz_t(), a.z->get_mpz_t());
-          values_.push_back(make(z));
+          return push_big(z);
         }
         return true;
       case op::truncate:
@@ -528,8 +534,7 @@ class evaluator {
       if (bits % 64) buffer.back() &= (std::uint64_t{1} << (bits % 64)) - 1;
       mpz_import(z.get_mpz_t(), words, -1, sizeof(std::uint64_t), 0, 0, buffer.data());
     } while (cmp(z, *a.z) >= 0);
-    values_.push_back(make(z));
-    return true;
+    return push_big(z);
   }
 
   // + - * on two integers: 64-bit arithmetic unless it overflows.
@@ -547,14 +552,13 @@ class evaluator {
     const mpz_class& x = big_of(a);
     const mpz_class& y = big_of(b);
     if (code == op::mul &&
-        mpz_sizeinbase(x.get_mpz_t(), 2) + mpz_sizeinbase(y.get_mpz_t(), 2) > max_result_bits)
+        mpz_sizeinbase(x.get_mpz_t(), 2) + mpz_sizeinbase(y.get_mpz_t(), 2) > max_integer_bits)
       return fail(resource_error());
     mpz_class& z = fresh();
     if (code == op::add) z = x + y;
     else if (code == op::sub) z = x - y;
     else z = x * y;
-    values_.push_back(make(z));
-    return true;
+    return push_big(z);
   }
 
   bool float_arith(op code, const num& a, const num& b) {
@@ -610,8 +614,7 @@ class evaluator {
     if (mpz_divisible_p(x.get_mpz_t(), y.get_mpz_t())) {
       mpz_class& z = fresh();
       mpz_divexact(z.get_mpz_t(), x.get_mpz_t(), y.get_mpz_t());
-      values_.push_back(make(z));
-      return true;
+      return push_big(z);
     }
     return float_divide(a, b);
   }
@@ -641,8 +644,7 @@ class evaluator {
       case op::mod: mpz_fdiv_r(z.get_mpz_t(), x.get_mpz_t(), y.get_mpz_t()); break;
       default: mpz_fdiv_q(z.get_mpz_t(), x.get_mpz_t(), y.get_mpz_t()); break;
     }
-    values_.push_back(make(z));
-    return true;
+    return push_big(z);
   }
 
   bool min_max(bool want_max, const num& a, const num& b) {
@@ -695,8 +697,7 @@ class evaluator {
     const mpz_class& y = big_of(b);
     mpz_class& z = fresh();
     mpz_gcd(z.get_mpz_t(), x.get_mpz_t(), y.get_mpz_t());
-    values_.push_back(make(z));
-    return true;
+    return push_big(z);
   }
 
   bool power(const num& a, const num& b) {
@@ -718,12 +719,11 @@ class evaluator {
                                                             : static_cast<std::uint64_t>(a.i);
       std::size_t base_bits = a.k == nk::small ? 64 - __builtin_clzll(magnitude)
                                                : mpz_sizeinbase(a.z->get_mpz_t(), 2);
-      if ((base_bits - 1) * static_cast<std::uint64_t>(b.i) > max_result_bits) return fail(resource_error());
+      if ((base_bits - 1) * static_cast<std::uint64_t>(b.i) > max_integer_bits) return fail(resource_error());
       const mpz_class& x = big_of(a);
       mpz_class& z = fresh();
       mpz_pow_ui(z.get_mpz_t(), x.get_mpz_t(), static_cast<unsigned long>(b.i));
-      values_.push_back(make(z));
-      return true;
+      return push_big(z);
     }
     // A zero exponent or a base of integer 1 gives the integer 1 whatever the other side is; an
     // integer base 0 stays an integer too.
@@ -764,21 +764,19 @@ class evaluator {
     }
     if (sign == 0) return push_small(0);
     if (left) {
-      if (amount > max_result_bits) return fail(resource_error());
+      if (amount > max_integer_bits) return fail(resource_error());
       std::int64_t r;
       if (a.k == nk::small && amount < 63 && !__builtin_mul_overflow(a.i, std::int64_t{1} << amount, &r))
         return push_small(r);
       mpz_class& z = fresh();
       mpz_mul_2exp(z.get_mpz_t(), big_of(a).get_mpz_t(), amount);
-      values_.push_back(make(z));
-      return true;
+      return push_big(z);
     }
     if (a.k == nk::small) return push_small(amount >= 64 ? (a.i < 0 ? -1 : 0) : a.i >> amount);
     if (amount > mpz_sizeinbase(a.z->get_mpz_t(), 2)) return push_small(sign < 0 ? -1 : 0);
     mpz_class& z = fresh();
     mpz_fdiv_q_2exp(z.get_mpz_t(), a.z->get_mpz_t(), amount);  // floor: an arithmetic shift
-    values_.push_back(make(z));
-    return true;
+    return push_big(z);
   }
 
   bool bitwise(op code, const num& a, const num& b) {
@@ -793,8 +791,7 @@ class evaluator {
     if (code == op::bit_and) mpz_and(z.get_mpz_t(), x.get_mpz_t(), y.get_mpz_t());
     else if (code == op::bit_or) mpz_ior(z.get_mpz_t(), x.get_mpz_t(), y.get_mpz_t());
     else mpz_xor(z.get_mpz_t(), x.get_mpz_t(), y.get_mpz_t());
-    values_.push_back(make(z));
-    return true;
+    return push_big(z);
   }
 
   bool copysign(const num& a, const num& b) {

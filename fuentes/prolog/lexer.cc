@@ -1,5 +1,7 @@
 #include "prolog/lexer.h"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -8,6 +10,7 @@
 #include <cwctype>
 #include <locale.h>
 
+#include "prolog/number_limits.h"
 #include "prolog/utf8.h"
 
 namespace prolog {
@@ -401,7 +404,13 @@ void lexer::number_token(token& out) {
       out.small = v;
       return;
     }
+    // Counted before converting: converting millions of digits would take seconds. Each digit
+    // after the first adds at least floor(log2(base)) bits; the bits are checked exactly after.
+    const std::size_t significant = digits.size() - std::min(digits.find_first_not_of('0'), digits.size());
+    const auto bits_per_digit = static_cast<std::uint64_t>(std::bit_width(static_cast<unsigned>(base)) - 1);
+    if (significant > max_integer_bits / bits_per_digit + 1) return make_error(out, "integer_too_large", start);
     out.big.set_str(digits, base);
+    if (mpz_sizeinbase(out.big.get_mpz_t(), 2) > max_integer_bits) return make_error(out, "integer_too_large", start);
     if (mpz_fits_slong_p(out.big.get_mpz_t())) {
       out.kind = token_kind::integer;
       out.small = out.big.get_si();
