@@ -53,9 +53,10 @@ std::uint64_t clock_seed() {
   return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
-// The message the program would show in its message box, on standard error.
+// The message the program would show in its message box, on standard error; a syntax error in the
+// form compilers use.
 int report(const resolucion::failure_message& fallo) {
-  std::cerr << interfaz::mensaje(interfaz::idioma::instancia(), fallo) << '\n';
+  std::cerr << interfaz::mensaje_compilador(interfaz::idioma::instancia(), fallo) << '\n';
   return exit_failed;
 }
 

@@ -11,9 +11,11 @@
 #include "configuracion/arbolex_ini.h"
 #include "configuracion/data_paths.h"
 #include "prolog/reader.h"
+#include "prolog/number_limits.h"
 #include "prolog/text_file.h"
 #include "resolucion/failure.h"
 #include "resolucion/source_file.h"
+#include "resolucion/syntax_message.h"
 
 namespace interfaz {
 namespace {
@@ -375,8 +377,7 @@ void idioma::load(const std::filesystem::path& fichero) {
       if (read_texts.size() >= kRequiredEntries) break;  // an older file: later keys keep their defaults
       if (read.status == prolog::read_status::error) {
         if (!load_error_.empty()) load_error_ += '\n';
-        load_error_ += formatear(texto("error_lectura_fichero"),
-                                {shown, read.error.id, static_cast<long long>(read.error.line)});
+        load_error_ += mensaje(*this, resolucion::syntax_message(shown, text, read.error));
       }
       return;
     }
@@ -425,10 +426,32 @@ std::string missing_data_message(const idioma& tabla, const data_lookup& lookup)
   return formatear(tabla.texto("error_fichero_datos"), {lookup.file.string(), searched_places(lookup)});
 }
 
+namespace {
+
+// The sentence that tells a syntax error (resolucion::syntax_message carries its key); the reader's own identifier for one the table lacks.
+std::string syntax_sentence(const idioma& tabla, const resolucion::failure_message& fallo) {
+  const std::string& clave = std::get<std::string>(fallo.args[1]);
+  if (!key_index().contains(clave)) return clave.substr(clave.find('_') + 1);
+  return formatear(tabla.texto(clave), {static_cast<long long>(prolog::max_integer_bits)});
+}
+
+}  // namespace
+
 std::string mensaje(const idioma& tabla, const resolucion::failure_message& fallo) {
   const std::string& text = tabla.texto(fallo.key);
   if (fallo.key == "error_falta_memoria") return text;
+  if (resolucion::is_syntax_message(fallo)) {
+    return formatear(text, {fallo.args[0], syntax_sentence(tabla, fallo), fallo.args[2]}) + '\n' +
+           formatear(tabla.texto("sintaxis_columna"), {fallo.args[3], fallo.args[4]});
+  }
   return formatear(text, fallo.args);
+}
+
+std::string mensaje_compilador(const idioma& tabla, const resolucion::failure_message& fallo) {
+  if (!resolucion::is_syntax_message(fallo)) return mensaje(tabla, fallo);
+  std::string out;
+  for (std::size_t k : {0, 2, 3}) append_argument(out, fallo.args[k]), out += ':';
+  return out + ' ' + syntax_sentence(tabla, fallo) + '\n' + std::get<std::string>(fallo.args[4]);
 }
 
 std::string mensaje(const resolucion::failure_message& fallo) {

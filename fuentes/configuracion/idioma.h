@@ -101,5 +101,8 @@ std::string missing_data_message(const idioma& tabla, const data_lookup& lookup)
 // stands, never passed through the formatter.
 std::string mensaje(const resolucion::failure_message& fallo);
 std::string mensaje(const idioma& tabla, const resolucion::failure_message& fallo);
+// The same for standard error: a syntax error in the form compilers use, file:line:column: sentence,
+// then the line with its caret.
+std::string mensaje_compilador(const idioma& tabla, const resolucion::failure_message& fallo);
 
 }  // namespace interfaz

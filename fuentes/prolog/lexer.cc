@@ -147,6 +147,7 @@ bool lexer::block_comment(token& out) {
 
 void lexer::next(token& out) {
   read_token(out);
+  if (out.kind != token_kind::end_of_file) last_end_ = pos_;
   bool stop = out.kind == token_kind::end;
   if (out.kind == token_kind::end_of_file && final_stop_optional_ && !after_stop_) {
     out.kind = token_kind::end;

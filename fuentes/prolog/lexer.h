@@ -57,8 +57,9 @@ class lexer {
   // ended first.
   bool skip_to_end();
 
-  // The line of the last token read.
+  // The line of the last token read, and the byte offset just past it.
   int last_line() const { return last_line_; }
+  std::size_t last_end() const { return last_end_; }
 
   std::size_t text_size() const { return text_.size(); }
 
@@ -85,6 +86,7 @@ class lexer {
   std::size_t line_pos_ = 0;  // line_ is the line of text_[line_pos_]
   int line_ = 1;
   int last_line_ = 1;
+  std::size_t last_end_ = 0;
   std::string buffer_;
   bool final_stop_optional_ = false;
   bool after_stop_ = true;  // no token since the last full stop

@@ -71,6 +71,7 @@ class parser {
   struct failure {
     std::string_view id;
     int line;
+    std::size_t offset;
   };
 
   void advance() {
@@ -93,7 +94,8 @@ class parser {
   bool primary();
   bool deliver(term t, int priority);
   bool fail(std::string_view id, const token& at) {
-    error_ = {id, at.line};
+    // The end of the text is told where the last token ended, on the line it is reported on.
+    error_ = {id, at.line, at.kind == token_kind::end_of_file ? lex_.last_end() : at.offset};
     return false;
   }
   bool fail_after_term(const token& t);
@@ -189,7 +191,7 @@ read_outcome parser::next() {
     return out;
   }
   out.status = read_status::error;
-  out.error = {std::string(error_.id), error_.line};
+  out.error = {std::string(error_.id), error_.line, error_.offset};
   // Resume after the clause's full stop, unless the error was found at it or at the end of the text.
   // A clause that the text ends inside is reported as such, whatever was found before.
   const token& last = has_ahead_ ? ahead_ : cur_;
@@ -197,7 +199,7 @@ read_outcome parser::next() {
   bool lexical = cur_.kind == token_kind::error;
   bool ended = last.kind == token_kind::end;
   if (last.kind != token_kind::end && last.kind != token_kind::end_of_file) ended = lex_.skip_to_end();
-  if (!ended && !lexical) out.error = {"end_of_file", lex_.last_line()};
+  if (!ended && !lexical) out.error = {"end_of_file", lex_.last_line(), lex_.last_end()};
   return out;
 }
 
@@ -450,7 +452,7 @@ read_outcome read_single_term(std::string_view utf8_text, term_arena& arena) {
   read_outcome bad;
   bad.status = read_status::error;
   bad.error = rest.status == read_status::error ? rest.error
-                                                : syntax_error{"end_of_clause_expected", p.clause_line()};
+                                                : syntax_error{"end_of_clause_expected", p.clause_line(), rest.start};
   return bad;
 }
 

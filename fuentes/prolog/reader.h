@@ -14,8 +14,9 @@
 namespace prolog {
 
 struct syntax_error {
-  std::string id;  // short identifier, such as "operator_expected"
-  int line = 0;    // 1-based line where it was found
+  std::string id;          // short identifier, such as "operator_expected"
+  int line = 0;            // 1-based line where it was found
+  std::size_t offset = 0;  // byte offset in the text where it was found, on that line
 };
 
 enum class read_status { term, end_of_file, error };

@@ -8,6 +8,7 @@
 
 #include "prolog/reader.h"
 #include "resolucion/control.h"
+#include "resolucion/syntax_message.h"
 #include "resolucion/substitution.h"
 
 namespace resolucion {
@@ -15,10 +16,6 @@ namespace resolucion {
 using prolog::term;
 
 namespace {
-
-failure_message syntax(std::string_view name, const prolog::syntax_error& e) {
-  return {"error_lectura_fichero", {std::string(name), e.id, static_cast<long long>(e.line)}};
-}
 
 // The distinct variables of `t`, in order of first occurrence.
 std::vector<term> variables_of(term t) {
@@ -115,7 +112,7 @@ or_failure<programa> leer_programa(std::string_view name, std::string_view text,
   for (;;) {
     auto read = reader.next();
     if (read.status == prolog::read_status::end_of_file) return program;
-    if (read.status == prolog::read_status::error) return syntax(name, read.error);
+    if (read.status == prolog::read_status::error) return syntax_message(name, text, read.error);
     int numero = static_cast<int>(program.size()) + 1;
     program.push_back(tokenizar_termino(numero, read.value, completar_nv(read.value, read.names)));
   }
@@ -124,7 +121,7 @@ or_failure<programa> leer_programa(std::string_view name, std::string_view text,
 or_failure<objetivo> leer_objetivo(std::string_view name, std::string_view text, prolog::term_arena& arena) {
   prolog::term_reader reader(text, arena);
   auto read = reader.next();
-  if (read.status == prolog::read_status::error) return syntax(name, read.error);
+  if (read.status == prolog::read_status::error) return syntax_message(name, text, read.error);
   if (read.status == prolog::read_status::end_of_file ||
       !prolog::is_compound(read.value, prolog::atoms::neck, 1))
     return failure_message{"error_creacion_arbol", {std::string("objetivo(systax error in objetive file)")}};

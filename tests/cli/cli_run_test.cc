@@ -324,7 +324,7 @@ TEST_F(CliRun, FailuresShowTheMessageTextAndExitWithOne) {
   const std::vector<failure> table = {
       {{"nofile", fixture("ejemplo/objetivo")}, "No se ha encontrado \n\nnofile\n"},
       {{fixture("sintaxis"), fixture("ejemplo/objetivo")},
-       "Error de sintexis en " + fixture("sintaxis") + "\noperator_expected\nFila : 1\n"},
+       fixture("sintaxis") + ":1:9: entre dos términos hace falta un operador o una coma\np(X :- q.\n        ^\n"},
   };
   for (const auto& [args, message] : table) {
     const outcome r = run(args);
@@ -333,6 +333,37 @@ TEST_F(CliRun, FailuresShowTheMessageTextAndExitWithOne) {
     ASSERT_GE(r.err.size(), message.size());
     EXPECT_EQ(r.err.substr(r.err.size() - message.size()), message);
   }
+}
+
+// Syntax errors are told as compilers tell them, in a sentence of the user's language, never in the
+// reader's identifiers.
+TEST_F(CliRun, SyntaxErrorsGiveFileLineColumnASentenceAndACaret) {
+  const std::string programa = fixture("ejemplo/programa");
+  struct error_case {
+    std::string goal;
+    std::string expected;
+  };
+  const error_case cases[] = {
+      {":- X = f(.\n", "e.pl:1:10: la cláusula termina donde aún faltaba un término\n:- X = f(.\n         ^\n"},
+      {":- X = a :- b :- c.\n",
+       "e.pl:1:10: las prioridades de los operadores no permiten juntarlos así (ponga paréntesis)\n"
+       ":- X = a :- b :- c.\n         ^\n"},
+      {"\n:- X = f(a\n\n", "e.pl:2:11: el fichero termina antes de que acabe la cláusula\n:- X = f(a\n          ^\n"},
+      {":-\tX = 'caf\u00e9' é.\n",
+       "e.pl:1:15: entre dos términos hace falta un operador o una coma\n:-\tX = 'caf\u00e9' é.\n  \t           ^\n"},
+  };
+  for (const error_case& c : cases) {
+    write("e.pl", c.goal);
+    const outcome r = run({programa, "e.pl"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, c.expected);
+  }
+  // A line of a megabyte is shown as a window of 100 characters around the column, here its end.
+  write("e.pl", ":- X = [" + std::string(1'000'000, 'a') + " b].\n");
+  const outcome wide = run({programa, "e.pl"});
+  EXPECT_NE(wide.err.find("e.pl:1:1000010: "), std::string::npos) << wide.err.substr(0, 200);
+  EXPECT_LT(wide.err.size(), 600u);
+  EXPECT_TRUE(wide.err.ends_with("\n…" + std::string(96, 'a') + " b].\n" + std::string(98, ' ') + "^\n"));
 }
 
 // A tree with error leaves, or one that the memory guard stopped, is written all the same, and a

@@ -11,6 +11,7 @@
 #include "configuracion/idiomas_disponibles.h"
 #include "configuracion/motivo.h"
 #include "prolog/utf8.h"
+#include "resolucion/syntax_message.h"
 #include "resolucion/failure.h"
 
 namespace interfaz {
@@ -113,6 +114,11 @@ TEST(Formatter, FailureMessagesAreFilledExceptTheMemoryOne) {
   EXPECT_EQ(mensaje(table, {"error_lectura_fichero", {std::string("p"), std::string("operator_expected"), 3LL}}),
             "Error de sintexis en p\noperator_expected\nFila : 3");
   EXPECT_EQ(mensaje(table, {"error_falta_memoria", {}}), table.texto("error_falta_memoria"));
+  // A syntax error: the reader's identifier becomes its sentence, then the column and the caret.
+  const auto syntax = resolucion::syntax_message("p", "a.\nq(.\n", {"end_of_clause", 2, 5});
+  EXPECT_EQ(mensaje(table, syntax), "Error de sintexis en p\nla cláusula termina donde aún faltaba un término\nFila : 2\n"
+                                    "Columna : 3\n\nq(.\n  ^");
+  EXPECT_EQ(mensaje_compilador(table, syntax), "p:2:3: la cláusula termina donde aún faltaba un término\nq(.\n  ^");
 }
 
 TEST(LanguageTable, MissingFilesGiveDefaultsAndOneMessageNamingTheFileAndWhereItWasSought) {
