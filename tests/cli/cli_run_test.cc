@@ -373,7 +373,7 @@ TEST_F(CliRun, ErrorLeavesAndTheMemoryGuardKeepTheTreeWithAWarning) {
   EXPECT_EQ(error.status, 0);
   EXPECT_EQ(error.out, "1: X is foo+1  error type_error(evaluable, foo/0)\n");
   EXPECT_TRUE(error.err.ends_with("El árbol tiene ramas que terminan en un error (hojas «error»):\n"
-                                  "un predefinido recibió argumentos que no admite.\n"))
+                                  "un argumento no era del tipo que se pedía.\n"))
       << error.err;
   const json doc = run_json({fixture("tres"), fixture("evaluacion")});
   EXPECT_EQ(doc["estado"].str(), "incompleto");
@@ -552,6 +552,7 @@ TEST_F(CliRun, HostileInputsEndWithAMessageOrAShortenedText) {
   write("crece.pl", "p(X) :- p(f(X,X,X,X,X,X,X,X)).\n");
   write("pa.pl", ":- p(a).\n");
   write("potencia.pl", ":- X is 2 ** 60000000.\n");
+  write("suma.pl", ":- X is 2 ^ 1048575 + 2 ^ 1048575.\n");  // one bit past the bound, found after adding
   std::string elements, variables;
   for (int i = 0; i < 3000; ++i) {
     elements += (i ? ",a" : "a") + std::to_string(i);
@@ -574,6 +575,7 @@ TEST_F(CliRun, HostileInputsEndWithAMessageOrAShortenedText) {
   };
   const hostile table[] = {
       {{fixture("tres"), "potencia.pl"}, 0, "error resource_error(memory)", ""},
+      {{fixture("tres"), "suma.pl"}, 0, "error resource_error(memory)", "un cálculo necesitaba más de lo permitido"},
       // f(X,...,X) grows eightfold a level: its texts are elided, closing what they open.
       {{"-n", "8", "crece.pl", "pa.pl"}, 0, "…))))", ""},
       {{"cero.pl", "pa.pl"}, 1, "", "cero.pl no es un fichero normal"},
