@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "configuracion/fichero_atomico.h"
+#include "configuracion/permisos_ordenes.h"
 #include "prolog/reader.h"
 #include "prolog/text_file.h"
 #include "prolog/utf8.h"
@@ -106,6 +107,8 @@ std::string read_startup_file(const std::filesystem::path& fichero, informacion_
       if (plain_language_code(valor)) general.idioma = valor;  // the language table tells a refused one
     } else if (clave == "editor") {
       general.mi_editor = valor;
+      std::error_code error;
+      general.origen_editor = pide_permiso(fichero) ? std::filesystem::absolute(fichero, error).string() : "";
     } else if (clave == "edInterno") {
       general.editor_interno = valor;
     } else if (clave == "ciclo") {
