@@ -12,7 +12,7 @@
 #include "prolog/writer.h"
 #include "resolucion/source_file.h"
 
-namespace interfaz {
+namespace configuracion {
 namespace {
 
 // A bad entry is shown this long at most: a start-up file may hold anything.
@@ -171,4 +171,4 @@ void choose_start_font(const informacion_general& general, informacion_visualiza
   visualizacion.fuente_restauracion = size;
 }
 
-}  // namespace interfaz
+}  // namespace configuracion

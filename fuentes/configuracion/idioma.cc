@@ -17,7 +17,7 @@
 #include "resolucion/source_file.h"
 #include "resolucion/syntax_message.h"
 
-namespace interfaz {
+namespace configuracion {
 namespace {
 
 constexpr std::array<text_entry, 214> kDefaults{{
@@ -458,4 +458,4 @@ std::string mensaje(const resolucion::failure_message& fallo) {
   return mensaje(idioma::instancia(), fallo);
 }
 
-}  // namespace interfaz
+}  // namespace configuracion

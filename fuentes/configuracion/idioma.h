@@ -15,9 +15,9 @@
 
 namespace resolucion {
 struct failure_message;
-}
+}  // namespace resolucion
 
-namespace interfaz {
+namespace configuracion {
 
 // One key of the table with its default (Spanish) text.
 struct text_entry {
@@ -105,4 +105,4 @@ std::string mensaje(const idioma& tabla, const resolucion::failure_message& fall
 // then the line with its caret.
 std::string mensaje_compilador(const idioma& tabla, const resolucion::failure_message& fallo);
 
-}  // namespace interfaz
+}  // namespace configuracion

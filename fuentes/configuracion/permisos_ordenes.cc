@@ -8,7 +8,7 @@
 #include "prolog/text_file.h"
 #include "prolog/writer.h"
 
-namespace interfaz {
+namespace configuracion {
 namespace {
 
 // Each answer is an entry orden(File, Command, si|no).
@@ -79,4 +79,4 @@ std::optional<std::error_code> guardar_respuesta(const std::filesystem::path& pe
   return write_atomically(permisos, text);
 }
 
-}  // namespace interfaz
+}  // namespace configuracion

@@ -8,7 +8,7 @@
 #include <string>
 #include <system_error>
 
-namespace interfaz {
+namespace configuracion {
 
 // A command and the start-up file that asks to run it.
 struct orden_ajena {
@@ -35,4 +35,4 @@ respuesta_orden respuesta_guardada(const std::filesystem::path& permisos, const 
 std::optional<std::error_code> guardar_respuesta(const std::filesystem::path& permisos, const orden_ajena& orden,
                                                  bool permitida);
 
-}  // namespace interfaz
+}  // namespace configuracion

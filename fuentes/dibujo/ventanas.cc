@@ -16,10 +16,10 @@ namespace dibujo {
 namespace {
 
 void caja_informativa(QWidget* ventana, const QString& mensaje, Qt::TextFormat formato) {
-  QMessageBox caja(QMessageBox::Information, QString::fromUtf8(interfaz::titulo_programa), mensaje,
+  QMessageBox caja(QMessageBox::Information, QString::fromUtf8(configuracion::titulo_programa), mensaje,
                    QMessageBox::NoButton, ventana);
   caja.setTextFormat(formato);
-  caja.addButton(interfaz::texto("aceptar"), QMessageBox::AcceptRole);
+  caja.addButton(dibujo::texto("aceptar"), QMessageBox::AcceptRole);
   caja.exec();
 }
 
@@ -28,7 +28,7 @@ void caja_informativa(QWidget* ventana, const QString& mensaje, Qt::TextFormat f
 void informar(QWidget* ventana, const QString& mensaje) { caja_informativa(ventana, mensaje, Qt::AutoText); }
 
 void informar_fallo(QWidget* ventana, const resolucion::failure_message& fallo) {
-  const QString texto = QString::fromStdString(interfaz::mensaje(fallo));
+  const QString texto = QString::fromStdString(configuracion::mensaje(fallo));
   if (!resolucion::is_syntax_message(fallo)) return informar(ventana, texto);
   // The caret stands under its column only in a fixed-width font: the last two lines (the line of
   // text and the caret) go in one.

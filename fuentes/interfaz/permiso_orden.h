@@ -8,8 +8,8 @@ class QWidget;
 
 namespace interfaz {
 
-// Whether `orden` may run: the answer kept in fichero_permisos(), else the user's, asked in a
+// Whether `orden` may run: the answer kept in configuracion::fichero_permisos(), else the user's, asked in a
 // question box over `padre` (not running is the default) and then kept.
-bool permitir_orden(QWidget* padre, const orden_ajena& orden);
+bool permitir_orden(QWidget* padre, const configuracion::orden_ajena& orden);
 
 }  // namespace interfaz

@@ -14,7 +14,7 @@
 #include "resolucion/syntax_message.h"
 #include "resolucion/failure.h"
 
-namespace interfaz {
+namespace configuracion {
 namespace {
 
 std::string quoted(std::string_view text) {
@@ -387,4 +387,4 @@ TEST(AvailableLanguages, FilesThatLoadByTheirOwnNames) {
 }
 
 }  // namespace
-}  // namespace interfaz
+}  // namespace configuracion

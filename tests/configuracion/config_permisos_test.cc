@@ -7,7 +7,7 @@
 #include "config_scratch_dir.h"
 #include "configuracion/permisos_ordenes.h"
 
-namespace interfaz {
+namespace configuracion {
 namespace {
 
 namespace fs = std::filesystem;
@@ -52,4 +52,4 @@ TEST(CommandConsent, AnswersAreKeptPerFileAndCommand) {
 }
 
 }  // namespace
-}  // namespace interfaz
+}  // namespace configuracion

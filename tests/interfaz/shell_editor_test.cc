@@ -135,7 +135,7 @@ TEST(ShellEditor, ACommandFromTheWorkingFoldersStartUpFileRunsOnlyWithConsent) {
   qunsetenv("VISUAL");
   qunsetenv("EDITOR");
   const QString ini = shell_test::trabajo().absoluteFilePath("arbolex.ini");
-  const QString permisos = QString::fromStdString(interfaz::fichero_permisos().string());
+  const QString permisos = QString::fromStdString(configuracion::fichero_permisos().string());
   QFile::remove(permisos);
 
   // Opens the program in the editor, answering a box (if `boton` is given) with that button; the
@@ -162,7 +162,7 @@ TEST(ShellEditor, ACommandFromTheWorkingFoldersStartUpFileRunsOnlyWithConsent) {
   const QString planted = editor_falso(0) + " --planted";
   const QString programa = QStringLiteral("ejemplos/programa.pl");  // as the window names it
 
-  const QStringList primera = editar(planted, interfaz::texto("orden_ajena_no_ejecutar"));
+  const QStringList primera = editar(planted, dibujo::texto("orden_ajena_no_ejecutar"));
   ASSERT_EQ(primera.size(), 1);
   EXPECT_TRUE(primera[0].contains(ini)) << primera[0].toStdString();
   EXPECT_TRUE(primera[0].contains("\n\n" + planted + "\n\n")) << primera[0].toStdString();
@@ -171,7 +171,7 @@ TEST(ShellEditor, ACommandFromTheWorkingFoldersStartUpFileRunsOnlyWithConsent) {
   EXPECT_EQ(argumentos(), "xdg-open " + programa + "\n");
 
   const QString changed = planted + " -x";
-  EXPECT_EQ(editar(changed, interfaz::texto("orden_ajena_ejecutar")).size(), 1);
+  EXPECT_EQ(editar(changed, dibujo::texto("orden_ajena_ejecutar")).size(), 1);
   EXPECT_EQ(argumentos(), "--planted\n-x\n" + programa + "\n");
   EXPECT_TRUE(editar(changed, {}).isEmpty());  // allowed before: runs without asking
   EXPECT_EQ(argumentos(), "--planted\n-x\n" + programa + "\n");
