@@ -10,8 +10,8 @@
 
 #include "configuracion/arbolex_ini.h"
 #include "configuracion/data_paths.h"
-#include "prolog/reader.h"
 #include "prolog/number_limits.h"
+#include "prolog/reader.h"
 #include "prolog/text_file.h"
 #include "resolucion/failure.h"
 #include "resolucion/source_file.h"
@@ -271,9 +271,9 @@ void append_argument(std::string& out, const texto_arg& arg) {
 }
 
 // The code of the last idioma(Code) entry of the start-up file found by `buscar`, and that file;
-// "es" and no file when none.
+// the default language and no file when none.
 struct startup_language {
-  std::string code = "es";
+  std::string code{default_language};
   std::string file;
 };
 
@@ -327,17 +327,21 @@ bool plain_language_code(std::string_view codigo) {
 // outside the language folder, so such a code is refused and the default language stands.
 void idioma::open(std::string codigo, std::string_view origen, const std::function<data_lookup(std::string_view)>& buscar) {
   if (!plain_language_code(codigo)) {
-    load_error_ = formatear(texto("idioma_no_valido"), {std::string(origen.empty() ? startup_file_name : origen), codigo});
+    tell(formatear(texto("idioma_no_valido"), {std::string(origen.empty() ? startup_file_name : origen), codigo}));
     codigo = std::string(default_language);
   }
   idioma_ = std::move(codigo);
   const data_lookup fichero = buscar("lenguaje/" + idioma_ + ".lng");
   if (!fichero.found) {
-    if (!load_error_.empty()) load_error_ += '\n';
-    load_error_ += missing_data_message(*this, fichero);
+    tell(missing_data_message(*this, fichero));
     return;
   }
   load(fichero.file);
+}
+
+void idioma::tell(const std::string& message) {
+  if (!load_error_.empty()) load_error_ += '\n';
+  load_error_ += message;
 }
 
 const std::string& idioma::language_name() const { return own_name_.empty() ? idioma_ : own_name_; }
@@ -361,8 +365,7 @@ void idioma::load(const std::filesystem::path& fichero) {
   std::string text;
   const auto status = prolog::read_text_file(fichero, text, prolog::largest_settings_file);
   if (auto refused = resolucion::unreadable_file(status, shown, prolog::largest_settings_file)) {
-    if (!load_error_.empty()) load_error_ += '\n';
-    load_error_ += mensaje(*this, *refused);
+    tell(mensaje(*this, *refused));
     return;
   }
   prolog::term_arena arena;
@@ -376,8 +379,7 @@ void idioma::load(const std::filesystem::path& fichero) {
     if (!value) {
       if (read_texts.size() >= kRequiredEntries) break;  // an older file: later keys keep their defaults
       if (read.status == prolog::read_status::error) {
-        if (!load_error_.empty()) load_error_ += '\n';
-        load_error_ += mensaje(*this, resolucion::syntax_message(shown, text, read.error));
+        tell(mensaje(*this, resolucion::syntax_message(shown, text, read.error)));
       }
       return;
     }

@@ -76,6 +76,8 @@ class idioma : public resolucion::text_table {
  private:
   void open(std::string codigo, std::string_view origen, const std::function<data_lookup(std::string_view)>& buscar);
   void load(const std::filesystem::path& fichero);
+  // Adds a problem to load_error(), on a line of its own.
+  void tell(const std::string& message);
 
   std::string idioma_ = "es";
   std::vector<std::string> textos_;  // in table order

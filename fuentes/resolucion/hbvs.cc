@@ -8,8 +8,8 @@
 
 #include "prolog/reader.h"
 #include "resolucion/control.h"
-#include "resolucion/syntax_message.h"
 #include "resolucion/substitution.h"
+#include "resolucion/syntax_message.h"
 
 namespace resolucion {
 
