@@ -167,9 +167,7 @@ int run(const cli::cli_options& options) {
     request.max_nodes = presupuesto.max_nodos;
   }
 
-  auto texts = resolucion::leer_fuentes(request.objetivo, request.programa);
-  if (const auto* fallo = std::get_if<resolucion::failure_message>(&texts)) return report(*fallo);
-  auto built = resolucion::build_and_lay_out(request, std::get<resolucion::source_texts>(texts));
+  auto built = resolucion::build_and_lay_out(request, resolucion::leer_fuentes(request.objetivo, request.programa));
   if (const auto* fallo = std::get_if<resolucion::failure_message>(&built)) return report(*fallo);
   const resolucion::built_tree& construido = std::get<resolucion::built_tree>(built);
 

@@ -51,9 +51,7 @@ result_of_build resolver_xpce(const build_request& request, const source_texts& 
 }
 
 result_of_build resolver_xpce(const build_request& request) {
-  auto texts = leer_fuentes(request.objetivo, request.programa);
-  if (auto* failure = std::get_if<failure_message>(&texts)) return std::move(*failure);
-  return resolver_xpce(request, std::get<source_texts>(texts));
+  return resolver_xpce(request, leer_fuentes(request.objetivo, request.programa));
 }
 
 }  // namespace resolucion

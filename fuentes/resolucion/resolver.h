@@ -104,7 +104,7 @@ std::variant<built_tree, failure_message> build_and_lay_out(const build_request&
 // directive). Errors raised by built-ins end their branches only; a build stopped by the memory guard
 // still gives its tree (display_tree::budget_exhausted).
 result_of_build resolver_xpce(const build_request& request, const source_texts& texts);
-// The same on the request's files, read with leer_fuentes (whose messages come back unchanged).
+// The same on the request's files, read with leer_fuentes.
 result_of_build resolver_xpce(const build_request& request);
 
 }  // namespace resolucion

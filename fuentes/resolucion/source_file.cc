@@ -24,14 +24,8 @@ or_failure<std::string> leer_fuente(std::string_view name) {
   return text;
 }
 
-or_failure<source_texts> leer_fuentes(std::string_view objetivo, std::string_view programa) {
-  source_texts texts;
-  for (auto [name, into] : {std::pair{objetivo, &texts.objetivo}, std::pair{programa, &texts.programa}}) {
-    auto read = leer_fuente(name);
-    if (auto* refused = std::get_if<failure_message>(&read)) return *refused;
-    *into = std::move(std::get<std::string>(read));
-  }
-  return texts;
+source_texts leer_fuentes(std::string_view objetivo, std::string_view programa) {
+  return {leer_fuente(objetivo), leer_fuente(programa)};
 }
 
 }  // namespace resolucion

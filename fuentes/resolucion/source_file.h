@@ -22,13 +22,14 @@ std::optional<failure_message> unreadable_file(prolog::file_status status, std::
 // see nombre_completo), or why it was not read; messages name the file as typed.
 or_failure<std::string> leer_fuente(std::string_view name);
 
-// The goal and program texts a tree is built from.
+// The goal and program texts a tree is built from, each as read by leer_fuente: the text, or why
+// there is none (told only when the build comes to that file: a goal that does not read is told first).
 struct source_texts {
-  std::string objetivo;
-  std::string programa;
+  or_failure<std::string> objetivo;
+  or_failure<std::string> programa;
 };
 
-// The goal file's text, then the program file's (leer_fuente); the first that fails stops.
-or_failure<source_texts> leer_fuentes(std::string_view objetivo, std::string_view programa);
+// The goal file's text and the program file's (leer_fuente).
+source_texts leer_fuentes(std::string_view objetivo, std::string_view programa);
 
 }  // namespace resolucion
