@@ -15,6 +15,7 @@
 #include <variant>
 #include <vector>
 
+#include "cli/compare_output.h"
 #include "cli/json_output.h"
 #include "cli/options.h"
 #include "cli/text_output.h"
@@ -28,6 +29,7 @@
 #include "escena/exportar_arbol.h"
 #include "escena/mensaje_exportacion.h"
 #include "prolog/random.h"
+#include "resolucion/comparacion.h"
 #include "resolucion/resolver.h"
 #include "resolucion/unifica_sf.h"
 
@@ -133,6 +135,65 @@ int print_trace(const resolucion::display_tree& arbol, int numero, bool line_ope
   return exit_failed;
 }
 
+// The build the options ask for; the node budget's warning, when it has one, is told when `tell`.
+resolucion::build_request build_request(const cli::cli_options& options,
+                                        const interfaz::informacion_construccion& construccion,
+                                        prolog::random_source& random, bool tell) {
+  resolucion::build_request request(random);
+  request.programa = options.programa;
+  request.objetivo = options.objetivo;
+  request.nivel = options.nivel;
+  request.regla_busqueda = search_rule(options.regla_busqueda);
+  request.regla_seleccion = selection_rule(options.regla_seleccion);
+  request.deteccion_ciclos = options.deteccion_ciclos.value_or(construccion.ciclos_activados());
+  request.negacion = options.negacion.value_or(construccion.negacion_activada());
+  if (options.max_nodes) {
+    request.max_nodes = options.max_nodes;
+  } else {
+    const interfaz::presupuesto presupuesto = interfaz::presupuesto_nodos(construccion);
+    if (tell && !presupuesto.aviso.empty()) std::cerr << "arbolex-cli: " << presupuesto.aviso << '\n';
+    request.max_nodes = presupuesto.max_nodos;
+  }
+  return request;
+}
+
+// Builds the goal under both sets of options and writes their comparison instead of the tree; the
+// first build's drawing is exported when asked. Each build keeps its own random source, so that a seed
+// gives the same pair of trees every time.
+int print_comparison(const cli::cli_options& options, interfaz::informacion_general& general,
+                     interfaz::informacion_construccion& construccion, interfaz::informacion_colores& colores,
+                     interfaz::informacion_visualizacion& visualizacion, prolog::random_source& random) {
+  const cli::cli_options second = std::get<cli::cli_options>(cli::compared_options(options));
+  prolog::random_source second_random(second.seed.value_or(clock_seed()));
+  std::vector<resolucion::display_tree> arboles;
+  for (auto [o, r] : {std::pair{&options, &random}, std::pair{&second, &second_random}}) {
+    auto built = resolucion::build_and_lay_out(build_request(*o, construccion, *r, arboles.empty()));
+    if (const auto* fallo = std::get_if<resolucion::failure_message>(&built)) return report(*fallo);
+    const auto& construido = std::get<resolucion::built_tree>(built);
+    const std::string aviso = interfaz::aviso_construccion(construido.summary(), interfaz::idioma::instancia());
+    if (!aviso.empty()) std::cerr << "arbolex-cli: " << aviso << '\n';
+    resolucion::tree_collector collector;
+    construido.hand_over(collector);
+    arboles.push_back(collector.take());
+  }
+  if (!options.fichero_exportado.empty() &&
+      !export_drawing(options, arboles[0], general, construccion, colores, visualizacion))
+    return exit_failed;
+  const auto comparison = resolucion::comparar(arboles[0], arboles[1]);
+  const std::string text = options.formato == cli::output_format::json ? cli::comparison_json(comparison)
+                                                                        : cli::comparison_text(comparison);
+  if (options.fichero_salida.empty()) {
+    std::cout << text << std::flush;
+    if (std::cout) return exit_tree;
+    std::cerr << "arbolex-cli: cannot write the standard output\n";
+    return exit_failed;
+  }
+  const auto error = interfaz::write_atomically(options.fichero_salida, text);
+  if (!error) return exit_tree;
+  std::cerr << "arbolex-cli: " << interfaz::error_escritura(options.fichero_salida, *error) << '\n';
+  return exit_failed;
+}
+
 int run(const cli::cli_options& options) {
   for (const std::string& output : {options.fichero_salida, options.fichero_exportado})
     if (is_an_input(options, output)) return report({"salida_es_entrada", {output}});
@@ -150,23 +211,9 @@ int run(const cli::cli_options& options) {
   if (!tabla.load_error().empty()) std::cerr << "arbolex-cli: " << tabla.load_error() << '\n';
 
   prolog::random_source random(options.seed.value_or(clock_seed()));
-  resolucion::build_request request(random);
-  request.programa = options.programa;
-  request.objetivo = options.objetivo;
-  request.nivel = options.nivel;
-  request.regla_busqueda = search_rule(options.regla_busqueda);
-  request.regla_seleccion = selection_rule(options.regla_seleccion);
-  request.deteccion_ciclos = options.deteccion_ciclos.value_or(construccion.ciclos_activados());
-  request.negacion = options.negacion.value_or(construccion.negacion_activada());
-  if (options.max_nodes) {
-    request.max_nodes = options.max_nodes;
-  } else {
-    const interfaz::presupuesto presupuesto = interfaz::presupuesto_nodos(construccion);
-    if (!presupuesto.aviso.empty()) std::cerr << "arbolex-cli: " << presupuesto.aviso << '\n';
-    request.max_nodes = presupuesto.max_nodos;
-  }
+  if (options.comparar) return print_comparison(options, general, construccion, colores, visualizacion, random);
 
-  auto built = resolucion::build_and_lay_out(request);
+  auto built = resolucion::build_and_lay_out(build_request(options, construccion, random, true));
   if (const auto* fallo = std::get_if<resolucion::failure_message>(&built)) return report(*fallo);
   const resolucion::built_tree& construido = std::get<resolucion::built_tree>(built);
 

@@ -27,6 +27,7 @@ struct cli_options {
   std::string fichero_exportado;         // the drawing's file (.eps, .pdf, .svg, .png); empty: none
   std::optional<std::size_t> max_nodes;  // unset: the builder's own budget
   std::optional<int> traza;              // node whose unification trace replaces the tree on stdout
+  std::optional<std::string> comparar;   // options of a second build; its comparison replaces the tree
   std::string programa;
   std::string objetivo;
   bool ayuda = false;
@@ -38,6 +39,10 @@ struct usage_error {
 
 // The options of argv[1..]; PROGRAM and GOAL are required unless help was asked for.
 std::variant<cli_options, usage_error> parse_options(std::span<const std::string_view> args);
+
+// The options of the second build of --compare: the first build's, changed by the construction options
+// (depth, rules, loops, negation, seed, node budget) that `comparar` holds, separated by blanks.
+std::variant<cli_options, usage_error> compared_options(const cli_options& first);
 
 // "usage: arbolex-cli [options] PROGRAM GOAL" followed by one line per option.
 std::string usage_text();
