@@ -457,6 +457,35 @@ TEST_F(CliRun, UsageErrorsExitWithTwo) {
   EXPECT_NE(help.out.find("--max-nodes N"), std::string::npos);
 }
 
+// --compare: the comparison replaces the tree, in both forms; only construction options may change.
+TEST_F(CliRun, CompareWritesTheSummaryOfBothBuilds) {
+  const std::string programa = std::string(ARBOLEX_SOURCE_DIR) + "/ejemplos/regla_seleccion.pl";
+  const std::string objetivo = std::string(ARBOLEX_SOURCE_DIR) + "/ejemplos/regla_seleccion_objetivo.pl";
+  const outcome text = run({"--compare", "-s derecha", programa, objetivo});
+  EXPECT_EQ(text.status, 0) << text.err;
+  EXPECT_EQ(text.out,
+            "first: nodes 8, depth 3, successes 1\n  answers: {A/juan}\n"
+            "second: nodes 4, depth 3, successes 1\n  answers: {A/juan}\n"
+            "answer sets agree: yes\nfirst difference: node 3\n");
+
+  // The second build starts from the first's options: here both are right-most, and the same.
+  const json doc = run_json({"-s", "derecha", "--compare=-n 10", programa, objetivo});
+  EXPECT_EQ(doc["first"]["nodes"].num(), 4);
+  EXPECT_EQ(doc["second"]["answers"][0].str(), "{A/juan}");
+  EXPECT_EQ(doc["answers_agree"].value, json{true}.value);
+  EXPECT_EQ(doc["first_difference"].value, json{nullptr}.value);
+
+  for (const std::vector<std::string>& bad :
+       {std::vector<std::string>{"--compare", "-f json", programa, objetivo},
+        {"--compare", "-s sideways", programa, objetivo},
+        {"--compare", "-s derecha otro.pl", programa, objetivo},
+        {"--compare", "-s derecha", "-t", "2", programa, objetivo}}) {
+    const outcome r = run(bad);
+    EXPECT_EQ(r.status, 2) << bad[1];
+    EXPECT_EQ(r.out, "");
+  }
+}
+
 TEST_F(CliRun, OutputFileReceivesTheTreeOnly) {
   const outcome r = run({"-o", "arbol.txt", fixture("tres"), fixture("escritura")});
   EXPECT_EQ(r.status, 0);
