@@ -205,6 +205,10 @@ int run(const cli::cli_options& options) {
       interfaz::buscar_dato(interfaz::startup_file_name).file, general, construccion, colores, visualizacion);
   interfaz::choose_start_font(general, visualizacion);
   if (options.ajuste_textos) visualizacion.ajuste_textos = *options.ajuste_textos ? "si" : "no";
+  if (options.etiqueta_arcos) visualizacion.etiqueta_arcos = *options.etiqueta_arcos;
+  if (options.objetivo_mostrado) visualizacion.objetivo_mostrado = *options.objetivo_mostrado;
+  if (options.hide_failures) visualizacion.hide_failures = *options.hide_failures ? "si" : "no";
+  if (options.goal_width) visualizacion.goal_width = *options.goal_width;
   if (!warning.empty()) std::cerr << "arbolex-cli: " << warning << '\n';
   // The language table is made now, so that a language file it could not load is told once, first.
   const interfaz::idioma& tabla = interfaz::idioma::instancia();

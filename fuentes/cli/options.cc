@@ -50,7 +50,7 @@ constexpr std::pair<std::string_view, std::string_view> search_names[] = {
     {"arriba", "arriba"},   {"abajo", "abajo"},      {"indeterminada", "indeterminada"},
     {"top-down", "arriba"}, {"bottom-up", "abajo"}, {"random", "indeterminada"}};
 
-const std::array<option_row, 15> option_table = {{
+const std::array<option_row, 19> option_table = {{
     {'n', "depth", "N", "depth limit 1..100 (default 10)",
      [](cli_options& o, std::string_view v) -> std::optional<std::string> {
        const auto n = parse_number<int>(v);
@@ -102,6 +102,37 @@ const std::array<option_row, 15> option_table = {{
      [](cli_options& o, std::string_view v) -> std::optional<std::string> {
        if (v != "si" && v != "no") return "--text-fit takes si or no, not '" + std::string(v) + "'";
        o.ajuste_textos = v == "si";
+       return std::nullopt;
+     }},
+    {'\0', "arc-labels", "WHAT",
+     "the drawing's arc labels: umg (unifier), numclausula (clause number), ambos (default) or ninguna (cut"
+     " marks only)",
+     [](cli_options& o, std::string_view v) -> std::optional<std::string> {
+       if (v != "umg" && v != "numclausula" && v != "ambos" && v != "ninguna")
+         return "--arc-labels takes umg, numclausula, ambos or ninguna, not '" + std::string(v) + "'";
+       o.etiqueta_arcos = std::string(v);
+       return std::nullopt;
+     }},
+    {'\0', "goals", "WHAT",
+     "the drawing's node texts: completo (default), seleccionado (the selected literal) or elidido (it in"
+     " place, the others as ...)",
+     [](cli_options& o, std::string_view v) -> std::optional<std::string> {
+       if (v != "completo" && v != "seleccionado" && v != "elidido")
+         return "--goals takes completo, seleccionado or elidido, not '" + std::string(v) + "'";
+       o.objetivo_mostrado = std::string(v);
+       return std::nullopt;
+     }},
+    {'\0', "hide-failures", "si|no", "draw only the paths to successes, marking where branches were left out",
+     [](cli_options& o, std::string_view v) -> std::optional<std::string> {
+       if (v != "si" && v != "no") return "--hide-failures takes si or no, not '" + std::string(v) + "'";
+       o.hide_failures = v == "si";
+       return std::nullopt;
+     }},
+    {'\0', "goal-width", "N", "cut the drawing's node texts to N characters a line, 0 (default) for no limit",
+     [](cli_options& o, std::string_view v) -> std::optional<std::string> {
+       const auto n = parse_number<int>(v);
+       if (!n || *n < 0 || *n > 200) return "the goal width must be an integer from 0 to 200, not '" + std::string(v) + "'";
+       o.goal_width = *n;
        return std::nullopt;
      }},
     {'\0', "seed", "N", "seed for the random rules (reproducible trees)",

@@ -21,6 +21,11 @@ struct cli_options {
   std::optional<bool> deteccion_ciclos;  // unset: as the start-up file says
   std::optional<bool> negacion;          // unset: as the start-up file says (default on)
   std::optional<bool> ajuste_textos;     // unset: as the start-up file says (default on)
+  // What the drawing leaves out; each unset: as the start-up file says.
+  std::optional<std::string> etiqueta_arcos;     // umg, numclausula, ambos, ninguna
+  std::optional<std::string> objetivo_mostrado;  // completo, seleccionado, elidido
+  std::optional<bool> hide_failures;
+  std::optional<int> goal_width;
   std::optional<std::uint64_t> seed;     // unset: from the clock
   output_format formato = output_format::text;
   std::string fichero_salida;            // empty: standard output

@@ -15,7 +15,7 @@
 namespace interfaz {
 namespace {
 
-constexpr std::array<text_entry, 182> kDefaults{{
+constexpr std::array<text_entry, 197> kDefaults{{
     {"completar", "Completar"},
     {"iniciar", "Iniciar"},
     {"cancelar", "Cancelar"},
@@ -199,6 +199,21 @@ constexpr std::array<text_entry, 182> kDefaults{{
     {"traza_detenida", "... La traza se detiene aquí: sus términos han crecido demasiado."},
     {"ini_sintaxis", "~w, línea ~d: error de sintaxis; esa parte no se tiene en cuenta."},
     {"ini_entrada", "~w: «~w» no es una entrada de la forma clave(valor); no se tiene en cuenta."},
+    {"ninguna", "ninguna"},
+    {"elidido", "seleccionado, el resto elidido"},
+    {"hide_failures", "Solo los caminos a los éxitos"},
+    {"goal_width", "Ancho de los objetivos (caracteres, 0: todo)"},
+    {"hidden_branches", "[~d ramas ocultas]"},
+    {"comparar_menu", "Comparar con otra construcción..."},
+    {"comparacion", "Comparar dos árboles"},
+    {"cerrar_comparacion", "Cerrar la comparación"},
+    {"resumen_arbol", "~d nodos, profundidad ~d, ~d éxitos"},
+    {"respuestas_arbol", "Respuestas: ~w"},
+    {"sin_respuestas", "ninguna"},
+    {"respuestas_iguales", "Las respuestas coinciden"},
+    {"respuestas_distintas", "Las respuestas no coinciden"},
+    {"primera_diferencia", "Los árboles se separan en el nodo ~d (primer nodo en preorden con otro objetivo, tipo o padre)"},
+    {"arboles_iguales", "Los dos árboles son iguales"},
 }};
 
 // The entries every language file holds; the later keys may be missing from older files.

@@ -11,6 +11,7 @@
 #include "escena/medida_texto.h"
 #include "escena/memoria_grande.h"
 #include "escena/text_layout.h"
+#include "escena/texto_mostrado.h"
 #include "prolog/elision.h"
 #include "resolucion/node_kind.h"
 
@@ -124,6 +125,7 @@ void tree_items::cargar(resolucion::display_tree arbol) {
 }
 
 void tree_items::parametrizar() {
+  mark_hidden_failures();
   if (infoV.fits_texts()) {
     place_by_texts();
     return;
@@ -135,6 +137,41 @@ void tree_items::parametrizar() {
   recProg.aplicar([this](const informacion_programa& item) { maximo_ancho(item); });
   infoG.desplazamiento = std::abs(infoG.maxima_longitud_rama_izquierda) + infoG.maximo_ancho_programa +
                          infoV.desplazamiento_horizontal * 10;
+}
+
+void tree_items::mark_hidden_failures() {
+  const auto n = static_cast<std::size_t>(recArbol.longitud());
+  const bool hide = infoV.hides_failures();
+  // Whether a node's subtree holds a success of the goal (one inside a \+ or findall/3 tree is not),
+  // and the number of its last node: children come after their parent in pre-order, so one pass
+  // backwards gives both.
+  large_vector<char> success(hide ? n : 0, 0);
+  large_vector<int> last(hide ? n : 0, 0);
+  if (hide) {
+    int inside_until = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      const informacion_arbol& item = *recArbol.elemento(static_cast<long long>(i) + 1);
+      if (item.subsidiaria) inside_until = std::max(inside_until, item.marco_ultimo);
+      success[i] = item.numero_nodo > inside_until && item.tipo_nodo == resolucion::tipo_nodo::exito;
+      last[i] = item.numero_nodo;
+    }
+    for (std::size_t i = n; i-- > 1;) {
+      const informacion_arbol* padre = recArbol.elemento(static_cast<long long>(i) + 1)->referencia_padre;
+      const auto p = static_cast<std::size_t>(padre->numero_nodo - 1);
+      success[p] = success[p] || success[i];
+      last[p] = std::max(last[p], last[i]);
+    }
+  }
+  std::size_t i = 0;
+  int hidden_until = 0;  // the last node of the branch left out that the walk is in
+  recArbol.aplicar([&](informacion_arbol& item) {
+    const std::size_t k = i++;
+    item.oculto_hasta = 0;
+    item.ramas_ocultas = 0;
+    if (!hide || !item.referencia_padre || item.numero_nodo <= hidden_until || success[k]) return;
+    item.oculto_hasta = hidden_until = last[k];
+    ++recArbol.elemento(item.referencia_padre->numero_nodo)->ramas_ocultas;
+  });
 }
 
 void tree_items::place_by_texts() {
@@ -149,16 +186,20 @@ void tree_items::place_by_texts() {
   std::string label;
   std::size_t i = 0;
   std::size_t hidden_until = 0;  // pre-order: a collapsed node's subtree is the run of nodes after it
-  const bool whole_goal = infoV.objetivo_mostrado == "completo";
+  std::string shown_text;
   // Goals not aligned: every other one half a line lower, as siblings alternate.
   const bool alternate = infoV.alineacion_objetivos != "si";
   recArbol.aplicar([&](const informacion_arbol& item) {
     const std::size_t k = i++;
     if (k < hidden_until) return;
+    if (item.oculto_hasta != 0) {
+      hidden_until = static_cast<std::size_t>(item.oculto_hasta);
+      return;
+    }
     const auto s = static_cast<int>(parent.size());
     shown[k] = s;
     parent.push_back(item.referencia_padre ? shown[static_cast<std::size_t>(item.referencia_padre->numero_nodo - 1)] : -1);
-    const std::string& goal = whole_goal ? item.texto_completo : item.texto_seleccionado;
+    const std::string_view goal = texto_mostrado(item, infoV, shown_text);
     const bool lowered = alternate && item.arriba_o_abajo == posicion::arriba;
     text_measure m = measure_node(goal, item.label_fields(), lowered, infoV, label);
     if (item.plegado.ultimo != 0) {
