@@ -227,6 +227,8 @@ TEST(ShellDialogos, DisplayCancelChangesNothingAcceptLaysOutWithoutReading) {
   dialogo.factor_horizontal().set_valor(40);
   dialogo.tamano_fuente().set_valor(14);
   dialogo.objetivo_mostrado().marcar("seleccionado");
+  dialogo.hide_failures().marcar("si");
+  dialogo.goal_width().set_valor(30);
   const double x = app->recArbol().elemento(shell_test::nodos_ejemplo)->coordenada_x;
   modales respuestas;
   dialogo.aceptar();
@@ -234,6 +236,8 @@ TEST(ShellDialogos, DisplayCancelChangesNothingAcceptLaysOutWithoutReading) {
   EXPECT_EQ(app->infoV().factor_horizontal, 40);
   EXPECT_EQ(app->infoV().fuente, 14);
   EXPECT_EQ(app->infoV().objetivo_mostrado, "seleccionado");
+  EXPECT_EQ(app->infoV().hide_failures, "si");
+  EXPECT_EQ(app->infoV().goal_width, 30);
   EXPECT_NE(app->recArbol().elemento(shell_test::nodos_ejemplo)->coordenada_x, x);
   EXPECT_EQ(app->zd().indice(), 2);  // the nodes shown stay shown
 }
