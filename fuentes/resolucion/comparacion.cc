@@ -2,7 +2,9 @@
 #include "resolucion/comparacion.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
+#include <string_view>
 
 #include "resolucion/node_kind.h"
 
@@ -25,11 +27,39 @@ tree_profile perfil(const display_tree& arbol) {
 
 namespace {
 
-bool same_node(const display_node& a, const display_node& b) {
-  return a.objetivo == b.objetivo && tipo_de(a) == tipo_de(b) && a.padre == b.padre;
+// `texts` joined, with the variables that no clause named (_G and their creation number, which goes on
+// growing from build to build) renumbered by first appearance: two builds name them alike.
+std::string comparable(const std::vector<std::string>& texts) {
+  std::string out;
+  std::vector<std::string_view> seen;
+  for (const std::string& text : texts) {
+    out += '\x1f';
+    for (std::size_t i = 0; i < text.size();) {
+      std::size_t end = i + 2;
+      while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+      const bool fresh = text.compare(i, 2, "_G") == 0 && end > i + 2 &&
+                         (i == 0 || !(std::isalnum(static_cast<unsigned char>(text[i - 1])) || text[i - 1] == '_'));
+      if (!fresh) {
+        out += text[i++];
+        continue;
+      }
+      const std::string_view name(text.data() + i, end - i);
+      auto it = std::find(seen.begin(), seen.end(), name);
+      if (it == seen.end()) it = seen.insert(seen.end(), name);
+      out += "_G" + std::to_string(it - seen.begin() + 1);
+      i = end;
+    }
+  }
+  return out;
 }
 
-std::vector<std::string> as_set(std::vector<std::string> respuestas) {
+bool same_node(const display_node& a, const display_node& b) {
+  return tipo_de(a) == tipo_de(b) && a.padre == b.padre && comparable(a.objetivo) == comparable(b.objetivo);
+}
+
+std::vector<std::string> as_set(const std::vector<std::string>& answers) {
+  std::vector<std::string> respuestas;
+  for (const std::string& r : answers) respuestas.push_back(comparable({r}));
   std::sort(respuestas.begin(), respuestas.end());
   respuestas.erase(std::unique(respuestas.begin(), respuestas.end()), respuestas.end());
   return respuestas;

@@ -20,10 +20,12 @@ struct tree_profile {
 
 struct tree_comparison {
   tree_profile izquierdo, derecho;
-  // Both trees give the same answers, each counted once and in any order.
+  // Both trees give the same answers, each counted once and in any order; variables that no clause
+  // named (_G...) count as the same when they stand alike.
   bool respuestas_iguales = false;
-  // The first node number, in pre-order, whose goal, drawn kind or parent differs between the trees,
-  // or that only one tree has; 0 when the trees are the same.
+  // The first node number, in pre-order, whose goal (its variables that no clause named compared as
+  // for the answers), drawn kind or parent differs between the trees, or that only one tree has; 0 when
+  // the trees are the same.
   int primera_diferencia = 0;
 };
 

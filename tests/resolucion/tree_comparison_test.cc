@@ -79,4 +79,33 @@ TEST(Comparacion, ANodeOnlyOneTreeHasIsTheFirstDifference) {
   EXPECT_EQ(resolucion::comparar(deep, deep).primera_diferencia, 0);
 }
 
+// Variables that no clause named are numbered in the order they were made in the process, so two
+// builds never name them alike: they compare by where they stand, not by their numbers.
+TEST(Comparacion, UnnamedVariablesCompareByWhereTheyStand) {
+  const auto one_answer = [](const std::string& respuesta) {
+    display_tree t;
+    resolucion::display_node root;
+    root.numero = 1;
+    root.fin = resolucion::end_mark::exito;
+    root.respuesta = respuesta;
+    t.nodes.push_back(root);
+    return t;
+  };
+  struct answer_case {
+    std::string left, right;
+    bool agree;
+  };
+  const answer_case cases[] = {
+      {"{L/[f(_G5),f(_G4)]}", "{L/[f(_G10),f(_G9)]}", true},
+      {"{L/[f(_G5),f(_G5)]}", "{L/[f(_G10),f(_G9)]}", false},
+      {"{L/[_G5,_G4]}", "{L/[_G9,_G10]}", true},
+      // Only a _G with its number, standing alone, is such a variable.
+      {"{X/a_G5}", "{X/a_G6}", false},
+      {"{X/'_G'}", "{X/'_G'}", true},
+  };
+  for (const answer_case& c : cases)
+    EXPECT_EQ(resolucion::comparar(one_answer(c.left), one_answer(c.right)).respuestas_iguales, c.agree)
+        << c.left << " " << c.right;
+}
+
 }  // namespace
