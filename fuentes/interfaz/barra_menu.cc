@@ -143,6 +143,7 @@ void llenar_barra_menu(myapp& app, QMenuBar& barra) {
   item(app, ver, texto("buscar_siguiente_menu"), guarda::si, [&app] { app.buscar_siguiente(); });
   ver.addSeparator();
   item(app, ver, texto("plegar_menu"), guarda::si, [&app] { app.plegar(); });
+  item(app, ver, texto("comparar_menu"), guarda::si, [&app] { app.comparar(); });
 
   QMenu& ayuda = *barra.addMenu(texto("ayuda_menu"));
   item(app, ayuda, texto("ayuda_teclas_menu"), guarda::no, [&app] { app.ayuda_teclas(); });
