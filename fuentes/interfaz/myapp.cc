@@ -295,6 +295,8 @@ void myapp::comparar() {
   dialogo.exec();
 }
 
+comparacion* myapp::comparacion_abierta() const { return comparacion_; }
+
 void myapp::detalles() {
   if (activacion_) interfaz::detalles(*this).exec();
 }

@@ -116,6 +116,8 @@ class myapp : public QMainWindow {
   // The same program and goal under a second set of construction settings, chosen in a dialog (the
   // selection rule turned round to begin with), beside the first tree in a window of its own.
   void comparar();
+  // The comparison window while it is open, else nullptr.
+  comparacion* comparacion_abierta() const;
 
  protected:
   void dragEnterEvent(QDragEnterEvent* event) override;

@@ -24,6 +24,9 @@
 #include "interfaz/eleccion.h"
 #include "interfaz/guardar.h"
 #include "interfaz/visualizacion.h"
+#include "dibujo/texto.h"
+#include "interfaz/comparacion.h"
+#include "interfaz/deslizador.h"
 #include "shell_entorno.h"
 
 namespace {
@@ -240,6 +243,42 @@ TEST(ShellDialogos, DisplayCancelChangesNothingAcceptLaysOutWithoutReading) {
   EXPECT_EQ(app->infoV().goal_width, 30);
   EXPECT_NE(app->recArbol().elemento(shell_test::nodos_ejemplo)->coordenada_x, x);
   EXPECT_EQ(app->zd().indice(), 2);  // the nodes shown stay shown
+}
+
+// View > Compare: the second settings start with the selection rule turned round; the window shows both
+// trees with their status lines and the summary, and leaves the main window's tree and settings alone.
+TEST(ShellDialogos, CompareShowsBothTreesAndWhereTheyPart) {
+  auto app = shell_test::ventana_arrancada();
+  modales respuestas;
+  respuestas.luego([&](QWidget* w) { boton(w, "Completar")->click(); });
+  app->comparar();
+  auto* ventana = app->comparacion_abierta();
+  ASSERT_NE(ventana, nullptr);
+  EXPECT_TRUE(ventana->isVisible());
+  EXPECT_EQ(ventana->segunda().regla_seleccion, "derecha");
+  EXPECT_EQ(ventana->resultado().izquierdo.nodos, shell_test::nodos_ejemplo);
+  EXPECT_EQ(ventana->resultado().primera_diferencia, 3);
+  EXPECT_TRUE(ventana->resultado().respuestas_iguales);
+  EXPECT_TRUE(ventana->texto_estado(0).contains("R.Sel: Izqda-Drcha"));
+  EXPECT_TRUE(ventana->texto_estado(1).contains("R.Sel: Drcha-Izqda"));
+  EXPECT_TRUE(ventana->texto_resumen().contains(interfaz::texto("respuestas_iguales")));
+  EXPECT_TRUE(ventana->texto_resumen().contains(interfaz::texto("primera_diferencia", {3LL})));
+  EXPECT_EQ(app->infoC().regla_seleccion, "izquierda");
+  EXPECT_EQ(app->recArbol().longitud(), shell_test::nodos_ejemplo);
+
+  // Opened again, the dialog starts from the open comparison's settings; the new window replaces it.
+  QPointer<interfaz::comparacion> primera = ventana;
+  respuestas.luego([&](QWidget* w) {
+    w->findChildren<interfaz::deslizador*>().front()->set_valor(2);
+    boton(w, "Completar")->click();
+  });
+  app->comparar();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(primera.isNull());
+  ventana = app->comparacion_abierta();
+  ASSERT_NE(ventana, nullptr);
+  EXPECT_EQ(ventana->segunda().regla_seleccion, "derecha");
+  EXPECT_EQ(ventana->segunda().nivel, 2);
 }
 
 TEST(ShellDialogos, ConstructionShowsTheCurrentRulesAndStoresThem) {
