@@ -203,7 +203,7 @@ constexpr std::array<text_entry, 197> kDefaults{{
     {"elidido", "seleccionado, el resto elidido"},
     {"hide_failures", "Solo los caminos a los éxitos"},
     {"goal_width", "Ancho de los objetivos (caracteres, 0: todo)"},
-    {"hidden_branches", "[~d ramas ocultas]"},
+    {"hidden_branches", "[ramas ocultas: ~d]"},
     {"comparar_menu", "Comparar con otra construcción..."},
     {"comparacion", "Comparar dos árboles"},
     {"cerrar_comparacion", "Cerrar la comparación"},
