@@ -13,6 +13,7 @@
 #include "escena/text_layout.h"
 #include "escena/texto_mostrado.h"
 #include "prolog/elision.h"
+#include "resolucion/layout.h"
 #include "resolucion/node_kind.h"
 
 namespace dibujo {
@@ -133,7 +134,12 @@ void tree_items::parametrizar() {
   infoG.text_rows.clear();
   infoG.maxima_longitud_rama_izquierda = 0.0;
   infoG.maximo_ancho_programa = 0.0;
-  recArbol.aplicar([this](informacion_arbol& item) { coordenadas(item); });
+  const std::vector<double> offsets = offsets_without_hidden();
+  std::size_t i = 0;
+  recArbol.aplicar([&](informacion_arbol& item) {
+    place_point(item, offsets.empty() ? item.factor_multiplicativo : offsets[i]);
+    ++i;
+  });
   recProg.aplicar([this](const informacion_programa& item) { maximo_ancho(item); });
   infoG.desplazamiento = std::abs(infoG.maxima_longitud_rama_izquierda) + infoG.maximo_ancho_programa +
                          infoV.desplazamiento_horizontal * 10;
@@ -233,9 +239,43 @@ void tree_items::place_by_texts() {
   infoG.desplazamiento = tree_displacement(placed.leftmost, infoG.maximo_ancho_programa, infoV);
 }
 
-void tree_items::coordenadas(informacion_arbol& item) {
+// Laid out as points, the offsets of the tree without the branches left out, so that the rest closes
+// up (the collapsed subtrees are left out of it too, as their layout leaves them); empty, for the
+// items' own offsets, when nothing is left out.
+std::vector<double> tree_items::offsets_without_hidden() const {
+  bool any = false;
+  recArbol.aplicar([&any](const informacion_arbol& item) { any = any || item.oculto_hasta != 0; });
+  if (!any) return {};
+  const auto n = static_cast<std::size_t>(recArbol.longitud());
+  std::vector<int> parents, shown(n, -1);
+  std::vector<std::size_t> framed, nodes;
+  std::size_t i = 0, hidden_until = 0;
+  recArbol.aplicar([&](const informacion_arbol& item) {
+    const std::size_t k = i++;
+    if (k < hidden_until) return;
+    const int last = item.oculto_hasta != 0 ? item.oculto_hasta : item.plegado.ultimo;
+    if (item.oculto_hasta != 0) {
+      hidden_until = static_cast<std::size_t>(last);
+      return;
+    }
+    if (last != 0) hidden_until = static_cast<std::size_t>(last);
+    shown[k] = static_cast<int>(nodes.size());
+    parents.push_back(item.referencia_padre ? shown[static_cast<std::size_t>(item.referencia_padre->numero_nodo - 1)] : -1);
+    if (item.subsidiaria) framed.push_back(nodes.size());
+    nodes.push_back(k);
+  });
+  std::vector<frame_box> frames;
+  const std::vector<double> design_offsets = design(parents, framed, frames);
+  std::vector<double> offsets(n, 0.0);
+  for (std::size_t s = 0; s < nodes.size(); ++s) offsets[nodes[s]] = design_offsets[s];
+  return offsets;
+}
+
+void tree_items::coordenadas(informacion_arbol& item) { place_point(item, item.factor_multiplicativo); }
+
+void tree_items::place_point(informacion_arbol& item, double offset) {
   if (const informacion_arbol* padre = item.referencia_padre) {
-    item.coordenada_x = padre->coordenada_x + item.factor_multiplicativo * infoV.unidad_horizontal();
+    item.coordenada_x = padre->coordenada_x + offset * infoV.unidad_horizontal();
     item.coordenada_y = padre->coordenada_y + infoV.salto_fila();
   } else {
     item.coordenada_x = 0.0;

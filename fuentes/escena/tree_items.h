@@ -59,6 +59,10 @@ class tree_items {
   std::string aviso_;
 
  private:
+  std::vector<double> offsets_without_hidden() const;
+  // The coordinates of one item laid out as points, `offset` layout units across from its parent.
+  void place_point(informacion_arbol& item, double offset);
+
   std::vector<resolucion::printed_text> salida_;
 };
 

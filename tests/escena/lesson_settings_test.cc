@@ -44,39 +44,47 @@ std::string hidden_mark(long long n) {
 }
 
 TEST(LessonSettings, OnlyThePathsToSuccessesAreDrawnWithTheCountOfWhatWasLeftOut) {
-  headless_world m;
-  m.ejec.cargar(lesson_tree());
-  m.zd.programa_return();
-  const double whole_x4 = m.recArbol.elemento(4)->coordenada_x;
-  EXPECT_EQ(drawn_nodes(m.scene).size(), 6u);
+  // Laid out by the texts or as points (the node offsets the core gave are those of the whole tree).
+  for (const char* ajuste : {"si", "no"}) {
+    headless_world m;
+    m.infoV.ajuste_textos = ajuste;
+    resolucion::display_tree t = lesson_tree();
+    const double factors[] = {0, -1, -0.5, 0.5, 1, 0};
+    for (resolucion::display_node& n : t.nodes) n.factor_multiplicativo = factors[n.numero - 1];
+    m.ejec.cargar(std::move(t));
+    m.zd.programa_return();
+    const double whole_x4 = m.recArbol.elemento(4)->coordenada_x;
+    EXPECT_EQ(drawn_nodes(m.scene).size(), 6u) << ajuste;
 
-  m.infoV.hide_failures = "si";
-  m.ejec.parametrizar();
-  m.zd.hasta_indice();
-  const auto nodes = drawn_nodes(m.scene);
-  ASSERT_EQ(nodes.size(), 3u);
-  EXPECT_EQ(nodes.at(1), "1) q(X), r(X)\n" + hidden_mark(1));
-  EXPECT_EQ(nodes.at(2), "2) r(a)\n" + hidden_mark(1));
-  EXPECT_EQ(nodes.at(4), "4. éxito\n{X/a}");
-  // The rest closes up: the success stands under its parent now, no longer beside the failure.
-  EXPECT_NE(whole_x4, m.recArbol.elemento(2)->coordenada_x);
-  EXPECT_DOUBLE_EQ(m.recArbol.elemento(4)->coordenada_x, m.recArbol.elemento(2)->coordenada_x);
+    m.infoV.hide_failures = "si";
+    m.ejec.parametrizar();
+    m.zd.hasta_indice();
+    const auto nodes = drawn_nodes(m.scene);
+    ASSERT_EQ(nodes.size(), 3u) << ajuste;
+    EXPECT_EQ(nodes.at(1), "1) q(X), r(X)\n" + hidden_mark(1));
+    EXPECT_EQ(nodes.at(2), "2) r(a)\n" + hidden_mark(1));
+    EXPECT_EQ(nodes.at(4), "4. éxito\n{X/a}");
+    // The rest closes up: the success stands under its parent now, no longer beside the failure.
+    EXPECT_NE(whole_x4, m.recArbol.elemento(2)->coordenada_x) << ajuste;
+    EXPECT_DOUBLE_EQ(m.recArbol.elemento(4)->coordenada_x, m.recArbol.elemento(2)->coordenada_x) << ajuste;
+    EXPECT_DOUBLE_EQ(m.recArbol.elemento(2)->coordenada_x, m.recArbol.elemento(1)->coordenada_x) << ajuste;
 
-  // Stepping passes over what was left out, and starts again after the last node drawn.
-  m.zd.iniciar();
-  std::vector<long long> shown{m.zd.indice()};
-  for (int i = 0; i < 3; ++i) {
-    m.zd.paso_a_paso();
-    shown.push_back(m.zd.indice());
+    // Stepping passes over what was left out, and starts again after the last node drawn.
+    m.zd.iniciar();
+    std::vector<long long> shown{m.zd.indice()};
+    for (int i = 0; i < 3; ++i) {
+      m.zd.paso_a_paso();
+      shown.push_back(m.zd.indice());
+    }
+    EXPECT_EQ(shown, (std::vector<long long>{1, 2, 4, 1})) << ajuste;
+
+    // Off again, the whole tree is back as it was.
+    m.infoV.hide_failures = "no";
+    m.ejec.parametrizar();
+    m.zd.programa_return();
+    EXPECT_EQ(drawn_nodes(m.scene).size(), 6u);
+    EXPECT_DOUBLE_EQ(m.recArbol.elemento(4)->coordenada_x, whole_x4) << ajuste;
   }
-  EXPECT_EQ(shown, (std::vector<long long>{1, 2, 4, 1}));
-
-  // Off again, the whole tree is back as it was.
-  m.infoV.hide_failures = "no";
-  m.ejec.parametrizar();
-  m.zd.programa_return();
-  EXPECT_EQ(drawn_nodes(m.scene).size(), 6u);
-  EXPECT_DOUBLE_EQ(m.recArbol.elemento(4)->coordenada_x, whole_x4);
 }
 
 TEST(LessonSettings, ATreeWithoutSuccessesKeepsItsRootAlone) {
