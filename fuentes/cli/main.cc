@@ -248,9 +248,15 @@ int run(const cli::cli_options& options) {
     return exit_failed;
 
   // The boxes need the whole tree laid out first: one pass measures the texts, the writing pass reads them.
+  // They are those of the whole tree: what the drawing leaves out for a lesson is the drawing's alone.
+  interfaz::informacion_visualizacion whole_tree = visualizacion;
+  whole_tree.etiqueta_arcos = interfaz::informacion_visualizacion::etiqueta_arcos_restauracion;
+  whole_tree.objetivo_mostrado = interfaz::informacion_visualizacion::objetivo_mostrado_restauracion;
+  whole_tree.hide_failures = "no";
+  whole_tree.goal_width = 0;
   std::optional<cli::node_boxes> boxes;
   if (options.formato == cli::output_format::json && visualizacion.fits_texts()) {
-    boxes.emplace(visualizacion);
+    boxes.emplace(whole_tree);
     tree(*boxes);
     boxes->place();
   }
