@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace interfaz {
+namespace configuracion {
 
 struct informacion_visualizacion {
   static constexpr int factor_horizontal_minimo = 1;
@@ -66,4 +66,4 @@ struct informacion_visualizacion {
   void dec_fuente();
 };
 
-}  // namespace interfaz
+}  // namespace configuracion

@@ -5,7 +5,7 @@
 
 #include "configuracion/idioma.h"
 
-namespace dibujo {
+namespace escena {
 namespace {
 
 constexpr std::string_view ellipsis = "\u2026";
@@ -22,7 +22,7 @@ void elided_goal(const informacion_arbol& item, std::string& out) {
 }
 
 // The goal part of the text: the item's own text, or the elided goal made in `buffer`.
-std::string_view goal_text(const informacion_arbol& item, const interfaz::informacion_visualizacion& v,
+std::string_view goal_text(const informacion_arbol& item, const configuracion::informacion_visualizacion& v,
                            std::string& buffer) {
   const bool elided = v.objetivo_mostrado == "elidido" && item.tipo_nodo == resolucion::tipo_nodo::nodo &&
                       item.objetivo.size() > 1 && item.indice >= 1 &&
@@ -37,7 +37,7 @@ std::string_view with_mark(const informacion_arbol& item, std::string_view goal,
   if (item.ramas_ocultas == 0) return goal;
   std::string out(goal);
   out += '\n';
-  out += interfaz::formatear(interfaz::idioma::instancia().texto("hidden_branches"),
+  out += configuracion::formatear(configuracion::idioma::instancia().texto("hidden_branches"),
                              {static_cast<long long>(item.ramas_ocultas)});
   buffer = std::move(out);
   return buffer;
@@ -45,12 +45,12 @@ std::string_view with_mark(const informacion_arbol& item, std::string_view goal,
 
 }  // namespace
 
-std::string_view texto_entero(const informacion_arbol& item, const interfaz::informacion_visualizacion& v,
+std::string_view texto_entero(const informacion_arbol& item, const configuracion::informacion_visualizacion& v,
                               std::string& buffer) {
   return with_mark(item, goal_text(item, v, buffer), buffer);
 }
 
-std::string_view texto_mostrado(const informacion_arbol& item, const interfaz::informacion_visualizacion& v,
+std::string_view texto_mostrado(const informacion_arbol& item, const configuracion::informacion_visualizacion& v,
                                 std::string& buffer) {
   std::string goal;
   std::string_view text = goal_text(item, v, goal);
@@ -94,4 +94,4 @@ std::string_view cortar_lineas(std::string_view text, int width, std::string& bu
   return buffer;
 }
 
-}  // namespace dibujo
+}  // namespace escena

@@ -24,11 +24,11 @@ namespace {
 QString tree_lines(const char* side, const resolucion::tree_profile& p) {
   QStringList answers;
   for (const std::string& r : p.respuestas) answers << QString::fromStdString(r);
-  const QString shown = answers.isEmpty() ? texto("sin_respuestas") : answers.join(QStringLiteral(", "));
+  const QString shown = answers.isEmpty() ? dibujo::texto("sin_respuestas") : answers.join(QStringLiteral(", "));
   return QString::fromUtf8(side) + QStringLiteral(" ") +
-         texto("resumen_arbol", {static_cast<long long>(p.nodos), static_cast<long long>(p.profundidad),
+         dibujo::texto("resumen_arbol", {static_cast<long long>(p.nodos), static_cast<long long>(p.profundidad),
                                  static_cast<long long>(p.exitos)}) +
-         QStringLiteral("\n") + texto("respuestas_arbol", {shown.toStdString()});
+         QStringLiteral("\n") + dibujo::texto("respuestas_arbol", {shown.toStdString()});
 }
 
 }  // namespace
@@ -36,17 +36,17 @@ QString tree_lines(const char* side, const resolucion::tree_profile& p) {
 QString texto_comparacion(const resolucion::tree_comparison& c) {
   // The arrows say which half each block speaks of, in any language.
   QStringList lines{tree_lines("\u25c0", c.izquierdo), tree_lines("\u25b6", c.derecho),
-                    texto(c.respuestas_iguales ? "respuestas_iguales" : "respuestas_distintas"),
+                    dibujo::texto(c.respuestas_iguales ? "respuestas_iguales" : "respuestas_distintas"),
                     c.primera_diferencia == 0
-                        ? texto("arboles_iguales")
-                        : texto("primera_diferencia", {static_cast<long long>(c.primera_diferencia)})};
+                        ? dibujo::texto("arboles_iguales")
+                        : dibujo::texto("primera_diferencia", {static_cast<long long>(c.primera_diferencia)})};
   return lines.join(QStringLiteral("\n\n"));
 }
 
 // One half: its own settings (the display and colours copied from the main window), stores, canvas,
 // controllers and status line, and the tree it built last.
 struct comparacion::mitad {
-  mitad(QWidget* padre, myapp& app, const informacion_construccion& c)
+  mitad(QWidget* padre, myapp& app, const configuracion::informacion_construccion& c)
       : infoG(app.infoG()), infoC(c), infoV(app.infoV()), infoCol(app.infoCol()), panel(new QWidget(padre)),
         lienzoArbol(new dibujo::lienzo(panel)), estado(new QLabel(panel)),
         zd(*lienzoArbol, recArbol, recProg, infoV, infoC, infoG, infoCol),
@@ -59,12 +59,12 @@ struct comparacion::mitad {
     disposicion->addWidget(estado);
   }
 
-  informacion_general infoG;
-  informacion_construccion infoC;
-  informacion_visualizacion infoV;
-  informacion_colores infoCol;
-  dibujo::recorrido<dibujo::informacion_arbol> recArbol;
-  dibujo::recorrido<dibujo::informacion_programa> recProg;
+  configuracion::informacion_general infoG;
+  configuracion::informacion_construccion infoC;
+  configuracion::informacion_visualizacion infoV;
+  configuracion::informacion_colores infoCol;
+  escena::recorrido<escena::informacion_arbol> recArbol;
+  escena::recorrido<escena::informacion_programa> recProg;
   QWidget* panel;
   dibujo::lienzo* lienzoArbol;
   QLabel* estado;
@@ -73,9 +73,9 @@ struct comparacion::mitad {
   resolucion::display_tree arbol;
 };
 
-comparacion::comparacion(myapp& app, const informacion_construccion& segunda)
+comparacion::comparacion(myapp& app, const configuracion::informacion_construccion& segunda)
     : QWidget(&app, Qt::Window), app_(app), resumen_(new QLabel(this)) {
-  setWindowTitle(texto("comparacion"));
+  setWindowTitle(dibujo::texto("comparacion"));
   setAttribute(Qt::WA_DeleteOnClose);
   auto* division = new QSplitter(Qt::Horizontal, this);
   mitades_[0] = std::make_unique<mitad>(this, app, app.infoC());
@@ -88,7 +88,7 @@ comparacion::comparacion(myapp& app, const informacion_construccion& segunda)
   resumen_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   resumen_->setMinimumWidth(220);
   columna->addWidget(resumen_, 1);
-  auto* cerrar = new QPushButton(texto("cerrar_comparacion"), centro);
+  auto* cerrar = new QPushButton(dibujo::texto("cerrar_comparacion"), centro);
   connect(cerrar, &QPushButton::clicked, this, &QWidget::close);
   columna->addWidget(cerrar);
 
@@ -141,7 +141,7 @@ void comparacion::resumir() {
   for (const auto& m : mitades_) m->zd.seleccionar(resultado_.primera_diferencia);
 }
 
-const informacion_construccion& comparacion::segunda() const { return mitades_[1]->infoC; }
+const configuracion::informacion_construccion& comparacion::segunda() const { return mitades_[1]->infoC; }
 
 void comparacion::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);

@@ -21,7 +21,7 @@ class myapp;
 
 class comparacion : public QWidget {
  public:
-  comparacion(myapp& app, const informacion_construccion& segunda);
+  comparacion(myapp& app, const configuracion::informacion_construccion& segunda);
   ~comparacion() override;
 
   // Builds both trees and draws them whole (or, with `solo_raiz`, their roots) and the summary; false,
@@ -30,7 +30,7 @@ class comparacion : public QWidget {
 
   const resolucion::tree_comparison& resultado() const { return resultado_; }
   // The right half's construction settings.
-  const informacion_construccion& segunda() const;
+  const configuracion::informacion_construccion& segunda() const;
   QString texto_resumen() const;
   // The status line of the left (0) or right (1) half.
   QString texto_estado(int lado) const;

@@ -11,14 +11,14 @@
 namespace interfaz {
 
 namespace {
-using C = informacion_construccion;
+using C = configuracion::informacion_construccion;
 }  // namespace
 
-construccion::construccion(myapp& app, informacion_construccion& infoC)
+construccion::construccion(myapp& app, configuracion::informacion_construccion& infoC)
     : construccion(&app, "construccion_del_arbol", infoC,
                    [&app](bool solo_raiz) { return app.reconstruir(solo_raiz); }) {}
 
-construccion::construccion(QWidget* ventana, std::string_view clave_titulo, informacion_construccion& infoC,
+construccion::construccion(QWidget* ventana, std::string_view clave_titulo, configuracion::informacion_construccion& infoC,
                            std::function<bool(bool solo_raiz)> construir)
     : dialogo(ventana, clave_titulo),
       infoC_(infoC),

@@ -8,19 +8,22 @@
 
 #include "interfaz/dialogo.h"
 
+namespace configuracion {
+struct informacion_construccion;
+}  // namespace configuracion
+
 namespace interfaz {
 
 class deslizador;
 class eleccion;
 class myapp;
-struct informacion_construccion;
 
 class construccion : public dialogo {
  public:
-  construccion(myapp& app, informacion_construccion& infoC);
+  construccion(myapp& app, configuracion::informacion_construccion& infoC);
   // Titled `clave_titulo`; confirming stores the values into `infoC` and runs `construir` (with
   // whether only the root is to be drawn), which closes the dialog when it succeeds.
-  construccion(QWidget* ventana, std::string_view clave_titulo, informacion_construccion& infoC,
+  construccion(QWidget* ventana, std::string_view clave_titulo, configuracion::informacion_construccion& infoC,
                std::function<bool(bool solo_raiz)> construir);
 
   deslizador& nivel() { return *nivel_; }
@@ -35,7 +38,7 @@ class construccion : public dialogo {
  private:
   void guardar();
 
-  informacion_construccion& infoC_;
+  configuracion::informacion_construccion& infoC_;
   std::function<bool(bool)> construir_;
   deslizador* nivel_;
   eleccion* deteccion_de_ciclos_;

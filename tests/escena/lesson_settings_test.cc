@@ -12,7 +12,7 @@
 #include "escena/texto_mostrado.h"
 #include "escena_fixture.h"
 
-namespace dibujo::testing {
+namespace escena::testing {
 namespace {
 
 using resolucion::end_mark;
@@ -40,7 +40,7 @@ std::map<int, std::string> drawn_nodes(const escena& scene) {
 }
 
 std::string hidden_mark(long long n) {
-  return interfaz::formatear(interfaz::idioma::instancia().texto("hidden_branches"), {n});
+  return configuracion::formatear(configuracion::idioma::instancia().texto("hidden_branches"), {n});
 }
 
 TEST(LessonSettings, OnlyThePathsToSuccessesAreDrawnWithTheCountOfWhatWasLeftOut) {
@@ -146,4 +146,4 @@ TEST(LessonSettings, ArcLabelsWithNeitherUnifierNorClauseKeepTheCutMarks) {
 }
 
 }  // namespace
-}  // namespace dibujo::testing
+}  // namespace escena::testing

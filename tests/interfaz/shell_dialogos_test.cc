@@ -208,7 +208,7 @@ TEST(ShellDialogos, EditDoesNotOpenOnAMissingFile) {
 
 TEST(ShellDialogos, DisplayCancelChangesNothingAcceptLaysOutWithoutReading) {
   auto app = shell_test::ventana_arrancada();
-  const interfaz::informacion_visualizacion antes = app->infoV();
+  const configuracion::informacion_visualizacion antes = app->infoV();
   {
     interfaz::visualizacion dialogo(*app, app->infoV(), app->ejec(), app->zd());
     for (auto* d : {&dialogo.factor_horizontal(), &dialogo.salto_vertical(),
@@ -261,8 +261,8 @@ TEST(ShellDialogos, CompareShowsBothTreesAndWhereTheyPart) {
   EXPECT_TRUE(ventana->resultado().respuestas_iguales);
   EXPECT_TRUE(ventana->texto_estado(0).contains("R.Sel: Izqda-Drcha"));
   EXPECT_TRUE(ventana->texto_estado(1).contains("R.Sel: Drcha-Izqda"));
-  EXPECT_TRUE(ventana->texto_resumen().contains(interfaz::texto("respuestas_iguales")));
-  EXPECT_TRUE(ventana->texto_resumen().contains(interfaz::texto("primera_diferencia", {3LL})));
+  EXPECT_TRUE(ventana->texto_resumen().contains(dibujo::texto("respuestas_iguales")));
+  EXPECT_TRUE(ventana->texto_resumen().contains(dibujo::texto("primera_diferencia", {3LL})));
   EXPECT_EQ(app->infoC().regla_seleccion, "izquierda");
   EXPECT_EQ(app->recArbol().longitud(), shell_test::nodos_ejemplo);
 
