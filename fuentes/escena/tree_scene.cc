@@ -223,9 +223,9 @@ void tree_scene::imprimir_informacion(informacion_arbol& item) {
 
 void tree_scene::draw_node(informacion_arbol& item) {
   double points = font_points();
-  std::string_view shown = texto_mostrado(item, infoV, label_buffer_);
+  std::string_view shown = texto_mostrado(item, infoV, text_buffer_);
   // A text made for the settings lives in the scene; the item's own texts live in the item.
-  if (shown.data() == label_buffer_.data()) shown = scene_.keep(shown);
+  if (shown.data() == text_buffer_.data()) shown = scene_.keep(shown);
   item.texto_objetivo.contenido = shown;
   text_size size = medir_texto(shown, points);
   caja_.w = size.w;
@@ -407,7 +407,7 @@ void tree_scene::frame_subsidiary_tree(const informacion_arbol& root, double poi
     while (!nested.empty() && nested.back() < k) nested.pop_back();
     if (node->subsidiaria && k != root.numero_nodo) nested.push_back(node->marco_ultimo);
     nesting = std::max(nesting, nested.size());
-    text_size size = medir_texto(texto_mostrado(*node, infoV, label_buffer_), points);
+    text_size size = medir_texto(texto_mostrado(*node, infoV, text_buffer_), points);
     const double x = D + node->coordenada_x;
     double y = node->coordenada_y;
     if (!ajuste && infoV.alineacion_objetivos != "si") y += node->arriba_o_abajo == posicion::arriba ? size.h / 2 : -size.h / 2;

@@ -115,6 +115,7 @@ class tree_scene {
   rgb caja_color_ = 0xff0000;
   rect caja_;  // where the frame stands; 50 x 25 until a node is drawn
   std::string label_buffer_;
+  std::string text_buffer_;  // a node's text when the display settings make one
 };
 
 }  // namespace escena
