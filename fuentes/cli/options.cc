@@ -263,12 +263,12 @@ std::variant<cli_options, usage_error> compared_options(const cli_options& first
   cli_options second = first;
   second.comparar.reset();
   std::vector<std::string_view> words;
-  const std::string_view text = first.comparar.value_or("");
+  const std::string text = first.comparar.value_or("");
   for (std::size_t i = 0; i < text.size();) {
     const std::size_t start = text.find_first_not_of(" \t", i);
     if (start == std::string_view::npos) break;
     const std::size_t end = std::min(text.find_first_of(" \t", start), text.size());
-    words.push_back(text.substr(start, end - start));
+    words.push_back(std::string_view(text).substr(start, end - start));
     i = end;
   }
   auto parsed = parse_into(second, words, true);
