@@ -318,11 +318,12 @@ TEST(ShellDialogos, DetailsShowsTheTreeAndTheRules) {
   app->infoC().regla_seleccion = "derecha";
   app->infoC().deteccion_ciclos = "si";
   app->infoV().ajuste_textos = "no";
+  app->infoV().hide_failures = "si";
   interfaz::detalles dialogo(*app);
   const QStringList esperado = {
       QString::fromStdString(app->infoG().programa), QString::fromStdString(app->infoG().objetivo),
       QString::number(shell_test::nodos_ejemplo), "Completo",
-      QString::number(shell_test::profundidad_ejemplo), "Si", "Arriba-abajo", "Drcha-Izqda", "Si", "No"};
+      QString::number(shell_test::profundidad_ejemplo), "Si", "Arriba-abajo", "Drcha-Izqda", "Si", "No", "Si"};
   EXPECT_EQ(dialogo.valores(), esperado);
   EXPECT_EQ(dialogo.windowTitle(), "Details (*)");  // from the language file
 }
