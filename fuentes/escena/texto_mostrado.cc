@@ -38,7 +38,7 @@ std::string_view with_mark(const informacion_arbol& item, std::string_view goal,
   std::string out(goal);
   out += '\n';
   out += configuracion::formatear(configuracion::idioma::instancia().texto("hidden_branches"),
-                             {static_cast<long long>(item.ramas_ocultas)});
+                                  {static_cast<long long>(item.ramas_ocultas)});
   buffer = std::move(out);
   return buffer;
 }

@@ -27,7 +27,7 @@ QString tree_lines(const char* side, const resolucion::tree_profile& p) {
   const QString shown = answers.isEmpty() ? dibujo::texto("sin_respuestas") : answers.join(QStringLiteral(", "));
   return QString::fromUtf8(side) + QStringLiteral(" ") +
          dibujo::texto("resumen_arbol", {static_cast<long long>(p.nodos), static_cast<long long>(p.profundidad),
-                                 static_cast<long long>(p.exitos)}) +
+                                         static_cast<long long>(p.exitos)}) +
          QStringLiteral("\n") + dibujo::texto("respuestas_arbol", {shown.toStdString()});
 }
 
@@ -74,7 +74,7 @@ struct comparacion::mitad {
 };
 
 comparacion::comparacion(myapp& app, const configuracion::informacion_construccion& segunda)
-    : QWidget(&app, Qt::Window), app_(app), resumen_(new QLabel(this)) {
+    : QWidget(&app, Qt::Window), resumen_(new QLabel(this)) {
   setWindowTitle(dibujo::texto("comparacion"));
   setAttribute(Qt::WA_DeleteOnClose);
   auto* division = new QSplitter(Qt::Horizontal, this);

@@ -44,7 +44,6 @@ class comparacion : public QWidget {
   // Each whole tree in view, reduced where it is too big for its half, never enlarged.
   void encajar();
 
-  myapp& app_;
   std::array<std::unique_ptr<mitad>, 2> mitades_;
   resolucion::tree_comparison resultado_;
   QLabel* resumen_;
