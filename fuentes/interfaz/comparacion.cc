@@ -1,6 +1,7 @@
 #include "interfaz/comparacion.h"
 
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QSplitter>
@@ -88,6 +89,23 @@ comparacion::comparacion(myapp& app, const configuracion::informacion_construcci
   resumen_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   resumen_->setMinimumWidth(220);
   columna->addWidget(resumen_, 1);
+  // Both trees revealed together, with the keys of the main window's canvas.
+  struct orden {
+    const char* clave;
+    QKeySequence tecla;
+    void (dibujo::zona_dibujo::*accion)();
+  };
+  for (const orden& o : {orden{"programa_menu", QKeySequence(Qt::Key_Return), &dibujo::zona_dibujo::programa_return},
+                         orden{"hasta_exito_menu", QKeySequence(Qt::Key_X), &dibujo::zona_dibujo::hasta_exito},
+                         orden{"paso_a_paso_menu", QKeySequence(Qt::Key_S), &dibujo::zona_dibujo::paso_a_paso},
+                         orden{"iniciar_menu", QKeySequence(Qt::Key_I), &dibujo::zona_dibujo::iniciar}}) {
+    auto* boton = new QPushButton(dibujo::texto(o.clave), centro);
+    boton->setShortcut(o.tecla);
+    connect(boton, &QPushButton::clicked, this, [this, accion = o.accion] {
+      for (const auto& m : mitades_) (m->zd.*accion)();
+    });
+    columna->addWidget(boton);
+  }
   auto* cerrar = new QPushButton(dibujo::texto("cerrar_comparacion"), centro);
   connect(cerrar, &QPushButton::clicked, this, &QWidget::close);
   columna->addWidget(cerrar);
@@ -155,6 +173,8 @@ void comparacion::encajar() {
     if (m->lienzoArbol->zoom() > 1.0) m->lienzoArbol->zoom_by(1.0 / m->lienzoArbol->zoom(), QPointF(0, 0));
   }
 }
+
+std::array<long long, 2> comparacion::indices() const { return {mitades_[0]->zd.indice(), mitades_[1]->zd.indice()}; }
 
 QString comparacion::texto_resumen() const { return resumen_->text(); }
 

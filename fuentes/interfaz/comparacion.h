@@ -1,8 +1,9 @@
 // Two trees of the same program and goal side by side: on the left under the main window's construction
 // settings, on the right under a second set, each half with its own canvas and status line, and between
 // them how the trees compare (sizes, answers, whether they agree, the first node where they part, which
-// both canvases select). A window of its own beside the main window; the display settings and colours
-// are the main window's as they were when it was opened.
+// both canvases select) and the commands that reveal both trees together. A window of its own beside
+// the main window; the display settings and colours are the main window's as they were when it was
+// opened.
 #pragma once
 
 #include <QWidget>
@@ -34,6 +35,8 @@ class comparacion : public QWidget {
   QString texto_resumen() const;
   // The status line of the left (0) or right (1) half.
   QString texto_estado(int lado) const;
+  // How many nodes each half shows.
+  std::array<long long, 2> indices() const;
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -267,10 +267,11 @@ TEST(ShellDialogos, CompareShowsBothTreesAndWhereTheyPart) {
   EXPECT_EQ(app->recArbol().longitud(), shell_test::nodos_ejemplo);
 
   // Opened again, the dialog starts from the open comparison's settings; the new window replaces it.
+  // Started from the roots, both trees are revealed together.
   QPointer<interfaz::comparacion> primera = ventana;
   respuestas.luego([&](QWidget* w) {
     w->findChildren<interfaz::deslizador*>().front()->set_valor(2);
-    boton(w, "Completar")->click();
+    boton(w, "Iniciar")->click();
   });
   app->comparar();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -279,6 +280,12 @@ TEST(ShellDialogos, CompareShowsBothTreesAndWhereTheyPart) {
   ASSERT_NE(ventana, nullptr);
   EXPECT_EQ(ventana->segunda().regla_seleccion, "derecha");
   EXPECT_EQ(ventana->segunda().nivel, 2);
+  EXPECT_EQ(ventana->indices(), (std::array<long long, 2>{1, 1}));
+  boton(ventana, dibujo::texto("paso_a_paso_menu"))->click();
+  EXPECT_EQ(ventana->indices(), (std::array<long long, 2>{2, 2}));
+  boton(ventana, dibujo::texto("programa_menu"))->click();
+  EXPECT_EQ(ventana->indices()[0], shell_test::nodos_ejemplo);
+  EXPECT_EQ(ventana->indices()[1], ventana->resultado().derecho.nodos);
 }
 
 TEST(ShellDialogos, ConstructionShowsTheCurrentRulesAndStoresThem) {
