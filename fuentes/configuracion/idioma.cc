@@ -20,7 +20,7 @@
 namespace configuracion {
 namespace {
 
-constexpr std::array<text_entry, 214> kDefaults{{
+constexpr std::array<text_entry, 229> kDefaults{{
     {"completar", "Completar"},
     {"iniciar", "Iniciar"},
     {"cancelar", "Cancelar"},
@@ -204,6 +204,21 @@ constexpr std::array<text_entry, 214> kDefaults{{
     {"traza_detenida", "... La traza se detiene aquí: sus términos han crecido demasiado."},
     {"ini_sintaxis", "~w, línea ~d: error de sintaxis; esa parte no se tiene en cuenta."},
     {"ini_entrada", "~w: «~w» no es una entrada de la forma clave(valor); no se tiene en cuenta."},
+    {"ninguna", "Ninguna"},
+    {"elidido", "Seleccionado, el resto elidido"},
+    {"hide_failures", "Solo los caminos a los éxitos"},
+    {"goal_width", "Ancho de los objetivos (caracteres, 0: todo)"},
+    {"hidden_branches", "[ramas ocultas: ~d]"},
+    {"comparar_menu", "Comparar con otra construcción..."},
+    {"comparacion", "Comparar dos árboles"},
+    {"cerrar_comparacion", "Cerrar la comparación"},
+    {"resumen_arbol", "~d nodos, profundidad ~d, ~d éxitos"},
+    {"respuestas_arbol", "Respuestas: ~w"},
+    {"sin_respuestas", "ninguna"},
+    {"respuestas_iguales", "Las respuestas coinciden"},
+    {"respuestas_distintas", "Las respuestas no coinciden"},
+    {"primera_diferencia", "Los árboles se separan en el nodo ~d (primer nodo en preorden con otro objetivo, tipo o padre)"},
+    {"arboles_iguales", "Los dos árboles son iguales"},
     {"fichero_no_regular", "~w no es un fichero normal (es una tubería, un dispositivo, una carpeta o un socket): no se lee."},
     {"idioma_no_valido", "~w: idioma(~w) no es un código de idioma (solo letras, cifras, _ y -); se usa el idioma por defecto."},
     {"sintaxis_columna", "Columna : ~d~n~n~w"},
