@@ -20,7 +20,7 @@
 namespace configuracion {
 namespace {
 
-constexpr std::array<text_entry, 229> kDefaults{{
+constexpr std::array<text_entry, 231> kDefaults{{
     {"completar", "Completar"},
     {"iniciar", "Iniciar"},
     {"cancelar", "Cancelar"},
@@ -251,6 +251,9 @@ constexpr std::array<text_entry, 229> kDefaults{{
     {"orden_ajena", "El fichero de inicio~n~n~w~n~nde la carpeta de trabajo pide ejecutar esta orden como editor externo:~n~n~w~n~n¿Permite ejecutarla? La respuesta se recuerda para este fichero y esta orden; si no la permite, se usa el editor por defecto."},
     {"orden_ajena_ejecutar", "Ejecutar"},
     {"orden_ajena_no_ejecutar", "No ejecutar"},
+    // The memory guard's limits
+    {"aviso_limite_nodos", "La construcción se detuvo al llegar al máximo de ~d nodos (max_nodos).~nGráfico incompleto"},
+    {"aviso_limite_memoria", "La construcción se detuvo al llegar al límite de ~d MiB de memoria.~nGráfico incompleto"},
 }};
 
 // The entries every language file holds; the later keys may be missing from older files.

@@ -14,6 +14,9 @@
 namespace dibujo {
 namespace {
 
+// About what the items of one drawn node take: its text, the arc to its parent and the arc's label.
+constexpr std::size_t item_bytes_per_node = 512;
+
 // Shows the busy cursor for as long as it lives: every way out of a build restores the normal one.
 class busy_cursor {
  public:
@@ -62,6 +65,10 @@ bool ejecucion::construir(resolucion::display_tree* copia) {
   request.deteccion_ciclos = infoC.deteccion_ciclos == "si";
   request.negacion = infoC.negacion_activada();
   request.max_nodes = configuracion::presupuesto_nodos(infoC).max_nodos;
+  // The program keeps every node's display record and drawn item, with two more copies of every text
+  // (the record's, and the item's in UTF-16), and with `copia` the record once more.
+  request.kept_after.per_node = (copia ? 2 : 1) * sizeof(resolucion::display_node) + item_bytes_per_node;
+  request.kept_after.per_text_byte = (copia ? 4 : 3);
 
   resolucion::failure_message fallo;
   try {

@@ -13,6 +13,7 @@
 
 #include "prolog/error.h"
 #include "resolucion/hbvs.h"
+#include "resolucion/memory_guard.h"
 #include "resolucion/resolver.h"
 #include "resolucion/sld_tree.h"
 
@@ -36,16 +37,9 @@ struct sld_build {
   prolog::block_arena texts;            // the nodes' display texts
   prolog::block_arena step_scratch;     // what one step needs only while it makes its children
   std::vector<leaf_error> errors;       // error leaf with marca_nodo k holds errors[k - 1]
-  bool budget_exhausted = false;        // the memory guard stopped the expansion
+  memory_guard guard;                   // once it has stopped the expansion, nothing more is expanded
   std::vector<printed_text> salida;     // what write/1, writeln/1 and nl/0 printed, in order
 };
-
-// The memory guard's limits, resolved from the request.
-struct build_limits {
-  std::size_t max_nodes = std::numeric_limits<std::size_t>::max();
-  std::size_t max_bytes = default_max_bytes;
-};
-build_limits limits_of(const build_request& request);
 
 // Reads the goal text, then the program text (the program is not looked at when the goal fails), and
 // builds the tree.

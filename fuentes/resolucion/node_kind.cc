@@ -54,7 +54,7 @@ tree_summary resumen(const display_tree& arbol) {
     contar(summary, tipo_de(nodo), nodo.nivel);
     if (nodo.error) contar_error(summary, nodo.error->nombre);
   }
-  summary.budget_exhausted = arbol.budget_exhausted;
+  summary.stopped_by = arbol.stopped_by;
   return summary;
 }
 

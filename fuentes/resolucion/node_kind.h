@@ -32,7 +32,7 @@ struct tree_summary {
   int maxima_profundidad = 0;  // depth of the deepest leaf
   bool error_leaves = false;   // some branch ended at a built-in's error
   std::uint8_t error_kinds = 0;  // bit k: some branch ended at an error named error_leaf_kinds[k]
-  bool budget_exhausted = false;  // the memory guard stopped the build
+  build_stop stopped_by;          // the memory guard's limit that stopped the build, if one did
 };
 
 // The errors a branch may end at, in the order the summary tells them.
