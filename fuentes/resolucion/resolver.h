@@ -30,7 +30,7 @@ enum class seleccion : std::uint8_t { izquierda, derecha, indeterminada };
 // the whole process under 1 GB); with one, it also stops at that many nodes, and the byte limit is
 // bytes_per_node, and what the outputs keep of a node, for every node allowed. Either way the tree
 // built so far is kept.
-inline constexpr std::size_t default_max_bytes = std::size_t{800} << 20;
+inline constexpr std::size_t default_max_bytes = std::size_t{900} << 20;
 inline constexpr std::size_t bytes_per_node = 1024;
 // The largest node budget accepted: far beyond any machine's memory, and its byte limit never wraps.
 inline constexpr std::size_t max_node_budget = 1'000'000'000;
