@@ -8,7 +8,7 @@ namespace interfaz {
 QString barra_estado(const configuracion::informacion_general& general, const configuracion::informacion_construccion& construccion) {
   return dibujo::texto("barra_estado", {sin_directorios(general.programa).toStdString(),
                                 sin_directorios(general.objetivo).toStdString(),
-                                texto_estado(general.estado).toStdString(),
+                                texto_estado(general.estado, general.limite).toStdString(),
                                 static_cast<long long>(general.numero_nodos),
                                 static_cast<long long>(general.maxima_profundidad),
                                 texto_regla_seleccion(construccion.regla_seleccion).toStdString(),

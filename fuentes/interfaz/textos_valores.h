@@ -9,7 +9,8 @@
 namespace interfaz {
 
 // completo, else incompleto
-QString texto_estado(const std::string& estado);
+// With the limit that stopped the build, when one did (informacion_general::limite).
+QString texto_estado(const std::string& estado, const std::string& limite);
 // izquierda, derecha, else indeterminada
 QString texto_regla_seleccion(const std::string& regla_seleccion);
 // arriba, abajo, else indeterminada
