@@ -48,7 +48,7 @@ constexpr std::pair<std::string_view, std::string_view> search_names[] = {
     {"arriba", "arriba"},   {"abajo", "abajo"},      {"indeterminada", "indeterminada"},
     {"top-down", "arriba"}, {"bottom-up", "abajo"}, {"random", "indeterminada"}};
 
-const std::array<option_row, 14> option_table = {{
+const std::array<option_row, 15> option_table = {{
     {'n', "depth", "N", "depth limit 1..100 (default 10)",
      [](cli_options& o, std::string_view v) -> std::optional<std::string> {
        const auto n = parse_number<int>(v);
@@ -144,6 +144,11 @@ const std::array<option_row, 14> option_table = {{
        o.ayuda = true;
        return std::nullopt;
      }},
+    {'\0', "version", "", "show the version and those of the libraries in use, and stop",
+     [](cli_options& o, std::string_view) -> std::optional<std::string> {
+       o.version = true;
+       return std::nullopt;
+     }},
 }};
 
 const option_row* find_short(char name) {
@@ -203,7 +208,7 @@ std::variant<cli_options, usage_error> parse_options(std::span<const std::string
     }
     if (auto error = row->apply(options, value)) return usage_error{*error};
   }
-  if (options.ayuda) return options;
+  if (options.ayuda || options.version) return options;
   if (operands.size() != 2)
     return usage_error{"expected PROGRAM and GOAL, got " + std::to_string(operands.size()) + " operand(s)"};
   options.programa = operands[0];

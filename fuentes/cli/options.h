@@ -30,13 +30,14 @@ struct cli_options {
   std::string programa;
   std::string objetivo;
   bool ayuda = false;
+  bool version = false;
 };
 
 struct usage_error {
   std::string what;
 };
 
-// The options of argv[1..]; PROGRAM and GOAL are required unless help was asked for.
+// The options of argv[1..]; PROGRAM and GOAL are required unless help or the version was asked for.
 std::variant<cli_options, usage_error> parse_options(std::span<const std::string_view> args);
 
 // "usage: arbolex-cli [options] PROGRAM GOAL" followed by one line per option.
