@@ -323,7 +323,7 @@ TEST_F(CliRun, FailuresShowTheMessageTextAndExitWithOne) {
   const std::vector<failure> table = {
       {{"nofile", fixture("ejemplo/objetivo")}, "No se ha encontrado \n\nnofile\n"},
       {{fixture("sintaxis"), fixture("ejemplo/objetivo")},
-       "Error de sintexis en " + fixture("sintaxis") + "\noperator_expected\nFila : 1\n"},
+       "Error de sintaxis en " + fixture("sintaxis") + "\noperator_expected\nLínea: 1\n"},
   };
   for (const auto& [args, message] : table) {
     const outcome r = run(args);

@@ -111,7 +111,7 @@ TEST(Formatter, FillsDirectivesLeftToRight) {
 TEST(Formatter, FailureMessagesAreFilledExceptTheMemoryOne) {
   const idioma table;
   EXPECT_EQ(mensaje(table, {"error_lectura_fichero", {std::string("p"), std::string("operator_expected"), 3LL}}),
-            "Error de sintexis en p\noperator_expected\nFila : 3");
+            "Error de sintaxis en p\noperator_expected\nLínea: 3");
   EXPECT_EQ(mensaje(table, {"error_falta_memoria", {}}), table.texto("error_falta_memoria"));
 }
 
@@ -211,7 +211,7 @@ TEST(LanguageTable, LoadIsAllOrNothing) {
        with([](std::size_t i, const std::string& key, const std::string& text) {
          return i == 9 ? key + "(" + text + " oops).\n" : entry(i, key, text);
        }),
-       false, "Error de sintexis en "},
+       false, "Error de sintaxis en "},
       {"anything after the last entry is never read",
        with(entry) + "extra('x').\nnot ) a ( term.\n", true, ""},
   };

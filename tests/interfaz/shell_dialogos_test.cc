@@ -126,7 +126,7 @@ TEST(ShellDialogos, SaveAsksBeforeWritingOverAnotherFile) {
   auto app = shell_test::ventana_arrancada();
   const QByteArray programa = shell_test::leer(QString::fromStdString(app->infoG().programa));
   const QString otro = shell_test::escribir("guardar/otro.pl", "mio.\n");
-  for (const char* respuesta : {"No", "Si"}) {
+  for (const char* respuesta : {"No", "Sí"}) {
     interfaz::guardar dialogo(*app, app->infoG());
     dialogo.campos().programa()->setText(otro);
     modales respuestas;
@@ -137,7 +137,7 @@ TEST(ShellDialogos, SaveAsksBeforeWritingOverAnotherFile) {
     });
     dialogo.aceptar();
     EXPECT_EQ(pregunta, otro + " ya existe.\n¿Desea sustituirlo?");
-    const bool si = std::string_view(respuesta) == "Si";
+    const bool si = std::string_view(respuesta) == "Sí";
     EXPECT_EQ(dialogo.result() == QDialog::Accepted, si);
     EXPECT_EQ(shell_test::leer(otro), si ? programa : QByteArray("mio.\n"));
   }
@@ -279,7 +279,7 @@ TEST(ShellDialogos, DetailsShowsTheTreeAndTheRules) {
   const QStringList esperado = {
       QString::fromStdString(app->infoG().programa), QString::fromStdString(app->infoG().objetivo),
       QString::number(shell_test::nodos_ejemplo), "Completo",
-      QString::number(shell_test::profundidad_ejemplo), "Si", "Arriba-abajo", "Drcha-Izqda", "Si", "No"};
+      QString::number(shell_test::profundidad_ejemplo), "Sí", "Arriba-abajo", "Drcha-Izqda", "Sí", "No"};
   EXPECT_EQ(dialogo.valores(), esperado);
   EXPECT_EQ(dialogo.windowTitle(), "Details (*)");  // from the language file
 }

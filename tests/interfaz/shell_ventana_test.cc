@@ -141,7 +141,7 @@ TEST(ShellVentana, RestoreRewritesTheStatusLine) {
   app->infoC().deteccion_ciclos = "si";
   app->infoV().factor_horizontal = 40;
   app->estado();
-  EXPECT_TRUE(app->texto_estado_actual().endsWith(", Nivel: 7, Ciclos: Si"));
+  EXPECT_TRUE(app->texto_estado_actual().endsWith(", Nivel: 7, Ciclos: Sí"));
   QAction* restaurar = app->menuBar()->actions()[2]->menu()->actions()[5];
   restaurar->trigger();
   EXPECT_EQ(app->infoC().deteccion_ciclos, "no");
