@@ -233,23 +233,32 @@ void append_argument(std::string& out, const texto_arg& arg) {
   }
 }
 
-// The code of the last idioma(Code) entry of the start-up file found by `buscar`; "es" when none.
-std::string code_of_startup_file(const std::function<data_lookup(std::string_view)>& buscar) {
-  std::string code = "es";
-  if (const data_lookup ini = buscar(startup_file_name); ini.found) {
-    for (const auto& [clave, valor] : read_startup_entries(ini.file).entries) {
-      if (clave == "idioma") code = valor;
-    }
+// The code of the last idioma(Code) entry of `ini`, else `code`.
+std::string last_language_entry(const std::filesystem::path& ini, std::string code) {
+  for (const auto& [clave, valor] : read_startup_entries(ini).entries) {
+    if (clave == "idioma") code = valor;
   }
   return code;
+}
+
+// The code of the last idioma(Code) entry of the start-up file found by `buscar`; "es" when none.
+std::string code_of_startup_file(const std::function<data_lookup(std::string_view)>& buscar) {
+  const data_lookup ini = buscar(startup_file_name);
+  return ini.found ? last_language_entry(ini.file, "es") : "es";
 }
 
 }  // namespace
 
 std::span<const text_entry> default_texts() { return kDefaults; }
 
+std::string idioma::codigo_de_arranque() {
+  const std::string code = code_of_startup_file(buscar_dato);
+  const std::filesystem::path own = fichero_inicio_escribible();
+  return own.empty() ? code : last_language_entry(own, code);
+}
+
 idioma& idioma::instancia() {
-  static idioma table{buscar_dato};
+  static idioma table{codigo_de_arranque(), buscar_dato};
   return table;
 }
 

@@ -207,7 +207,9 @@ bool myapp::cambiar_idioma(const std::string& codigo) {
   idioma::usar(std::move(tabla));
   infoG_.idioma = codigo;
   rotular();
+  // Remembered in the user's own file; without a home folder there is nowhere to keep it.
   const std::filesystem::path ini = fichero_inicio_escribible();
+  if (ini.empty()) return true;
   if (auto error = save_entry(ini, "idioma", codigo)) informar(this, de(error_escritura(ini.string(), *error)));
   return true;
 }

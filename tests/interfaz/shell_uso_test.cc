@@ -33,7 +33,7 @@ QStringList textos(const QMenu& menu) {
 }
 
 // Picking a language changes every text at once (menus, output panel, status line, node texts,
-// dialogs made afterwards) and writes the choice into arbolex.ini, keeping the rest of it.
+// dialogs made afterwards) and remembers the choice in the user's own arbolex.ini.
 TEST(ShellUso, LanguageMenuSwitchesEverythingAtOnceAndKeepsTheChoice) {
   QFile ingles(QStringLiteral(ARBOLEX_SOURCE_DIR "/lenguaje/en.lng"));
   ASSERT_TRUE(ingles.open(QIODevice::ReadOnly));
@@ -62,11 +62,18 @@ TEST(ShellUso, LanguageMenuSwitchesEverythingAtOnceAndKeepsTheChoice) {
   EXPECT_TRUE(app->texto_estado_actual().endsWith(", Depth limit: 10, Loops: No"));
   EXPECT_EQ(exito(), "6. success\n{Q/luis}");
   EXPECT_TRUE(interfaz::ayuda_teclas(*app).lineas().contains("Font size (j k)"));
-  EXPECT_EQ(shell_test::leer(shell_test::trabajo().filePath("arbolex.ini")), "% mine\nidioma(en).\nciclo(no).\n");
+  // The working directory's file may be an exercise folder's: it stays as it was, and the choice is
+  // kept in the user's own file, where it wins at the next start.
+  EXPECT_EQ(shell_test::leer(shell_test::trabajo().filePath("arbolex.ini")), "% mine\nidioma(xx).\nciclo(no).\n");
+  const QString propio = qEnvironmentVariable("XDG_CONFIG_HOME") + "/arbolex/arbolex.ini";
+  EXPECT_EQ(shell_test::leer(propio), "idioma(en).\n");
+  EXPECT_EQ(interfaz::idioma::codigo_de_arranque(), "en");
 
   ASSERT_TRUE(app->cambiar_idioma("xx"));
   EXPECT_EQ(interfaz::texto("nivel"), "Depth (-+)");
   EXPECT_EQ(exito(), "6. éxito\n{Q/luis}");
+  EXPECT_EQ(shell_test::leer(propio), "idioma(xx).\n");
+  QFile::remove(propio);
   shell_test::escribir("arbolex.ini", "idioma(xx).\n");
   QFile::remove(shell_test::trabajo().filePath("lenguaje/en.lng"));
 }
