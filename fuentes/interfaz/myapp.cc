@@ -37,6 +37,7 @@
 #include "interfaz/panel_salida.h"
 #include "interfaz/teclado.h"
 #include "interfaz/textos_valores.h"
+#include "interfaz/traducciones_qt.h"
 #include "interfaz/visualizacion.h"
 #include "prolog/block_arena.h"
 
@@ -57,6 +58,7 @@ QStringList rutas_locales(const QMimeData& datos) {
 }  // namespace
 
 myapp::myapp() : recientes_(de((user_config_dir() / "recientes.ini").string())) {
+  usar_traducciones_qt(idioma::instancia().language_code());
   const data_lookup programa = buscar_dato(ejemplo_programa), objetivo = buscar_dato(ejemplo_objetivo);
   infoG_.programa = programa.file.string();
   infoG_.objetivo = objetivo.file.string();
@@ -205,6 +207,7 @@ bool myapp::cambiar_idioma(const std::string& codigo) {
     return false;
   }
   idioma::usar(std::move(tabla));
+  usar_traducciones_qt(codigo);
   infoG_.idioma = codigo;
   rotular();
   // Remembered in the user's own file; without a home folder there is nowhere to keep it.

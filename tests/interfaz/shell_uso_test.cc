@@ -13,6 +13,7 @@
 #include "interfaz/ayuda_teclas.h"
 #include "interfaz/ficheros_nombrados.h"
 #include "interfaz/panel_salida.h"
+#include "interfaz/traducciones_qt.h"
 #include "shell_entorno.h"
 
 namespace {
@@ -76,6 +77,18 @@ TEST(ShellUso, LanguageMenuSwitchesEverythingAtOnceAndKeepsTheChoice) {
   QFile::remove(propio);
   shell_test::escribir("arbolex.ini", "idioma(xx).\n");
   QFile::remove(shell_test::trabajo().filePath("lenguaje/en.lng"));
+}
+
+// Qt's own texts follow the program's language, from the Qt installation's translations.
+TEST(ShellUso, QtTextsFollowTheLanguage) {
+  const auto cancelar = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+  if (!interfaz::usar_traducciones_qt("es")) GTEST_SKIP() << "Qt's translations are not installed";
+  EXPECT_EQ(cancelar(), "Cancelar");
+  EXPECT_FALSE(interfaz::usar_traducciones_qt("xx"));  // none for it: the Spanish ones are gone too
+  EXPECT_EQ(cancelar(), "Cancel");
+  interfaz::usar_traducciones_qt("es");
+  EXPECT_TRUE(interfaz::usar_traducciones_qt("en"));
+  EXPECT_EQ(cancelar(), "Cancel");
 }
 
 TEST(ShellUso, NamedFiles) {
