@@ -44,6 +44,7 @@ void zona_dibujo::changed() {
     lienzoArbol.show_area(frame.caja);
   else if (indice() == 1)
     mostrar_raiz();  // the root alone, drawn afresh
+  if (al_cambiar_) al_cambiar_();
 }
 
 // ---- where nodes are, selection, finding, collapsing

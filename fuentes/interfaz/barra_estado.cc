@@ -5,12 +5,13 @@
 
 namespace interfaz {
 
-QString barra_estado(const informacion_general& general, const informacion_construccion& construccion) {
+QString barra_estado(const informacion_general& general, const informacion_construccion& construccion,
+                     const std::optional<dibujo::tree_scene::shown_part>& mostrado) {
   return texto("barra_estado", {sin_directorios(general.programa).toStdString(),
                                 sin_directorios(general.objetivo).toStdString(),
-                                texto_estado(general.estado).toStdString(),
-                                static_cast<long long>(general.numero_nodos),
-                                static_cast<long long>(general.maxima_profundidad),
+                                (mostrado ? texto("estado_mostrado") : texto_estado(general.estado)).toStdString(),
+                                mostrado ? mostrado->nodos : static_cast<long long>(general.numero_nodos),
+                                static_cast<long long>(mostrado ? mostrado->profundidad : general.maxima_profundidad),
                                 texto_regla_seleccion(construccion.regla_seleccion).toStdString(),
                                 texto_regla_busqueda(construccion.regla_busqueda).toStdString()}) +
          QStringLiteral(", ") +

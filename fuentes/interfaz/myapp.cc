@@ -105,6 +105,7 @@ myapp::myapp() : recientes_(de((user_config_dir() / "recientes.ini").string())) 
   salida_->hide();  // until a build prints something
   linea_estado_ = new QLabel(this);
   statusBar()->addWidget(linea_estado_, 1);
+  zd_->al_cambiar([this] { estado(); });
   llenar_barra_menu(*this, *menuBar());
   setAcceptDrops(true);
   titular();
@@ -131,7 +132,7 @@ bool myapp::arrancar(const std::optional<ficheros>& nombrados) {
   return true;
 }
 
-void myapp::estado() { linea_estado_->setText(barra_estado(infoG_, infoC_)); }
+void myapp::estado() { linea_estado_->setText(barra_estado(infoG_, infoC_, zd_->mostrado())); }
 
 QString myapp::texto_estado_actual() const { return linea_estado_->text(); }
 
@@ -344,6 +345,11 @@ void myapp::buscar_siguiente() {
 void myapp::plegar() {
   if (!activacion_) return;
   if (!zd_->plegar_desplegar(zd_->nodo_actual())) informar(this, texto("nada_que_plegar"));
+}
+
+void myapp::hasta_punto_de_ruptura() {
+  if (!activacion_) return;
+  if (!zd_->hasta_punto_de_ruptura()) informar(this, texto("sin_puntos_de_parada"));
 }
 
 void myapp::editar_fichero(const std::string& ruta) {

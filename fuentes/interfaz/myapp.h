@@ -112,6 +112,9 @@ class myapp : public QMainWindow {
   void buscar_siguiente();
   void plegar();
 
+  // Steps up to the next break point, or says that there is none further and draws nothing.
+  void hasta_punto_de_ruptura();
+
  protected:
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;

@@ -191,7 +191,8 @@ TEST(ShellDialogos, EditWritesTheChangedTextAndBuildsFromIt) {
   EXPECT_EQ(shell_test::leer(programa), programa_corto.toUtf8());
   EXPECT_EQ(shell_test::leer(QString::fromStdString(app->infoG().objetivo)), objetivo);
   EXPECT_EQ(app->zd().indice(), 1);
-  EXPECT_TRUE(app->texto_estado_actual().contains("Nodos: 2,"));
+  EXPECT_EQ(app->infoG().numero_nodos, 2);
+  EXPECT_TRUE(app->texto_estado_actual().contains("Nodos: 1,"));  // the root alone is shown
 }
 
 TEST(ShellDialogos, EditDoesNotOpenOnAMissingFile) {
