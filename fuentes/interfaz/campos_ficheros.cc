@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "dibujo/texto.h"
+#include "interfaz/ficheros_nombrados.h"
 
 namespace interfaz {
 
@@ -30,6 +31,17 @@ campos_ficheros::campos_ficheros(const std::string& programa, const std::string&
     rejilla->addWidget(boton, fila, 2);
     ++fila;
   }
+  if (modo_ == modo::abrir) {
+    programa_propuesto_ = programa_->text();
+    connect(programa_, &QLineEdit::editingFinished, this, [this] { proponer_objetivo(); });
+  }
+}
+
+void campos_ficheros::proponer_objetivo() {
+  const QString programa = programa_->text().trimmed();
+  if (programa.isEmpty() || programa == programa_propuesto_) return;
+  programa_propuesto_ = programa;
+  objetivo_->setText(objetivo_para(programa, objetivo_->text()));
 }
 
 void campos_ficheros::explorar(QLineEdit* campo) {
@@ -38,7 +50,9 @@ void campos_ficheros::explorar(QLineEdit* campo) {
       modo_ == modo::abrir
           ? QFileDialog::getOpenFileName(this, texto("explorar"), campo->text(), filtro)
           : QFileDialog::getSaveFileName(this, texto("explorar"), campo->text(), filtro);
-  if (!ruta.isEmpty()) campo->setText(ruta);
+  if (ruta.isEmpty()) return;
+  campo->setText(ruta);
+  if (campo == programa_ && modo_ == modo::abrir) proponer_objetivo();
 }
 
 }  // namespace interfaz

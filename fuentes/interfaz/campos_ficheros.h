@@ -1,7 +1,9 @@
 // The program and goal fields of the Consult and Save dialogs: two labelled text fields in a column,
-// each with an `explorar` button level with it that fills the field from a file chooser.
+// each with an `explorar` button level with it that fills the field from a file chooser. In the
+// Consult dialog a program picked or typed brings its goal file along (objetivo_para).
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 #include <string>
@@ -26,9 +28,13 @@ class campos_ficheros : public QWidget {
   void explorar(QLineEdit* campo);
 
  private:
+  // The goal field follows a new program to its goal file, when it has one by the examples' naming.
+  void proponer_objetivo();
+
   QLineEdit* programa_;
   QLineEdit* objetivo_;
   modo modo_;
+  QString programa_propuesto_;  // the program whose goal was last proposed
 };
 
 }  // namespace interfaz

@@ -82,6 +82,31 @@ TEST(ShellDialogos, ConsultWithAMissingGoalKeepsThePreviousFilesAndStaysOpen) {
   EXPECT_EQ(respuestas.mensajes().size(), 1);
 }
 
+// A program typed into Consult brings its goal file along by the examples' naming; a goal the user
+// typed afterwards stays, and the Save dialog's names are the user's alone.
+TEST(ShellDialogos, ConsultProposesTheGoalOfTheProgram) {
+  shell_test::escribir("pares/p.pl", "p(1).\n");
+  shell_test::escribir("pares/p_objetivo.pl", ":- p(X).\n");
+  shell_test::escribir("suelto/q.pl", "q.\n");
+  const QString p_objetivo = shell_test::trabajo().filePath("pares/p_objetivo.pl");
+  interfaz::campos_ficheros campos("programa.pl", "objetivo.pl", interfaz::campos_ficheros::modo::abrir);
+  const auto teclear = [&](QLineEdit* campo, const QString& texto) {
+    campo->setText(texto);
+    emit campo->editingFinished();
+  };
+  teclear(campos.programa(), shell_test::trabajo().filePath("pares/p"));  // no ".pl"
+  EXPECT_EQ(campos.objetivo()->text(), p_objetivo);
+  teclear(campos.objetivo(), "mio.pl");
+  teclear(campos.programa(), shell_test::trabajo().filePath("pares/p"));  // the same program again
+  EXPECT_EQ(campos.objetivo()->text(), "mio.pl");
+  teclear(campos.programa(), shell_test::trabajo().filePath("suelto/q.pl"));  // no goal beside it
+  EXPECT_EQ(campos.objetivo()->text(), "mio.pl");
+
+  interfaz::campos_ficheros guardar("programa.pl", "objetivo.pl", interfaz::campos_ficheros::modo::guardar);
+  teclear(guardar.programa(), shell_test::trabajo().filePath("pares/p.pl"));
+  EXPECT_EQ(guardar.objetivo()->text(), "objetivo.pl");
+}
+
 TEST(ShellDialogos, ConsultIniciarShowsTheRootAndActivates) {
   auto app = shell_test::ventana_arrancada();
   app->activacion(false);
