@@ -2,12 +2,14 @@
 #include "interfaz/exportacion.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 
 #include <array>
 
@@ -26,6 +28,12 @@ constexpr std::string_view separators = "/\\";
 #else
 constexpr std::string_view separators = "/";
 #endif
+
+// The folder of the last file exported in this run; empty before the first.
+QString& ultima_carpeta() {
+  static QString carpeta;
+  return carpeta;
+}
 
 // The formats in the order the dialog lists them, with their extension and the key of their label.
 struct formato_listado {
@@ -60,12 +68,20 @@ QString con_extension(QString nombre, const formato_listado& f) {
 
 }  // namespace
 
-std::string nombre_exportacion(std::string_view programa) {
-  std::size_t start = programa.find_last_of(separators);
-  start = start == std::string_view::npos ? 0 : start + 1;
-  std::size_t dot = programa.rfind('.');
-  if (dot == std::string_view::npos || dot < start) return std::string(programa) + ".eps";
-  return std::string(programa.substr(0, dot + 1)) + "eps";
+std::string nombre_exportacion(std::string_view programa, std::string_view carpeta) {
+  const std::size_t slash = programa.find_last_of(separators);
+  std::string_view nombre = slash == std::string_view::npos ? programa : programa.substr(slash + 1);
+  const std::size_t dot = nombre.rfind('.');
+  if (dot != std::string_view::npos) nombre = nombre.substr(0, dot);
+  std::string ruta(carpeta);
+  if (!ruta.empty() && separators.find(ruta.back()) == std::string_view::npos) ruta += '/';
+  return ruta + std::string(nombre) + ".eps";
+}
+
+QString carpeta_exportacion() {
+  if (!ultima_carpeta().isEmpty() && QFileInfo(ultima_carpeta()).isDir()) return ultima_carpeta();
+  const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return !documentos.isEmpty() && QFileInfo(documentos).isDir() ? documentos : QDir::homePath();
 }
 
 QString mensaje_exportacion(const std::string& fichero, const dibujo::export_error& error) {
@@ -75,7 +91,7 @@ QString mensaje_exportacion(const std::string& fichero, const dibujo::export_err
 exportar_dibujo::exportar_dibujo(QWidget* ventana, const std::string& programa, const dibujo::escena& scene)
     : dialogo(ventana, "exportar_dibujo"),
       scene_(scene),
-      nombre_(new QLineEdit(QString::fromStdString(nombre_exportacion(programa)), this)),
+      nombre_(new QLineEdit(QString::fromStdString(nombre_exportacion(programa, carpeta_exportacion().toStdString())), this)),
       formato_(new QComboBox(this)) {
   nombre_->setMinimumWidth(nombre_->fontMetrics().horizontalAdvance(QLatin1Char('m')) * 40);
   for (const formato_listado& f : formatos) formato_->addItem(texto(f.clave));
@@ -138,6 +154,7 @@ void exportar_dibujo::aceptar() {
     informar(this, interfaz::mensaje_exportacion(fichero, *error));
     return;
   }
+  ultima_carpeta() = QFileInfo(nombre).absolutePath();
   accept();
 }
 
