@@ -120,13 +120,23 @@ bool myapp::arrancar(const std::optional<ficheros>& nombrados) {
   for (const QString& aviso : {aviso_inicio_, aviso_idioma, aviso_presupuesto_})
     if (!aviso.isEmpty()) informar(this, aviso);
   // What the first tree's build has to say waits until the window is shown (avisar_construccion).
-  if (!nombrados || !construir_con(*nombrados, false)) {
-    // Without its example files the first build cannot succeed: say once where they were looked for.
-    if (!faltan_ejemplos_.isEmpty()) {
-      informar(this, faltan_ejemplos_);
-      return false;
+  if (nombrados) {
+    if (!construir_con(*nombrados, false)) {
+      // The build has said what is wrong with them. The user's files stay in force, for the Consult
+      // dialog to build again once they are mended: the window waits without a tree rather than show
+      // another program in their place.
+      infoG_.programa = nombrados->programa.toStdString();
+      infoG_.objetivo = nombrados->objetivo.toStdString();
+      titular();
+      linea_estado_->setText(sin_directorios(infoG_.programa) + QStringLiteral(", ") + sin_directorios(infoG_.objetivo));
+      return true;
     }
-    if (!construir_y_dibujar(false)) return false;
+  } else if (!faltan_ejemplos_.isEmpty()) {
+    // Without its example files the first build cannot succeed: say once where they were looked for.
+    informar(this, faltan_ejemplos_);
+    return false;
+  } else if (!construir_y_dibujar(false)) {
+    return false;
   }
   activacion_ = true;
   return true;

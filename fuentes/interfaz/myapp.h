@@ -39,9 +39,9 @@ class myapp : public QMainWindow {
   myapp();
   ~myapp() override;
 
-  // Step 10: builds and draws the first tree (of `nombrados` when given, else of the examples, which
-  // are tried as well when the named files fail), writes the status line and accepts commands.
-  // False, after the build has reported why, when no first tree can be built.
+  // Step 10: builds and draws the first tree (of `nombrados` when given, else of the examples), writes
+  // the status line and accepts commands. Named files that fail stay in force without a tree, for
+  // Consult to build once mended. False, after saying why, when the examples give no tree.
   bool arrancar(const std::optional<ficheros>& nombrados = std::nullopt);
 
   // Tells what the last build has to say about its tree (ejecucion::aviso), once the tree is drawn;

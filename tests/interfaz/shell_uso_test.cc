@@ -6,11 +6,14 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 
 #include "dibujo/texto.h"
 #include "interfaz/ayuda_teclas.h"
+#include "interfaz/campos_ficheros.h"
+#include "interfaz/consultar.h"
 #include "interfaz/ficheros_nombrados.h"
 #include "interfaz/panel_salida.h"
 #include "interfaz/traducciones_qt.h"
@@ -130,7 +133,7 @@ TEST(ShellUso, NamedFiles) {
 }
 
 // The first tree is that of the files named; when they fail, the examples'.
-TEST(ShellUso, StartsOnTheNamedFilesOrFallsBackToTheExamples) {
+TEST(ShellUso, StartsOnTheNamedFilesAndKeepsThemWhenTheyFail) {
   shell_test::copiar_ejemplos();
   shell_test::escribir("otros/p.pl", "p(1).\np(2).\n");
   shell_test::escribir("otros/p_objetivo.pl", ":- p(X).\n");
@@ -141,11 +144,32 @@ TEST(ShellUso, StartsOnTheNamedFilesOrFallsBackToTheExamples) {
     EXPECT_EQ(app.infoG().numero_nodos, 3);
     EXPECT_EQ(app.windowTitle(), "p.pl, p_objetivo.pl - Arbolex 3.2");
   }
+  // Files that do not build are said to and stay the user's: no other program takes their place,
+  // and Consult offers them again, to build once mended.
+  shell_test::escribir("otros/mal.pl", "p(1).\np(2\n");
+  const QString mal = shell_test::trabajo().filePath("otros/mal.pl");
+  const QString objetivo = shell_test::trabajo().filePath("otros/p_objetivo.pl");
+  for (const auto& [programa, mensaje] : {std::pair{QString("no_such.pl"), QString("no_such.pl")},
+                                          std::pair{mal, QString("Error de sintaxis en ")}}) {
+    interfaz::myapp app;
+    modales respuestas;
+    EXPECT_TRUE(app.arrancar(interfaz::ficheros{programa, objetivo}));
+    ASSERT_EQ(respuestas.mensajes().size(), 1);
+    EXPECT_TRUE(respuestas.mensajes()[0].contains(mensaje)) << respuestas.mensajes()[0].toStdString();
+    EXPECT_EQ(app.infoG().programa, programa.toStdString());
+    EXPECT_EQ(app.infoG().objetivo, objetivo.toStdString());
+    EXPECT_EQ(app.windowTitle(), QFileInfo(programa).fileName() + ", p_objetivo.pl - Arbolex 3.2");
+    EXPECT_EQ(app.recArbol().longitud(), 0);
+    EXPECT_FALSE(app.activacion());
+  }
   interfaz::myapp app;
   modales respuestas;
-  EXPECT_TRUE(app.arrancar(interfaz::ficheros{"no_such.pl", "no_such_either.pl"}));
-  EXPECT_EQ(respuestas.mensajes().size(), 1);
-  EXPECT_EQ(app.infoG().numero_nodos, shell_test::nodos_ejemplo);
+  ASSERT_TRUE(app.arrancar(interfaz::ficheros{mal, objetivo}));
+  shell_test::escribir("otros/mal.pl", "p(1).\np(2).\n");
+  interfaz::consultar dialogo(app, app.infoG());
+  EXPECT_EQ(dialogo.campos().programa()->text(), mal);
+  dialogo.completar(false);
+  EXPECT_EQ(app.infoG().numero_nodos, 3);
   EXPECT_TRUE(app.activacion());
 }
 
