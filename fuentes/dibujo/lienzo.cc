@@ -236,7 +236,7 @@ void lienzo::showEvent(QShowEvent* event) {
 
 void lienzo::scrollContentsBy(int, int) {
   viewport()->update();
-  overview_->update();
+  place_overview();  // the corner clear of the drawing moves with it
 }
 
 void lienzo::mouseDoubleClickEvent(QMouseEvent* event) {

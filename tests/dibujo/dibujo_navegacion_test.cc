@@ -108,6 +108,44 @@ TEST(Navegacion, FitShowsTheWholeDrawingAndZoomGoesBackAndForthAboutItsAnchor) {
   EXPECT_FALSE(m.canvas->overview_shown());
 }
 
+// Wherever the view stands, the overview sits in a corner clear of the drawing when there is one.
+TEST(Navegacion, OverviewKeepsOffTheDrawing) {
+  mundo m;
+  m.ventana.show();
+  m.ejec.cargar(ancho(60));
+  m.zd.programa_return();
+  m.canvas->zoom_by(6.0, {0, 0});
+  auto* overview = m.canvas->findChild<QWidget*>(QStringLiteral("vista_general"));
+  ASSERT_NE(overview, nullptr);
+  const auto covered = [&](const QRect& widget) {
+    const QPointF o = m.canvas->origin();
+    const double z = m.canvas->zoom();
+    long n = 0;
+    m.canvas->scene().visit({o.x() + widget.x() / z, o.y() + widget.y() / z, widget.width() / z, widget.height() / z},
+                            [&n](const graphical&) { ++n; });
+    return n;
+  };
+  int clear_cases = 0;
+  for (int step = 0; step <= 8; ++step) {
+    QScrollBar* h = m.canvas->horizontalScrollBar();
+    QScrollBar* v = m.canvas->verticalScrollBar();
+    h->setValue(h->minimum() + (h->maximum() - h->minimum()) * (step % 3) / 2);
+    v->setValue(v->minimum() + (v->maximum() - v->minimum()) * (step / 3) / 2);
+    ASSERT_TRUE(m.canvas->overview_shown());
+    const QRect at = overview->geometry();
+    const QSize view = m.canvas->viewport()->size();
+    bool some_corner_clear = false;
+    for (const QPoint corner : {QPoint(at.x(), at.y()), QPoint(view.width() - at.right() - 1, at.y()),
+                                QPoint(at.x(), view.height() - at.bottom() - 1),
+                                QPoint(view.width() - at.right() - 1, view.height() - at.bottom() - 1)})
+      some_corner_clear = some_corner_clear || covered(QRect(corner, at.size())) == 0;
+    if (!some_corner_clear) continue;
+    ++clear_cases;
+    EXPECT_EQ(covered(at), 0) << "view " << step;
+  }
+  EXPECT_GT(clear_cases, 0);
+}
+
 TEST(Navegacion, GoToANodeAndFindGoalsInTurnWrappingAround) {
   mundo m;
   m.ventana.show();
