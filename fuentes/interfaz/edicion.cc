@@ -3,9 +3,12 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QStyle>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <optional>
 
 #include "configuracion/informacion_general.h"
@@ -20,18 +23,34 @@ namespace interfaz {
 
 namespace {
 
-// A text editor sized in characters of its fixed-width font.
+// A text editor of its fixed-width font, large enough at first for the whole lines of `contenido`
+// (at least `columnas` by `lineas`, at most a screen's worth) and larger when the dialog grows.
 QPlainTextEdit* editor(const QString& contenido, int columnas, int lineas, QWidget* padre) {
   auto* e = new QPlainTextEdit(padre);
   e->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   e->setLineWrapMode(QPlainTextEdit::NoWrap);
   e->setPlainText(contenido);
   e->document()->setModified(false);
+  const QStringList filas = contenido.split(QLatin1Char('\n'));
+  qsizetype ancho = 0;
+  for (const QString& fila : filas) ancho = std::max(ancho, fila.size());
+  columnas = std::clamp(static_cast<int>(ancho) + 2, columnas, 120);
+  lineas = std::clamp(static_cast<int>(filas.size()) + 1, lineas, lineas * 5 / 2);
   const QFontMetrics medida(e->font());
-  const int margen = 2 * (e->frameWidth() + static_cast<int>(e->document()->documentMargin())) + 4;
-  e->setFixedSize(medida.horizontalAdvance(QLatin1Char('m')) * columnas + margen,
-                  medida.lineSpacing() * lineas + margen);
+  // Room for the frame, the document's margins and a scroll bar.
+  const int margen = 2 * (e->frameWidth() + static_cast<int>(e->document()->documentMargin())) + 4 +
+                     e->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  const QSize tamano(medida.horizontalAdvance(QLatin1Char('m')) * columnas + margen, medida.lineSpacing() * lineas + margen);
+  e->setMinimumSize(tamano.boundedTo(padre->screen()->availableGeometry().size() * 2 / 5));
+  e->setSizePolicy(QSizePolicy::Expanding, lineas > 5 ? QSizePolicy::Expanding : QSizePolicy::Preferred);
+  e->resize(tamano);
   return e;
+}
+
+// The size the user last gave the dialog in this run: it opens so again.
+QSize& tamano_recordado() {
+  static QSize tamano;
+  return tamano;
 }
 
 QLabel* etiqueta(std::string_view clave, const std::string& ruta, QWidget* padre) {
@@ -76,6 +95,12 @@ edicion::edicion(myapp& app, informacion_general& infoG, const contenido& progra
   add_button("completar", [this] { completar(false); });
   add_button("iniciar", [this] { completar(true); });
   add_button("cancelar", [this] { reject(); });
+  if (tamano_recordado().isValid()) resize(tamano_recordado().expandedTo(minimumSizeHint()));
+}
+
+void edicion::hideEvent(QHideEvent* event) {
+  tamano_recordado() = size();
+  dialogo::hideEvent(event);
 }
 
 bool edicion::salvar(QPlainTextEdit& editor, bool utf8, const std::string& ruta) {

@@ -2,7 +2,6 @@
 
 #include <QDialogButtonBox>
 #include <QKeySequence>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
@@ -16,6 +15,7 @@
 #include "configuracion/idioma.h"
 #include "dibujo/texto.h"
 #include "interfaz/informar.h"
+#include "interfaz/textos_valores.h"
 
 namespace interfaz {
 
@@ -43,8 +43,7 @@ void mostrar_guia(QWidget* ventana) {
   auto* marco = new QWidget(ventana, Qt::Window);
   marco->setObjectName(QStringLiteral("guia"));
   marco->setAttribute(Qt::WA_DeleteOnClose);
-  // The menu item's label, without the dots that say a window opens.
-  marco->setWindowTitle(texto("guia_menu").remove(QRegularExpression(QStringLiteral("[.\\s]+$"))));
+  marco->setWindowTitle(titulo_de_menu("guia_menu"));
   auto* navegador = new QTextBrowser(marco);
   navegador->setOpenExternalLinks(true);
   navegador->setSource(QUrl::fromLocalFile(QString::fromStdString(

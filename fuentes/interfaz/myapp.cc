@@ -319,7 +319,7 @@ void myapp::ajustar() { lienzoArbol_->fit_all(); }
 void myapp::ir_a_nodo() {
   if (!activacion_) return;
   QInputDialog dialogo(this);
-  dialogo.setWindowTitle(texto("ir_a_nodo_menu"));
+  dialogo.setWindowTitle(titulo_de_menu("ir_a_nodo_menu"));
   dialogo.setLabelText(texto("numero_de_nodo"));
   dialogo.setInputMode(QInputDialog::IntInput);
   dialogo.setIntRange(1, std::max(1, infoG_.numero_nodos));
@@ -333,7 +333,7 @@ void myapp::ir_a_nodo() {
 void myapp::buscar() {
   if (!activacion_) return;
   QInputDialog dialogo(this);
-  dialogo.setWindowTitle(texto("buscar_menu"));
+  dialogo.setWindowTitle(titulo_de_menu("buscar_menu"));
   dialogo.setLabelText(texto("texto_a_buscar"));
   dialogo.setTextValue(QString::fromStdString(buscado_));
   dialogo.setOkButtonText(texto("aceptar"));

@@ -23,6 +23,7 @@
 #include "interfaz/edicion.h"
 #include "interfaz/eleccion.h"
 #include "interfaz/guardar.h"
+#include "interfaz/textos_valores.h"
 #include "interfaz/visualizacion.h"
 #include "shell_entorno.h"
 
@@ -308,6 +309,16 @@ TEST(ShellDialogos, DetailsShowsTheTreeAndTheRules) {
       QString::number(shell_test::profundidad_ejemplo), "Sí", "Arriba-abajo", "Drcha-Izqda", "Sí", "No"};
   EXPECT_EQ(dialogo.valores(), esperado);
   EXPECT_EQ(dialogo.windowTitle(), "Details (*)");  // from the language file
+}
+
+// A window's title is the label of the menu item that opens it, without its dots and keys.
+TEST(ShellDialogos, TitlesFromMenuLabels) {
+  const std::pair<const char*, const char*> casos[] = {{"buscar_menu", "Buscar en los objetivos"},
+                                                      {"ir_a_nodo_menu", "Ir al nodo"},
+                                                      {"guia_menu", "Guía de uso"},
+                                                      {"detalles_menu", "Detalles"},
+                                                      {"salir_menu", "Salir"}};
+  for (const auto& [clave, titulo] : casos) EXPECT_EQ(interfaz::titulo_de_menu(clave), titulo) << clave;
 }
 
 TEST(ShellDialogos, KeyHelpAndAboutShowTheLanguageTable) {
