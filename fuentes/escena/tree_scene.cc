@@ -248,7 +248,10 @@ void tree_scene::draw_node(informacion_arbol& item) {
   const bool ajuste = infoV.fits_texts();
   if (!ajuste && infoV.alineacion_objetivos != "si")
     Y += item.arriba_o_abajo == posicion::arriba ? size.h / 2 : -size.h / 2;
-  caja_.x = X;
+  // The frame stands a little off the text, so that its pen covers no character.
+  constexpr double frame_gap = 2.0;
+  caja_.x = X - frame_gap;
+  caja_.w += 2 * frame_gap;
   caja_.y = Y;
 
   if (item.subsidiaria) frame_subsidiary_tree(item, points);

@@ -67,9 +67,11 @@ TEST(ZonaDibujo, SteppingFramesTheNodeAndLightsItsClause) {
   EXPECT_EQ(caja.pen, 2.0);
   EXPECT_EQ(caja.color, color("blue"));
   const graphical& raiz = node_text(m, 1);
-  EXPECT_EQ(caja.caja.x, raiz.x);
+  // Round the text, its pen clear of the first and last characters.
+  EXPECT_LE(caja.caja.x + caja.pen / 2, raiz.x - 1);
+  EXPECT_GE(caja.caja.right() - caja.pen / 2, raiz.x + raiz.w + 1);
+  EXPECT_NEAR(caja.caja.x + caja.caja.w / 2, raiz.x + raiz.w / 2, 1e-3);
   EXPECT_EQ(caja.caja.y, raiz.y);
-  EXPECT_FLOAT_EQ(caja.caja.w, raiz.w);
   EXPECT_FLOAT_EQ(caja.caja.h, raiz.h + 5);
   EXPECT_EQ(m.zd.iluminado(), 0);
 
@@ -252,7 +254,7 @@ TEST(ZonaDibujo, HastaIndiceRedrawsTheSameNodesAndKeepsTheFrame) {
   EXPECT_EQ(m.zd.caja().color, color("blue"));
   EXPECT_TRUE(m.zd.caja().shown);
   EXPECT_EQ(node_text(m, 2).text(), "2) -q-");
-  EXPECT_EQ(m.zd.caja().caja.x, node_text(m, 3).x);
+  EXPECT_NEAR(m.zd.caja().caja.x + m.zd.caja().caja.w / 2, node_text(m, 3).x + node_text(m, 3).w / 2, 1e-3);
 }
 
 // ---- double clicks
