@@ -1,12 +1,12 @@
 #include "interfaz/campos_ficheros.h"
 
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "dibujo/texto.h"
+#include "interfaz/elegir_fichero.h"
 #include "interfaz/ficheros_nombrados.h"
 
 namespace interfaz {
@@ -46,10 +46,8 @@ void campos_ficheros::proponer_objetivo() {
 
 void campos_ficheros::explorar(QLineEdit* campo) {
   const QString filtro = QStringLiteral("Prolog (*.pl)");
-  const QString ruta =
-      modo_ == modo::abrir
-          ? QFileDialog::getOpenFileName(this, texto("explorar"), campo->text(), filtro)
-          : QFileDialog::getSaveFileName(this, texto("explorar"), campo->text(), filtro);
+  const QString ruta = elegir_fichero(this, modo_ == modo::abrir ? eleccion_fichero::abrir : eleccion_fichero::guardar,
+                                      texto("explorar"), campo->text(), filtro);
   if (ruta.isEmpty()) return;
   campo->setText(ruta);
   if (campo == programa_ && modo_ == modo::abrir) proponer_objetivo();

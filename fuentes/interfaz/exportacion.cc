@@ -3,7 +3,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
@@ -17,6 +16,7 @@
 #include "dibujo/texto.h"
 #include "escena/mensaje_exportacion.h"
 #include "interfaz/confirmar.h"
+#include "interfaz/elegir_fichero.h"
 #include "interfaz/informar.h"
 #include "interfaz/myapp.h"
 
@@ -127,8 +127,8 @@ void exportar_dibujo::explorar() {
   QStringList filtros;
   for (const formato_listado& f : formatos) filtros << filtro(f);
   QString filtro_elegido = filtro(listado(elegido()));
-  const QString ruta = QFileDialog::getSaveFileName(this, texto("explorar"), nombre_->text(),
-                                                    filtros.join(QStringLiteral(";;")), &filtro_elegido);
+  const QString ruta = elegir_fichero(this, eleccion_fichero::guardar, texto("explorar"), nombre_->text(),
+                                      filtros.join(QStringLiteral(";;")), &filtro_elegido);
   if (ruta.isEmpty()) return;
   nombre_->setText(ruta);
   // A name picked without one of the four extensions takes the filter's.
