@@ -2,7 +2,9 @@
 
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QScreen>
+#include <QTreeView>
 
 namespace interfaz {
 
@@ -13,9 +15,16 @@ QString elegir_fichero(QWidget* padre, eleccion_fichero modo, const QString& tit
   dialogo.setAcceptMode(abrir ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   dialogo.setFileMode(abrir ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   if (filtro && !filtro->isEmpty()) dialogo.selectNameFilter(*filtro);
-  // Qt's own size cuts the size and date columns short.
+  // Qt's own size and column widths cut the size and date columns short: the name takes what the
+  // other columns leave.
   const QSize pantalla = (padre ? padre->screen() : QGuiApplication::primaryScreen())->availableGeometry().size();
   dialogo.resize(QSize(900, 560).boundedTo(pantalla * 9 / 10));
+  if (auto* detalle = dialogo.findChild<QTreeView*>()) {
+    QHeaderView* cabecera = detalle->header();
+    cabecera->setStretchLastSection(false);
+    cabecera->setSectionResizeMode(QHeaderView::ResizeToContents);
+    cabecera->setSectionResizeMode(0, QHeaderView::Stretch);
+  }
   if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
   if (filtro) *filtro = dialogo.selectedNameFilter();
   return dialogo.selectedFiles().constFirst();

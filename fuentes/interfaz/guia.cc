@@ -67,6 +67,7 @@ void mostrar_guia(QWidget* ventana) {
                            std::clamp(sitio.top(), pantalla.top(), pantalla.bottom() - sitio.height() + 1)));
   marco->setGeometry(sitio);
   marco->show();
+  marco->activateWindow();  // its keys work at once
 }
 
 }  // namespace interfaz
