@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QLabel>
+#include <QLayout>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStyle>
@@ -23,9 +24,13 @@ namespace interfaz {
 
 namespace {
 
-// A text editor of its fixed-width font, large enough at first for the whole lines of `contenido`
-// (at least `columnas` by `lineas`, at most a screen's worth) and larger when the dialog grows.
+// A text editor of its fixed-width font, at least `columnas` by `lineas`; it would be large enough
+// for the whole lines of `contenido` (up to 120 columns and 2.5 times the lines), which the dialog's
+// first size gives it.
+constexpr const char* tamano_deseado = "tamano_deseado";
+
 QPlainTextEdit* editor(const QString& contenido, int columnas, int lineas, QWidget* padre) {
+  const int minimo_columnas = columnas, minimo_lineas = lineas;
   auto* e = new QPlainTextEdit(padre);
   e->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   e->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -40,12 +45,16 @@ QPlainTextEdit* editor(const QString& contenido, int columnas, int lineas, QWidg
   // Room for the frame, the document's margins and a scroll bar.
   const int margen = 2 * (e->frameWidth() + static_cast<int>(e->document()->documentMargin())) + 4 +
                      e->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-  const QSize tamano(medida.horizontalAdvance(QLatin1Char('m')) * columnas + margen, medida.lineSpacing() * lineas + margen);
-  e->setMinimumSize(tamano.boundedTo(padre->screen()->availableGeometry().size() * 2 / 5));
-  e->setSizePolicy(QSizePolicy::Expanding, lineas > 5 ? QSizePolicy::Expanding : QSizePolicy::Preferred);
-  e->resize(tamano);
+  const auto tamano = [&](int c, int l) {
+    return QSize(medida.horizontalAdvance(QLatin1Char('m')) * c + margen, medida.lineSpacing() * l + margen);
+  };
+  e->setMinimumSize(tamano(minimo_columnas, minimo_lineas));
+  e->setProperty(tamano_deseado, tamano(columnas, lineas));
   return e;
 }
+
+// How much larger than its minimum an editor wants to be.
+QSize crecer(const QPlainTextEdit* e) { return e->property(tamano_deseado).toSize() - e->minimumSize(); }
 
 // The size the user last gave the dialog in this run: it opens so again.
 QSize& tamano_recordado() {
@@ -95,7 +104,12 @@ edicion::edicion(myapp& app, informacion_general& infoG, const contenido& progra
   add_button("completar", [this] { completar(false); });
   add_button("iniciar", [this] { completar(true); });
   add_button("cancelar", [this] { reject(); });
-  if (tamano_recordado().isValid()) resize(tamano_recordado().expandedTo(minimumSizeHint()));
+  // Unlike the other dialogs it can be made larger, to see long lines.
+  layout()->setSizeConstraint(QLayout::SetMinAndMaxSize);
+  const QSize pantalla = screen()->availableGeometry().size() * 9 / 10;
+  const QSize crece(std::max(crecer(programa_).width(), crecer(objetivo_).width()),
+                    crecer(programa_).height() + crecer(objetivo_).height());
+  resize((tamano_recordado().isValid() ? tamano_recordado() : sizeHint() + crece).boundedTo(pantalla));
 }
 
 void edicion::hideEvent(QHideEvent* event) {
