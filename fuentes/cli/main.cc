@@ -17,6 +17,7 @@
 
 #include <cairo.h>
 
+#include "cli/compare_output.h"
 #include "cli/json_output.h"
 #include "cli/options.h"
 #include "cli/text_output.h"
@@ -31,6 +32,7 @@
 #include "escena/exportar_arbol.h"
 #include "escena/mensaje_exportacion.h"
 #include "prolog/random.h"
+#include "resolucion/comparacion.h"
 #include "resolucion/resolver.h"
 #include "resolucion/unifica_sf.h"
 
@@ -56,9 +58,10 @@ std::uint64_t clock_seed() {
   return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
-// The message the program would show in its message box, on standard error.
+// The message the program would show in its message box, on standard error; a syntax error in the
+// form compilers use.
 int report(const resolucion::failure_message& fallo) {
-  std::cerr << interfaz::mensaje(interfaz::idioma::instancia(), fallo) << '\n';
+  std::cerr << configuracion::mensaje_compilador(configuracion::idioma::instancia(), fallo) << '\n';
   return exit_failed;
 }
 
@@ -82,10 +85,10 @@ void write_tree(std::ostream& out, const cli::cli_options& options, const tree_s
 // write leaves an existing file as it was; the reason in the user's language when it failed.
 bool write_tree_file(const cli::cli_options& options, const tree_source& tree, const std::string& salida,
                      const cli::node_boxes* boxes) {
-  const auto error = interfaz::write_atomically(
+  const auto error = configuracion::write_atomically(
       options.fichero_salida, [&](std::ostream& out) { write_tree(out, options, tree, salida, boxes); });
   if (!error) return true;
-  std::cerr << "arbolex-cli: " << interfaz::error_escritura(options.fichero_salida, *error) << '\n';
+  std::cerr << "arbolex-cli: " << configuracion::error_escritura(options.fichero_salida, *error) << '\n';
   return false;
 }
 
@@ -100,16 +103,16 @@ bool is_an_input(const cli::cli_options& options, const std::string& output) {
 
 // Draws the whole tree as the program would show it after this build, into the export file.
 bool export_drawing(const cli::cli_options& options, const resolucion::display_tree& arbol,
-                    interfaz::informacion_general& general, interfaz::informacion_construccion& construccion,
-                    interfaz::informacion_colores& colores, interfaz::informacion_visualizacion& visualizacion) {
+                    configuracion::informacion_general& general, configuracion::informacion_construccion& construccion,
+                    configuracion::informacion_colores& colores, configuracion::informacion_visualizacion& visualizacion) {
   construccion.nivel = options.nivel;
   construccion.regla_busqueda = options.regla_busqueda;
   construccion.regla_seleccion = options.regla_seleccion;
-  const auto error = dibujo::exportar_arbol(arbol, general, visualizacion, construccion, colores,
+  const auto error = escena::exportar_arbol(arbol, general, visualizacion, construccion, colores,
                                             options.fichero_exportado,
-                                            *dibujo::format_of(options.fichero_exportado));
+                                            *escena::format_of(options.fichero_exportado));
   if (!error) return true;
-  std::cerr << "arbolex-cli: " << dibujo::mensaje_exportacion(options.fichero_exportado, *error) << '\n';
+  std::cerr << "arbolex-cli: " << escena::mensaje_exportacion(options.fichero_exportado, *error) << '\n';
   return false;
 }
 
@@ -127,7 +130,7 @@ int print_trace(const resolucion::display_tree& arbol, int numero, bool line_ope
                  " pruned by a cut, has one\n";
     return exit_failed;
   }
-  const auto traza = resolucion::unificasf(arbol, nodo, interfaz::idioma::instancia());
+  const auto traza = resolucion::unificasf(arbol, nodo, configuracion::idioma::instancia());
   if (const auto* fallo = std::get_if<resolucion::failure_message>(&traza)) return report(*fallo);
   if (line_open) std::cout << '\n';
   std::cout << std::get<std::string>(traza) << std::flush;
@@ -136,23 +139,10 @@ int print_trace(const resolucion::display_tree& arbol, int numero, bool line_ope
   return exit_failed;
 }
 
-int run(const cli::cli_options& options) {
-  for (const std::string& output : {options.fichero_salida, options.fichero_exportado})
-    if (is_an_input(options, output)) return report({"salida_es_entrada", {output}});
-  interfaz::informacion_general general;
-  interfaz::informacion_construccion construccion;
-  interfaz::informacion_colores colores;
-  interfaz::informacion_visualizacion visualizacion;
-  const std::string warning = interfaz::read_startup_file(
-      interfaz::buscar_dato(interfaz::startup_file_name).file, general, construccion, colores, visualizacion);
-  interfaz::choose_start_font(general, visualizacion);
-  if (options.ajuste_textos) visualizacion.ajuste_textos = *options.ajuste_textos ? "si" : "no";
-  if (!warning.empty()) std::cerr << "arbolex-cli: " << warning << '\n';
-  // The language table is made now, so that a language file it could not load is told once, first.
-  const interfaz::idioma& tabla = interfaz::idioma::instancia();
-  if (!tabla.load_error().empty()) std::cerr << "arbolex-cli: " << tabla.load_error() << '\n';
-
-  prolog::random_source random(options.seed.value_or(clock_seed()));
+// The build the options ask for; the node budget's warning, when it has one, is told when `tell`.
+resolucion::build_request build_request(const cli::cli_options& options,
+                                        const configuracion::informacion_construccion& construccion,
+                                        prolog::random_source& random, bool tell) {
   resolucion::build_request request(random);
   request.programa = options.programa;
   request.objetivo = options.objetivo;
@@ -164,12 +154,79 @@ int run(const cli::cli_options& options) {
   if (options.max_nodes) {
     request.max_nodes = options.max_nodes;
   } else {
-    const interfaz::presupuesto presupuesto = interfaz::presupuesto_nodos(construccion);
-    if (!presupuesto.aviso.empty()) std::cerr << "arbolex-cli: " << presupuesto.aviso << '\n';
+    const configuracion::presupuesto presupuesto = configuracion::presupuesto_nodos(construccion);
+    if (tell && !presupuesto.aviso.empty()) std::cerr << "arbolex-cli: " << presupuesto.aviso << '\n';
     request.max_nodes = presupuesto.max_nodos;
   }
+  return request;
+}
 
-  auto built = resolucion::build_and_lay_out(request);
+// The tree of the request's files, read through the one reader of program and goal files.
+std::variant<resolucion::built_tree, resolucion::failure_message> build_from_files(const resolucion::build_request& request) {
+  return resolucion::build_and_lay_out(request, resolucion::leer_fuentes(request.objetivo, request.programa));
+}
+
+// Builds the goal under both sets of options and writes their comparison instead of the tree; the
+// first build's drawing is exported when asked. Each build keeps its own random source, so that a seed
+// gives the same pair of trees every time.
+int print_comparison(const cli::cli_options& options, configuracion::informacion_general& general,
+                     configuracion::informacion_construccion& construccion, configuracion::informacion_colores& colores,
+                     configuracion::informacion_visualizacion& visualizacion, prolog::random_source& random) {
+  const cli::cli_options second = std::get<cli::cli_options>(cli::compared_options(options));
+  prolog::random_source second_random(second.seed.value_or(clock_seed()));
+  std::vector<resolucion::display_tree> arboles;
+  for (auto [o, r] : {std::pair{&options, &random}, std::pair{&second, &second_random}}) {
+    auto built = build_from_files(build_request(*o, construccion, *r, arboles.empty()));
+    if (const auto* fallo = std::get_if<resolucion::failure_message>(&built)) return report(*fallo);
+    const auto& construido = std::get<resolucion::built_tree>(built);
+    const std::string aviso = configuracion::aviso_construccion(construido.summary(), configuracion::idioma::instancia());
+    if (!aviso.empty()) std::cerr << "arbolex-cli: " << aviso << '\n';
+    resolucion::tree_collector collector;
+    construido.hand_over(collector);
+    arboles.push_back(collector.take());
+  }
+  if (!options.fichero_exportado.empty() &&
+      !export_drawing(options, arboles[0], general, construccion, colores, visualizacion))
+    return exit_failed;
+  const auto comparison = resolucion::comparar(arboles[0], arboles[1]);
+  const std::string text = options.formato == cli::output_format::json ? cli::comparison_json(comparison)
+                                                                        : cli::comparison_text(comparison);
+  if (options.fichero_salida.empty()) {
+    std::cout << text << std::flush;
+    if (std::cout) return exit_tree;
+    std::cerr << "arbolex-cli: cannot write the standard output\n";
+    return exit_failed;
+  }
+  const auto error = configuracion::write_atomically(options.fichero_salida, text);
+  if (!error) return exit_tree;
+  std::cerr << "arbolex-cli: " << configuracion::error_escritura(options.fichero_salida, *error) << '\n';
+  return exit_failed;
+}
+
+int run(const cli::cli_options& options) {
+  for (const std::string& output : {options.fichero_salida, options.fichero_exportado})
+    if (is_an_input(options, output)) return report({"salida_es_entrada", {output}});
+  configuracion::informacion_general general;
+  configuracion::informacion_construccion construccion;
+  configuracion::informacion_colores colores;
+  configuracion::informacion_visualizacion visualizacion;
+  const std::string warning = configuracion::read_startup_file(
+      configuracion::buscar_dato(configuracion::startup_file_name).file, general, construccion, colores, visualizacion);
+  configuracion::choose_start_font(general, visualizacion);
+  if (options.ajuste_textos) visualizacion.ajuste_textos = *options.ajuste_textos ? "si" : "no";
+  if (options.etiqueta_arcos) visualizacion.etiqueta_arcos = *options.etiqueta_arcos;
+  if (options.objetivo_mostrado) visualizacion.objetivo_mostrado = *options.objetivo_mostrado;
+  if (options.hide_failures) visualizacion.hide_failures = *options.hide_failures ? "si" : "no";
+  if (options.goal_width) visualizacion.goal_width = *options.goal_width;
+  if (!warning.empty()) std::cerr << "arbolex-cli: " << warning << '\n';
+  // The language table is made now, so that a language file it could not load is told once, first.
+  const configuracion::idioma& tabla = configuracion::idioma::instancia();
+  if (!tabla.load_error().empty()) std::cerr << "arbolex-cli: " << tabla.load_error() << '\n';
+
+  prolog::random_source random(options.seed.value_or(clock_seed()));
+  if (options.comparar) return print_comparison(options, general, construccion, colores, visualizacion, random);
+
+  auto built = build_from_files(build_request(options, construccion, random, true));
   if (const auto* fallo = std::get_if<resolucion::failure_message>(&built)) return report(*fallo);
   const resolucion::built_tree& construido = std::get<resolucion::built_tree>(built);
 
@@ -182,7 +239,7 @@ int run(const cli::cli_options& options) {
     line_open = salida.back() != '\n';
   }
   // A tree stopped by the memory guard, or with error leaves, is still written; the user is told.
-  const std::string aviso = interfaz::aviso_construccion(construido.summary(), interfaz::idioma::instancia());
+  const std::string aviso = configuracion::aviso_construccion(construido.summary(), configuracion::idioma::instancia());
   if (!aviso.empty()) std::cerr << "arbolex-cli: " << aviso << '\n';
 
   // The drawing and the trace need the whole display tree; the text and the JSON alone take the
@@ -200,9 +257,15 @@ int run(const cli::cli_options& options) {
     return exit_failed;
 
   // The boxes need the whole tree laid out first: one pass measures the texts, the writing pass reads them.
+  // They are those of the whole tree: what the drawing leaves out for a lesson is the drawing's alone.
+  configuracion::informacion_visualizacion whole_tree = visualizacion;
+  whole_tree.etiqueta_arcos = configuracion::informacion_visualizacion::etiqueta_arcos_restauracion;
+  whole_tree.objetivo_mostrado = configuracion::informacion_visualizacion::objetivo_mostrado_restauracion;
+  whole_tree.hide_failures = "no";
+  whole_tree.goal_width = 0;
   std::optional<cli::node_boxes> boxes;
   if (options.formato == cli::output_format::json && visualizacion.fits_texts()) {
-    boxes.emplace(visualizacion);
+    boxes.emplace(whole_tree);
     tree(*boxes);
     boxes->place();
   }
@@ -239,7 +302,7 @@ int main(int argc, char** argv) {
     return exit_tree;
   }
   if (options.version) {
-    std::cout << interfaz::version_line("arbolex-cli", std::string("cairo ") + cairo_version_string()) << '\n';
+    std::cout << configuracion::version_line("arbolex-cli", std::string("cairo ") + cairo_version_string()) << '\n';
     return exit_tree;
   }
   try {

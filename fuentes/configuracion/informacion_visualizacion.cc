@@ -1,7 +1,7 @@
 // Step operations of the display settings.
 #include "configuracion/informacion_visualizacion.h"
 
-namespace interfaz {
+namespace configuracion {
 namespace {
 
 void step_up(int& value, int maximum) {
@@ -24,6 +24,8 @@ void informacion_visualizacion::restaurar() {
   objetivo_mostrado = objetivo_mostrado_restauracion;
   alineacion_objetivos = alineacion_objetivos_restauracion;
   ajuste_textos = ajuste_textos_restauracion;
+  hide_failures = "no";
+  goal_width = 0;
 }
 
 void informacion_visualizacion::inc_factor_o_desplazamiento_horizontal(bool shift) {
@@ -80,4 +82,4 @@ void informacion_visualizacion::inc_fuente() { step_up(fuente, fuente_maximo); }
 
 void informacion_visualizacion::dec_fuente() { step_down(fuente, fuente_minimo); }
 
-}  // namespace interfaz
+}  // namespace configuracion

@@ -2,7 +2,7 @@
 
 #include <gmp.h>
 
-namespace interfaz {
+namespace configuracion {
 
 std::string_view version_programa() { return ARBOLEX_VERSION; }
 
@@ -22,4 +22,4 @@ std::string version_line(std::string_view command, std::string_view libraries) {
   return line;
 }
 
-}  // namespace interfaz
+}  // namespace configuracion

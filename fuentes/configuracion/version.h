@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace interfaz {
+namespace configuracion {
 
 // The program's version, from the build.
 std::string_view version_programa();
@@ -13,4 +13,4 @@ std::string_view version_programa();
 // "<command> <version> (GMP <v>)", with `libraries` (e.g. "Qt 6.4.2") put before GMP when given.
 std::string version_line(std::string_view command, std::string_view libraries = {});
 
-}  // namespace interfaz
+}  // namespace configuracion

@@ -8,6 +8,7 @@
 #include "configuracion/informacion_construccion.h"
 #include "escena/tree_items.h"
 #include "prolog/random.h"
+#include "resolucion/display_tree.h"
 
 class QWidget;
 
@@ -16,21 +17,22 @@ namespace dibujo {
 // (normal cursor, busy cursor).
 std::pair<Qt::CursorShape, Qt::CursorShape> cursores();
 
-class ejecucion : public tree_items {
+class ejecucion : public escena::tree_items {
  public:
-  ejecucion(QWidget* miAplicacion, interfaz::informacion_general& infoG,
-            interfaz::informacion_visualizacion& infoV, interfaz::informacion_construccion& infoC,
-            interfaz::informacion_colores& infoCol, recorrido<informacion_arbol>& recArbol,
-            recorrido<informacion_programa>& recProg);
+  ejecucion(QWidget* miAplicacion, configuracion::informacion_general& infoG,
+            configuracion::informacion_visualizacion& infoV, configuracion::informacion_construccion& infoC,
+            configuracion::informacion_colores& infoCol, escena::recorrido<escena::informacion_arbol>& recArbol,
+            escena::recorrido<escena::informacion_programa>& recProg);
 
   // Rebuilds the tree and both stores from the files and construction settings, with the busy cursor
   // shown meanwhile. On failure the message is shown in a message box and the stores, the settings
-  // and the drawing stay as they were; returns whether it succeeded.
-  bool construir();
+  // and the drawing stay as they were; returns whether it succeeded. With `copia`, the built tree is
+  // also kept there (the comparison of two trees reads it).
+  bool construir(resolucion::display_tree* copia = nullptr);
 
  private:
   QWidget* miAplicacion;
-  interfaz::informacion_construccion& infoC;
+  configuracion::informacion_construccion& infoC;
   prolog::random_source azar_;  // the random rules' draws go on from build to build
 };
 

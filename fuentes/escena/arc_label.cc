@@ -1,7 +1,7 @@
 // Arc label texts.
 #include "escena/arc_label.h"
 
-namespace dibujo {
+namespace escena {
 
 void arc_label_text(const arc_label_fields& arco, std::string_view etiqueta_arcos, std::string& out) {
   out.clear();
@@ -13,10 +13,11 @@ void arc_label_text(const arc_label_fields& arco, std::string_view etiqueta_arco
     out.append("! ").append(std::to_string(arco.corte));
     return;
   }
+  if (etiqueta_arcos == "ninguna") return;
   const bool umg = etiqueta_arcos == "umg", numero = etiqueta_arcos == "numclausula";
   if (!umg && arco.clausula != 0) out.append(std::to_string(arco.clausula));
   if (!umg && !numero) out.append(" - ");
   if (!numero && arco.sustitucion != "{}") out.append(arco.sustitucion);
 }
 
-}  // namespace dibujo
+}  // namespace escena

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
-namespace dibujo {
+namespace escena {
 namespace {
 
 struct range {
@@ -85,4 +85,4 @@ std::size_t display_width(std::string_view line) {
   return cells;
 }
 
-}  // namespace dibujo
+}  // namespace escena

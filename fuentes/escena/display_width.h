@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace dibujo {
+namespace escena {
 
 // Cells of one code point.
 int cells_of(std::uint32_t code_point);
@@ -25,4 +25,4 @@ int cells_of(const utf8_char& ch);
 // Cells of a text of one line.
 std::size_t display_width(std::string_view line);
 
-}  // namespace dibujo
+}  // namespace escena

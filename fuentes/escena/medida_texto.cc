@@ -7,7 +7,7 @@
 
 #include "escena/display_width.h"
 
-namespace dibujo {
+namespace escena {
 
 double font_pixels(double points) { return std::round(points * pixels_per_point); }
 
@@ -31,4 +31,4 @@ text_size medir_texto(std::string_view texto, double points) {
   return {static_cast<double>(widest) * font_pixels(points) * font_advance, lines * line_height(points)};
 }
 
-}  // namespace dibujo
+}  // namespace escena

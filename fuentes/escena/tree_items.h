@@ -15,12 +15,12 @@
 #include "escena/recorrido.h"
 #include "resolucion/display_tree.h"
 
-namespace dibujo {
+namespace escena {
 
 class tree_items {
  public:
-  tree_items(interfaz::informacion_general& infoG, interfaz::informacion_visualizacion& infoV,
-             interfaz::informacion_colores& infoCol, recorrido<informacion_arbol>& recArbol,
+  tree_items(configuracion::informacion_general& infoG, configuracion::informacion_visualizacion& infoV,
+             configuracion::informacion_colores& infoCol, recorrido<informacion_arbol>& recArbol,
              recorrido<informacion_programa>& recProg);
 
   // Replaces both stores with the items of a built tree, records its summary and computes the
@@ -33,6 +33,10 @@ class tree_items {
 
   // Recomputes every item's coordinates and the tree's displacement from the display settings.
   void parametrizar();
+
+  // Marks the branches that hold no success of the goal as left out, when the display settings draw
+  // only the paths to successes; clears the marks otherwise.
+  void mark_hidden_failures();
 
   // The coordinates of every item laid out as the boxes of its texts and of its arc label.
   void place_by_texts();
@@ -47,15 +51,19 @@ class tree_items {
   const std::vector<resolucion::printed_text>& salida() const { return salida_; }
 
  protected:
-  interfaz::informacion_general& infoG;
-  interfaz::informacion_visualizacion& infoV;
-  interfaz::informacion_colores& infoCol;
+  configuracion::informacion_general& infoG;
+  configuracion::informacion_visualizacion& infoV;
+  configuracion::informacion_colores& infoCol;
   recorrido<informacion_arbol>& recArbol;
   recorrido<informacion_programa>& recProg;
   std::string aviso_;
 
  private:
+  std::vector<double> offsets_without_hidden() const;
+  // The coordinates of one item laid out as points, `offset` layout units across from its parent.
+  void place_point(informacion_arbol& item, double offset);
+
   std::vector<resolucion::printed_text> salida_;
 };
 
-}  // namespace dibujo
+}  // namespace escena

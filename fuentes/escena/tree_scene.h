@@ -18,7 +18,7 @@
 #include "escena/informacion_programa.h"
 #include "escena/recorrido.h"
 
-namespace dibujo {
+namespace escena {
 
 // The label of the arc entering a node, as sustitucion() makes it.
 struct etiqueta {
@@ -30,8 +30,8 @@ struct etiqueta {
 class tree_scene {
  public:
   tree_scene(escena& scene, recorrido<informacion_arbol>& recArbol, recorrido<informacion_programa>& recProg,
-             interfaz::informacion_visualizacion& infoV, interfaz::informacion_construccion& infoC,
-             interfaz::informacion_general& infoG, interfaz::informacion_colores& infoCol);
+             configuracion::informacion_visualizacion& infoV, configuracion::informacion_construccion& infoC,
+             configuracion::informacion_general& infoG, configuracion::informacion_colores& infoCol);
   virtual ~tree_scene() = default;
   tree_scene(const tree_scene&) = delete;
   tree_scene& operator=(const tree_scene&) = delete;
@@ -56,6 +56,10 @@ class tree_scene {
   etiqueta sustitucion(const informacion_arbol& item) const;
   // Sets or clears a clause's break point, and fills or empties its circle in the listing.
   void toggle_break_point(informacion_programa& clausula);
+
+  // A node's text as the display settings make it, uncut: what hovering over the node and its goal
+  // window show.
+  std::string texto_entero(const informacion_arbol& item) const;
 
   long long indice() const { return indice_; }
 
@@ -89,7 +93,7 @@ class tree_scene {
 
   recorrido<informacion_arbol>& recArbol;
   recorrido<informacion_programa>& recProg;
-  interfaz::informacion_general& infoG;
+  configuracion::informacion_general& infoG;
 
  private:
   void restart();
@@ -107,21 +111,22 @@ class tree_scene {
   static bool opens_unification(const informacion_arbol& item);
   void frame_subsidiary_tree(const informacion_arbol& root, double points);
   void draw_labelled_arc(const informacion_arbol& item, std::int32_t parent_id, double points);
-  interfaz::informacion_general::row_of_texts row_at(double y) const;
+  configuracion::informacion_general::row_of_texts row_at(double y) const;
   std::int32_t add_label(graphical g, const informacion_arbol& item);
   void connect(std::int32_t from, std::int32_t to, bool dashed);
   double font_points() const;
 
   escena& scene_;
-  interfaz::informacion_visualizacion& infoV;
-  interfaz::informacion_construccion& infoC;
-  interfaz::informacion_colores& infoCol;
+  configuracion::informacion_visualizacion& infoV;
+  configuracion::informacion_construccion& infoC;
+  configuracion::informacion_colores& infoCol;
   long long indice_ = 0;
   int iluminado_ = 0;
   double caja_pen_ = 1.0;
   rgb caja_color_ = 0xff0000;
   rect caja_;  // where the frame stands; 50 x 25 until a node is drawn
   std::string label_buffer_;
+  std::string text_buffer_;  // a node's text when the display settings make one
 };
 
-}  // namespace dibujo
+}  // namespace escena

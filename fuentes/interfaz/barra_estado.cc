@@ -5,17 +5,18 @@
 
 namespace interfaz {
 
-QString barra_estado(const informacion_general& general, const informacion_construccion& construccion,
-                     const std::optional<dibujo::tree_scene::shown_part>& mostrado) {
-  return texto("barra_estado", {sin_directorios(general.programa).toStdString(),
+QString barra_estado(const configuracion::informacion_general& general,
+                     const configuracion::informacion_construccion& construccion,
+                     const std::optional<escena::tree_scene::shown_part>& mostrado) {
+  return dibujo::texto("barra_estado", {sin_directorios(general.programa).toStdString(),
                                 sin_directorios(general.objetivo).toStdString(),
-                                (mostrado ? texto("estado_mostrado") : texto_estado(general.estado)).toStdString(),
+                                (mostrado ? dibujo::texto("estado_mostrado") : texto_estado(general.estado)).toStdString(),
                                 mostrado ? mostrado->nodos : static_cast<long long>(general.numero_nodos),
                                 static_cast<long long>(mostrado ? mostrado->profundidad : general.maxima_profundidad),
                                 texto_regla_seleccion(construccion.regla_seleccion).toStdString(),
                                 texto_regla_busqueda(construccion.regla_busqueda).toStdString()}) +
          QStringLiteral(", ") +
-         texto("barra_estado_construccion", {static_cast<long long>(construccion.nivel),
+         dibujo::texto("barra_estado_construccion", {static_cast<long long>(construccion.nivel),
                                              texto_si_no(construccion.deteccion_ciclos).toStdString()});
 }
 

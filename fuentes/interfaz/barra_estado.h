@@ -14,7 +14,8 @@ namespace interfaz {
 
 // While the tree is revealed step by step (`mostrado`), the state says so and the node count and
 // depth are those of the part shown; the whole tree's once it is all drawn.
-QString barra_estado(const informacion_general& general, const informacion_construccion& construccion,
-                     const std::optional<dibujo::tree_scene::shown_part>& mostrado = std::nullopt);
+QString barra_estado(const configuracion::informacion_general& general,
+                     const configuracion::informacion_construccion& construccion,
+                     const std::optional<escena::tree_scene::shown_part>& mostrado = std::nullopt);
 
 }  // namespace interfaz

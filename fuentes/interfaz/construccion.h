@@ -1,19 +1,30 @@
 // The Construction dialog: depth limit, loop detection, selection and search rules; confirming builds
-// the tree again and draws it whole or from the root.
+// the tree again and draws it whole or from the root. The comparison of two trees chooses its second
+// settings with it too.
 #pragma once
 
+#include <functional>
+#include <string_view>
+
 #include "interfaz/dialogo.h"
+
+namespace configuracion {
+struct informacion_construccion;
+}  // namespace configuracion
 
 namespace interfaz {
 
 class deslizador;
 class eleccion;
 class myapp;
-struct informacion_construccion;
 
 class construccion : public dialogo {
  public:
-  construccion(myapp& app, informacion_construccion& infoC);
+  construccion(myapp& app, configuracion::informacion_construccion& infoC);
+  // Titled `clave_titulo`; confirming stores the values into `infoC` and runs `construir` (with
+  // whether only the root is to be drawn), which closes the dialog when it succeeds.
+  construccion(QWidget* ventana, std::string_view clave_titulo, configuracion::informacion_construccion& infoC,
+               std::function<bool(bool solo_raiz)> construir);
 
   deslizador& nivel() { return *nivel_; }
   eleccion& deteccion_de_ciclos() { return *deteccion_de_ciclos_; }
@@ -27,8 +38,8 @@ class construccion : public dialogo {
  private:
   void guardar();
 
-  myapp& app_;
-  informacion_construccion& infoC_;
+  configuracion::informacion_construccion& infoC_;
+  std::function<bool(bool)> construir_;
   deslizador* nivel_;
   eleccion* deteccion_de_ciclos_;
   eleccion* regla_de_seleccion_;

@@ -15,10 +15,10 @@ namespace {
 // The message of a failed editor, with the way to choose another one.
 QString con_ayuda(const QString& mensaje) {
   // The start-up file in force, where an editor entry takes effect; else the user's own.
-  const data_lookup en_uso = buscar_dato(startup_file_name);
-  const std::filesystem::path propio = fichero_inicio_escribible();
+  const configuracion::data_lookup en_uso = configuracion::buscar_dato(configuracion::startup_file_name);
+  const std::filesystem::path propio = configuracion::fichero_inicio_escribible();
   const std::string ini = en_uso.found || propio.empty() ? en_uso.file.string() : propio.string();
-  return mensaje + QStringLiteral("\n\n") + texto("ayuda_editor", {ini});
+  return mensaje + QStringLiteral("\n\n") + dibujo::texto("ayuda_editor", {ini});
 }
 
 orden_editor por_defecto(const QString& ruta, const QProcessEnvironment& entorno) {
@@ -92,7 +92,7 @@ bool sesion_editor::editar(const QString& mi_editor, const QString& ruta) {
   if (!proceso->waitForStarted(-1)) {
     delete proceso;
     proceso_ = nullptr;
-    avisar([this] { al_fallar_(con_ayuda(texto("error_editor_arranque", {nombre_.toStdString()}))); });
+    avisar([this] { al_fallar_(con_ayuda(dibujo::texto("error_editor_arranque", {nombre_.toStdString()}))); });
     return false;
   }
   vigilar();
@@ -110,7 +110,7 @@ void sesion_editor::terminado(int estado, QProcess::ExitStatus como) {
     avisar([this] { al_cambiar_(ruta_); });
     return;
   }
-  avisar([this, estado] { al_fallar_(con_ayuda(texto("error_editor_estado", {nombre_.toStdString(), static_cast<long long>(estado)}))); });
+  avisar([this, estado] { al_fallar_(con_ayuda(dibujo::texto("error_editor_estado", {nombre_.toStdString(), static_cast<long long>(estado)}))); });
 }
 
 // A report waits while a modal dialog is open, so that no dialog sees the tree change under it.

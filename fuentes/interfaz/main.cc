@@ -15,7 +15,7 @@
 int main(int argc, char** argv) {
   // Before the application, which needs a display: the version is asked for from terminals without one.
   if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-    std::printf("%s\n", interfaz::version_line("arbolex", std::string("Qt ") + qVersion()).c_str());
+    std::printf("%s\n", configuracion::version_line("arbolex", std::string("Qt ") + qVersion()).c_str());
     return 0;
   }
   interfaz::aplicacion aplicacion(argc, argv);
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
   const interfaz::orden orden = interfaz::leer_orden(aplicacion.arguments().mid(1),
                                                      QString::fromStdString(ventana.infoG().objetivo));
   if (!orden.valida) {
-    std::fprintf(stderr, "%s\n", interfaz::texto("uso").toLocal8Bit().constData());
+    std::fprintf(stderr, "%s\n", dibujo::texto("uso").toLocal8Bit().constData());
     return 2;
   }
   // Without a first tree there is nothing to show: its build has said why.

@@ -24,6 +24,7 @@
 #include "interfaz/ayuda_teclas.h"
 #include "interfaz/barra_estado.h"
 #include "interfaz/barra_menu.h"
+#include "interfaz/comparacion.h"
 #include "interfaz/construccion.h"
 #include "interfaz/consultar.h"
 #include "interfaz/detalles.h"
@@ -35,6 +36,7 @@
 #include "interfaz/impresion.h"
 #include "interfaz/informar.h"
 #include "interfaz/panel_salida.h"
+#include "interfaz/permiso_orden.h"
 #include "interfaz/teclado.h"
 #include "interfaz/textos_valores.h"
 #include "interfaz/traducciones_qt.h"
@@ -57,19 +59,19 @@ QStringList rutas_locales(const QMimeData& datos) {
 
 }  // namespace
 
-myapp::myapp() : recientes_(de((user_config_dir() / "recientes.ini").string())) {
-  usar_traducciones_qt(idioma::instancia().language_code());
-  const data_lookup programa = buscar_dato(ejemplo_programa), objetivo = buscar_dato(ejemplo_objetivo);
+myapp::myapp() : recientes_(de((configuracion::user_config_dir() / "recientes.ini").string())) {
+  usar_traducciones_qt(configuracion::idioma::instancia().language_code());
+  const configuracion::data_lookup programa = configuracion::buscar_dato(configuracion::ejemplo_programa), objetivo = configuracion::buscar_dato(configuracion::ejemplo_objetivo);
   infoG_.programa = programa.file.string();
   infoG_.objetivo = objetivo.file.string();
   // The goal is read first, so a missing goal is named first.
   QStringList faltan;
-  for (const data_lookup* ejemplo : {&objetivo, &programa})
-    if (!ejemplo->found) faltan << de(missing_data_message(idioma::instancia(), *ejemplo));
+  for (const configuracion::data_lookup* ejemplo : {&objetivo, &programa})
+    if (!ejemplo->found) faltan << de(configuracion::missing_data_message(configuracion::idioma::instancia(), *ejemplo));
   faltan_ejemplos_ = faltan.join("\n\n");
-  aviso_inicio_ = de(read_startup_file(buscar_dato(startup_file_name).file, infoG_, infoC_, infoCol_, infoV_));
-  aviso_presupuesto_ = de(presupuesto_nodos(infoC_).aviso);
-  choose_start_font(infoG_, infoV_);
+  aviso_inicio_ = de(configuracion::read_startup_file(configuracion::buscar_dato(configuracion::startup_file_name).file, infoG_, infoC_, infoCol_, infoV_));
+  aviso_presupuesto_ = de(configuracion::presupuesto_nodos(infoC_).aviso);
+  configuracion::choose_start_font(infoG_, infoV_);
 
   lienzoArbol_ = new dibujo::lienzo(this);
   zd_ = std::make_unique<dibujo::zona_dibujo>(*lienzoArbol_, recArbol_, recProg_, infoV_, infoC_,
@@ -116,7 +118,7 @@ myapp::~myapp() = default;
 
 bool myapp::arrancar(const std::optional<ficheros>& nombrados) {
   // Problems with the start-up and language files are told once; the program goes on with defaults.
-  const QString aviso_idioma = de(idioma::instancia().load_error());
+  const QString aviso_idioma = de(configuracion::idioma::instancia().load_error());
   for (const QString& aviso : {aviso_inicio_, aviso_idioma, aviso_presupuesto_})
     if (!aviso.isEmpty()) informar(this, aviso);
   // What the first tree's build has to say waits until the window is shown (avisar_construccion).
@@ -212,19 +214,19 @@ bool myapp::restaurar() {
 }
 
 bool myapp::cambiar_idioma(const std::string& codigo) {
-  idioma tabla = idioma::del_codigo(codigo);
+  configuracion::idioma tabla = configuracion::idioma::del_codigo(codigo);
   if (!tabla.loaded()) {
-    informar(this, texto("error_nombre_fichero", {"lenguaje/" + codigo + ".lng"}));
+    informar(this, dibujo::texto("error_nombre_fichero", {"lenguaje/" + codigo + ".lng"}));
     return false;
   }
-  idioma::usar(std::move(tabla));
+  configuracion::idioma::usar(std::move(tabla));
   usar_traducciones_qt(codigo);
   infoG_.idioma = codigo;
   rotular();
   // Remembered in the user's own file; without a home folder there is nowhere to keep it.
-  const std::filesystem::path ini = fichero_inicio_escribible();
+  const std::filesystem::path ini = configuracion::fichero_inicio_escribible();
   if (ini.empty()) return true;
-  if (auto error = save_entry(ini, "idioma", codigo)) informar(this, de(error_escritura(ini.string(), *error)));
+  if (auto error = configuracion::save_entry(ini, "idioma", codigo)) informar(this, de(configuracion::error_escritura(ini.string(), *error)));
   return true;
 }
 
@@ -232,7 +234,7 @@ void myapp::rotular() {
   menuBar()->clear();
   llenar_barra_menu(*this, *menuBar());
   salida_->rotular();
-  recArbol_.aplicar([](dibujo::informacion_arbol& item) { item.poner_textos(); });
+  recArbol_.aplicar([](escena::informacion_arbol& item) { item.poner_textos(); });
   ejec_->parametrizar();  // the node texts changed their widths
   zd_->hasta_indice();
   estado();
@@ -240,7 +242,7 @@ void myapp::rotular() {
 
 void myapp::titular() {
   setWindowTitle(sin_directorios(infoG_.programa) + QStringLiteral(", ") + sin_directorios(infoG_.objetivo) +
-                 QStringLiteral(" - ") + QString::fromUtf8(titulo_programa));
+                 QStringLiteral(" - ") + QString::fromUtf8(configuracion::titulo_programa));
 }
 
 void myapp::pantalla_completa() {
@@ -288,6 +290,30 @@ void myapp::construccion() {
   if (activacion_) interfaz::construccion(*this, infoC_).exec();
 }
 
+void myapp::comparar() {
+  if (!activacion_) return;
+  configuracion::informacion_construccion segunda = comparacion_ ? comparacion_->segunda() : infoC_;
+  if (!comparacion_) {
+    if (segunda.regla_seleccion == "izquierda") segunda.regla_seleccion = "derecha";
+    else if (segunda.regla_seleccion == "derecha") segunda.regla_seleccion = "izquierda";
+  }
+  interfaz::construccion dialogo(this, "comparacion", segunda, [this, &segunda](bool solo_raiz) {
+    // A new window each time, so that it shows the main window's files and settings as they are now.
+    auto* ventana = new interfaz::comparacion(*this, segunda);
+    if (!ventana->construir(solo_raiz)) {
+      delete ventana;
+      return false;
+    }
+    if (comparacion_) comparacion_->close();
+    comparacion_ = ventana;
+    ventana->show();
+    return true;
+  });
+  dialogo.exec();
+}
+
+comparacion* myapp::comparacion_abierta() const { return comparacion_; }
+
 void myapp::detalles() {
   if (activacion_) interfaz::detalles(*this).exec();
 }
@@ -304,7 +330,7 @@ void myapp::editar_programa() { editar_fichero(infoG_.programa); }
 
 void myapp::editar_objetivo() { editar_fichero(infoG_.objetivo); }
 
-void myapp::abrir_ejemplo(const example& ejemplo) {
+void myapp::abrir_ejemplo(const configuracion::example& ejemplo) {
   if (consultar_ficheros({de(ejemplo.programa.string()), de(ejemplo.objetivo.string())})) activacion_ = true;
 }
 
@@ -320,24 +346,24 @@ void myapp::ir_a_nodo() {
   if (!activacion_) return;
   QInputDialog dialogo(this);
   dialogo.setWindowTitle(titulo_de_menu("ir_a_nodo_menu"));
-  dialogo.setLabelText(texto("numero_de_nodo"));
+  dialogo.setLabelText(dibujo::texto("numero_de_nodo"));
   dialogo.setInputMode(QInputDialog::IntInput);
   dialogo.setIntRange(1, std::max(1, infoG_.numero_nodos));
   dialogo.setIntValue(std::max(1, zd_->seleccionado()));
-  dialogo.setOkButtonText(texto("aceptar"));
-  dialogo.setCancelButtonText(texto("cancelar"));
+  dialogo.setOkButtonText(dibujo::texto("aceptar"));
+  dialogo.setCancelButtonText(dibujo::texto("cancelar"));
   if (dialogo.exec() != QDialog::Accepted) return;
-  if (!zd_->ir_a_nodo(dialogo.intValue())) informar(this, texto("nodo_no_dibujado", {static_cast<long long>(dialogo.intValue())}));
+  if (!zd_->ir_a_nodo(dialogo.intValue())) informar(this, dibujo::texto("nodo_no_dibujado", {static_cast<long long>(dialogo.intValue())}));
 }
 
 void myapp::buscar() {
   if (!activacion_) return;
   QInputDialog dialogo(this);
   dialogo.setWindowTitle(titulo_de_menu("buscar_menu"));
-  dialogo.setLabelText(texto("texto_a_buscar"));
+  dialogo.setLabelText(dibujo::texto("texto_a_buscar"));
   dialogo.setTextValue(QString::fromStdString(buscado_));
-  dialogo.setOkButtonText(texto("aceptar"));
-  dialogo.setCancelButtonText(texto("cancelar"));
+  dialogo.setOkButtonText(dibujo::texto("aceptar"));
+  dialogo.setCancelButtonText(dibujo::texto("cancelar"));
   if (dialogo.exec() != QDialog::Accepted || dialogo.textValue().isEmpty()) return;
   buscado_ = dialogo.textValue().toStdString();
   buscar_siguiente();
@@ -349,21 +375,26 @@ void myapp::buscar_siguiente() {
     buscar();
     return;
   }
-  if (!zd_->buscar_siguiente(buscado_)) informar(this, texto("texto_no_encontrado", {buscado_}));
+  if (!zd_->buscar_siguiente(buscado_)) informar(this, dibujo::texto("texto_no_encontrado", {buscado_}));
 }
 
 void myapp::plegar() {
   if (!activacion_) return;
-  if (!zd_->plegar_desplegar(zd_->nodo_actual())) informar(this, texto("nada_que_plegar"));
+  if (!zd_->plegar_desplegar(zd_->nodo_actual())) informar(this, dibujo::texto("nada_que_plegar"));
 }
 
 void myapp::hasta_punto_de_ruptura() {
   if (!activacion_) return;
-  if (!zd_->hasta_punto_de_ruptura()) informar(this, texto("sin_puntos_de_parada"));
+  if (!zd_->hasta_punto_de_ruptura()) informar(this, dibujo::texto("sin_puntos_de_parada"));
 }
 
 void myapp::editar_fichero(const std::string& ruta) {
-  if (activacion_) editor_->editar(de(infoG_.mi_editor), de(ruta));
+  if (!activacion_) return;
+  // A command from someone else's start-up file runs only once the user agrees; refused, the
+  // platform's own editor opens the file instead.
+  const bool ajena = !infoG_.origen_editor.empty() && !infoG_.mi_editor.empty();
+  const bool permitida = !ajena || permitir_orden(this, {infoG_.origen_editor, infoG_.mi_editor});
+  editor_->editar(permitida ? de(infoG_.mi_editor) : QString(), de(ruta));
 }
 
 }  // namespace interfaz

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 #include <string>
@@ -25,10 +26,11 @@ class QLabel;
 
 namespace dibujo {
 class lienzo;
-}
+}  // namespace dibujo
 
 namespace interfaz {
 
+class comparacion;
 class panel_salida;
 class sesion_editor;
 class teclado;
@@ -55,12 +57,12 @@ class myapp : public QMainWindow {
   bool activacion() const { return activacion_; }
   void activacion(bool activa) { activacion_ = activa; }
 
-  informacion_general& infoG() { return infoG_; }
-  informacion_construccion& infoC() { return infoC_; }
-  informacion_visualizacion& infoV() { return infoV_; }
-  informacion_colores& infoCol() { return infoCol_; }
-  dibujo::recorrido<dibujo::informacion_arbol>& recArbol() { return recArbol_; }
-  dibujo::recorrido<dibujo::informacion_programa>& recProg() { return recProg_; }
+  configuracion::informacion_general& infoG() { return infoG_; }
+  configuracion::informacion_construccion& infoC() { return infoC_; }
+  configuracion::informacion_visualizacion& infoV() { return infoV_; }
+  configuracion::informacion_colores& infoCol() { return infoCol_; }
+  escena::recorrido<escena::informacion_arbol>& recArbol() { return recArbol_; }
+  escena::recorrido<escena::informacion_programa>& recProg() { return recProg_; }
   dibujo::ejecucion& ejec() { return *ejec_; }
   dibujo::zona_dibujo& zd() { return *zd_; }
   QWidget* lienzoArbol() const;
@@ -99,7 +101,7 @@ class myapp : public QMainWindow {
   void editar_programa();
   void editar_objetivo();
   // Builds and draws the example as Consult would; its files are kept only when the build succeeds.
-  void abrir_ejemplo(const example& ejemplo);
+  void abrir_ejemplo(const configuracion::example& ejemplo);
   // The user guide, in the language of the texts when there is one in it, in a window of its own.
   void guia();
 
@@ -111,6 +113,11 @@ class myapp : public QMainWindow {
   void buscar();
   void buscar_siguiente();
   void plegar();
+  // The same program and goal under a second set of construction settings, chosen in a dialog (the
+  // selection rule turned round to begin with), beside the first tree in a window of its own.
+  void comparar();
+  // The comparison window while it is open, else nullptr.
+  comparacion* comparacion_abierta() const;
 
   // Steps up to the next break point, or says that there is none further and draws nothing.
   void hasta_punto_de_ruptura();
@@ -131,12 +138,12 @@ class myapp : public QMainWindow {
   // construir_y_dibujar with the files `nuevos`; when that fails the previous files stay in force.
   bool construir_con(const ficheros& nuevos, bool solo_raiz);
 
-  dibujo::recorrido<dibujo::informacion_arbol> recArbol_;
-  dibujo::recorrido<dibujo::informacion_programa> recProg_;
-  informacion_general infoG_;
-  informacion_colores infoCol_;
-  informacion_construccion infoC_;
-  informacion_visualizacion infoV_;
+  escena::recorrido<escena::informacion_arbol> recArbol_;
+  escena::recorrido<escena::informacion_programa> recProg_;
+  configuracion::informacion_general infoG_;
+  configuracion::informacion_colores infoCol_;
+  configuracion::informacion_construccion infoC_;
+  configuracion::informacion_visualizacion infoV_;
   dibujo::lienzo* lienzoArbol_ = nullptr;
   std::unique_ptr<dibujo::zona_dibujo> zd_;
   std::unique_ptr<dibujo::ejecucion> ejec_;
@@ -150,6 +157,7 @@ class myapp : public QMainWindow {
   QString aviso_presupuesto_;  // a node budget rejected, told once at start
   bool activacion_ = false;
   std::string buscado_;  // the text of the last find, for Find next
+  QPointer<comparacion> comparacion_;  // the comparison window while it is open
 };
 
 }  // namespace interfaz

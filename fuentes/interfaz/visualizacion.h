@@ -1,5 +1,5 @@
 // The Display dialog: spacing, offsets, font size, arc labels, goal display and alignment, the layout
-// fitted to the texts or not; confirming
+// fitted to the texts or not, only the paths to successes, the goal width; confirming
 // lays out and redraws what is shown, without building the tree again.
 #pragma once
 
@@ -10,16 +10,19 @@ class ejecucion;
 class zona_dibujo;
 }  // namespace dibujo
 
+namespace configuracion {
+struct informacion_visualizacion;
+}  // namespace configuracion
+
 namespace interfaz {
 
 class deslizador;
 class eleccion;
 class myapp;
-struct informacion_visualizacion;
 
 class visualizacion : public dialogo {
  public:
-  visualizacion(myapp& app, informacion_visualizacion& infoV, dibujo::ejecucion& ejec,
+  visualizacion(myapp& app, configuracion::informacion_visualizacion& infoV, dibujo::ejecucion& ejec,
                 dibujo::zona_dibujo& zd);
 
   deslizador& factor_horizontal() { return *factor_horizontal_; }
@@ -31,6 +34,8 @@ class visualizacion : public dialogo {
   eleccion& objetivo_mostrado() { return *objetivo_mostrado_; }
   eleccion& alineacion_objetivos() { return *alineacion_objetivos_; }
   eleccion& ajuste_textos() { return *ajuste_textos_; }
+  eleccion& hide_failures() { return *hide_failures_; }
+  deslizador& goal_width() { return *goal_width_; }
 
   // The `aceptar` chain: `guardar`, positions, redraw, close.
   void aceptar();
@@ -38,7 +43,7 @@ class visualizacion : public dialogo {
  private:
   void guardar();
 
-  informacion_visualizacion& infoV_;
+  configuracion::informacion_visualizacion& infoV_;
   dibujo::ejecucion& ejec_;
   dibujo::zona_dibujo& zd_;
   deslizador* factor_horizontal_;
@@ -50,6 +55,8 @@ class visualizacion : public dialogo {
   eleccion* objetivo_mostrado_;
   eleccion* alineacion_objetivos_;
   eleccion* ajuste_textos_;
+  eleccion* hide_failures_;
+  deslizador* goal_width_;
 };
 
 }  // namespace interfaz

@@ -9,7 +9,7 @@
 #include "escena/medida_texto.h"
 #include "escena/render.h"
 
-namespace dibujo {
+namespace escena {
 namespace {
 
 TEST(DisplayWidth, CountsWideCharactersTwiceAndCombiningMarksNotAtAll) {
@@ -87,4 +87,4 @@ TEST(DisplayWidth, WideCharactersAreDrawnAtTheirCells) {
 }
 
 }  // namespace
-}  // namespace dibujo
+}  // namespace escena

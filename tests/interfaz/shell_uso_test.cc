@@ -1,5 +1,7 @@
 // Everyday use of the main window: the language menu, the files named on the command line, dropped
 // or picked from the recent pairs, the output panel, and full-screen state.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -51,7 +53,7 @@ TEST(ShellUso, LanguageMenuSwitchesEverythingAtOnceAndKeepsTheChoice) {
     return std::string();
   };
 
-  QMenu* idiomas = submenu(*app, 3, interfaz::texto("idioma_menu"));
+  QMenu* idiomas = submenu(*app, 3, dibujo::texto("idioma_menu"));
   ASSERT_NE(idiomas, nullptr);
   EXPECT_EQ(textos(*idiomas), (QStringList{"English", "Español"}));
   EXPECT_TRUE(idiomas->actions()[1]->isChecked());
@@ -71,10 +73,10 @@ TEST(ShellUso, LanguageMenuSwitchesEverythingAtOnceAndKeepsTheChoice) {
   EXPECT_EQ(shell_test::leer(shell_test::trabajo().filePath("arbolex.ini")), "% mine\nidioma(xx).\nciclo(no).\n");
   const QString propio = qEnvironmentVariable("XDG_CONFIG_HOME") + "/arbolex/arbolex.ini";
   EXPECT_EQ(shell_test::leer(propio), "idioma(en).\n");
-  EXPECT_EQ(interfaz::idioma::codigo_de_arranque(), "en");
+  EXPECT_EQ(configuracion::idioma::codigo_de_arranque(), "en");
 
   ASSERT_TRUE(app->cambiar_idioma("xx"));
-  EXPECT_EQ(interfaz::texto("nivel"), "Depth (-+)");
+  EXPECT_EQ(dibujo::texto("nivel"), "Depth (-+)");
   EXPECT_EQ(exito(), "6. éxito\n{Q/luis}");
   EXPECT_EQ(shell_test::leer(propio), "idioma(xx).\n");
   QFile::remove(propio);
@@ -198,6 +200,20 @@ TEST(ShellUso, DroppedFilesAreConsulted) {
   EXPECT_EQ(app->infoG().numero_nodos, 2);
 }
 
+// A named pipe given as the program is refused at once with a message naming it; the files in force
+// stay.
+TEST(ShellUso, APipeAsProgramIsRefusedAtOnce) {
+  auto app = shell_test::ventana_arrancada();
+  const QString tubo = shell_test::trabajo().filePath("tubo.pl");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(tubo).constData(), 0600), 0);
+  modales respuestas;
+  EXPECT_FALSE(app->consultar_ficheros({tubo, QString::fromStdString(app->infoG().objetivo)}));
+  ASSERT_EQ(respuestas.mensajes().size(), 1);
+  EXPECT_EQ(respuestas.mensajes()[0], tubo + " no es un fichero normal (es una tubería, un dispositivo, una carpeta o un socket): no se lee.");
+  EXPECT_EQ(app->infoG().numero_nodos, shell_test::nodos_ejemplo);
+  QFile::remove(tubo);
+}
+
 // The Archivo menu lists the pairs built last, newest first, and picking one builds it again.
 TEST(ShellUso, RecentPairs) {
   auto app = shell_test::ventana_arrancada();
@@ -209,7 +225,7 @@ TEST(ShellUso, RecentPairs) {
   EXPECT_EQ(pares[0].programa, corto);
   EXPECT_EQ(pares[1].programa, ejemplo);
 
-  QMenu* recientes = submenu(*app, 0, interfaz::texto("recientes_menu"));
+  QMenu* recientes = submenu(*app, 0, dibujo::texto("recientes_menu"));
   ASSERT_NE(recientes, nullptr);
   emit recientes->aboutToShow();
   ASSERT_GE(recientes->actions().size(), 2);
