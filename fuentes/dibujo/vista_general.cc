@@ -64,6 +64,8 @@ void vista_general::place() {
                              size.height() / zoom};
     long covered = 0;
     canvas_.scene().visit(under, [&covered](const escena::graphical&) { ++covered; });
+    // Never over the listing kept in view while another corner will do.
+    if (canvas_.pinned_panel().intersects(QRectF(corner, size))) covered += 1'000'000;
     if (best_covered < 0 || covered < best_covered) {
       best = corner;
       best_covered = covered;

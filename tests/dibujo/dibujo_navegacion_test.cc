@@ -146,6 +146,36 @@ TEST(Navegacion, OverviewKeepsOffTheDrawing) {
   EXPECT_GT(clear_cases, 0);
 }
 
+// Scrolled away from it, the listing stays at the view's left and top, drawn there and answering
+// there: a double click on a clause's text sets its break point.
+TEST(Navegacion, ListingStaysInView) {
+  mundo m;
+  m.ventana.show();
+  m.ejec.cargar(ancho(60));
+  m.zd.programa_return();
+  m.canvas->zoom_by(3.0, {0, 0});
+  m.canvas->horizontalScrollBar()->setValue(m.canvas->horizontalScrollBar()->minimum());
+  m.canvas->verticalScrollBar()->setValue(m.canvas->verticalScrollBar()->minimum());
+  EXPECT_TRUE(m.canvas->pinned_shift().isNull());  // where it stands
+
+  m.canvas->horizontalScrollBar()->setValue(m.canvas->horizontalScrollBar()->maximum() / 2);
+  m.canvas->verticalScrollBar()->setValue(m.canvas->verticalScrollBar()->maximum());
+  const QPointF shift = m.canvas->pinned_shift();
+  ASSERT_GT(shift.x(), 0);
+  escena::informacion_programa& clausula = *m.recProg.elemento(1);
+  const escena::rect texto = m.canvas->scene().bounds_of(m.canvas->scene().at(clausula.texto_id));
+  const QPointF o = m.canvas->origin();
+  const QPoint at(static_cast<int>((texto.x + shift.x() - o.x() + 6) * m.canvas->zoom()),
+                  static_cast<int>((texto.y + shift.y() - o.y() + texto.h / 2) * m.canvas->zoom()));
+  ASSERT_TRUE(m.canvas->viewport()->rect().contains(at));
+  const QImage view = m.canvas->grab_view();
+  int ink = 0;
+  for (int x = at.x() - 10; x < at.x() + 40; ++x) ink += view.pixel(x, at.y()) != QColor(Qt::white).rgb();
+  EXPECT_GT(ink, 0) << "the clause's text is drawn where the listing stands now";
+  QTest::mouseDClick(m.canvas->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  EXPECT_TRUE(clausula.activado);
+}
+
 TEST(Navegacion, GoToANodeAndFindGoalsInTurnWrappingAround) {
   mundo m;
   m.ventana.show();
