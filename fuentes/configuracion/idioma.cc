@@ -20,7 +20,7 @@
 namespace configuracion {
 namespace {
 
-constexpr std::array<text_entry, 231> kDefaults{{
+constexpr std::array<text_entry, 232> kDefaults{{
     {"completar", "Completar"},
     {"iniciar", "Iniciar"},
     {"cancelar", "Cancelar"},
@@ -253,6 +253,7 @@ constexpr std::array<text_entry, 231> kDefaults{{
     {"orden_ajena_no_ejecutar", "No ejecutar"},
     {"estado_mostrado", "Mostrado en parte"},
     {"sin_puntos_de_parada", "No hay más puntos de parada."},
+    {"objetivo_escrito", "Objetivo escrito"},
 }};
 
 // The entries every language file holds; the later keys may be missing from older files.

@@ -34,6 +34,9 @@ campos_ficheros::campos_ficheros(const std::string& programa, const std::string&
   if (modo_ == modo::abrir) {
     programa_propuesto_ = programa_->text();
     connect(programa_, &QLineEdit::editingFinished, this, [this] { proponer_objetivo(); });
+    escrito_ = new QLineEdit(this);
+    rejilla->addWidget(new QLabel(dibujo::texto("objetivo_escrito"), this), fila, 0);
+    rejilla->addWidget(escrito_, fila, 1, 1, 2);
   }
 }
 

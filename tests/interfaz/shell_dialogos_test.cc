@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "configuracion/objetivo_escrito.h"
 #include "interfaz/acerca_de.h"
 #include "interfaz/ayuda_teclas.h"
 #include "interfaz/campos_ficheros.h"
@@ -109,6 +110,35 @@ TEST(ShellDialogos, ConsultProposesTheGoalOfTheProgram) {
   interfaz::campos_ficheros guardar("programa.pl", "objetivo.pl", interfaz::campos_ficheros::modo::guardar);
   teclear(guardar.programa(), shell_test::trabajo().filePath("pares/p.pl"));
   EXPECT_EQ(guardar.objetivo()->text(), "objetivo.pl");
+}
+
+// A goal typed in Consult stands for the goal file: kept as one in the user's folder (the same file
+// for the same goal), built and listed among the recent pairs; a typed goal that does not read is
+// told and leaves the files in force.
+TEST(ShellDialogos, ConsultTakesATypedGoal) {
+  auto app = shell_test::ventana_arrancada();
+  const std::string antes = app->infoG().objetivo;
+  {
+    interfaz::consultar dialogo(*app, app->infoG());
+    dialogo.campos().objetivo_escrito()->setText("conduce(eva");
+    modales respuestas;
+    dialogo.completar(false);
+    ASSERT_EQ(respuestas.mensajes().size(), 1);
+    EXPECT_TRUE(respuestas.mensajes()[0].contains("sintaxis")) << respuestas.mensajes()[0].toStdString();
+    EXPECT_EQ(app->infoG().objetivo, antes);
+  }
+  interfaz::consultar dialogo(*app, app->infoG());
+  dialogo.campos().objetivo_escrito()->setText("conduce(eva)");
+  dialogo.completar(false);
+  EXPECT_EQ(dialogo.result(), QDialog::Accepted);
+  EXPECT_EQ(app->infoG().numero_nodos, 3);  // the root, the rule's failing branch, the fact's success
+  const QString fichero = QString::fromStdString(app->infoG().objetivo);
+  EXPECT_TRUE(fichero.startsWith(qEnvironmentVariable("XDG_CONFIG_HOME") + "/arbolex/objetivos/")) << fichero.toStdString();
+  EXPECT_EQ(shell_test::leer(fichero), ":- conduce(eva).\n");
+  EXPECT_EQ(QString::fromStdString(configuracion::fichero_objetivo_escrito(" :- conduce(eva). ").string()), fichero);
+  EXPECT_NE(configuracion::fichero_objetivo_escrito("conduce(ana)"), configuracion::fichero_objetivo_escrito("conduce(eva)"));
+  ASSERT_FALSE(app->pares_recientes().lista().empty());
+  EXPECT_EQ(app->pares_recientes().lista().front().objetivo, fichero);
 }
 
 TEST(ShellDialogos, ConsultIniciarShowsTheRootAndActivates) {
