@@ -227,6 +227,8 @@ class term_writer {
     put(")", token_role::plain);
   }
 
+  static constexpr op_entry no_operators{};
+
   void write_compound(term t, int priority) {
     atom name = name_of(t);
     if (t->arity == 2 && name == atoms::dot) {
@@ -235,13 +237,13 @@ class term_writer {
       later_term(t->arg(0), 999, true);
       return;
     }
-    if (t->arity == 1 && name == atoms::curly) {
+    if (t->arity == 1 && name == atoms::curly && !options_.ignore_ops) {
       put("{", token_role::plain);
       later_token("}");
       later_term(t->arg(0), 1200, false);
       return;
     }
-    const op_entry& ops = operator_definitions(name);
+    const op_entry& ops = options_.ignore_ops ? no_operators : operator_definitions(name);
     if (t->arity == 2 && ops.infix) return write_operator(name, t->arg(0), t->arg(1), ops.infix, priority, 2);
     if (t->arity == 1 && ops.prefix) return write_operator(name, t->arg(0), nullptr, ops.prefix, priority, 1);
     if (t->arity == 1 && ops.postfix) return write_operator(name, t->arg(0), nullptr, ops.postfix, priority, 0);
