@@ -5,6 +5,7 @@
 
 #include "prolog/arith.h"
 #include "prolog/atoms_text.h"
+#include "prolog/char_types.h"
 #include "prolog/integer_predicates.h"
 #include "prolog/order.h"
 #include "prolog/output_predicates.h"
@@ -112,6 +113,8 @@ const std::unordered_map<std::uint64_t, form>& forms() {
     predicate("upcase_atom", 2, prolog::upcase_atom_2);
     predicate("downcase_atom", 2, prolog::downcase_atom_2);
     predicate("term_to_atom", 2, prolog::term_to_atom_2);
+    predicate("char_type", 2, prolog::char_type_2);
+    predicate("code_type", 2, prolog::code_type_2);
     predicate("functor", 3, prolog::functor_3);
     predicate("arg", 3, prolog::arg_3);
     predicate("copy_term", 2, prolog::copy_term_2);
