@@ -117,6 +117,7 @@ class formatter {
   void write(term t, bool quoted) {
     write_options o;
     o.quoted = quoted;
+    o.numbervars = true;
     write_term(out_, t, o);
   }
 

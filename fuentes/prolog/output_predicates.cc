@@ -49,7 +49,9 @@ class canonical_names : public variable_namer {
 }  // namespace
 
 printed output_text(output_kind kind, term literal, std::size_t column, term_arena& arena, random_source& random) {
+  // As in SWI-Prolog, all but write_canonical/1 write '$VAR'(N) terms as variable names.
   write_options options;
+  options.numbervars = kind != output_kind::write_canonical;
   switch (kind) {
     case output_kind::nl: return {"\n", std::nullopt};
     case output_kind::write:

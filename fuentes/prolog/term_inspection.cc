@@ -114,4 +114,15 @@ predicate_result is_list_1(std::span<const term> args, term_arena&) {
   return list_items(args[0]) ? one_solution(args) : no_solution();
 }
 
+predicate_result numbervars_3(std::span<const term> args, term_arena& arena) {
+  term start = args[1];
+  if (is_var(start)) return instantiation_error();
+  if (!is_integer(start)) return type_error("integer", start);
+  mpz_class n = integer_value(start);
+  // The variables bound to '$VAR'(N) in order: the term's value is its copy with them in place.
+  std::unordered_map<term, term> named;
+  for (term v : variables_of(args[0])) named[v] = arena.compound(atom::intern("$VAR"), {arena.integer(n++)});
+  return one_solution(args, {{0, copy_with(args[0], named, arena)}, {2, arena.integer(n)}});
+}
+
 }  // namespace prolog

@@ -231,6 +231,15 @@ class term_writer {
 
   void write_compound(term t, int priority) {
     atom name = name_of(t);
+    if (options_.numbervars && t->arity == 1 && name.name() == "$VAR") {
+      term n = t->arg(0);
+      if (n->kind == term_kind::integer && n->small >= 0) {
+        std::string letter(1, static_cast<char>('A' + n->small % 26));
+        if (n->small >= 26) letter += std::to_string(n->small / 26);
+        return put(letter, token_role::plain);
+      }
+      if (is_atom(n)) return put(name_of(n).name(), token_role::plain);
+    }
     if (t->arity == 2 && name == atoms::dot) {
       put("[", token_role::plain);
       later_list_rest(t->arg(1));

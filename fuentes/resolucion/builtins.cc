@@ -121,6 +121,7 @@ const std::unordered_map<std::uint64_t, form>& forms() {
     predicate("term_variables", 2, prolog::term_variables_2);
     predicate("compare", 3, prolog::compare_3);
     predicate("is_list", 1, prolog::is_list_1);
+    predicate("numbervars", 3, prolog::numbervars_3);
     predicate("sort", 2, prolog::sort_2);
     predicate("msort", 2, prolog::msort_2);
     predicate("sort", 4, prolog::sort_4);
