@@ -326,7 +326,10 @@ class builder {
       case builtin::predicate: {
         auto solved = run_predicate(selected, build_.arena);
         if (!solved) return error_leaf(n, p, solved.error(), unbound_culprit(kind, selected));
-        for (const auto& unifier : solved->unifiers) children.push_back(builtin_child(n, node, p, unifier, child_level));
+        for (const auto& unifier : solved->unifiers) {
+          children.push_back(builtin_child(n, node, p, unifier, child_level));
+          children.back().paso_numero = static_cast<int>(selected->arity);
+        }
         // The solutions left out stand as one depth-limit leaf that still holds the call.
         if (solved->more) children.push_back(simple_child(n, node, node.terms->goals, step_kind::prim, 0, child_level));
         for (std::size_t i = 0; i < children.size(); ++i)

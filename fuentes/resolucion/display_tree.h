@@ -37,7 +37,9 @@ struct display_node {
   int nivel = 0;
   int seleccionado = 1;  // 1-based position of the selected literal in this node's goal
   step_kind paso = step_kind::cl;
-  int paso_numero = 0;  // the clause number for cl, the cut owner for ac
+  // The clause number for cl, the cut owner for ac; for prim, the arity of a built-in predicate with
+  // solutions of its own (between/3 ...), whose arcs are labelled with it, else 0.
+  int paso_numero = 0;
   std::string respuesta;
   end_mark fin = end_mark::hijos;
   int marca_nodo = 0;  // ciclo: the earlier node; corte: the node whose cut pruned this one

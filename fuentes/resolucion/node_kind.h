@@ -21,6 +21,8 @@ inline tipo_nodo tipo_de(const display_node& nodo) {
 // The node that the drawn `corte` field names: the cut that pruned a `corte` leaf, otherwise the owner
 // of the cut step that made the node, otherwise 0.
 int corte_de(const display_node& nodo);
+// The arity of the built-in predicate whose step made the node (its arc names it), or 0.
+int aridad_de(const display_node& nodo);
 
 struct tree_summary {
   bool completo = true;        // no branch was stopped by the depth limit with goals left, nor by an error
