@@ -15,7 +15,7 @@
 namespace interfaz {
 namespace {
 
-constexpr std::array<text_entry, 182> kDefaults{{
+constexpr std::array<text_entry, 186> kDefaults{{
     {"completar", "Completar"},
     {"iniciar", "Iniciar"},
     {"cancelar", "Cancelar"},
@@ -199,6 +199,10 @@ constexpr std::array<text_entry, 182> kDefaults{{
     {"traza_detenida", "... La traza se detiene aquí: sus términos han crecido demasiado."},
     {"ini_sintaxis", "~w, línea ~d: error de sintaxis; esa parte no se tiene en cuenta."},
     {"ini_entrada", "~w: «~w» no es una entrada de la forma clave(valor); no se tiene en cuenta."},
+    {"error_existencia", "error: no existe ~w ~w"},
+    {"error_sintaxis_texto", "error: el texto no es un número ni un término (~w)"},
+    {"error_formato", "error en el formato: ~w"},
+    {"error_argumento_formato", "error: ~w no es un argumento para la directiva de formato ~~~w"},
 }};
 
 // The entries every language file holds; the later keys may be missing from older files.

@@ -22,6 +22,12 @@ std::string explicacion_error(const resolucion::branch_error& error, const idiom
   if (error.nombre == "representation_error")
     return formatear(tabla.texto("error_representacion"), {error.esperado});
   if (error.nombre == "resource_error") return formatear(tabla.texto("error_recursos"), {error.esperado});
+  if (error.nombre == "existence_error" && !error.culpable.empty())
+    return formatear(tabla.texto("error_existencia"), {error.esperado, error.culpable});
+  if (error.nombre == "syntax_error") return formatear(tabla.texto("error_sintaxis_texto"), {error.esperado});
+  if (error.nombre == "format") return formatear(tabla.texto("error_formato"), {error.esperado});
+  if (error.nombre == "format_argument_type")
+    return formatear(tabla.texto("error_argumento_formato"), {error.culpable, error.esperado});
   return "error";  // nothing to add to the error term itself
 }
 
