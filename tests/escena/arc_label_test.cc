@@ -4,7 +4,7 @@
 
 #include "escena/arc_label.h"
 
-namespace dibujo {
+namespace escena {
 namespace {
 
 TEST(ArcLabel, StepsNameTheirClauseOrBuiltInPredicate) {
@@ -34,4 +34,4 @@ TEST(ArcLabel, StepsNameTheirClauseOrBuiltInPredicate) {
 }
 
 }  // namespace
-}  // namespace dibujo
+}  // namespace escena
