@@ -157,7 +157,7 @@ predicate_result sub_text(std::span<const term> args, text_kind kind, term_arena
     // With a known length or sub-text, only one length fits at each start.
     if (fixed[1] || sub || fixed[2]) {
       std::int64_t l = fixed[1] ? *fixed[1] : sub ? static_cast<std::int64_t>(sub->size()) : size - b - *fixed[2];
-      if (l >= 0 && b + l <= size && !consider(b, l)) break;
+      if (l >= 0 && l <= size - b && !consider(b, l)) break;
       continue;
     }
     bool go_on = true;

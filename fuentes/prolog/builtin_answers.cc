@@ -35,6 +35,8 @@ prolog_error existence_error(std::string_view what, term culprit) {
   return {error_kind::existence, std::string(what), write_term(culprit)};
 }
 
+prolog_error memory_error() { return {error_kind::resource, "memory", ""}; }
+
 std::optional<std::vector<term>> list_items(term list, bool* partial) {
   std::vector<term> items;
   if (partial) *partial = false;

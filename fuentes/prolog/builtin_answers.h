@@ -39,6 +39,7 @@ prolog_error type_error(std::string_view type, term culprit);
 prolog_error domain_error(std::string_view domain, term culprit);
 prolog_error representation_error(std::string_view what);
 prolog_error existence_error(std::string_view what, term culprit);
+prolog_error memory_error();  // a term too big to be made
 
 // The elements of a proper list; nullopt otherwise. `partial` tells a list whose tail is a variable.
 std::optional<std::vector<term>> list_items(term list, bool* partial = nullptr);

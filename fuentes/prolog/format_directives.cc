@@ -88,7 +88,6 @@ class formatter {
         ++i;
       } else if (i < f.size() && f[i] == U'`') {
         if (i + 1 < f.size()) fill = f[i + 1];
-        numeric = fill;
         i += 2;
       } else {
         while (i < f.size() && f[i] >= U'0' && f[i] <= U'9') {
@@ -129,10 +128,11 @@ class formatter {
 
   std::optional<prolog_error> directive(char32_t d, std::optional<std::int64_t> numeric, char32_t fill) {
     auto times = [&](std::int64_t fallback) { return numeric.value_or(fallback); };
+    if (times(0) > longest_repeat) return memory_error();
     switch (d) {
       case U'~': out_ += '~'; return std::nullopt;
       case U'n': out_.append(static_cast<std::size_t>(times(1)), '\n'); return std::nullopt;
-      case U't': fills_.push_back({out_.size(), numeric ? fill : U' '}); return std::nullopt;
+      case U't': fills_.push_back({out_.size(), fill}); return std::nullopt;
       case U'|':
       case U'+': {
         std::size_t here = column_after(out_, column_);

@@ -17,6 +17,10 @@ struct printed {
   std::optional<prolog_error> error;
 };
 
+// The most characters one directive may repeat or pad with (~Nc, ~Nn, a column stop, tab/1): beyond it
+// the call is a resource error rather than a text no panel could show.
+inline constexpr std::int64_t longest_repeat = std::int64_t{1} << 20;
+
 // format(Format, Args) started at `column` of the current output line. `args` that is not a list
 // is the one argument.
 printed format_text(term format, term args, std::size_t column, term_arena& arena, random_source& random);

@@ -15,9 +15,6 @@ bool is_infinity(term t) {
   return is_atom(t) && (name_of(t).name() == "inf" || name_of(t).name() == "infinite");
 }
 
-// The integer as a term, small whenever it fits.
-term number_term(const mpz_class& v, term_arena& arena) { return arena.integer(v); }
-
 // The elements of the partial list `list` followed by `tail`.
 term rebuilt(term list, term tail, term_arena& arena) {
   std::vector<term> items;
@@ -43,7 +40,7 @@ predicate_result between_3(std::span<const term> args, term_arena& arena) {
   }
   answers out;
   for (mpz_class v = from; unbounded || v <= to; ++v)
-    if (!out.add(args, {{2, number_term(v, arena)}})) break;
+    if (!out.add(args, {{2, arena.integer(v)}})) break;
   return out;
 }
 
@@ -55,13 +52,13 @@ predicate_result succ_2(std::span<const term> args, term_arena& arena) {
   if (*first) {
     mpz_class v = integer_value(args[0]);
     if (v < 0) return domain_error("not_less_than_zero", args[0]);
-    return one_solution(args, {{1, number_term(v + 1, arena)}});
+    return one_solution(args, {{1, arena.integer(v + 1)}});
   }
   if (!*second) return instantiation_error();
   mpz_class v = integer_value(args[1]);
   if (v < 0) return domain_error("not_less_than_zero", args[1]);
   if (v == 0) return no_solution();
-  return one_solution(args, {{0, number_term(v - 1, arena)}});
+  return one_solution(args, {{0, arena.integer(v - 1)}});
 }
 
 predicate_result plus_3(std::span<const term> args, term_arena& arena) {
@@ -72,9 +69,9 @@ predicate_result plus_3(std::span<const term> args, term_arena& arena) {
     known[i] = *k;
   }
   auto v = [&](int i) { return integer_value(args[i]); };
-  if (known[0] && known[1]) return one_solution(args, {{2, number_term(v(0) + v(1), arena)}});
-  if (known[0] && known[2]) return one_solution(args, {{1, number_term(v(2) - v(0), arena)}});
-  if (known[1] && known[2]) return one_solution(args, {{0, number_term(v(2) - v(1), arena)}});
+  if (known[0] && known[1]) return one_solution(args, {{2, arena.integer(v(0) + v(1))}});
+  if (known[0] && known[2]) return one_solution(args, {{1, arena.integer(v(2) - v(0))}});
+  if (known[1] && known[2]) return one_solution(args, {{0, arena.integer(v(2) - v(1))}});
   return instantiation_error();
 }
 
@@ -101,7 +98,7 @@ predicate_result length_2(std::span<const term> args, term_arena& arena) {
     if (want < count) return no_solution();
     mpz_class extra = want - count;
     // A list longer than this would not fit in the memory a tree may use.
-    if (extra > (1u << 24)) return prolog_error{error_kind::resource, "memory", ""};
+    if (extra > (1u << 24)) return memory_error();
     return one_solution(args, {{0, rebuilt(args[0], with_tail(extra.get_ui()), arena)}});
   }
   if (list == n) return no_solution();

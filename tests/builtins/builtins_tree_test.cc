@@ -61,6 +61,10 @@ TEST(BuiltinTree, AnErrorIsALeafAtTheCall) {
   auto out = build("", ":- format(\"~a and ~a\", [x]).");
   EXPECT_EQ(out.printed, "x and ");
   EXPECT_EQ(tree_of(out).nodes.back().error->termino, "format('not enough arguments')");
+  // A repeat no panel could show is refused rather than made (SWI-Prolog writes it).
+  out = build("", ":- format(\"~100000000c\", [0'x]).");
+  EXPECT_EQ(out.printed, "");
+  EXPECT_EQ(tree_of(out).nodes.back().error->termino, "resource_error(memory)");
 }
 
 TEST(BuiltinTree, ColumnStopsCountFromWhereTheLineStands) {
