@@ -29,7 +29,9 @@ result<std::string> input_text(term t, std::string_view type = "atomic") {
 result<std::optional<std::int64_t>> count_arg(term t) {
   if (is_var(t)) return std::optional<std::int64_t>();
   if (!is_integer(t)) return type_error("integer", t);
-  return std::optional<std::int64_t>(small_value(t).value_or(INT64_MAX));
+  auto v = small_value(t);
+  if (!v) return representation_error("size_t");
+  return std::optional<std::int64_t>(*v);
 }
 
 enum class element_kind { character, code };
@@ -314,7 +316,9 @@ result<std::optional<std::string>> joined(term list, std::string_view separator)
   auto items = list_items(list, &partial);
   if (!items) {
     if (partial) return std::optional<std::string>();
-    return type_error("list", list);
+    term tail = list;
+    while (is_list_cell(tail)) tail = tail->arg(1);
+    return type_error("list", tail);
   }
   std::string out;
   for (std::size_t i = 0; i < items->size(); ++i) {

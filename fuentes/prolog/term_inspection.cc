@@ -64,8 +64,9 @@ predicate_result functor_3(std::span<const term> args, term_arena& arena) {
   if (integer_value(arity) < 0) return domain_error("not_less_than_zero", arity);
   if (is_compound(name)) return type_error("atomic", name);
   auto n = small_value(arity);
+  if (!n) return representation_error("size_t");
   // Far more arguments than any memory holds.
-  if (!n || *n > (1 << 24)) return memory_error();
+  if (*n > (1 << 24)) return memory_error();
   if (*n == 0) return one_solution(args, {{0, name}});
   if (!is_atom(name)) return type_error("atom", name);
   std::vector<term> fresh(static_cast<std::size_t>(*n));

@@ -22,6 +22,8 @@ const std::map<std::string, std::string> differences = {
     {"term_variables([X, Y], [A, B])",
      "the same answer: the variable bound is the literal's (A = X), where SWI-Prolog binds the younger one"},
     {"writeq('[]')", "'[]' and [] are one atom here; in SWI-Prolog 7 and later [] is a reserved symbol"},
+    {"length(L, 100000000000000000000)",
+     "refused before it is made, as resource_error(memory); SWI-Prolog runs out of stack making it"},
     {"put_char(1)", "a type error, as for any non-character; SWI-Prolog takes the integer as a character code"},
 };
 
