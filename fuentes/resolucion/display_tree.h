@@ -67,8 +67,8 @@ struct display_clause {
   std::vector<std::string> cuerpo;
 };
 
-// A piece of what write/1, writeln/1 and nl/0 printed while the tree was built, with the node whose
-// selected literal printed it.
+// A piece of what the output predicates (write/1, format/2 ...) printed while the tree was built,
+// with the node whose selected literal printed it.
 struct printed_text {
   int nodo = 0;
   std::string texto;
