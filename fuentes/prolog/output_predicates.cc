@@ -69,7 +69,7 @@ printed output_text(output_kind kind, term literal, std::size_t column, term_are
     case output_kind::tab: {
       auto n = evaluate(literal->arg(0), arena, random);
       if (!n) return {"", n.error()};
-      if (!is_integer(*n)) return {"", type_error("integer", *n)};
+      if (!is_integer(*n)) return {"", type_error("integer_expression", *n)};
       auto count = small_value(*n).value_or(longest_repeat + 1);
       if (count > longest_repeat) return {"", memory_error()};
       return {std::string(static_cast<std::size_t>(std::max<std::int64_t>(count, 0)), ' '), std::nullopt};

@@ -238,7 +238,9 @@ class term_writer {
         if (n->small >= 26) letter += std::to_string(n->small / 26);
         return put(letter, token_role::plain);
       }
-      if (is_atom(n)) return put(name_of(n).name(), token_role::plain);
+      // An atom that reads as a variable name stands for that name.
+      std::string_view text = is_atom(n) ? name_of(n).name() : std::string_view();
+      if (!text.empty() && (text[0] == '_' || (text[0] >= 'A' && text[0] <= 'Z'))) return put(text, token_role::plain);
     }
     if (t->arity == 2 && name == atoms::dot) {
       put("[", token_role::plain);

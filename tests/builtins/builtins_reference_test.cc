@@ -24,6 +24,7 @@ const std::map<std::string, std::string> differences = {
     {"writeq('[]')", "'[]' and [] are one atom here; in SWI-Prolog 7 and later [] is a reserved symbol"},
     {"length(L, 100000000000000000000)",
      "refused before it is made, as resource_error(memory); SWI-Prolog runs out of stack making it"},
+    {"format(\"~a|~w|~q~n\", [[], [], []])", "[] is an atom here, so ~a takes it; SWI-Prolog 7 and later refuse it"},
     {"put_char(1)", "a type error, as for any non-character; SWI-Prolog takes the integer as a character code"},
 };
 
