@@ -151,8 +151,12 @@ predicate_result sub_text(std::span<const term> args, text_kind kind, term_arena
     auto from = codes.begin() + b;
     if (sub && (static_cast<std::int64_t>(sub->size()) != l || !std::equal(sub->begin(), sub->end(), from)))
       return true;
-    return out.add(args, {{1, arena.integer(b)}, {2, arena.integer(l)}, {3, arena.integer(a)},
-                          {4, make_text(kind, utf8_of(codes, static_cast<std::size_t>(b), static_cast<std::size_t>(l)), arena)}});
+    return out.add(
+        args,
+        {{1, arena.integer(b)},
+         {2, arena.integer(l)},
+         {3, arena.integer(a)},
+         {4, make_text(kind, utf8_of(codes, static_cast<std::size_t>(b), static_cast<std::size_t>(l)), arena)}});
   };
   for (std::int64_t b = 0; b <= size; ++b) {
     if (fixed[0] && *fixed[0] != b) continue;
@@ -192,12 +196,17 @@ std::vector<std::string_view> split_at(std::string_view text, std::string_view s
 
 std::optional<std::string> text_of(term t) {
   switch (t->kind) {
-    case term_kind::atom: return std::string(name_of(t).name());
-    case term_kind::string: return *t->text;
+    case term_kind::atom:
+      return std::string(name_of(t).name());
+    case term_kind::string:
+      return *t->text;
     case term_kind::integer:
-    case term_kind::big_integer: return integer_value(t).get_str();
-    case term_kind::floating: return format_float(t->real);
-    default: return std::nullopt;
+    case term_kind::big_integer:
+      return integer_value(t).get_str();
+    case term_kind::floating:
+      return format_float(t->real);
+    default:
+      return std::nullopt;
   }
 }
 
@@ -368,7 +377,9 @@ predicate_result split_string_4(std::span<const term> args, term_arena& arena) {
   auto codes = code_points(*text);
   auto seps = code_points(*separators);
   auto pads = code_points(*pad);
-  auto in = [](const std::vector<char32_t>& set, char32_t c) { return std::find(set.begin(), set.end(), c) != set.end(); };
+  auto in = [](const std::vector<char32_t>& set, char32_t c) {
+    return std::find(set.begin(), set.end(), c) != set.end();
+  };
   // Padding is skipped before a field is looked for, so that separators that are also padding run
   // together into one.
   std::size_t start = 0, end = codes.size();

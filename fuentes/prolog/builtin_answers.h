@@ -31,8 +31,7 @@ using predicate_fn = predicate_result (*)(std::span<const term> args, term_arena
 
 // No solution, and the one solution that binds nothing.
 inline answers no_solution() { return {}; }
-answers one_solution(std::span<const term> args,
-                     std::initializer_list<std::pair<std::size_t, term>> outputs = {});
+answers one_solution(std::span<const term> args, std::initializer_list<std::pair<std::size_t, term>> outputs = {});
 
 prolog_error instantiation_error();
 prolog_error type_error(std::string_view type, term culprit);

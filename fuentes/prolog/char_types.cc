@@ -28,9 +28,10 @@ bool is_punct(char32_t c) {
 bool is_space(char32_t c) { return (c >= 9 && c <= 13) || c == 32; }
 bool is_symbol(char32_t c) {
   std::u32string_view symbols = c < 128 ? std::u32string_view(U"#$&*+-./:<=>?@\\^~")
-                                        : std::u32string_view(U"\u00A1\u00A2\u00A3\u00A4\u00A5\u00A6\u00A7\u00A8\u00A9\u00AB"
-                                                              U"\u00AC\u00AE\u00AF\u00B0\u00B1\u00B4\u00B6\u00B7\u00B8\u00BB"
-                                                              U"\u00BF\u00D7\u00F7");
+                                        : std::u32string_view(
+                                              U"\u00A1\u00A2\u00A3\u00A4\u00A5\u00A6\u00A7\u00A8\u00A9\u00AB"
+                                              U"\u00AC\u00AE\u00AF\u00B0\u00B1\u00B4\u00B6\u00B7\u00B8\u00BB"
+                                              U"\u00BF\u00D7\u00F7");
   return symbols.find(c) != std::u32string_view::npos;
 }
 int hex_weight(char32_t c) {
@@ -104,15 +105,38 @@ std::vector<term> types_of(char32_t c, char_form form, term_arena& arena) {
 // The classes that hold no character beyond U+00FF.
 bool only_latin1(term type) {
   auto n = name_of(type).name();
-  return n == "ascii" || n == "white" || n == "end_of_line" || n == "newline" || n == "period" ||
-         n == "quote" || n == "paren" || n == "digit" || n == "xdigit";
+  return n == "ascii" || n == "white" || n == "end_of_line" || n == "newline" || n == "period" || n == "quote" ||
+         n == "paren" || n == "digit" || n == "xdigit";
 }
 
 bool is_known_type(term type) {
-  static const std::vector<std::string_view> names = {
-      "alnum", "alpha", "csym", "csymf", "prolog_var_start", "prolog_atom_start", "prolog_identifier_continue",
-      "prolog_symbol", "decimal", "ascii", "white", "cntrl", "digit", "print", "space", "end_of_line", "newline",
-      "graph", "punct", "period", "quote", "lower", "upper", "to_lower", "to_upper", "paren", "xdigit"};
+  static const std::vector<std::string_view> names = {"alnum",
+                                                      "alpha",
+                                                      "csym",
+                                                      "csymf",
+                                                      "prolog_var_start",
+                                                      "prolog_atom_start",
+                                                      "prolog_identifier_continue",
+                                                      "prolog_symbol",
+                                                      "decimal",
+                                                      "ascii",
+                                                      "white",
+                                                      "cntrl",
+                                                      "digit",
+                                                      "print",
+                                                      "space",
+                                                      "end_of_line",
+                                                      "newline",
+                                                      "graph",
+                                                      "punct",
+                                                      "period",
+                                                      "quote",
+                                                      "lower",
+                                                      "upper",
+                                                      "to_lower",
+                                                      "to_upper",
+                                                      "paren",
+                                                      "xdigit"};
   if (!is_atom(type) && !(is_compound(type) && type->arity == 1)) return false;
   return std::find(names.begin(), names.end(), name_of(type).name()) != names.end();
 }
@@ -151,7 +175,8 @@ predicate_result classify(std::span<const term> args, char_form form, term_arena
   answers out;
   for (char32_t c = 0; c <= classified_up_to; ++c)
     for (term t : types_of(c, form, arena))
-      if (name_of(t) == name_of(type) && (is_atom(t) == is_atom(type))) out.add(args, {{0, form(c, arena)}, {1, t}});
+      if (name_of(t) == name_of(type) && (is_atom(t) == is_atom(type)))
+        out.add(args, {{0, form(c, arena)}, {1, t}});
   if (!only_latin1(type)) out.more = true;
   return out;
 }

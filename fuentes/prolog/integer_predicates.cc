@@ -11,9 +11,7 @@ result<bool> integer_or_var(term t) {
   return true;
 }
 
-bool is_infinity(term t) {
-  return is_atom(t) && (name_of(t).name() == "inf" || name_of(t).name() == "infinite");
-}
+bool is_infinity(term t) { return is_atom(t) && (name_of(t).name() == "inf" || name_of(t).name() == "infinite"); }
 
 // The elements of the partial list `list` followed by `tail`.
 term rebuilt(term list, term tail, term_arena& arena) {

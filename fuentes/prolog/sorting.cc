@@ -50,7 +50,8 @@ predicate_result sort_2(std::span<const term> args, term_arena& arena) {
 predicate_result msort_2(std::span<const term> args, term_arena& arena) {
   auto items = elements(args[0]);
   if (!items) return items.error();
-  return one_solution(args, {{1, arena.list(sorted(std::move(items.value()), whole, direction::ascending, false))}});
+  return one_solution(args,
+                      {{1, arena.list(sorted(std::move(items.value()), whole, direction::ascending, false))}});
 }
 
 predicate_result sort_4(std::span<const term> args, term_arena& arena) {
@@ -93,7 +94,8 @@ predicate_result keysort_2(std::span<const term> args, term_arena& arena) {
     if (!is_compound(e, atoms::minus, 2)) return type_error("pair", e);
   }
   auto key_of = [](term e) { return e->arg(0); };
-  return one_solution(args, {{1, arena.list(sorted(std::move(items.value()), key_of, direction::ascending, false))}});
+  return one_solution(args,
+                      {{1, arena.list(sorted(std::move(items.value()), key_of, direction::ascending, false))}});
 }
 
 }  // namespace prolog

@@ -297,7 +297,8 @@ class builder {
 
     std::vector<sld_node> children;
     builtin kind = classify(selected, request_.negacion);
-    if ((kind == builtin::predicate || kind == builtin::library_output) && index_.by_functor.contains(functor_key(selected)))
+    if ((kind == builtin::predicate || kind == builtin::library_output) &&
+        index_.by_functor.contains(functor_key(selected)))
       kind = builtin::none;
     switch (kind) {
       case builtin::test:
@@ -318,7 +319,7 @@ class builder {
       }
       case builtin::output:
       case builtin::library_output: {
-        prolog::printed text = prolog_output(n, selected);
+        prolog::printed text = output(n, selected);
         if (text.error) return error_leaf(n, p, *text.error, unbound_culprit(kind, selected));
         children.push_back(builtin_child(n, node, p, {}, child_level));
         break;
@@ -332,8 +333,10 @@ class builder {
         }
         // The solutions left out stand as one depth-limit leaf that still holds the call.
         if (solved->more) children.push_back(simple_child(n, node, node.terms->goals, step_kind::prim, 0, child_level));
-        for (std::size_t i = 0; i < children.size(); ++i)
-          process(children[i], solved->more && i + 1 == children.size() ? std::numeric_limits<int>::max() : child_level + 1);
+        for (std::size_t i = 0; i < children.size(); ++i) {
+          bool rest = solved->more && i + 1 == children.size();
+          process(children[i], rest ? std::numeric_limits<int>::max() : child_level + 1);
+        }
         return;
       }
       case builtin::cut:
@@ -546,16 +549,13 @@ class builder {
   }
 
   // What an output literal prints is kept with the build, never written anywhere: the program shows
-  // it beside the tree, the batch command prints it once. Column stops count from the line's start.
-  prolog::printed prolog_output(int n, term literal) {
-    std::size_t column = 0;
-    for (auto it = build_.salida.rbegin(); it != build_.salida.rend(); ++it) {
-      auto newline = it->texto.rfind('\n');
-      column += prolog::column_after(it->texto.substr(newline == std::string::npos ? 0 : newline + 1), 0);
-      if (newline != std::string::npos) break;
+  // it beside the tree, the batch command prints it once.
+  prolog::printed output(int n, term literal) {
+    prolog::printed text = run_output(literal, build_.salida_column, build_.arena, request_.random);
+    if (!text.error || !text.text.empty()) {
+      build_.salida_column = prolog::column_after(text.text, build_.salida_column);
+      build_.salida.push_back({n, text.text});
     }
-    prolog::printed text = run_output(literal, column, build_.arena, request_.random);
-    if (!text.error || !text.text.empty()) build_.salida.push_back({n, text.text});
     return text;
   }
 

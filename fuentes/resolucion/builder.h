@@ -38,6 +38,7 @@ struct sld_build {
   std::vector<leaf_error> errors;       // error leaf with marca_nodo k holds errors[k - 1]
   bool budget_exhausted = false;        // the memory guard stopped the expansion
   std::vector<printed_text> salida;     // what the output predicates printed, in order
+  std::size_t salida_column = 0;        // where that output's last line stands, for format's column stops
 };
 
 // The memory guard's limits, resolved from the request.

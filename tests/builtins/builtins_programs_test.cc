@@ -31,7 +31,8 @@ std::string ours(const display_tree& tree) {
   std::string out;
   std::size_t piece = 0;
   for (const auto& node : tree.nodes) {
-    for (; piece < tree.salida.size() && tree.salida[piece].nodo == node.numero; ++piece) out += tree.salida[piece].texto;
+    for (; piece < tree.salida.size() && tree.salida[piece].nodo == node.numero; ++piece)
+      out += tree.salida[piece].texto;
     if (node.fin == end_mark::exito) out += "= " + node.respuesta + "\n";
     if (node.fin == end_mark::error) return out + "! " + (node.error ? node.error->termino : "") + "\n";
   }
@@ -69,12 +70,14 @@ TEST(BuiltinPrograms, PrintAndAnswerAsSwiProlog) {
        "invierte([], A, A).\ninvierte([X|Xs], A, R) :- invierte(Xs, [X|A], R).\n",
        ":- between(1, 200, N), N > 90, atom_number(A, N), capicua(A), format(\"~w \", [N]), N > 150, !."},
       // A wrong datum: the run stops at the error.
-      {"edad(ana, 20).\nedad(juan, veinte).\nedad(eva, 30).\nmayor(X) :- edad(X, E), E > 18, format(\"~a~n\", [X]).\n",
+      {"edad(ana, 20).\nedad(juan, veinte).\nedad(eva, 30).\nmayor(X) :- edad(X, E), E > 18, format(\"~a~n\", "
+       "[X]).\n",
        ":- mayor(X)."},
       // Terms taken apart and built.
       {"cambia(T, N, V, R) :- functor(T, F, A), functor(R, F, A), copia(A, T, R, N, V).\n"
        "copia(0, _, _, _, _) :- !.\n"
-       "copia(I, T, R, N, V) :- ( I =:= N -> arg(I, R, V) ; arg(I, T, X), arg(I, R, X) ), J is I - 1, copia(J, T, R, N, V).\n",
+       "copia(I, T, R, N, V) :- ( I =:= N -> arg(I, R, V) ; arg(I, T, X), arg(I, R, X) ), J is I - 1, copia(J, T, "
+       "R, N, V).\n",
        ":- cambia(f(a, b, c), 2, z, R), arg(K, R, z), term_to_atom(R, A), length(Par, 2), Par = [x, y]."},
   };
   testing::files f;

@@ -24,7 +24,8 @@ const std::map<std::string, std::string> differences = {
     {"writeq('[]')", "'[]' and [] are one atom here; in SWI-Prolog 7 and later [] is a reserved symbol"},
     {"length(L, 100000000000000000000)",
      "refused before it is made, as resource_error(memory); SWI-Prolog runs out of stack making it"},
-    {"format(\"~a|~w|~q~n\", [[], [], []])", "[] is an atom here, so ~a takes it; SWI-Prolog 7 and later refuse it"},
+    {"format(\"~a|~w|~q~n\", [[], [], []])",
+     "[] is an atom here, so ~a takes it; SWI-Prolog 7 and later refuse it"},
     {"put_char(1)", "a type error, as for any non-character; SWI-Prolog takes the integer as a character code"},
 };
 
@@ -37,8 +38,10 @@ std::vector<reference_case> read_expected(const std::string& topic) {
   std::ifstream in(std::string(ARBOLEX_SOURCE_DIR) + "/tests/reference/" + topic + "/expected.txt");
   std::vector<reference_case> cases;
   for (std::string line; std::getline(in, line);) {
-    if (line.rfind("goal: ", 0) == 0) cases.push_back({line.substr(6), ""});
-    else if (line != "end" && !cases.empty()) cases.back().expected += line + "\n";
+    if (line.rfind("goal: ", 0) == 0)
+      cases.push_back({line.substr(6), ""});
+    else if (line != "end" && !cases.empty())
+      cases.back().expected += line + "\n";
   }
   return cases;
 }
@@ -90,9 +93,12 @@ std::string our_answers(const display_tree& tree) {
 std::string as_quoted_string(const std::string& text) {
   std::string out = "\"";
   for (char c : text) {
-    if (c == '\n') out += "\\n";
-    else if (c == '"' || c == '\\') out += std::string("\\") + c;
-    else out += c;
+    if (c == '\n')
+      out += "\\n";
+    else if (c == '"' || c == '\\')
+      out += std::string("\\") + c;
+    else
+      out += c;
   }
   return out + "\"";
 }
@@ -116,8 +122,10 @@ std::string our_output(const testing::build_output& built) {
 
 // Equal to SWI-Prolog's, or different where a difference is known (so that a fix is noticed).
 void check(const reference_case& c, const std::string& ours) {
-  if (differences.contains(c.goal)) EXPECT_NE(ours, c.expected) << c.goal << " now agrees: " << differences.at(c.goal);
-  else EXPECT_EQ(ours, c.expected) << c.goal;
+  if (differences.contains(c.goal))
+    EXPECT_NE(ours, c.expected) << c.goal << " now agrees: " << differences.at(c.goal);
+  else
+    EXPECT_EQ(ours, c.expected) << c.goal;
 }
 
 TEST(BuiltinsReference, AnswersAndErrorsAreSwiPrologs) {
@@ -127,7 +135,8 @@ TEST(BuiltinsReference, AnswersAndErrorsAreSwiPrologs) {
   s.nivel = 50;
   int agree = 0;
   for (const auto& c : cases) {
-    std::string ours = canonical_fresh_names(our_answers(testing::tree_of(testing::build("", ":- " + c.goal + ".", s))));
+    std::string ours =
+        canonical_fresh_names(our_answers(testing::tree_of(testing::build("", ":- " + c.goal + ".", s))));
     check(c, ours);
     agree += ours == c.expected;
   }

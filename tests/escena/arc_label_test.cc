@@ -1,8 +1,8 @@
 // The label on an arc in each labelling mode: a clause step gives its clause, a built-in predicate
 // with solutions of its own names itself the same way, other built-ins and cuts keep their forms.
-#include <gtest/gtest.h>
-
 #include "escena/arc_label.h"
+
+#include <gtest/gtest.h>
 
 namespace escena {
 namespace {
