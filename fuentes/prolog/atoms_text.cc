@@ -88,11 +88,16 @@ predicate_result text_and_list(std::span<const term> args, text_kind kind, eleme
   return one_solution(args, {{0, make_text(kind, *text, arena)}});
 }
 
-// The number that `text` is written as, after optional leading layout; nullopt when it is none.
-std::optional<term> parse_number(std::string_view text, term_arena& arena) {
+enum class leading_layout { refused, skipped };
+
+// The number that `text` is written as, with an optional sign (number_codes/2 also lets layout
+// come first, as SWI-Prolog's does); nullopt when it is none.
+std::optional<term> parse_number(std::string_view text, term_arena& arena, leading_layout layout) {
   std::size_t start = 0;
   while (start < text.size() && static_cast<unsigned char>(text[start]) <= ' ') ++start;
+  if (start > 0 && layout == leading_layout::refused) return std::nullopt;
   text.remove_prefix(start);
+  if (text.size() > 1 && text[0] == '+' && text[1] >= '0' && text[1] <= '9') text.remove_prefix(1);
   if (text.empty() || static_cast<unsigned char>(text.back()) <= ' ' || text.back() == '.') return std::nullopt;
   read_outcome read = read_single_term(text, arena);
   if (read.status != read_status::term || !is_number(read.value)) return std::nullopt;
@@ -136,11 +141,12 @@ predicate_result sub_text(std::span<const term> args, text_kind kind, term_arena
   for (int i = 0; i < 3; ++i) {
     auto n = count_arg(args[1 + i]);
     if (!n) return n.error();
+    if (*n && **n < 0) return domain_error("not_less_than_zero", args[1 + i]);
     fixed[i] = *n;
   }
   std::optional<std::vector<char32_t>> sub;
   if (!is_var(args[4])) {
-    auto s = input_text(args[4]);
+    auto s = input_text(args[4], kind == text_kind::atom ? "atom" : "string");
     if (!s) return s.error();
     sub = code_points(*s);
   }
@@ -252,7 +258,7 @@ predicate_result atom_number_2(std::span<const term> args, term_arena& arena) {
   }
   auto text = input_text(args[0]);
   if (!text) return text.error();
-  auto number = parse_number(*text, arena);
+  auto number = parse_number(*text, arena, leading_layout::refused);
   return number ? one_solution(args, {{1, *number}}) : no_solution();
 }
 
@@ -263,7 +269,7 @@ predicate_result number_codes_2(std::span<const term> args, term_arena& arena) {
   }
   auto text = list_text(args[1], element_kind::code);
   if (!text) return text.error();
-  auto number = parse_number(*text, arena);
+  auto number = parse_number(*text, arena, leading_layout::skipped);
   if (!number) return prolog_error{error_kind::syntax, "illegal_number", ""};
   return one_solution(args, {{0, *number}});
 }
@@ -272,7 +278,7 @@ predicate_result number_string_2(std::span<const term> args, term_arena& arena) 
   if (!is_var(args[1])) {
     auto text = input_text(args[1]);
     if (!text) return text.error();
-    auto number = parse_number(*text, arena);
+    auto number = parse_number(*text, arena, leading_layout::refused);
     return number ? one_solution(args, {{0, *number}}) : no_solution();
   }
   if (is_var(args[0])) return instantiation_error();
