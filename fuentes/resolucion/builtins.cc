@@ -221,6 +221,14 @@ prolog::result<builtin_solutions> run_predicate(term literal, prolog::term_arena
     auto unifier = umg(arena.compound(prolog::name_of(literal), row), literal, arena);
     if (!unifier) continue;
     std::erase_if(*unifier, [literal](const binding& b) { return !occurs_in(b.var, literal); });
+    // Two of the literal's variables made one: the younger names the older, as in Prolog.
+    for (std::size_t i = 0; i < unifier->size(); ++i) {
+      binding& b = (*unifier)[i];
+      if (!prolog::is_var(b.value) || b.value->serial < b.var->serial) continue;
+      std::swap(b.var, b.value);
+      for (std::size_t j = 0; j < unifier->size(); ++j)
+        if (j != i) (*unifier)[j].value = subst(b.var, b.value, (*unifier)[j].value, arena);
+    }
     out.unifiers.push_back(std::move(*unifier));
   }
   return out;

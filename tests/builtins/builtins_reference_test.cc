@@ -19,8 +19,6 @@ namespace {
 const std::map<std::string, std::string> differences = {
     {"functor([a], N, A)", "a list cell is '.'/2 here, as =.. shows it; SWI-Prolog 7 and later name it '[|]'"},
     {"term_to_atom(f(X, 'A b'), A)", "the text names the variable as this system does (_G...), SWI-Prolog as _123"},
-    {"term_variables([X, Y], [A, B])",
-     "the same answer: the variable bound is the literal's (A = X), where SWI-Prolog binds the younger one"},
     {"writeq('[]')", "'[]' and [] are one atom here; in SWI-Prolog 7 and later [] is a reserved symbol"},
     {"length(L, 100000000000000000000)",
      "refused before it is made, as resource_error(memory); SWI-Prolog runs out of stack making it"},
