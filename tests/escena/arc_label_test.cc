@@ -16,11 +16,11 @@ TEST(ArcLabel, StepsNameTheirClauseOrBuiltInPredicate) {
     const char* numclausula;
   };
   const row rows[] = {
-      {{tipo_nodo::exito, 0, "p(X)", 2, 0, "{X/a}"}, "2 - {X/a}", "{X/a}", "2"},
-      {{tipo_nodo::nodo, 0, "between(1,3,X)", 0, 3, "{X/1}"}, "between/3 - {X/1}", "{X/1}", "between/3"},
-      {{tipo_nodo::nodo, 0, "is_list([a])", 0, 1, "{}"}, "is_list/1 - ", "", "is_list/1"},
-      {{tipo_nodo::exito, 0, "X is 1+2", 0, 0, "{X/3}"}, " - {X/3}", "{X/3}", ""},
-      {{tipo_nodo::nodo, 4, "!", 0, 0, "{}"}, "! 4", "! 4", "! 4"},
+      {{tipo_nodo::exito, 0, "p(X)", 2, "{X/a}", 0}, "2 - {X/a}", "{X/a}", "2"},
+      {{tipo_nodo::nodo, 0, "between(1,3,X)", 0, "{X/1}", 3}, "between/3 - {X/1}", "{X/1}", "between/3"},
+      {{tipo_nodo::nodo, 0, "is_list([a])", 0, "{}", 1}, "is_list/1 - ", "", "is_list/1"},
+      {{tipo_nodo::exito, 0, "X is 1+2", 0, "{X/3}", 0}, " - {X/3}", "{X/3}", ""},
+      {{tipo_nodo::nodo, 4, "!", 0, "{}", 0}, "! 4", "! 4", "! 4"},
   };
   std::string out;
   for (const row& r : rows) {
