@@ -3,16 +3,18 @@
 
 #include <utility>
 
+#include "escena/colores.h"
 #include "escena/tree_items.h"
 #include "escena/tree_scene.h"
 
 namespace dibujo {
 
-std::optional<export_error> exportar_arbol(resolucion::display_tree arbol, interfaz::informacion_general& infoG,
-                                           interfaz::informacion_visualizacion& infoV,
-                                           interfaz::informacion_construccion& infoC,
-                                           interfaz::informacion_colores& infoCol,
-                                           const std::filesystem::path& fichero, export_format formato) {
+std::variant<std::string, export_error> dibujar_arbol(resolucion::display_tree arbol,
+                                                      interfaz::informacion_general& infoG,
+                                                      interfaz::informacion_visualizacion& infoV,
+                                                      interfaz::informacion_construccion& infoC,
+                                                      interfaz::informacion_colores& infoCol,
+                                                      export_format formato, export_options opciones) {
   recorrido<informacion_arbol> recArbol;
   recorrido<informacion_programa> recProg;
   escena scene;
@@ -20,7 +22,23 @@ std::optional<export_error> exportar_arbol(resolucion::display_tree arbol, inter
   tree_scene drawing(scene, recArbol, recProg, infoV, infoC, infoG, infoCol);
   items.cargar(std::move(arbol));
   drawing.programa_return();
-  return write_drawing(scene, fichero, formato);
+  opciones.nodes = &recArbol;
+  return drawing_file(scene, formato, opciones);
+}
+
+std::optional<export_error> exportar_arbol(resolucion::display_tree arbol, interfaz::informacion_general& infoG,
+                                           interfaz::informacion_visualizacion& infoV,
+                                           interfaz::informacion_construccion& infoC,
+                                           interfaz::informacion_colores& infoCol,
+                                           const std::filesystem::path& fichero, export_format formato,
+                                           const export_options& opciones) {
+  auto contents = dibujar_arbol(std::move(arbol), infoG, infoV, infoC, infoCol, formato, opciones);
+  if (auto* error = std::get_if<export_error>(&contents)) return *error;
+  return write_file(fichero, std::get<std::string>(contents));
+}
+
+rgb newest_colour(const interfaz::informacion_colores& infoCol, bool per_success) {
+  return color(per_success ? infoCol.colorHastaExito : infoCol.colorPasoAPaso);
 }
 
 }  // namespace dibujo

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <variant>
 
 #include "configuracion/informacion_colores.h"
 #include "configuracion/informacion_construccion.h"
@@ -16,11 +18,24 @@
 namespace dibujo {
 
 // Loads the tree into fresh stores with the given settings (the construction settings draw the rule
-// indicator), draws it whole and writes the file.
+// indicator), draws it whole and returns the file in `formato`. The options' store is the fresh one.
+std::variant<std::string, export_error> dibujar_arbol(resolucion::display_tree arbol,
+                                                      interfaz::informacion_general& infoG,
+                                                      interfaz::informacion_visualizacion& infoV,
+                                                      interfaz::informacion_construccion& infoC,
+                                                      interfaz::informacion_colores& infoCol,
+                                                      export_format formato, export_options opciones);
+
+// The same, written to `fichero`.
 std::optional<export_error> exportar_arbol(resolucion::display_tree arbol, interfaz::informacion_general& infoG,
                                            interfaz::informacion_visualizacion& infoV,
                                            interfaz::informacion_construccion& infoC,
                                            interfaz::informacion_colores& infoCol,
-                                           const std::filesystem::path& fichero, export_format formato);
+                                           const std::filesystem::path& fichero, export_format formato,
+                                           const export_options& opciones = {});
+
+// The colour the slides frame their newest node in: the step-by-step display's, or the one of the
+// display up to the next success.
+rgb newest_colour(const interfaz::informacion_colores& infoCol, bool per_success);
 
 }  // namespace dibujo

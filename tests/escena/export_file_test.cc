@@ -195,6 +195,8 @@ TEST(ExportFile, OtherFormatsDrawTheSameScene) {
         break;
       }
       case export_format::eps:
+      case export_format::tikz:
+      case export_format::beamer:
         break;
     }
   }

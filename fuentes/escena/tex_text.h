@@ -1,0 +1,22 @@
+// Any text of the drawing (a goal, an answer, a clause) as TeX that pdflatex typesets in the Computer
+// Modern typewriter face with nothing but the base packages: a tree whose atoms hold '%', '\', '{' or
+// characters beyond Latin-1 still compiles.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace dibujo {
+
+// The name of the macro the TeX writers define to show a character the face lacks: its code point in
+// hexadecimal digits in a small box, as a viewer shows a missing glyph.
+inline constexpr std::string_view tex_missing_macro = "\\arbolexU";
+
+// Appends `utf8` as TeX for typewriter type. Letters, digits and plain signs stand as they are, spaces
+// as control spaces (so that none is lost), every other ASCII character as its slot of the face
+// (\char), which no category code or ligature can change; Latin-1 letters stay UTF-8 for inputenc, a few Latin-1
+// signs become their math symbols, and every other character (CJK, Greek, controls, broken UTF-8)
+// becomes tex_missing_macro{hex}.
+void append_tex(std::string& out, std::string_view utf8);
+
+}  // namespace dibujo

@@ -1,0 +1,177 @@
+// TikZ commands for the primitives, in points, y growing upwards.
+#include "escena/tikz_target.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cmath>
+
+#include "escena/medida_texto.h"
+#include "escena/tex_text.h"
+
+namespace dibujo {
+
+const std::string_view tikz_macros =
+    "\\def\\arbolexT#1#2#3#4#5#6{\\pgftext[left,base,at={\\pgfqpoint{#1pt}{#2pt}}]{\\resizebox{#3pt}{\\height}"
+    "{\\fontsize{#4pt}{#4pt}\\selectfont\\ttfamily\\color{#5}#6}}}%\n"
+    "\\def\\arbolexU#1{{\\fboxsep=0.2pt\\fboxrule=0.2pt\\fbox{\\scalebox{0.5}{#1}}}}%\n";
+
+namespace {
+
+// TeX's typewriter face is smaller for its size than the screen's (capitals 0.61 em against 0.73):
+// set a size larger by that much, the texts look as large as on the screen.
+constexpr double face_enlargement = 0.73 / 0.61;
+
+}  // namespace
+
+tikz_target::tikz_target(std::string& out, const rect& area, double scale, bool define_macros)
+    : out_(out), area_(area), scale_(scale), define_macros_(define_macros) {}
+
+void tikz_target::number(double v) {
+  char buffer[32];
+  const double rounded = std::round(v * 100) / 100;
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, 2);
+  std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+  while (text.ends_with('0')) text.remove_suffix(1);
+  if (text.ends_with('.')) text.remove_suffix(1);
+  body_ += text == "-0" ? "0" : text;
+}
+
+// A canvas point in the picture's points: from the area's top left corner, y upwards.
+void tikz_target::coordinate(point p) {
+  body_ += '(';
+  number((p.x - area_.x) * scale_);
+  body_ += ',';
+  number((area_.y - p.y) * scale_);
+  body_ += ')';
+}
+
+void tikz_target::colour_name(rgb c) {
+  static constexpr char digits[] = "0123456789abcdef";
+  colours_.insert(c);
+  body_ += "arbolex";
+  for (int shift = 20; shift >= 0; shift -= 4) body_ += digits[(c >> shift) & 0xf];
+}
+
+void tikz_target::pen(double width) {
+  body_ += ",line width=";
+  number(width * scale_);
+  body_ += "pt";
+}
+
+void tikz_target::text(double x, double baseline, std::string_view line, double points, rgb c) {
+  const double width = line_width(line, points) * scale_;
+  if (width <= 0) return;
+  body_ += "\\arbolexT{";
+  number((x - area_.x) * scale_);
+  body_ += "}{";
+  number((area_.y - baseline) * scale_);
+  body_ += "}{";
+  number(width);
+  body_ += "}{";
+  number(font_pixels(points) * face_enlargement * scale_);
+  body_ += "}{";
+  colour_name(c);
+  body_ += "}{";
+  append_tex(body_, line);
+  body_ += "}%\n";
+}
+
+void tikz_target::box(double x, double y, double w, double h, double width, rgb c) {
+  body_ += "\\draw[";
+  colour_name(c);
+  pen(width);
+  body_ += ']';
+  coordinate({x, y});
+  body_ += " rectangle ";
+  coordinate({x + w, y + h});
+  body_ += ";\n";
+}
+
+void tikz_target::circle(double cx, double cy, double d, bool filled, rgb fill, double width, rgb c) {
+  if (!filled && width <= 0) return;
+  body_ += filled && width > 0 ? "\\filldraw[" : filled ? "\\fill[" : "\\draw[";
+  if (filled) {
+    body_ += "fill=";
+    colour_name(fill);
+  }
+  if (width > 0) {
+    body_ += filled ? ",draw=" : "draw=";
+    colour_name(c);
+    pen(width);
+  }
+  body_ += ']';
+  coordinate({cx, cy});
+  body_ += " circle[radius=";
+  number(d / 2 * scale_);
+  body_ += "pt];\n";
+}
+
+void tikz_target::line(point a, point b, double width, rgb c) {
+  body_ += "\\draw[";
+  colour_name(c);
+  pen(width);
+  body_ += ']';
+  coordinate(a);
+  body_ += "--";
+  coordinate(b);
+  body_ += ";\n";
+}
+
+void tikz_target::triangle(point a, point b, point c, rgb fill) {
+  body_ += "\\fill[";
+  colour_name(fill);
+  body_ += ']';
+  coordinate(a);
+  body_ += "--";
+  coordinate(b);
+  body_ += "--";
+  coordinate(c);
+  body_ += "--cycle;\n";
+}
+
+void tikz_target::begin_node(std::int32_t node) {
+  body_ += "% node ";
+  body_ += std::to_string(node);
+  body_ += '\n';
+  const auto at = static_cast<std::size_t>(node);
+  overlay_open_ = node >= 0 && at < slides_.size() && slides_[at] > 0;
+  if (overlay_open_) begin_overlay(std::to_string(slides_[at]) + "-");
+}
+
+void tikz_target::end_node() {
+  if (overlay_open_) end_overlay();
+  overlay_open_ = false;
+}
+
+void tikz_target::begin_overlay(std::string_view spec) {
+  body_ += "\\only<";
+  body_ += spec;
+  body_ += ">{%\n";
+}
+
+void tikz_target::end_overlay() { body_ += "}%\n"; }
+
+void tikz_target::finish() {
+  out_ += "\\begin{tikzpicture}[x=1pt,y=1pt,line cap=rect,line join=bevel]%\n";
+  if (define_macros_) out_ += tikz_macros;
+  for (rgb c : colours_) {
+    char definition[64];
+    std::snprintf(definition, sizeof definition, "\\definecolor{arbolex%06x}{HTML}{%06X}%%\n", static_cast<unsigned>(c),
+                  static_cast<unsigned>(c));
+    out_ += definition;
+  }
+  // The whole area on every slide, so that nothing moves as the tree grows.
+  std::string frame;
+  std::swap(frame, body_);
+  body_ += "\\useasboundingbox";
+  coordinate({area_.x, area_.y});
+  body_ += " rectangle ";
+  coordinate({area_.x + area_.w, area_.y + area_.h});
+  body_ += ";\n";
+  out_ += body_;
+  out_ += frame;
+  out_ += "\\end{tikzpicture}%\n";
+  body_.clear();
+}
+
+}  // namespace dibujo
