@@ -15,7 +15,7 @@
 namespace interfaz {
 namespace {
 
-constexpr std::array<text_entry, 182> kDefaults{{
+constexpr std::array<text_entry, 187> kDefaults{{
     {"completar", "Completar"},
     {"iniciar", "Iniciar"},
     {"cancelar", "Cancelar"},
@@ -199,6 +199,11 @@ constexpr std::array<text_entry, 182> kDefaults{{
     {"traza_detenida", "... La traza se detiene aquí: sus términos han crecido demasiado."},
     {"ini_sintaxis", "~w, línea ~d: error de sintaxis; esa parte no se tiene en cuenta."},
     {"ini_entrada", "~w: «~w» no es una entrada de la forma clave(valor); no se tiene en cuenta."},
+    {"formato_tikz", "LaTeX: dibujo TikZ con las posiciones del programa"},
+    {"formato_beamer", "LaTeX: transparencias beamer en las que crece el árbol"},
+    {"exportar_ajustado", "Sin girar, la caja ajustada al dibujo (EPS, PDF)"},
+    {"exportar_fragmento", "Sólo el dibujo, para \\input en un documento (TikZ)"},
+    {"exportar_por_exito", "Una transparencia por éxito, no por nodo (beamer)"},
 }};
 
 // The entries every language file holds; the later keys may be missing from older files.

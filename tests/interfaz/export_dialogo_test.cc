@@ -88,10 +88,10 @@ TEST(ExportDialogo, FailureKeepsTheDialogOpenThenTheProposedNameIsWritten) {
 TEST(ExportDialogo, FormatsNamesAndWritingOver) {
   auto app = shell_test::ventana_arrancada();
   const auto& scene = qobject_cast<dibujo::lienzo*>(app->lienzoArbol())->scene();
-  interfaz::exportar_dibujo dialogo(app.get(), "ejemplos/programa.pl", scene);
+  interfaz::exportar_dibujo dialogo(app.get(), "ejemplos/programa.pl", scene, app->recArbol(), app->infoCol());
   QLineEdit* nombre = dialogo.nombre_del_fichero();
   QComboBox* formato = dialogo.formato();
-  ASSERT_EQ(formato->count(), 4);
+  ASSERT_EQ(formato->count(), 6);
   EXPECT_EQ(formato->currentIndex(), 0);
   EXPECT_EQ(formato->itemText(1), interfaz::texto("formato_pdf"));
   formato->setCurrentIndex(2);
@@ -111,7 +111,7 @@ TEST(ExportDialogo, FormatsNamesAndWritingOver) {
   QDir().mkpath(carpeta);
   for (const caso& c : {caso{"a.pdf", 0, "a.pdf", "%PDF-"}, caso{"b", 2, "b.svg", "<?xml"},
                         caso{"c.v2", 3, "c.v2.png", "\x89PNG"}, caso{"d.eps", 1, "d.eps", "%!PS-Adobe"}}) {
-    interfaz::exportar_dibujo d(app.get(), "p.pl", scene);
+    interfaz::exportar_dibujo d(app.get(), "p.pl", scene, app->recArbol(), app->infoCol());
     d.formato()->setCurrentIndex(c.formato);
     d.nombre_del_fichero()->setText(carpeta + c.escrito);
     emit d.nombre_del_fichero()->textEdited(d.nombre_del_fichero()->text());
@@ -123,7 +123,7 @@ TEST(ExportDialogo, FormatsNamesAndWritingOver) {
   // Writing over a.pdf: "no" keeps it and the dialog open, "yes" writes it.
   shell_test::escribir("exportados/a.pdf", "mine");
   for (const char* respuesta : {"no", "si"}) {
-    interfaz::exportar_dibujo d(app.get(), "p.pl", scene);
+    interfaz::exportar_dibujo d(app.get(), "p.pl", scene, app->recArbol(), app->infoCol());
     d.nombre_del_fichero()->setText(carpeta + "a.pdf");
     modales respuestas;
     QString pregunta;
