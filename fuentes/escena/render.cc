@@ -87,7 +87,7 @@ void render(const escena& scene, painter_target& target, const rect& area) {
   scene.visit(area, [&](const graphical& g) { draw(scene, target, g); });
 }
 
-void render_by_node(const escena& scene, grouped_target& target) {
+void render_by_node(const escena& scene, grouped_target& target, bool with_frame) {
   const auto& groups = scene.groups();
   std::size_t next = 0;
   for (std::int32_t id = 0; id < scene.size();) {
@@ -100,7 +100,7 @@ void render_by_node(const escena& scene, grouped_target& target) {
     }
     draw(scene, target, scene.at(id++));
   }
-  if (const graphical* frame = scene.frame()) draw(scene, target, *frame);
+  if (const graphical* frame = scene.frame(); frame && with_frame) draw(scene, target, *frame);
 }
 
 void render_one(const escena& scene, painter_target& target, const graphical& g) { draw(scene, target, g); }

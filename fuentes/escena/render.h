@@ -24,8 +24,9 @@ class grouped_target : public painter_target {
   virtual void end_node() = 0;
 };
 
-// Draws the whole scene in drawing order, each group between begin_node and end_node, the frame last.
-void render_by_node(const escena& scene, grouped_target& target);
+// Draws the whole scene in drawing order, each group between begin_node and end_node, and the frame
+// last unless told not to (slides frame their own newest node).
+void render_by_node(const escena& scene, grouped_target& target, bool with_frame = true);
 
 // Draws one graphical, which may be a copy of one of the scene's (a connection's ends are the scene's).
 void render_one(const escena& scene, painter_target& target, const graphical& g);

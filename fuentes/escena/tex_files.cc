@@ -125,12 +125,12 @@ std::string beamer_file(const escena& scene, const rect& area, const recorrido<i
   out += "\\RequirePackage{fix-cm}\n\\documentclass{beamer}\n";
   out += packages;
   out += "\\setbeamertemplate{navigation symbols}{}\n";
-  out += tikz_macros;
+  out += tikz_macros();
   out += "\\begin{document}\n\\begin{frame}[plain]\n\\centering\n";
   tikz_target target(out, area, scale, false);
   const slide_plan plan = plan_slides(scene, nodes, per_success);
   target.set_slides(plan.slide_of);
-  render_by_node(scene, target);
+  render_by_node(scene, target, false);
   mark_newest(scene, nodes, plan, newest, target);
   target.finish();
   out += "\\end{frame}\n\\end{document}\n";

@@ -55,14 +55,34 @@ std::pair<std::uint32_t, std::size_t> decode(std::string_view text, std::size_t 
   return {cp, length};
 }
 
+// \arbolexU{4E}{2D}: the digits in two rows of equal length.
 void append_missing(std::string& out, std::uint32_t cp) {
   char hex[16];
-  std::snprintf(hex, sizeof hex, "{%04X}", static_cast<unsigned>(cp));
-  out += tex_missing_macro;
-  out += hex;
+  int digits = std::snprintf(hex, sizeof hex, "%04X", static_cast<unsigned>(cp));
+  std::string_view all(hex, static_cast<std::size_t>(digits));
+  if (all.size() % 2 != 0) {
+    hex[digits + 1] = '\0';
+    for (int k = digits; k > 0; --k) hex[k] = hex[k - 1];
+    hex[0] = '0';
+    all = std::string_view(hex, all.size() + 1);
+  }
+  const std::size_t half = all.size() / 2;
+  out += "\\arbolexU{";
+  out += all.substr(0, half);
+  out += "}{";
+  out += all.substr(half);
+  out += '}';
 }
 
 }  // namespace
+
+std::string_view tex_text_macros() {
+  return "\\def\\arbolexU#1#2{{\\fboxsep=0.3pt\\fboxrule=0.2pt\\fbox{\\scalebox{0.45}{\\begin{tabular}{@{}c@{}}#1\\\\#2"
+         "\\end{tabular}}}}}%\n"
+         "\\def\\arbolexOT{OT1}%\n"
+         "\\def\\arbolexQ{\\expandafter\\ifx\\csname f@encoding\\endcsname\\arbolexOT\\char13 \\else\\char39 \\fi}%\n"
+         "\\def\\arbolexG{\\expandafter\\ifx\\csname f@encoding\\endcsname\\arbolexOT\\char18 \\else\\char96 \\fi}%\n";
+}
 
 void append_tex(std::string& out, std::string_view utf8) {
   for (std::size_t i = 0; i < utf8.size();) {
@@ -73,6 +93,10 @@ void append_tex(std::string& out, std::string_view utf8) {
         out += static_cast<char>(c);
       } else if (c == ' ') {
         out += "\\ ";
+      } else if (c == '\'') {
+        out += "\\arbolexQ{}";
+      } else if (c == '`') {
+        out += "\\arbolexG{}";
       } else if (c > ' ' && c < 0x7F) {
         // The empty group ends the number and keeps "!`" and "?`" from joining into a ligature.
         out += "\\char";

@@ -10,10 +10,13 @@
 
 namespace dibujo {
 
-const std::string_view tikz_macros =
-    "\\def\\arbolexT#1#2#3#4#5#6{\\pgftext[left,base,at={\\pgfqpoint{#1pt}{#2pt}}]{\\resizebox{#3pt}{\\height}"
-    "{\\fontsize{#4pt}{#4pt}\\selectfont\\ttfamily\\color{#5}#6}}}%\n"
-    "\\def\\arbolexU#1{{\\fboxsep=0.2pt\\fboxrule=0.2pt\\fbox{\\scalebox{0.5}{#1}}}}%\n";
+std::string tikz_macros() {
+  std::string macros =
+      "\\def\\arbolexT#1#2#3#4#5#6{\\pgftext[left,base,at={\\pgfqpoint{#1pt}{#2pt}}]{\\resizebox{#3pt}{\\height}"
+      "{\\fontsize{#4pt}{#4pt}\\selectfont\\ttfamily\\color{#5}#6}}}%\n";
+  macros += tex_text_macros();
+  return macros;
+}
 
 namespace {
 
@@ -153,7 +156,7 @@ void tikz_target::end_overlay() { body_ += "}%\n"; }
 
 void tikz_target::finish() {
   out_ += "\\begin{tikzpicture}[x=1pt,y=1pt,line cap=rect,line join=bevel]%\n";
-  if (define_macros_) out_ += tikz_macros;
+  if (define_macros_) out_ += tikz_macros();
   for (rgb c : colours_) {
     char definition[64];
     std::snprintf(definition, sizeof definition, "\\definecolor{arbolex%06x}{HTML}{%06X}%%\n", static_cast<unsigned>(c),

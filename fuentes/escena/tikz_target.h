@@ -16,9 +16,9 @@
 namespace dibujo {
 
 // The macros the commands use: a text at its baseline's left end, stretched (never raised) to its
-// measured width; a missing character's box. Defined inside the picture they stay local to it, but
-// a beamer frame, which reads its body as an argument, needs them defined before.
-extern const std::string_view tikz_macros;
+// measured width, and those of the escaped texts. Defined inside the picture they stay local to it,
+// but a beamer frame, which reads its body as an argument, needs them defined before.
+std::string tikz_macros();
 
 class tikz_target : public grouped_target {
  public:
