@@ -28,6 +28,56 @@ constexpr double slide_most_enlargement = 2.0;
 
 std::string points(double v) { return std::to_string(static_cast<long long>(std::ceil(v))) + "pt"; }
 
+// The most graphicals one page of a document draws: pdflatex holds a page in its main memory (five
+// million words, about a third of them for LaTeX and TikZ) until it is shipped out, at a few hundred
+// words a graphical.
+constexpr std::int32_t most_graphicals_a_page = 4000;
+
+// The pages of a drawing too big for one: equal tiles across and down, none wider or taller than a
+// PDF page may be at natural size, and none meeting more than most_graphicals_a_page; rows top to
+// bottom. A tile grows no smaller than a few node rows, however crowded.
+std::vector<rect> tex_tiles(const escena& scene, const rect& area) {
+  int across = std::max(1, static_cast<int>(std::ceil(area.w * points_per_pixel / pdf_largest_side)));
+  int down = std::max(1, static_cast<int>(std::ceil(area.h * points_per_pixel / pdf_largest_side)));
+  constexpr double least_side = 200.0;
+  for (;;) {
+    std::vector<rect> tiles;
+    const double w = area.w / across, h = area.h / down;
+    for (int r = 0; r < down; ++r)
+      for (int c = 0; c < across; ++c) tiles.push_back({area.x + c * w, area.y + r * h, w, h});
+    const bool fit = std::all_of(tiles.begin(), tiles.end(), [&](const rect& tile) {
+      std::int32_t met = 0;
+      scene.visit(tile, [&](const graphical&) { ++met; });
+      return met <= most_graphicals_a_page;
+    });
+    if (fit || (w < least_side && h < least_side)) return tiles;
+    if (w >= h) across *= 2;
+    else down *= 2;
+  }
+}
+
+// A document of one page for each tile, at natural size.
+std::string paged_document(const escena& scene, const std::vector<rect>& tiles) {
+  const double scale = points_per_pixel;
+  std::string out = "% The SLD tree drawn by Arbolex, on " + std::to_string(tiles.size()) +
+                    " pages, rows top to bottom. Compile with: pdflatex FILE.tex\n";
+  out += "\\RequirePackage{fix-cm}\n\\documentclass{article}\n";
+  out += packages;
+  out += "\\usepackage[paperwidth=" + points(tiles[0].w * scale) + ",paperheight=" + points(tiles[0].h * scale) +
+         ",margin=0pt]{geometry}\n";
+  out += "\\pagestyle{empty}\n\\begin{document}\n";
+  for (const rect& tile : tiles) {
+    out += "\\noindent ";
+    tikz_target target(out, tile, scale, true, true);
+    render(scene, target, tile);
+    target.finish();
+    out += "\\newpage\n";
+  }
+  out += "\\end{document}\n";
+  return out;
+}
+
+
 // The slide each group's node appears on, indexed by node number, and how many slides there are.
 struct slide_plan {
   std::vector<int> slide_of;
@@ -97,6 +147,10 @@ void mark_newest(const escena& scene, const recorrido<informacion_arbol>& nodes,
 }  // namespace
 
 std::string tikz_file(const escena& scene, const rect& area, bool snippet) {
+  if (!snippet && scene.size() > most_graphicals_a_page) {
+    const std::vector<rect> tiles = tex_tiles(scene, area);
+    if (tiles.size() > 1) return paged_document(scene, tiles);
+  }
   const double scale = std::min({points_per_pixel, pdf_largest_side / area.w, pdf_largest_side / area.h});
   std::string out;
   if (snippet) {

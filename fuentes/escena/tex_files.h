@@ -4,8 +4,9 @@
 // the screen shows, at the layout's positions.
 //
 // The document's page is the picture with its margin, at natural size (a canvas pixel is 1/96 inch),
-// reduced when a side would pass pdf_largest_side, as one page; the slides' picture is scaled to fit a
-// frame. Both need only the base, tools, graphics and pgf packages of TeX Live.
+// reduced when a side would pass pdf_largest_side; a drawing of more graphicals than pdflatex can hold
+// on one page is cut instead into pages at natural size, across and down, rows top to bottom. The
+// slides' picture is scaled to fit a frame. Both need only the base, tools, graphics and pgf packages of TeX Live.
 #pragma once
 
 #include <string>

@@ -1,6 +1,7 @@
 // TikZ commands for the primitives, in points, y growing upwards.
 #include "escena/tikz_target.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cmath>
@@ -26,8 +27,37 @@ constexpr double face_enlargement = 0.73 / 0.61;
 
 }  // namespace
 
-tikz_target::tikz_target(std::string& out, const rect& area, double scale, bool define_macros)
-    : out_(out), area_(area), scale_(scale), define_macros_(define_macros) {}
+namespace {
+
+// Cuts the segment a-b to what lies in `r` (Liang and Barsky); false when none of it does.
+bool cut_to(point& a, point& b, const rect& r) {
+  double t0 = 0.0, t1 = 1.0;
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double p[] = {-dx, dx, -dy, dy};
+  const double q[] = {a.x - r.x, r.right() - a.x, a.y - r.y, r.bottom() - a.y};
+  for (int k = 0; k < 4; ++k) {
+    if (p[k] == 0) {
+      if (q[k] < 0) return false;
+      continue;
+    }
+    const double t = q[k] / p[k];
+    if (p[k] < 0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+    if (t0 > t1) return false;
+  }
+  const point from = a;
+  a = {from.x + t0 * dx, from.y + t0 * dy};
+  b = {from.x + t1 * dx, from.y + t1 * dy};
+  return true;
+}
+
+}  // namespace
+
+tikz_target::tikz_target(std::string& out, const rect& area, double scale, bool define_macros, bool clips)
+    : out_(out), area_(area), scale_(scale), define_macros_(define_macros), clips_(clips) {
+  const double widen = 20.0;
+  near_ = {area.x - widen, area.y - widen, area.w + 2 * widen, area.h + 2 * widen};
+}
 
 void tikz_target::number(double v) {
   char buffer[32];
@@ -64,6 +94,7 @@ void tikz_target::pen(double width) {
 void tikz_target::text(double x, double baseline, std::string_view line, double points, rgb c) {
   const double width = line_width(line, points) * scale_;
   if (width <= 0) return;
+  if (clips_ && !rect{x, baseline - 2 * font_pixels(points), width / scale_, 3 * font_pixels(points)}.meets(near_)) return;
   body_ += "\\arbolexT{";
   number((x - area_.x) * scale_);
   body_ += "}{";
@@ -80,6 +111,16 @@ void tikz_target::text(double x, double baseline, std::string_view line, double 
 }
 
 void tikz_target::box(double x, double y, double w, double h, double width, rgb c) {
+  if (clips_) {
+    // The sides beyond the page move to just off it, where the page's clip hides them.
+    const rect r{x, y, w, h};
+    if (!r.meets(near_)) return;
+    const double left = std::max(x, near_.x), top = std::max(y, near_.y);
+    w = std::min(r.right(), near_.right()) - left;
+    h = std::min(r.bottom(), near_.bottom()) - top;
+    x = left;
+    y = top;
+  }
   body_ += "\\draw[";
   colour_name(c);
   pen(width);
@@ -92,6 +133,7 @@ void tikz_target::box(double x, double y, double w, double h, double width, rgb 
 
 void tikz_target::circle(double cx, double cy, double d, bool filled, rgb fill, double width, rgb c) {
   if (!filled && width <= 0) return;
+  if (clips_ && !rect{cx - d / 2, cy - d / 2, d, d}.meets(near_)) return;
   body_ += filled && width > 0 ? "\\filldraw[" : filled ? "\\fill[" : "\\draw[";
   if (filled) {
     body_ += "fill=";
@@ -110,6 +152,7 @@ void tikz_target::circle(double cx, double cy, double d, bool filled, rgb fill, 
 }
 
 void tikz_target::line(point a, point b, double width, rgb c) {
+  if (clips_ && !cut_to(a, b, near_)) return;
   body_ += "\\draw[";
   colour_name(c);
   pen(width);
@@ -121,6 +164,11 @@ void tikz_target::line(point a, point b, double width, rgb c) {
 }
 
 void tikz_target::triangle(point a, point b, point c, rgb fill) {
+  if (clips_) {
+    const double left = std::min({a.x, b.x, c.x}), top = std::min({a.y, b.y, c.y});
+    const rect r{left, top, std::max({a.x, b.x, c.x}) - left, std::max({a.y, b.y, c.y}) - top};
+    if (!r.meets(near_)) return;
+  }
   body_ += "\\fill[";
   colour_name(fill);
   body_ += ']';
@@ -171,6 +219,13 @@ void tikz_target::finish() {
   body_ += " rectangle ";
   coordinate({area_.x + area_.w, area_.y + area_.h});
   body_ += ";\n";
+  if (clips_) {
+    body_ += "\\clip";
+    coordinate({area_.x, area_.y});
+    body_ += " rectangle ";
+    coordinate({area_.x + area_.w, area_.y + area_.h});
+    body_ += ";\n";
+  }
   out_ += body_;
   out_ += frame;
   out_ += "\\end{tikzpicture}%\n";

@@ -24,8 +24,10 @@ class tikz_target : public grouped_target {
  public:
   // A tikzpicture showing `area` (canvas pixels), a canvas pixel taking `scale` points. Commands go
   // to `out` when finish() is called, after tikz_macros when `define_macros`. The picture needs the
-  // tikz and graphicx packages, no library.
-  tikz_target(std::string& out, const rect& area, double scale, bool define_macros = true);
+  // tikz and graphicx packages, no library. A picture that `clips` is one page of a larger drawing:
+  // what lies beyond the area is cut off, and lines and boxes are cut short near it, since TeX's
+  // coordinates end at 16383 points.
+  tikz_target(std::string& out, const rect& area, double scale, bool define_macros = true, bool clips = false);
 
   void text(double x, double baseline, std::string_view line, double points, rgb colour) override;
   void box(double x, double y, double w, double h, double pen, rgb colour) override;
@@ -54,10 +56,12 @@ class tikz_target : public grouped_target {
   std::string& out_;
   std::string body_;
   rect area_;
+  rect near_;  // with clips, the area widened by the widest pen and arrowhead; what is drawn of a page
   double scale_;
   std::set<rgb> colours_;  // the colours used, defined ahead of the commands
   std::vector<int> slides_;
   bool define_macros_;
+  bool clips_;
   bool overlay_open_ = false;  // the node being drawn is an overlay
 };
 
