@@ -15,7 +15,7 @@
 namespace interfaz {
 namespace {
 
-constexpr std::array<text_entry, 187> kDefaults{{
+constexpr std::array<text_entry, 188> kDefaults{{
     {"completar", "Completar"},
     {"iniciar", "Iniciar"},
     {"cancelar", "Cancelar"},
@@ -204,6 +204,7 @@ constexpr std::array<text_entry, 187> kDefaults{{
     {"exportar_ajustado", "Sin girar, la caja ajustada al dibujo (EPS, PDF)"},
     {"exportar_fragmento", "Sólo el dibujo, para \\input en un documento (TikZ)"},
     {"exportar_por_exito", "Una transparencia por éxito, no por nodo (beamer)"},
+    {"error_beamer_grande", "El árbol tiene ~d nodos: son demasiados para transparencias beamer, que dibujan el árbol entero en cada una.~nExpórtelo como LaTeX (TikZ), PDF o SVG."},
 }};
 
 // The entries every language file holds; the later keys may be missing from older files.

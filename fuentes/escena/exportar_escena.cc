@@ -244,6 +244,11 @@ std::variant<std::string, export_error> drawing_file(const escena& scene, export
     case export_format::tikz:
       return tikz_file(scene, with_margin(drawn_area(scene)), options.snippet);
     case export_format::beamer: {
+      if (scene.size() > tex_most_graphicals) {
+        export_error error = error_of_kind(export_error::kind::too_many_slides, "the tree is too big for slides");
+        error.width = static_cast<long long>(scene.groups().size());
+        return error;
+      }
       const recorrido<informacion_arbol> none;
       return beamer_file(scene, with_margin(drawn_area(scene)), options.nodes ? *options.nodes : none,
                          options.per_success, options.newest);

@@ -50,6 +50,7 @@ struct export_error {
     file,       // the file could not be written: `code`
     drawing,    // cairo failed: `why`
     too_large,  // a PNG image bigger than png_largest_side or png_most_pixels at one pixel per pixel
+    too_many_slides,  // beamer slides of more than pdflatex can draw on a slide: `width` nodes
   };
   kind tipo = kind::drawing;
   std::string why;  // the system's or cairo's own words

@@ -28,13 +28,8 @@ constexpr double slide_most_enlargement = 2.0;
 
 std::string points(double v) { return std::to_string(static_cast<long long>(std::ceil(v))) + "pt"; }
 
-// The most graphicals one page of a document draws: pdflatex holds a page in its main memory (five
-// million words, about a third of them for LaTeX and TikZ) until it is shipped out, at a few hundred
-// words a graphical.
-constexpr std::int32_t most_graphicals_a_page = 4000;
-
 // The pages of a drawing too big for one: equal tiles across and down, none wider or taller than a
-// PDF page may be at natural size, and none meeting more than most_graphicals_a_page; rows top to
+// PDF page may be at natural size, and none meeting more than tex_most_graphicals; rows top to
 // bottom. A tile grows no smaller than a few node rows, however crowded.
 std::vector<rect> tex_tiles(const escena& scene, const rect& area) {
   int across = std::max(1, static_cast<int>(std::ceil(area.w * points_per_pixel / pdf_largest_side)));
@@ -48,7 +43,7 @@ std::vector<rect> tex_tiles(const escena& scene, const rect& area) {
     const bool fit = std::all_of(tiles.begin(), tiles.end(), [&](const rect& tile) {
       std::int32_t met = 0;
       scene.visit(tile, [&](const graphical&) { ++met; });
-      return met <= most_graphicals_a_page;
+      return met <= tex_most_graphicals;
     });
     if (fit || (w < least_side && h < least_side)) return tiles;
     if (w >= h) across *= 2;
@@ -147,7 +142,7 @@ void mark_newest(const escena& scene, const recorrido<informacion_arbol>& nodes,
 }  // namespace
 
 std::string tikz_file(const escena& scene, const rect& area, bool snippet) {
-  if (!snippet && scene.size() > most_graphicals_a_page) {
+  if (!snippet && scene.size() > tex_most_graphicals) {
     const std::vector<rect> tiles = tex_tiles(scene, area);
     if (tiles.size() > 1) return paged_document(scene, tiles);
   }

@@ -9,6 +9,7 @@
 // slides' picture is scaled to fit a frame. Both need only the base, tools, graphics and pgf packages of TeX Live.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "escena/escena.h"
@@ -16,6 +17,11 @@
 #include "escena/recorrido.h"
 
 namespace dibujo {
+
+// The most graphicals one page of a LaTeX drawing draws: pdflatex holds a page in its main memory
+// (five million words, about a third of them for LaTeX and TikZ) until it is shipped out, at a few
+// hundred words a graphical. Slides draw the whole tree on each: a bigger tree makes none.
+inline constexpr std::int32_t tex_most_graphicals = 4000;
 
 // The picture of `area` of the scene (canvas pixels): `snippet` a tikzpicture for \input (a comment
 // names what it needs), else a whole document.

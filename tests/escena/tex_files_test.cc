@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "escena/exportar_escena.h"
+#include "escena/tex_files.h"
 
 namespace dibujo {
 namespace {
@@ -53,7 +55,9 @@ TEST(TexFiles, ADrawingTooBigForOnePageIsCutIntoPagesThatCompile) {
   const std::regex coordinate(R"re(\((-?[\d.]+),(-?[\d.]+)\)|\\arbolexT\{(-?[\d.]+)\}\{(-?[\d.]+)\})re");
   for (auto it = std::sregex_iterator(tex.begin(), tex.end(), coordinate); it != std::sregex_iterator(); ++it)
     for (int k = 1; k <= 4; ++k)
-      if ((*it)[k].matched) EXPECT_LT(std::abs(std::stod((*it)[k])), 16383.0) << it->str();
+      if ((*it)[k].matched) {
+        EXPECT_LT(std::abs(std::stod((*it)[k])), 16383.0) << it->str();
+      }
 
   if (std::system("command -v pdflatex >/dev/null 2>&1") != 0)
     GTEST_SKIP() << "pdflatex is not installed: the document is not compiled";
@@ -72,6 +76,25 @@ TEST(TexFiles, ADrawingTooBigForOnePageIsCutIntoPagesThatCompile) {
       << text.substr(text.size() > 1500 ? text.size() - 1500 : 0);
   EXPECT_EQ(std::stoul(written[1]), pages);
   fs::remove_all(dir);
+}
+
+// Slides draw the whole tree on each: past what pdflatex holds on a page, no slides are made and the
+// user is told why, with the tree's size.
+TEST(TexFiles, SlidesOfATreeTooBigAreRefused) {
+  escena scene = crowded_scene(0);
+  for (int node = 1; node <= tex_most_graphicals; ++node) {
+    scene.begin_group(node);
+    graphical mark;
+    mark.kind = graphical_kind::box;
+    mark.x = node * 20.0;
+    mark.w = mark.h = 10;
+    scene.add(mark);
+    scene.end_group();
+  }
+  auto slides = drawing_file(scene, export_format::beamer);
+  ASSERT_TRUE(std::holds_alternative<export_error>(slides));
+  EXPECT_EQ(std::get<export_error>(slides).tipo, export_error::kind::too_many_slides);
+  EXPECT_EQ(std::get<export_error>(slides).width, tex_most_graphicals);
 }
 
 }  // namespace

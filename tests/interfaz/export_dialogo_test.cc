@@ -147,6 +147,12 @@ TEST(ExportDialogo, ExportMessagesInWords) {
   EXPECT_EQ(interfaz::mensaje_exportacion("a.png", grande),
             "El dibujo mide 40000 × 900 píxeles: es demasiado para una imagen PNG, que admite como mucho 32767 "
             "por lado y 67 millones en total.\nExpórtelo como PDF o SVG.");
+  dibujo::export_error diapositivas;
+  diapositivas.tipo = dibujo::export_error::kind::too_many_slides;
+  diapositivas.width = 5000;
+  EXPECT_EQ(interfaz::mensaje_exportacion("a.tex", diapositivas),
+            "El árbol tiene 5000 nodos: son demasiados para transparencias beamer, que dibujan el árbol entero en "
+            "cada una.\nExpórtelo como LaTeX (TikZ), PDF o SVG.");
   dibujo::export_error cairo;
   cairo.why = "out of memory";
   EXPECT_EQ(interfaz::mensaje_exportacion("a.pdf", cairo),
