@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace interfaz {
+namespace configuracion {
 
 struct informacion_construccion {
   static constexpr int nivel_minimo = 1;
@@ -31,4 +31,4 @@ struct informacion_construccion {
   bool negacion_activada() const { return negacion != "no"; }
 };
 
-}  // namespace interfaz
+}  // namespace configuracion

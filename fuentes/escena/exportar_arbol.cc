@@ -1,4 +1,4 @@
-// The whole tree on a scene of its own, then to a file.
+// The whole tree on a scene of its own, then in a file's format.
 #include "escena/exportar_arbol.h"
 
 #include <utility>
@@ -7,13 +7,13 @@
 #include "escena/tree_items.h"
 #include "escena/tree_scene.h"
 
-namespace dibujo {
+namespace escena {
 
 std::variant<std::string, export_error> dibujar_arbol(resolucion::display_tree arbol,
-                                                      interfaz::informacion_general& infoG,
-                                                      interfaz::informacion_visualizacion& infoV,
-                                                      interfaz::informacion_construccion& infoC,
-                                                      interfaz::informacion_colores& infoCol,
+                                                      configuracion::informacion_general& infoG,
+                                                      configuracion::informacion_visualizacion& infoV,
+                                                      configuracion::informacion_construccion& infoC,
+                                                      configuracion::informacion_colores& infoCol,
                                                       export_format formato, export_options opciones) {
   recorrido<informacion_arbol> recArbol;
   recorrido<informacion_programa> recProg;
@@ -26,19 +26,8 @@ std::variant<std::string, export_error> dibujar_arbol(resolucion::display_tree a
   return drawing_file(scene, formato, opciones);
 }
 
-std::optional<export_error> exportar_arbol(resolucion::display_tree arbol, interfaz::informacion_general& infoG,
-                                           interfaz::informacion_visualizacion& infoV,
-                                           interfaz::informacion_construccion& infoC,
-                                           interfaz::informacion_colores& infoCol,
-                                           const std::filesystem::path& fichero, export_format formato,
-                                           const export_options& opciones) {
-  auto contents = dibujar_arbol(std::move(arbol), infoG, infoV, infoC, infoCol, formato, opciones);
-  if (auto* error = std::get_if<export_error>(&contents)) return *error;
-  return write_file(fichero, std::get<std::string>(contents));
-}
-
-rgb newest_colour(const interfaz::informacion_colores& infoCol, bool per_success) {
+rgb newest_colour(const configuracion::informacion_colores& infoCol, bool per_success) {
   return color(per_success ? infoCol.colorHastaExito : infoCol.colorPasoAPaso);
 }
 
-}  // namespace dibujo
+}  // namespace escena

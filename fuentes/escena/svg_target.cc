@@ -6,7 +6,7 @@
 
 #include "escena/medida_texto.h"
 
-namespace dibujo {
+namespace escena {
 namespace {
 
 // Text content with the characters XML reserves escaped, and those it forbids (controls) left out;
@@ -181,4 +181,4 @@ void svg_target::end_node() { out_ += "</g>\n"; }
 
 void svg_target::finish() { out_ += "</svg>\n"; }
 
-}  // namespace dibujo
+}  // namespace escena

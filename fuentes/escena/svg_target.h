@@ -10,7 +10,7 @@
 #include "escena/recorrido.h"
 #include "escena/render.h"
 
-namespace dibujo {
+namespace escena {
 
 class svg_target : public grouped_target {
  public:
@@ -46,4 +46,4 @@ class svg_target : public grouped_target {
   const recorrido<informacion_arbol>* nodes_;
 };
 
-}  // namespace dibujo
+}  // namespace escena

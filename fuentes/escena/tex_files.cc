@@ -10,7 +10,7 @@
 #include "escena/tikz_target.h"
 #include "escena/tree_scene.h"
 
-namespace dibujo {
+namespace escena {
 namespace {
 
 // What the picture needs, for the preamble of a document or the comment of a snippet. fix-cm lets
@@ -186,4 +186,4 @@ std::string beamer_file(const escena& scene, const rect& area, const recorrido<i
   return out;
 }
 
-}  // namespace dibujo
+}  // namespace escena

@@ -16,7 +16,7 @@
 #include "escena/informacion_arbol.h"
 #include "escena/recorrido.h"
 
-namespace dibujo {
+namespace escena {
 
 // The most graphicals one page of a LaTeX drawing draws: pdflatex holds a page in its main memory
 // (five million words, about a third of them for LaTeX and TikZ) until it is shipped out, at a few
@@ -34,4 +34,4 @@ std::string tikz_file(const escena& scene, const rect& area, bool snippet);
 std::string beamer_file(const escena& scene, const rect& area, const recorrido<informacion_arbol>& nodes,
                         bool per_success, rgb newest);
 
-}  // namespace dibujo
+}  // namespace escena

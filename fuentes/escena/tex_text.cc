@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
-namespace dibujo {
+namespace escena {
 namespace {
 
 // Letters, digits and the signs that no package makes active (babel's shorthands take '"', '~', '<',
@@ -119,4 +119,4 @@ void append_tex(std::string& out, std::string_view utf8) {
   }
 }
 
-}  // namespace dibujo
+}  // namespace escena

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace dibujo {
+namespace escena {
 
 // The macros the escaped texts use, to define before them: a character the face lacks shows as its
 // code point in hexadecimal, two rows of digits in a small box, as a viewer shows a missing glyph;
@@ -21,4 +21,4 @@ std::string_view tex_text_macros();
 // becomes a missing character's box.
 void append_tex(std::string& out, std::string_view utf8);
 
-}  // namespace dibujo
+}  // namespace escena

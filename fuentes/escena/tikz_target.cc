@@ -9,7 +9,7 @@
 #include "escena/medida_texto.h"
 #include "escena/tex_text.h"
 
-namespace dibujo {
+namespace escena {
 
 std::string tikz_macros() {
   std::string macros =
@@ -232,4 +232,4 @@ void tikz_target::finish() {
   body_.clear();
 }
 
-}  // namespace dibujo
+}  // namespace escena

@@ -13,7 +13,7 @@
 #include "escena/indice_espacial.h"
 #include "escena/render.h"
 
-namespace dibujo {
+namespace escena {
 
 // The macros the commands use: a text at its baseline's left end, stretched (never raised) to its
 // measured width, and those of the escaped texts. Defined inside the picture they stay local to it,
@@ -65,4 +65,4 @@ class tikz_target : public grouped_target {
   bool overlay_open_ = false;  // the node being drawn is an overlay
 };
 
-}  // namespace dibujo
+}  // namespace escena

@@ -32,21 +32,21 @@ constexpr std::string_view separators = "/";
 // The formats in the order the dialog lists them, with their extension, the key of their label and
 // their name in the file chooser (two share ".tex").
 struct formato_listado {
-  dibujo::export_format formato;
+  escena::export_format formato;
   const char* extension;
   const char* clave;
   const char* nombre;
 };
 constexpr std::array<formato_listado, 6> formatos{{
-    {dibujo::export_format::eps, "eps", "formato_eps", "EPS"},
-    {dibujo::export_format::pdf, "pdf", "formato_pdf", "PDF"},
-    {dibujo::export_format::svg, "svg", "formato_svg", "SVG"},
-    {dibujo::export_format::png, "png", "formato_png", "PNG"},
-    {dibujo::export_format::tikz, "tex", "formato_tikz", "TikZ"},
-    {dibujo::export_format::beamer, "tex", "formato_beamer", "Beamer"},
+    {escena::export_format::eps, "eps", "formato_eps", "EPS"},
+    {escena::export_format::pdf, "pdf", "formato_pdf", "PDF"},
+    {escena::export_format::svg, "svg", "formato_svg", "SVG"},
+    {escena::export_format::png, "png", "formato_png", "PNG"},
+    {escena::export_format::tikz, "tex", "formato_tikz", "TikZ"},
+    {escena::export_format::beamer, "tex", "formato_beamer", "Beamer"},
 }};
 
-const formato_listado& listado(dibujo::export_format formato) {
+const formato_listado& listado(escena::export_format formato) {
   for (const formato_listado& f : formatos)
     if (f.formato == formato) return f;
   return formatos[0];
@@ -59,7 +59,7 @@ QString filtro(const formato_listado& f) {
 
 // `nombre` with the extension of `f`: replacing one of the formats', or else appended.
 QString con_extension(QString nombre, const formato_listado& f) {
-  if (dibujo::format_of(nombre.toStdString())) nombre.truncate(static_cast<int>(nombre.lastIndexOf(QLatin1Char('.'))));
+  if (escena::format_of(nombre.toStdString())) nombre.truncate(static_cast<int>(nombre.lastIndexOf(QLatin1Char('.'))));
   return nombre + QLatin1Char('.') + QString::fromLatin1(f.extension);
 }
 
@@ -73,32 +73,32 @@ std::string nombre_exportacion(std::string_view programa) {
   return std::string(programa.substr(0, dot + 1)) + "eps";
 }
 
-QString mensaje_exportacion(const std::string& fichero, const dibujo::export_error& error) {
-  return QString::fromStdString(dibujo::mensaje_exportacion(fichero, error));
+QString mensaje_exportacion(const std::string& fichero, const escena::export_error& error) {
+  return QString::fromStdString(escena::mensaje_exportacion(fichero, error));
 }
 
-exportar_dibujo::exportar_dibujo(QWidget* ventana, const std::string& programa, const dibujo::escena& scene,
-                                 const dibujo::recorrido<dibujo::informacion_arbol>& nodes,
-                                 const informacion_colores& colores)
+exportar_dibujo::exportar_dibujo(QWidget* ventana, const std::string& programa, const escena::escena& scene,
+                                 const escena::recorrido<escena::informacion_arbol>& nodes,
+                                 const configuracion::informacion_colores& colores)
     : dialogo(ventana, "exportar_dibujo"),
       scene_(scene),
       nodes_(nodes),
       colores_(colores),
       nombre_(new QLineEdit(QString::fromStdString(nombre_exportacion(programa)), this)),
       formato_(new QComboBox(this)),
-      ajustado_(new QCheckBox(texto("exportar_ajustado"), this)),
-      fragmento_(new QCheckBox(texto("exportar_fragmento"), this)),
-      por_exito_(new QCheckBox(texto("exportar_por_exito"), this)) {
+      ajustado_(new QCheckBox(dibujo::texto("exportar_ajustado"), this)),
+      fragmento_(new QCheckBox(dibujo::texto("exportar_fragmento"), this)),
+      por_exito_(new QCheckBox(dibujo::texto("exportar_por_exito"), this)) {
   nombre_->setMinimumWidth(nombre_->fontMetrics().horizontalAdvance(QLatin1Char('m')) * 40);
-  for (const formato_listado& f : formatos) formato_->addItem(texto(f.clave));
+  for (const formato_listado& f : formatos) formato_->addItem(dibujo::texto(f.clave));
   seguir_nombre();
-  auto* explorar_boton = new QPushButton(texto("explorar"), this);
+  auto* explorar_boton = new QPushButton(dibujo::texto("explorar"), this);
   explorar_boton->setAutoDefault(false);
   auto* rejilla = new QGridLayout;
-  rejilla->addWidget(new QLabel(texto("nombre_del_fichero"), this), 0, 0);
+  rejilla->addWidget(new QLabel(dibujo::texto("nombre_del_fichero"), this), 0, 0);
   rejilla->addWidget(nombre_, 0, 1);
   rejilla->addWidget(explorar_boton, 0, 2);
-  rejilla->addWidget(new QLabel(texto("formato"), this), 1, 0);
+  rejilla->addWidget(new QLabel(dibujo::texto("formato"), this), 1, 0);
   rejilla->addWidget(formato_, 1, 1, 1, 2);
   rejilla->addWidget(ajustado_, 2, 1, 1, 2);
   rejilla->addWidget(fragmento_, 3, 1, 1, 2);
@@ -112,13 +112,13 @@ exportar_dibujo::exportar_dibujo(QWidget* ventana, const std::string& programa, 
   connect(formato_, &QComboBox::activated, this, [this] { seguir_formato(); });
 }
 
-dibujo::export_format exportar_dibujo::elegido() const {
+escena::export_format exportar_dibujo::elegido() const {
   return formatos[static_cast<std::size_t>(std::max(0, formato_->currentIndex()))].formato;
 }
 
 // A name ending in ".tex" keeps beamer when beamer is chosen: both LaTeX formats write it.
 void exportar_dibujo::seguir_nombre() {
-  const auto formato = dibujo::format_of(nombre_->text().toStdString());
+  const auto formato = escena::format_of(nombre_->text().toStdString());
   if (formato && std::string_view(listado(*formato).extension) != listado(elegido()).extension)
     formato_->setCurrentIndex(static_cast<int>(&listado(*formato) - formatos.data()));
   ofrecer_opciones();
@@ -130,24 +130,24 @@ void exportar_dibujo::seguir_formato() {
 }
 
 void exportar_dibujo::ofrecer_opciones() {
-  const dibujo::export_format f = elegido();
-  ajustado_->setEnabled(f == dibujo::export_format::eps || f == dibujo::export_format::pdf);
-  fragmento_->setEnabled(f == dibujo::export_format::tikz);
-  por_exito_->setEnabled(f == dibujo::export_format::beamer);
+  const escena::export_format f = elegido();
+  ajustado_->setEnabled(f == escena::export_format::eps || f == escena::export_format::pdf);
+  fragmento_->setEnabled(f == escena::export_format::tikz);
+  por_exito_->setEnabled(f == escena::export_format::beamer);
 }
 
 void exportar_dibujo::explorar() {
   QStringList filtros;
   for (const formato_listado& f : formatos) filtros << filtro(f);
   QString filtro_elegido = filtro(listado(elegido()));
-  const QString ruta = QFileDialog::getSaveFileName(this, texto("explorar"), nombre_->text(),
+  const QString ruta = QFileDialog::getSaveFileName(this, dibujo::texto("explorar"), nombre_->text(),
                                                     filtros.join(QStringLiteral(";;")), &filtro_elegido);
   if (ruta.isEmpty()) return;
   nombre_->setText(ruta);
   // A name picked without one of the formats' extensions takes the filter's; one with the filter's
   // extension takes the filter's format (TikZ and beamer share theirs).
   const int indice = static_cast<int>(filtros.indexOf(filtro_elegido));
-  const auto formato = dibujo::format_of(ruta.toStdString());
+  const auto formato = escena::format_of(ruta.toStdString());
   if (indice >= 0 && (!formato || std::string_view(listado(*formato).extension) ==
                                       formatos[static_cast<std::size_t>(indice)].extension)) {
     formato_->setCurrentIndex(indice);
@@ -159,20 +159,20 @@ void exportar_dibujo::explorar() {
 
 void exportar_dibujo::aceptar() {
   // The name's extension has the last word; a name without one of the formats' takes the format's.
-  if (dibujo::format_of(nombre_->text().toStdString()))
+  if (escena::format_of(nombre_->text().toStdString()))
     seguir_nombre();
   else
     seguir_formato();
   const QString nombre = nombre_->text();
   if (nombre != elegido_en_explorador_ && !puede_escribirse(this, nombre)) return;
   const std::string fichero = nombre.toStdString();
-  dibujo::export_options opciones;
+  escena::export_options opciones;
   opciones.tight = ajustado_->isChecked();
   opciones.snippet = fragmento_->isChecked();
   opciones.per_success = por_exito_->isChecked();
-  opciones.newest = dibujo::newest_colour(colores_, opciones.per_success);
+  opciones.newest = escena::newest_colour(colores_, opciones.per_success);
   opciones.nodes = &nodes_;
-  if (auto error = dibujo::write_drawing(scene_, fichero, elegido(), opciones)) {
+  if (auto error = escena::write_drawing(scene_, fichero, elegido(), opciones)) {
     informar(this, interfaz::mensaje_exportacion(fichero, *error));
     return;
   }

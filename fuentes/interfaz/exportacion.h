@@ -16,9 +16,9 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 
-namespace dibujo {
+namespace escena {
 class escena;
-}
+}  // namespace escena
 
 namespace interfaz {
 
@@ -32,13 +32,13 @@ void exportar(myapp& app);
 std::string nombre_exportacion(std::string_view programa);
 
 // The message, in the user's language, of an export to `fichero` that failed.
-QString mensaje_exportacion(const std::string& fichero, const dibujo::export_error& error);
+QString mensaje_exportacion(const std::string& fichero, const escena::export_error& error);
 
 class exportar_dibujo : public dialogo {
  public:
   // `nodes` is the store the scene was drawn from, `colores` the settings its display uses.
-  exportar_dibujo(QWidget* ventana, const std::string& programa, const dibujo::escena& scene,
-                  const dibujo::recorrido<dibujo::informacion_arbol>& nodes, const informacion_colores& colores);
+  exportar_dibujo(QWidget* ventana, const std::string& programa, const escena::escena& scene,
+                  const escena::recorrido<escena::informacion_arbol>& nodes, const configuracion::informacion_colores& colores);
 
   QLineEdit* nombre_del_fichero() const { return nombre_; }
   QComboBox* formato() const { return formato_; }
@@ -54,14 +54,14 @@ class exportar_dibujo : public dialogo {
   void explorar();
 
  private:
-  dibujo::export_format elegido() const;
+  escena::export_format elegido() const;
   void seguir_nombre();   // the format follows the name's extension
   void seguir_formato();  // the name's extension follows the format
   void ofrecer_opciones();  // each choice is open while its format is chosen
 
-  const dibujo::escena& scene_;
-  const dibujo::recorrido<dibujo::informacion_arbol>& nodes_;
-  const informacion_colores& colores_;
+  const escena::escena& scene_;
+  const escena::recorrido<escena::informacion_arbol>& nodes_;
+  const configuracion::informacion_colores& colores_;
   QLineEdit* nombre_;
   QComboBox* formato_;
   QCheckBox* ajustado_;

@@ -14,7 +14,7 @@
 #include "escena/exportar_escena.h"
 #include "escena/tex_files.h"
 
-namespace dibujo {
+namespace escena {
 namespace {
 
 namespace fs = std::filesystem;
@@ -98,4 +98,4 @@ TEST(TexFiles, SlidesOfATreeTooBigAreRefused) {
 }
 
 }  // namespace
-}  // namespace dibujo
+}  // namespace escena

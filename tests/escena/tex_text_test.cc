@@ -9,7 +9,7 @@
 
 #include "escena/tex_text.h"
 
-namespace dibujo {
+namespace escena {
 namespace {
 
 std::string tex(std::string_view text) {
@@ -82,4 +82,4 @@ TEST(TexText, WhatCharactersBecome) {
 }
 
 }  // namespace
-}  // namespace dibujo
+}  // namespace escena
