@@ -110,7 +110,10 @@ TEST(ExportDialogo, FormatsNamesAndWritingOver) {
   const QString carpeta = shell_test::trabajo().filePath("exportados/");
   QDir().mkpath(carpeta);
   for (const caso& c : {caso{"a.pdf", 0, "a.pdf", "%PDF-"}, caso{"b", 2, "b.svg", "<?xml"},
-                        caso{"c.v2", 3, "c.v2.png", "\x89PNG"}, caso{"d.eps", 1, "d.eps", "%!PS-Adobe"}}) {
+                        caso{"c.v2", 3, "c.v2.png", "\x89PNG"}, caso{"d.eps", 1, "d.eps", "%!PS-Adobe"},
+                        // TikZ and beamer share ".tex": the name keeps the chosen one.
+                        caso{"e", 4, "e.tex", "% The SLD tree drawn by Arbolex. Compile"},
+                        caso{"f.tex", 5, "f.tex", "% The SLD tree drawn by Arbolex, growing"}}) {
     interfaz::exportar_dibujo d(app.get(), "p.pl", scene, app->recArbol(), app->infoCol());
     d.formato()->setCurrentIndex(c.formato);
     d.nombre_del_fichero()->setText(carpeta + c.escrito);
