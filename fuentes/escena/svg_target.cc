@@ -1,10 +1,9 @@
 // SVG elements for the primitives.
 #include "escena/svg_target.h"
 
-#include <charconv>
-#include <cmath>
 
 #include "escena/medida_texto.h"
+#include "escena/vector_number.h"
 
 namespace escena {
 namespace {
@@ -54,16 +53,7 @@ svg_target::svg_target(std::string& out, const rect& area, const recorrido<infor
   out_ += "/>\n";
 }
 
-void svg_target::number(double v) {
-  char buffer[32];
-  // Two decimals are finer than any screen or printer needs.
-  const double rounded = std::round(v * 100) / 100;
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, 2);
-  std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-  while (text.ends_with('0')) text.remove_suffix(1);
-  if (text.ends_with('.')) text.remove_suffix(1);
-  out_ += text == "-0" ? "0" : text;
-}
+void svg_target::number(double v) { append_number(out_, v); }
 
 void svg_target::colour(rgb c) {
   static constexpr char digits[] = "0123456789abcdef";

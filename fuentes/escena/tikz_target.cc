@@ -2,12 +2,12 @@
 #include "escena/tikz_target.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 
 #include "escena/medida_texto.h"
 #include "escena/tex_text.h"
+#include "escena/vector_number.h"
 
 namespace escena {
 
@@ -59,15 +59,7 @@ tikz_target::tikz_target(std::string& out, const rect& area, double scale, bool 
   near_ = {area.x - widen, area.y - widen, area.w + 2 * widen, area.h + 2 * widen};
 }
 
-void tikz_target::number(double v) {
-  char buffer[32];
-  const double rounded = std::round(v * 100) / 100;
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, 2);
-  std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-  while (text.ends_with('0')) text.remove_suffix(1);
-  if (text.ends_with('.')) text.remove_suffix(1);
-  body_ += text == "-0" ? "0" : text;
-}
+void tikz_target::number(double v) { append_number(body_, v); }
 
 // A canvas point in the picture's points: from the area's top left corner, y upwards.
 void tikz_target::coordinate(point p) {
