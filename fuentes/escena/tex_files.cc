@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -28,9 +29,20 @@ constexpr double slide_most_enlargement = 2.0;
 
 std::string points(double v) { return std::to_string(static_cast<long long>(std::ceil(v))) + "pt"; }
 
+// A document's opening, its first line saying what it holds, up to \begin{document}: pages of
+// `width` by `height` points that the pictures fill.
+std::string article(std::string_view what, double width, double height) {
+  std::string out = "% The SLD tree drawn by Arbolex" + std::string(what) + ". Compile with: pdflatex FILE.tex\n";
+  out += "\\RequirePackage{fix-cm}\n\\documentclass{article}\n";
+  out += packages;
+  out += "\\usepackage[paperwidth=" + points(width) + ",paperheight=" + points(height) + ",margin=0pt]{geometry}\n";
+  out += "\\pagestyle{empty}\n\\begin{document}\n";
+  return out;
+}
+
 // The pages of a drawing too big for one: equal tiles across and down, none wider or taller than a
 // PDF page may be at natural size, and none meeting more than tex_most_graphicals; rows top to
-// bottom. A tile grows no smaller than a few node rows, however crowded.
+// bottom. A tile is cut no smaller than a few node rows, however crowded.
 std::vector<rect> tex_tiles(const escena& scene, const rect& area) {
   int across = std::max(1, static_cast<int>(std::ceil(area.w * points_per_pixel / pdf_largest_side)));
   int down = std::max(1, static_cast<int>(std::ceil(area.h * points_per_pixel / pdf_largest_side)));
@@ -54,13 +66,8 @@ std::vector<rect> tex_tiles(const escena& scene, const rect& area) {
 // A document of one page for each tile, at natural size.
 std::string paged_document(const escena& scene, const std::vector<rect>& tiles) {
   const double scale = points_per_pixel;
-  std::string out = "% The SLD tree drawn by Arbolex, on " + std::to_string(tiles.size()) +
-                    " pages, rows top to bottom. Compile with: pdflatex FILE.tex\n";
-  out += "\\RequirePackage{fix-cm}\n\\documentclass{article}\n";
-  out += packages;
-  out += "\\usepackage[paperwidth=" + points(tiles[0].w * scale) + ",paperheight=" + points(tiles[0].h * scale) +
-         ",margin=0pt]{geometry}\n";
-  out += "\\pagestyle{empty}\n\\begin{document}\n";
+  std::string out = article(", on " + std::to_string(tiles.size()) + " pages, rows top to bottom",
+                            tiles[0].w * scale, tiles[0].h * scale);
   for (const rect& tile : tiles) {
     out += "\\noindent ";
     tikz_target target(out, tile, scale, true, true);
@@ -71,7 +78,6 @@ std::string paged_document(const escena& scene, const std::vector<rect>& tiles) 
   out += "\\end{document}\n";
   return out;
 }
-
 
 // The slide each group's node appears on, indexed by node number, and how many slides there are.
 struct slide_plan {
@@ -153,12 +159,8 @@ std::string tikz_file(const escena& scene, const rect& area, bool snippet) {
     for (char c : packages) out += c == '\n' ? std::string("\n% ") : std::string(1, c);
     out += "(no TikZ library), and \\RequirePackage{fix-cm} before \\documentclass for exact type sizes.\n";
   } else {
-    out += "% The SLD tree drawn by Arbolex. Compile with: pdflatex FILE.tex\n";
-    out += "\\RequirePackage{fix-cm}\n\\documentclass{article}\n";
-    out += packages;
-    out += "\\usepackage[paperwidth=" + points(area.w * scale) + ",paperheight=" + points(area.h * scale) +
-           ",margin=0pt]{geometry}\n";
-    out += "\\pagestyle{empty}\n\\begin{document}\n\\noindent ";
+    out += article("", area.w * scale, area.h * scale);
+    out += "\\noindent ";
   }
   tikz_target target(out, area, scale);
   render_by_node(scene, target);
