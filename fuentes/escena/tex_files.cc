@@ -21,10 +21,10 @@ constexpr std::string_view packages =
     "\\usepackage{graphicx}\n"
     "\\usepackage{tikz}\n";
 
-// The frame text area of beamer's 128 mm by 96 mm slides, in points, and the most a small tree is
-// enlarged to fill it.
-constexpr double slide_width = 307.0;
-constexpr double slide_height = 250.0;
+// The frame text area of beamer's wide slides (160 mm by 90 mm: trees grow wider than tall), in
+// points, and the most a small tree is enlarged to fill it.
+constexpr double slide_width = 397.0;
+constexpr double slide_height = 230.0;
 constexpr double slide_most_enlargement = 2.0;
 
 std::string points(double v) { return std::to_string(static_cast<long long>(std::ceil(v))) + "pt"; }
@@ -173,7 +173,7 @@ std::string beamer_file(const escena& scene, const rect& area, const recorrido<i
                         bool per_success, rgb newest) {
   const double scale = std::min({slide_width / area.w, slide_height / area.h, slide_most_enlargement * points_per_pixel});
   std::string out = "% The SLD tree drawn by Arbolex, growing slide by slide. Compile with: pdflatex FILE.tex\n";
-  out += "\\RequirePackage{fix-cm}\n\\documentclass{beamer}\n";
+  out += "\\RequirePackage{fix-cm}\n\\documentclass[aspectratio=169]{beamer}\n";
   out += packages;
   out += "\\setbeamertemplate{navigation symbols}{}\n";
   out += tikz_macros();
