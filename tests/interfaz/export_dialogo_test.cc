@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
 #include <QMessageBox>
@@ -121,6 +122,24 @@ TEST(ExportDialogo, FormatsNamesAndWritingOver) {
     d.aceptar();
     EXPECT_EQ(d.result(), QDialog::Accepted) << c.escrito;
     EXPECT_TRUE(shell_test::leer(carpeta + c.fichero).startsWith(c.empieza)) << c.fichero;
+  }
+
+  // Each choice is open while its format is chosen, and is taken: a tight EPS stands upright.
+  {
+    interfaz::exportar_dibujo d(app.get(), "p.pl", scene, app->recArbol(), app->infoCol());
+    d.formato()->setCurrentIndex(5);
+    emit d.formato()->activated(5);
+    EXPECT_TRUE(d.por_exito()->isEnabled());
+    EXPECT_FALSE(d.fragmento()->isEnabled());
+    EXPECT_FALSE(d.ajustado()->isEnabled());
+    d.nombre_del_fichero()->setText(carpeta + "g.eps");
+    emit d.nombre_del_fichero()->textEdited(d.nombre_del_fichero()->text());
+    ASSERT_TRUE(d.ajustado()->isEnabled());
+    d.ajustado()->setChecked(true);
+    d.aceptar();
+    const QByteArray eps = shell_test::leer(carpeta + "g.eps");
+    EXPECT_TRUE(eps.startsWith("%!PS-Adobe"));
+    EXPECT_FALSE(eps.contains("Landscape"));
   }
 
   // Writing over a.pdf: "no" keeps it and the dialog open, "yes" writes it.
