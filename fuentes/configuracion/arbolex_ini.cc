@@ -1,6 +1,7 @@
 // Reading and applying the start-up file.
 #include "configuracion/arbolex_ini.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <iterator>
@@ -32,7 +33,7 @@ std::optional<std::pair<std::size_t, std::size_t>> last_entry(std::string_view t
 }
 
 // The keys whose value is a number rather than a name.
-bool numeric_key(std::string_view clave) { return clave == "max_nodos"; }
+bool numeric_key(std::string_view clave) { return clave == "max_nodos" || clave == "goal_width"; }
 
 // The name a value stands for: an atom's name or a string's text, and for a numeric key an integer in
 // decimal; nullopt for any other term.
@@ -41,6 +42,16 @@ std::optional<std::string> value_name(std::string_view clave, prolog::term value
   if (prolog::is_string(value)) return *value->text;
   if (numeric_key(clave) && prolog::is_integer(value)) return prolog::integer_value(value).get_str();
   return std::nullopt;
+}
+
+// A goal width as written, held to its bounds; nothing for a value that is not an integer.
+std::optional<int> goal_width_of(std::string_view valor) {
+  const bool negative = valor.starts_with('-');
+  const std::string_view digits = negative ? valor.substr(1) : valor;
+  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+  if (negative) return informacion_visualizacion::goal_width_minimo;
+  if (digits.size() > 3) return informacion_visualizacion::goal_width_maximo;
+  return std::min(std::stoi(std::string(digits)), informacion_visualizacion::goal_width_maximo);
 }
 
 std::optional<startup_entry> as_entry(prolog::term t) {
@@ -112,6 +123,15 @@ std::string read_startup_file(const std::filesystem::path& fichero, informacion_
     } else if (clave == "ajuste_textos") {
       visualizacion.ajuste_textos = valor == "no" ? "no" : "si";
       visualizacion.ajuste_textos_restauracion = visualizacion.ajuste_textos;
+    } else if (clave == "etiqueta_arcos") {
+      if (valor == "umg" || valor == "numclausula" || valor == "ambos" || valor == "ninguna")
+        visualizacion.etiqueta_arcos = valor;
+    } else if (clave == "objetivo_mostrado") {
+      if (valor == "completo" || valor == "seleccionado" || valor == "elidido") visualizacion.objetivo_mostrado = valor;
+    } else if (clave == "hide_failures") {
+      visualizacion.hide_failures = valor == "si" ? "si" : "no";
+    } else if (clave == "goal_width") {
+      if (const auto width = goal_width_of(valor)) visualizacion.goal_width = *width;
     } else {
       colores.procesar_color(clave, valor);
     }

@@ -15,7 +15,7 @@
 namespace configuracion {
 namespace {
 
-constexpr std::array<text_entry, 188> kDefaults{{
+constexpr std::array<text_entry, 203> kDefaults{{
     {"completar", "Completar"},
     {"iniciar", "Iniciar"},
     {"cancelar", "Cancelar"},
@@ -199,6 +199,21 @@ constexpr std::array<text_entry, 188> kDefaults{{
     {"traza_detenida", "... La traza se detiene aquí: sus términos han crecido demasiado."},
     {"ini_sintaxis", "~w, línea ~d: error de sintaxis; esa parte no se tiene en cuenta."},
     {"ini_entrada", "~w: «~w» no es una entrada de la forma clave(valor); no se tiene en cuenta."},
+    {"ninguna", "Ninguna"},
+    {"elidido", "Seleccionado, el resto elidido"},
+    {"hide_failures", "Solo los caminos a los éxitos"},
+    {"goal_width", "Ancho de los objetivos (caracteres, 0: todo)"},
+    {"hidden_branches", "[ramas ocultas: ~d]"},
+    {"comparar_menu", "Comparar con otra construcción..."},
+    {"comparacion", "Comparar dos árboles"},
+    {"cerrar_comparacion", "Cerrar la comparación"},
+    {"resumen_arbol", "~d nodos, profundidad ~d, ~d éxitos"},
+    {"respuestas_arbol", "Respuestas: ~w"},
+    {"sin_respuestas", "ninguna"},
+    {"respuestas_iguales", "Las respuestas coinciden"},
+    {"respuestas_distintas", "Las respuestas no coinciden"},
+    {"primera_diferencia", "Los árboles se separan en el nodo ~d (primer nodo en preorden con otro objetivo, tipo o padre)"},
+    {"arboles_iguales", "Los dos árboles son iguales"},
     {"formato_tikz", "LaTeX: dibujo TikZ con las posiciones del programa"},
     {"formato_beamer", "LaTeX: transparencias beamer en las que crece el árbol"},
     {"exportar_ajustado", "Sin girar, la caja ajustada al dibujo (EPS, PDF)"},

@@ -24,6 +24,7 @@
 #include "interfaz/ayuda_teclas.h"
 #include "interfaz/barra_estado.h"
 #include "interfaz/barra_menu.h"
+#include "interfaz/comparacion.h"
 #include "interfaz/construccion.h"
 #include "interfaz/consultar.h"
 #include "interfaz/detalles.h"
@@ -271,6 +272,30 @@ void myapp::visualizacion() {
 void myapp::construccion() {
   if (activacion_) interfaz::construccion(*this, infoC_).exec();
 }
+
+void myapp::comparar() {
+  if (!activacion_) return;
+  configuracion::informacion_construccion segunda = comparacion_ ? comparacion_->segunda() : infoC_;
+  if (!comparacion_) {
+    if (segunda.regla_seleccion == "izquierda") segunda.regla_seleccion = "derecha";
+    else if (segunda.regla_seleccion == "derecha") segunda.regla_seleccion = "izquierda";
+  }
+  interfaz::construccion dialogo(this, "comparacion", segunda, [this, &segunda](bool solo_raiz) {
+    // A new window each time, so that it shows the main window's files and settings as they are now.
+    auto* ventana = new interfaz::comparacion(*this, segunda);
+    if (!ventana->construir(solo_raiz)) {
+      delete ventana;
+      return false;
+    }
+    if (comparacion_) comparacion_->close();
+    comparacion_ = ventana;
+    ventana->show();
+    return true;
+  });
+  dialogo.exec();
+}
+
+comparacion* myapp::comparacion_abierta() const { return comparacion_; }
 
 void myapp::detalles() {
   if (activacion_) interfaz::detalles(*this).exec();

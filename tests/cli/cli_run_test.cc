@@ -457,6 +457,60 @@ TEST_F(CliRun, UsageErrorsExitWithTwo) {
   EXPECT_NE(help.out.find("--max-nodes N"), std::string::npos);
 }
 
+// --compare: the comparison replaces the tree, in both forms; only construction options may change.
+TEST_F(CliRun, CompareWritesTheSummaryOfBothBuilds) {
+  const std::string programa = std::string(ARBOLEX_SOURCE_DIR) + "/ejemplos/regla_seleccion.pl";
+  const std::string objetivo = std::string(ARBOLEX_SOURCE_DIR) + "/ejemplos/regla_seleccion_objetivo.pl";
+  const outcome text = run({"--compare", "-s derecha", programa, objetivo});
+  EXPECT_EQ(text.status, 0) << text.err;
+  EXPECT_EQ(text.out,
+            "first: nodes 8, depth 3, successes 1\n  answers: {A/juan}\n"
+            "second: nodes 4, depth 3, successes 1\n  answers: {A/juan}\n"
+            "answer sets agree: yes\nfirst difference: node 3\n");
+
+  // The second build starts from the first's options: here both are right-most, and the same.
+  const json doc = run_json({"-s", "derecha", "--compare=-n 10", programa, objetivo});
+  EXPECT_EQ(doc["first"]["nodes"].num(), 4);
+  EXPECT_EQ(doc["second"]["answers"][0].str(), "{A/juan}");
+  EXPECT_EQ(doc["answers_agree"].value, json{true}.value);
+  EXPECT_EQ(doc["first_difference"].value, json{nullptr}.value);
+
+  for (const std::vector<std::string>& bad :
+       {std::vector<std::string>{"--compare", "-f json", programa, objetivo},
+        {"--compare", "-s sideways", programa, objetivo},
+        {"--compare", "-s derecha otro.pl", programa, objetivo},
+        {"--compare", "-s derecha", "-t", "2", programa, objetivo}}) {
+    const outcome r = run(bad);
+    EXPECT_EQ(r.status, 2) << bad[1];
+    EXPECT_EQ(r.out, "");
+  }
+}
+
+// The lesson settings reach the exported drawing, and only it: the tree written stays whole.
+TEST_F(CliRun, LessonOptionsShapeTheExportOnly) {
+  const std::string programa = std::string(ARBOLEX_SOURCE_DIR) + "/ejemplos/regla_seleccion.pl";
+  const std::string objetivo = std::string(ARBOLEX_SOURCE_DIR) + "/ejemplos/regla_seleccion_objetivo.pl";
+  const outcome whole = run({"-e", "whole.svg", programa, objetivo});
+  const outcome lesson = run({"--hide-failures", "si", "--arc-labels", "ninguna", "--goal-width", "12", "-e",
+                              "lesson.svg", programa, objetivo});
+  ASSERT_EQ(lesson.status, 0) << lesson.err;
+  EXPECT_EQ(lesson.out, whole.out);
+  const std::string svg = read_file(dir / "lesson.svg");
+  EXPECT_EQ(svg.find("padre(ana,eva)"), std::string::npos);  // a failure, left out
+  EXPECT_NE(read_file(dir / "whole.svg").find("padre(ana,eva)"), std::string::npos);
+  EXPECT_NE(svg.find("ramas ocultas: 4"), std::string::npos);
+  EXPECT_EQ(svg.find("{A/juan,Y1/luis}"), std::string::npos);  // no unifier on the arcs
+  EXPECT_NE(svg.find("2) padre(A,\u2026"), std::string::npos);
+
+  for (const std::vector<std::string>& bad :
+       {std::vector<std::string>{"--hide-failures", "yes"}, {"--arc-labels", "todas"}, {"--goals", "medio"},
+        {"--goal-width", "-1"}, {"--goal-width", "201"}}) {
+    std::vector<std::string> args = bad;
+    args.insert(args.end(), {programa, objetivo});
+    EXPECT_EQ(run(args).status, 2) << bad[0] << " " << bad[1];
+  }
+}
+
 TEST_F(CliRun, OutputFileReceivesTheTreeOnly) {
   const outcome r = run({"-o", "arbol.txt", fixture("tres"), fixture("escritura")});
   EXPECT_EQ(r.status, 0);

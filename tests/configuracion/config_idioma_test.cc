@@ -65,7 +65,7 @@ void expect_defaults(const idioma& table) {
 
 TEST(LanguageTable, DefaultTableHasTheKeysInFileOrder) {
   const auto defaults = default_texts();
-  ASSERT_EQ(defaults.size(), 188u);
+  ASSERT_EQ(defaults.size(), 203u);
   EXPECT_EQ(defaults.front().clave, "completar");
   EXPECT_EQ(defaults[79].clave, "error_falta_memoria");
   EXPECT_EQ(defaults[101].clave, "ac_fecha");
@@ -80,6 +80,9 @@ TEST(LanguageTable, DefaultTableHasTheKeysInFileOrder) {
   EXPECT_EQ(defaults[177].clave, "salida_es_entrada");
   EXPECT_EQ(defaults[178].clave, "fichero_demasiado_grande");
   EXPECT_EQ(defaults[179].clave, "traza_detenida");
+  EXPECT_EQ(defaults[181].clave, "ini_entrada");
+  EXPECT_EQ(defaults[182].clave, "ninguna");
+  EXPECT_EQ(defaults[196].clave, "arboles_iguales");
   EXPECT_EQ(defaults.back().clave, "error_beamer_grande");
   const idioma table;
   EXPECT_EQ(table.language_code(), "es");
