@@ -55,9 +55,10 @@ std::uint64_t clock_seed() {
   return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
-// The message the program would show in its message box, on standard error.
+// The message the program would show in its message box, on standard error; a syntax error in the
+// form compilers use.
 int report(const resolucion::failure_message& fallo) {
-  std::cerr << configuracion::mensaje(configuracion::idioma::instancia(), fallo) << '\n';
+  std::cerr << configuracion::mensaje_compilador(configuracion::idioma::instancia(), fallo) << '\n';
   return exit_failed;
 }
 
@@ -192,6 +193,11 @@ resolucion::build_request build_request(const cli::cli_options& options,
   return request;
 }
 
+// The tree of the request's files, read through the one reader of program and goal files.
+std::variant<resolucion::built_tree, resolucion::failure_message> build_from_files(const resolucion::build_request& request) {
+  return resolucion::build_and_lay_out(request, resolucion::leer_fuentes(request.objetivo, request.programa));
+}
+
 // Builds the goal under both sets of options and writes their comparison instead of the tree; the
 // first build's drawing is exported when asked. Each build keeps its own random source, so that a seed
 // gives the same pair of trees every time.
@@ -202,7 +208,7 @@ int print_comparison(const cli::cli_options& options, configuracion::informacion
   prolog::random_source second_random(second.seed.value_or(clock_seed()));
   std::vector<resolucion::display_tree> arboles;
   for (auto [o, r] : {std::pair{&options, &random}, std::pair{&second, &second_random}}) {
-    auto built = resolucion::build_and_lay_out(build_request(*o, construccion, *r, arboles.empty()));
+    auto built = build_from_files(build_request(*o, construccion, *r, arboles.empty()));
     if (const auto* fallo = std::get_if<resolucion::failure_message>(&built)) return report(*fallo);
     const auto& construido = std::get<resolucion::built_tree>(built);
     const std::string aviso = configuracion::aviso_construccion(construido.summary(), configuracion::idioma::instancia());
@@ -252,7 +258,7 @@ int run(const cli::cli_options& options) {
   prolog::random_source random(options.seed.value_or(clock_seed()));
   if (options.comparar) return print_comparison(options, general, construccion, colores, visualizacion, random);
 
-  auto built = resolucion::build_and_lay_out(build_request(options, construccion, random, true));
+  auto built = build_from_files(build_request(options, construccion, random, true));
   if (const auto* fallo = std::get_if<resolucion::failure_message>(&built)) return report(*fallo);
   const resolucion::built_tree& construido = std::get<resolucion::built_tree>(built);
 

@@ -36,6 +36,7 @@
 #include "interfaz/impresion.h"
 #include "interfaz/informar.h"
 #include "interfaz/panel_salida.h"
+#include "interfaz/permiso_orden.h"
 #include "interfaz/teclado.h"
 #include "interfaz/textos_valores.h"
 #include "interfaz/visualizacion.h"
@@ -367,7 +368,12 @@ void myapp::plegar() {
 }
 
 void myapp::editar_fichero(const std::string& ruta) {
-  if (activacion_) editor_->editar(de(infoG_.mi_editor), de(ruta));
+  if (!activacion_) return;
+  // A command from someone else's start-up file runs only once the user agrees; refused, the
+  // platform's own editor opens the file instead.
+  const bool ajena = !infoG_.origen_editor.empty() && !infoG_.mi_editor.empty();
+  const bool permitida = !ajena || permitir_orden(this, {infoG_.origen_editor, infoG_.mi_editor});
+  editor_->editar(permitida ? de(infoG_.mi_editor) : QString(), de(ruta));
 }
 
 }  // namespace interfaz
