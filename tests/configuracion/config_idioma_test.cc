@@ -66,7 +66,7 @@ void expect_defaults(const idioma& table) {
 
 TEST(LanguageTable, DefaultTableHasTheKeysInFileOrder) {
   const auto defaults = default_texts();
-  ASSERT_EQ(defaults.size(), 232u);
+  ASSERT_EQ(defaults.size(), 244u);
   EXPECT_EQ(defaults.front().clave, "completar");
   EXPECT_EQ(defaults[79].clave, "error_falta_memoria");
   EXPECT_EQ(defaults[101].clave, "ac_fecha");
@@ -86,7 +86,10 @@ TEST(LanguageTable, DefaultTableHasTheKeysInFileOrder) {
   EXPECT_EQ(defaults[196].clave, "arboles_iguales");
   EXPECT_EQ(defaults[197].clave, "fichero_no_regular");
   EXPECT_EQ(defaults[228].clave, "orden_ajena_no_ejecutar");
-  EXPECT_EQ(defaults[230].clave, "sin_puntos_de_parada");
+  EXPECT_EQ(defaults[229].clave, "error_existencia");
+  EXPECT_EQ(defaults[234].clave, "aviso_error_formato");
+  EXPECT_EQ(defaults[240].clave, "error_beamer_grande");
+  EXPECT_EQ(defaults[241].clave, "estado_mostrado");
   EXPECT_EQ(defaults.back().clave, "objetivo_escrito");
   const idioma table;
   EXPECT_EQ(table.language_code(), "es");
