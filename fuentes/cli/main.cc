@@ -36,6 +36,7 @@ namespace {
 constexpr int exit_tree = 0;
 constexpr int exit_failed = 1;
 constexpr int exit_usage = 2;
+constexpr int exit_prolog_error = 3;  // the tree was written; Prolog's run ends at an error in it
 
 resolucion::busqueda search_rule(const std::string& name) {
   if (name == "arriba") return resolucion::busqueda::arriba;
@@ -158,6 +159,12 @@ int run(const cli::cli_options& options) {
   request.regla_seleccion = selection_rule(options.regla_seleccion);
   request.deteccion_ciclos = options.deteccion_ciclos.value_or(construccion.ciclos_activados());
   request.negacion = options.negacion.value_or(construccion.negacion_activada());
+  request.si_desconocido = options.desconocido_falla.value_or(construccion.desconocido_falla())
+                               ? resolucion::desconocido::fallo
+                               : resolucion::desconocido::error;
+  request.despues_de_error = options.tras_error_sigue.value_or(construccion.tras_error_sigue())
+                                 ? resolucion::tras_error::seguir
+                                 : resolucion::tras_error::parar;
   if (options.max_nodes) {
     request.max_nodes = options.max_nodes;
   } else {
@@ -209,15 +216,16 @@ int run(const cli::cli_options& options) {
     const int status = print_trace(arbol, *options.traza, line_open);
     if (status != exit_tree || options.fichero_salida.empty()) return status;
   }
+  const int tree_status = construido.summary().primer_error ? exit_prolog_error : exit_tree;
   if (options.fichero_salida.empty()) {
     if (line_open) std::cout << '\n';  // the tree starts on a line of its own
     write_tree(std::cout, options, tree, salida, cajas);
     std::cout.flush();
-    if (std::cout) return exit_tree;
+    if (std::cout) return tree_status;
     std::cerr << "arbolex-cli: cannot write the standard output\n";
     return exit_failed;
   }
-  return write_tree_file(options, tree, salida, cajas) ? exit_tree : exit_failed;
+  return write_tree_file(options, tree, salida, cajas) ? tree_status : exit_failed;
 }
 
 }  // namespace

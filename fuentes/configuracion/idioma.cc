@@ -15,7 +15,7 @@
 namespace interfaz {
 namespace {
 
-constexpr std::array<text_entry, 182> kDefaults{{
+constexpr std::array<text_entry, 194> kDefaults{{
     {"completar", "Completar"},
     {"iniciar", "Iniciar"},
     {"cancelar", "Cancelar"},
@@ -199,6 +199,18 @@ constexpr std::array<text_entry, 182> kDefaults{{
     {"traza_detenida", "... La traza se detiene aquí: sus términos han crecido demasiado."},
     {"ini_sintaxis", "~w, línea ~d: error de sintaxis; esa parte no se tiene en cuenta."},
     {"ini_entrada", "~w: «~w» no es una entrada de la forma clave(valor); no se tiene en cuenta."},
+    {"error_existencia", "error: no hay ningún predicado `~w`"},
+    {"error_existencia_sugerencia", "¿quería decir `~w`?"},
+    {"error_excepcion", "error: nadie captura la excepción ~w"},
+    {"error_programa_cambia", "~w cambia el programa mientras se ejecuta: un programa que se cambia a sí mismo no se dibuja"},
+    {"aviso_parada_error", "El árbol se detuvo en un error en el nodo ~d: ~w"},
+    {"aviso_tras_error", "La ejecución de Prolog termina en el error del nodo ~d (~w);~nlos nodos siguientes, en trazo claro, Prolog no los alcanza nunca."},
+    {"desconocido", "Predicado desconocido"},
+    {"tras_error", "Tras un error"},
+    {"error_valor", "error"},
+    {"fallo_valor", "fallo"},
+    {"parar", "parar"},
+    {"seguir", "seguir"},
 }};
 
 // The entries every language file holds; the later keys may be missing from older files.

@@ -22,6 +22,14 @@ std::string explicacion_error(const resolucion::branch_error& error, const idiom
   if (error.nombre == "representation_error")
     return formatear(tabla.texto("error_representacion"), {error.esperado});
   if (error.nombre == "resource_error") return formatear(tabla.texto("error_recursos"), {error.esperado});
+  if (error.nombre == "existence_error") {
+    std::string text = formatear(tabla.texto("error_existencia"), {error.culpable});
+    if (!error.sugerencia.empty()) text += ' ' + formatear(tabla.texto("error_existencia_sugerencia"), {error.sugerencia});
+    return text;
+  }
+  if (error.nombre == "unhandled_exception") return formatear(tabla.texto("error_excepcion"), {error.culpable});
+  if (error.nombre == "self_modifying_program")
+    return formatear(tabla.texto("error_programa_cambia"), {error.culpable});
   return "error";  // nothing to add to the error term itself
 }
 
@@ -30,7 +38,11 @@ std::string aviso_construccion(const resolucion::tree_summary& resumen, const id
   if (resumen.budget_exhausted) aviso = mensaje(tabla, {"error_falta_memoria", {}});
   if (resumen.error_leaves) {
     if (!aviso.empty()) aviso += "\n\n";
-    aviso += formatear(tabla.texto("aviso_errores"), {});
+    if (resumen.primer_error)
+      aviso += formatear(tabla.texto(resumen.tras_error_sigue ? "aviso_tras_error" : "aviso_parada_error"),
+                         {static_cast<long long>(resumen.primer_error), resumen.error_termino});
+    else
+      aviso += formatear(tabla.texto("aviso_errores"), {});
   }
   return aviso;
 }

@@ -34,6 +34,8 @@ class construccion : public dialogo {
   eleccion* regla_de_seleccion_;
   eleccion* regla_de_busqueda_;
   eleccion* negacion_;
+  eleccion* desconocido_;
+  eleccion* tras_error_;
 };
 
 }  // namespace interfaz

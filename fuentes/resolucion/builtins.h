@@ -1,6 +1,6 @@
 // The built-in literals that a tree step runs instead of resolving with program clauses: tests,
 // is/2, =../2, =/2, \=/2 (these five give at most one child), and the forms the builder handles itself
-// (call/1, output, cut, and with control constructs on: true, fail, false, conjunction, disjunction,
+// (call/1, output, cut, catch/3, throw/1, and with control constructs on: true, fail, false, conjunction, disjunction,
 // if-then-else, the commit marker, \+ and findall/3). Program clauses for these forms are never used.
 #pragma once
 
@@ -14,7 +14,7 @@
 namespace resolucion {
 
 enum class builtin : std::uint8_t {
-  none, test, is, univ, call, unify, not_unify, write, writeln, nl, cut,
+  none, test, is, univ, call, unify, not_unify, write, writeln, nl, cut, catcher, throw_ball,
   // control constructs, recognised only when they are switched on
   succeed, fail, conjunction, disjunction, if_then, negation, findall
 };
@@ -22,6 +22,9 @@ enum class builtin : std::uint8_t {
 // The built-in form of a (non-variable) literal, or `none`. Without `control` the control constructs
 // are ordinary literals.
 builtin classify(prolog::term literal, bool control);
+
+// Whether name/arity is one of the forms above (control constructs included).
+bool is_builtin(std::uint32_t name, std::uint32_t arity);
 
 // Runs a test, is, =.., = or \= literal on the current terms: nullopt when it has no child, otherwise
 // the child's unifier (empty for tests and \=). Errors of evaluation come back as values.

@@ -25,7 +25,7 @@ void write_literals(std::vector<std::string>& out, std::span<const term> literal
 // The error of an error leaf as texts; the variable without a value is shown by its name in the node.
 std::shared_ptr<const branch_error> branch_error_of(const leaf_error& leaf) {
   const prolog::prolog_error& error = leaf.error;
-  branch_error e{error.describe(), std::string(error.name()), error.expected, error.culprit};
+  branch_error e{error.describe(), std::string(error.name()), error.expected, error.culprit, leaf.hint};
   if (!leaf.culprit.empty()) e.culpable = leaf.culprit;
   return std::make_shared<const branch_error>(std::move(e));
 }
@@ -97,6 +97,12 @@ tree_summary resumen(const sld_build& build) {
     contar(summary, tipo_de(node.fin, has_children[i], node.goal_texts.empty()), node.level);
   }
   summary.budget_exhausted = build.budget_exhausted;
+  summary.primer_error = build.first_error;
+  summary.tras_error_sigue = build.after_error_continues;
+  if (build.first_error)
+    summary.error_termino =
+        build.errors[static_cast<std::size_t>(build.nodes[static_cast<std::size_t>(build.first_error) - 1].marca_nodo) - 1]
+            .error.describe();
   return summary;
 }
 

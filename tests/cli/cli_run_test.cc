@@ -170,7 +170,7 @@ TEST_F(CliRun, DepthLimitLeavesAreToppedOrSuccessesAndSetTheState) {
 // The document is written as the nodes come: a failure's empty children list and every open list
 // above it must close before the next branch starts higher up.
 TEST_F(CliRun, JsonNestsFailuresBeforeTheBranchesAfterThem) {
-  write("p.pl", "a :- b, c.\na.\nb :- d.\nb.\n");
+  write("p.pl", "a :- b, c.\na.\nb :- d.\nb.\n:- dynamic c/0, d/0.\n");
   write("g.pl", ":- a.\n");
   const json doc = run_json({(dir / "p.pl").string(), (dir / "g.pl").string()});
   const json& first = doc["arbol"]["hijos"][0];
@@ -337,12 +337,15 @@ TEST_F(CliRun, FailuresShowTheMessageTextAndExitWithOne) {
 // warning on standard error says what happened.
 TEST_F(CliRun, ErrorLeavesAndTheMemoryGuardKeepTheTreeWithAWarning) {
   const outcome error = run({fixture("tres"), fixture("evaluacion")});
-  EXPECT_EQ(error.status, 0);
+  EXPECT_EQ(error.status, 3);
   EXPECT_EQ(error.out, "1: X is foo+1  error type_error(evaluable, foo/0)\n");
-  EXPECT_TRUE(error.err.ends_with("El árbol tiene ramas que terminan en un error (hojas «error»):\n"
-                                  "un predefinido recibió argumentos que no admite.\n"))
+  EXPECT_TRUE(error.err.ends_with("El árbol se detuvo en un error en el nodo 1: type_error(evaluable, foo/0)\n"))
       << error.err;
-  const json doc = run_json({fixture("tres"), fixture("evaluacion")});
+  const outcome as_json = run({"-f", "json", fixture("tres"), fixture("evaluacion")});
+  EXPECT_EQ(as_json.status, 3);
+  const auto parsed = parse_json(as_json.out);
+  ASSERT_TRUE(parsed) << as_json.out;
+  const json& doc = *parsed;
   EXPECT_EQ(doc["estado"].str(), "incompleto");
   EXPECT_EQ(doc["arbol"]["tipo"].str(), "error");
   EXPECT_EQ(doc["arbol"]["fin"],
@@ -540,7 +543,7 @@ TEST_F(CliRun, HostileInputsEndWithAMessageOrAShortenedText) {
     std::string in_err;  // a piece of standard error
   };
   const hostile table[] = {
-      {{fixture("tres"), "potencia.pl"}, 0, "error resource_error(memory)", ""},
+      {{fixture("tres"), "potencia.pl"}, 3, "error resource_error(memory)", ""},
       // f(X,...,X) grows eightfold a level: its texts are elided, closing what they open.
       {{"-n", "8", "crece.pl", "pa.pl"}, 0, "…))))", ""},
       {{"cero.pl", "pa.pl"}, 1, "", "cero.pl mide más de 64 MB: es demasiado grande para leerlo."},

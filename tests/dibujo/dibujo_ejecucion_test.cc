@@ -112,7 +112,7 @@ TEST(Ejecucion, DepthLimitLeafWithEmptyGoalLeavesTheTreeComplete) {
 TEST(Ejecucion, ConstruirFillsTheStoresFromTheFiles) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  std::ofstream(dir.filePath("programa.pl").toStdString()) << "p(a).\np(X) :- q(X).\n";
+  std::ofstream(dir.filePath("programa.pl").toStdString()) << "p(a).\np(X) :- q(X).\n:- dynamic q/1.\n";
   std::ofstream(dir.filePath("objetivo.pl").toStdString()) << ":- p(Y).\n";
   mundo m;
   m.infoG.programa = dir.filePath("programa.pl").toStdString();
@@ -123,7 +123,7 @@ TEST(Ejecucion, ConstruirFillsTheStoresFromTheFiles) {
   EXPECT_EQ(m.recArbol.elemento(2)->tipo_nodo, tipo_nodo::exito);
   EXPECT_EQ(m.recArbol.elemento(3)->tipo_nodo, tipo_nodo::fallo);
   EXPECT_EQ(m.recArbol.elemento(3)->clausula, 2);
-  ASSERT_EQ(m.recProg.longitud(), 2);
+  ASSERT_EQ(m.recProg.longitud(), 3);
   EXPECT_EQ(m.recProg.elemento(2)->texto, "2 p(X):-\n       q(X).");
   EXPECT_EQ(m.infoG.numero_nodos, 3);
   EXPECT_GT(m.infoG.desplazamiento, 0.0);

@@ -72,8 +72,9 @@ TEST(ShellVentana, ErrorLeavesAreDrawnThenToldOnce) {
   modales respuestas;
   EXPECT_TRUE(app->reconstruir());
   ASSERT_EQ(respuestas.mensajes().size(), 1);
-  EXPECT_TRUE(respuestas.mensajes()[0].contains("hojas «error»"));
-  EXPECT_EQ(app->zd().indice(), 3);
+  // As in Prolog, the error ends the run: p(1) is never tried.
+  EXPECT_TRUE(respuestas.mensajes()[0].contains("se detuvo en un error en el nodo 2"));
+  EXPECT_EQ(app->zd().indice(), 2);
   EXPECT_EQ(app->infoG().estado, "incompleto");
   const dibujo::informacion_arbol& hoja = *app->recArbol().elemento(2);
   EXPECT_EQ(hoja.tipo_nodo, resolucion::tipo_nodo::error);
