@@ -15,7 +15,7 @@
 namespace interfaz {
 namespace {
 
-constexpr std::array<text_entry, 194> kDefaults{{
+constexpr std::array<text_entry, 195> kDefaults{{
     {"completar", "Completar"},
     {"iniciar", "Iniciar"},
     {"cancelar", "Cancelar"},
@@ -211,6 +211,7 @@ constexpr std::array<text_entry, 194> kDefaults{{
     {"fallo_valor", "fallo"},
     {"parar", "parar"},
     {"seguir", "seguir"},
+    {"llamadas_sin_definir", "   ¡sin definir: ~w!"},
 }};
 
 // The entries every language file holds; the later keys may be missing from older files.

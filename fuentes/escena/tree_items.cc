@@ -93,6 +93,9 @@ void tree_items::cargar(resolucion::display_tree arbol) {
       next = opuesta(next);
     }
     informacion_arbol nuevo = rap(nodo, colores, padre, placement);
+    // Built past the error that ends Prolog's run: never reached by Prolog.
+    if (arbol.tras_error_sigue && arbol.primer_error != 0 && nodo.numero > arbol.primer_error)
+      nuevo.texto_objetivo.color = faded(nuevo.texto_objetivo.color);
     nuevo.subsidiaria = nodo.subsidiaria;
     nuevo.marco_izquierda = nodo.marco_izquierda;
     nuevo.marco_derecha = nodo.marco_derecha;
@@ -110,8 +113,14 @@ void tree_items::cargar(resolucion::display_tree arbol) {
   for (resolucion::display_clause& clausula : arbol.programa) {
     shorten(clausula.cabeza);
     shorten(clausula.cuerpo);
-    programa_nuevo.insertar_ultimo(
-        informacion_programa(clausula.numero, std::move(clausula.cabeza), std::move(clausula.cuerpo)));
+    informacion_programa item(clausula.numero, std::move(clausula.cabeza), std::move(clausula.cuerpo));
+    if (!clausula.sin_definir.empty()) {
+      std::string calls;
+      for (const std::string& indicator : clausula.sin_definir) calls += (calls.empty() ? "" : ", ") + indicator;
+      item.aviso = interfaz::formatear(interfaz::idioma::instancia().texto("llamadas_sin_definir"), {calls});
+      shorten(item.aviso);
+    }
+    programa_nuevo.insertar_ultimo(std::move(item));
   }
 
   recArbol.reemplazar(std::move(arbol_nuevo));

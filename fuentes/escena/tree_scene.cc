@@ -449,6 +449,8 @@ double tree_scene::imprimir_programa2(long long i, double y) {
     listing.tag_kind = listing_text;
     clausula.texto_id = scene_.add(listing);
     y += scene_.at(clausula.texto_id).h;
+    if (!clausula.aviso.empty())
+      y += scene_.at(scene_.add(text(15, y, clausula.aviso, font_points(), color(infoCol.error), text_align::left))).h;
   }
   scene_.anchor(recProg.anchor());
   return y;

@@ -213,7 +213,7 @@ class builder {
   }
 
   // An error raised by the step at position p ends the branch there; the node keeps p selected.
-  void error_leaf(int n, int p, prolog::prolog_error error, term culprit, std::string hint = {}) {
+  [[gnu::cold]] void error_leaf(int n, int p, prolog::prolog_error error, term culprit, std::string hint = {}) {
     std::string_view culprit_text;
     if (error.kind == prolog::error_kind::instantiation && culprit)
       culprit_text = texts_.write(culprit, build_.nodes[n - 1]);
@@ -257,7 +257,7 @@ class builder {
   // The selected literal matches no clause head: a type error if it cannot be called, an error for
   // the assert/retract family, and for a predicate nobody defines an existence error or a failure.
   // True when the node has ended.
-  bool undefined_call(int n, int p, term selected) {
+  [[gnu::cold]] bool undefined_call(int n, int p, term selected) {
     if (!prolog::is_callable(selected)) {
       error_leaf(n, p, {prolog::error_kind::type, "callable", written(selected, n)}, nullptr);
       return true;
@@ -598,7 +598,7 @@ class builder {
   // catch(G, C, R): G's tree, stopped at its first error; one child per success of G, with G's
   // bindings; then, when G raised an error or threw a ball that unifies with C, R's branch. An error
   // C does not catch is the node's. False when the node has ended.
-  bool catch_children(int n, const sld_node& node, int p, term selected, int level, std::vector<sld_node>& children) {
+  [[gnu::cold]] bool catch_children(int n, const sld_node& node, int p, term selected, int level, std::vector<sld_node>& children) {
     term goal = selected->arg(0);
     tree_outcome sub = subsidiary(n, node, selected, goal, goal, level, subsidiary_use::catcher);
     const std::size_t template_at = node.terms->rc.size();

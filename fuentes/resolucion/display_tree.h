@@ -64,6 +64,7 @@ struct display_clause {
   int numero = 0;
   std::string cabeza;
   std::vector<std::string> cuerpo;
+  std::vector<std::string> sin_definir;  // the predicates its body calls that nothing defines ("pdare/2")
 };
 
 // A piece of what write/1, writeln/1 and nl/0 printed while the tree was built, with the node whose

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "prolog/writer.h"
+#include "resolucion/known_procedures.h"
 #include "resolucion/node_texts.h"
 
 namespace resolucion {
@@ -82,7 +83,13 @@ std::string join_goal(std::span<const std::string> objetivo) {
 std::vector<display_clause> sustituir_variables_hbv(const programa& program) {
   std::vector<display_clause> clauses;
   clauses.reserve(program.size());
-  for (const auto& c : program) clauses.push_back({c.numero, a_atomico(c.cabeza, c.nombres), sust_var(c.cuerpo, c.nombres)});
+  for (const auto& c : program) clauses.push_back({c.numero, a_atomico(c.cabeza, c.nombres), sust_var(c.cuerpo, c.nombres), {}});
+  // As a compiler warns: the calls that can reach no definition, found before any of them is run.
+  std::size_t k = 0;
+  for (undefined_call& call : known_procedures(program).undefined_calls(program)) {
+    while (clauses[k].numero != call.clause) ++k;
+    clauses[k].sin_definir.push_back(std::move(call.indicator));
+  }
   return clauses;
 }
 
