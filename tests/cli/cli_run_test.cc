@@ -360,6 +360,34 @@ TEST_F(CliRun, ErrorLeavesAndTheMemoryGuardKeepTheTreeWithAWarning) {
   EXPECT_TRUE(guarded.err.ends_with("Falta memoria para la pila global.\nGráfico incompleto\n")) << guarded.err;
 }
 
+// An unknown predicate ends the run with status 3, or fails with --unknown fail; --after-error continue
+// builds past the error, the status still telling that Prolog's run ends there.
+TEST_F(CliRun, UnknownPredicatesAndWhatFollowsAnError) {
+  write("familia.pl", "padre(juan, pedro).\npadre(juan, eva).\nabuelo(X, Z) :- padre(X, Y), pdare(Y, Z).\n");
+  write("abuelo.pl", ":- abuelo(juan, Q).\n");
+  struct run_case {
+    std::vector<std::string> options;
+    int status;
+    std::string last_line;
+  };
+  const run_case table[] = {
+      {{}, 3, "[cl 1 {Y1/pedro}] 3: pdare(pedro,Q)  error existence_error(procedure, pdare/2)"},
+      {{"--unknown", "fail"}, 0, "[cl 2 {Y1/eva}] 4: pdare(eva,Q)  fallo"},
+      {{"--after-error", "continue"}, 3, "[cl 2 {Y1/eva}] 4: pdare(eva,Q)  error existence_error(procedure, pdare/2)"},
+  };
+  for (const run_case& c : table) {
+    std::vector<std::string> args = c.options;
+    args.push_back((dir / "familia.pl").string());
+    args.push_back((dir / "abuelo.pl").string());
+    const outcome r = run(args);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    std::string out = r.out;
+    while (!out.empty() && out.back() == '\n') out.pop_back();
+    const std::string last = out.substr(out.rfind('\n') + 1);
+    EXPECT_EQ(last.substr(last.find_first_not_of(' ')), c.last_line) << r.out;
+  }
+}
+
 // A node budget from the environment or the start-up file that is not one is rejected with a message,
 // and the build goes on with the next source.
 TEST_F(CliRun, BadNodeBudgetsAreRejectedWithAMessage) {
@@ -446,6 +474,8 @@ TEST_F(CliRun, UsageErrorsExitWithTwo) {
       {"--max-nodes", "18014398509481984", "p", "g"},
       {"--cycles=yes", "p", "g"},
       {"--unknown", "p", "g"},
+      {"--unknown", "maybe", "p", "g"},
+      {"--after-error", "later", "p", "g"},
       {"p", "g", "-o"},
       {"p", "g", "extra"},
   };

@@ -129,6 +129,30 @@ TEST(Ejecucion, ConstruirFillsTheStoresFromTheFiles) {
   EXPECT_GT(m.infoG.desplazamiento, 0.0);
 }
 
+// Built past the error that ends Prolog's run, the nodes after it are faded; the listing warns of
+// the calls that nothing defines under their clause.
+TEST(Ejecucion, NodesPastTheErrorAreFadedAndUndefinedCallsListed) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  std::ofstream(dir.filePath("programa.pl").toStdString()) << "p(1).\np(a).\np(2).\nq :- p(X), r(X).\n";
+  std::ofstream(dir.filePath("objetivo.pl").toStdString()) << ":- p(X), Y is X + 1.\n";
+  mundo m;
+  m.infoG.programa = dir.filePath("programa.pl").toStdString();
+  m.infoG.objetivo = dir.filePath("objetivo.pl").toStdString();
+  m.infoC.tras_error = "seguir";
+  ASSERT_TRUE(m.ejec.construir());
+  ASSERT_EQ(m.recArbol.longitud(), 6);  // the error is node 4: p(2)'s branch, 5 and 6, comes after it
+  for (int n = 1; n <= 6; ++n) {
+    const informacion_arbol& item = *m.recArbol.elemento(n);
+    const rgb own = color(item.tipo_nodo == tipo_nodo::exito   ? m.infoCol.exito
+                          : item.tipo_nodo == tipo_nodo::error ? m.infoCol.error
+                                                               : m.infoCol.nodo);
+    EXPECT_EQ(item.texto_objetivo.color, n > 4 ? faded(own) : own) << n;
+  }
+  EXPECT_EQ(m.recProg.elemento(4)->aviso, "   ¡sin definir: r/1!");
+  EXPECT_EQ(m.recProg.elemento(1)->aviso, "");
+}
+
 TEST(Ejecucion, FailedBuildReportsAndLeavesStoresSettingsAndDrawingAsTheyWere) {
   mundo m;
   m.ejec.cargar(arbol({{.objetivo = {"p"}}, {.padre = 1, .paso_numero = 1, .fin = end_mark::exito}}, hechos(2)));
