@@ -10,7 +10,7 @@
 #include <windows.h>
 #endif
 
-namespace interfaz {
+namespace configuracion {
 namespace {
 
 // The folder of the running executable, or empty when the system does not say.
@@ -119,4 +119,4 @@ std::string searched_places(const data_lookup& lookup) {
   return text;
 }
 
-}  // namespace interfaz
+}  // namespace configuracion

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace interfaz {
+namespace configuracion {
 
 struct informacion_construccion {
   static constexpr int nivel_minimo = 1;
@@ -37,4 +37,4 @@ struct informacion_construccion {
   bool tras_error_sigue() const { return tras_error == "seguir"; }
 };
 
-}  // namespace interfaz
+}  // namespace configuracion

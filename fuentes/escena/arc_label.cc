@@ -1,7 +1,7 @@
 // Arc label texts.
 #include "escena/arc_label.h"
 
-namespace dibujo {
+namespace escena {
 
 void arc_label_text(const arc_label_fields& arco, std::string_view etiqueta_arcos, std::string& out) {
   out.clear();
@@ -19,4 +19,4 @@ void arc_label_text(const arc_label_fields& arco, std::string_view etiqueta_arco
   if (!numero && arco.sustitucion != "{}") out.append(arco.sustitucion);
 }
 
-}  // namespace dibujo
+}  // namespace escena

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-namespace dibujo {
+namespace escena {
 
 using rgb = std::uint32_t;  // 0xRRGGBB
 
@@ -25,4 +25,4 @@ constexpr rgb faded(rgb c) {
   return channel(16) | channel(8) | channel(0);
 }
 
-}  // namespace dibujo
+}  // namespace escena

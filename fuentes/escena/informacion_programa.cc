@@ -1,7 +1,7 @@
 // A program item and its listing text.
 #include "escena/informacion_programa.h"
 
-namespace dibujo {
+namespace escena {
 namespace {
 
 std::string listing_text(int numero, const std::string& cabeza, const std::vector<std::string>& cuerpo) {
@@ -21,4 +21,4 @@ informacion_programa::informacion_programa(int numero_nodo, std::string cabeza, 
       cuerpo(std::move(cuerpo)),
       texto(listing_text(this->numero_nodo, this->cabeza, this->cuerpo)) {}
 
-}  // namespace dibujo
+}  // namespace escena

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace dibujo {
+namespace escena {
 
 class informacion_programa {
  public:
@@ -26,4 +26,4 @@ class informacion_programa {
   std::int32_t circulo_id = -1;
 };
 
-}  // namespace dibujo
+}  // namespace escena
