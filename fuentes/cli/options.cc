@@ -235,7 +235,9 @@ std::string usage_text() {
     if (left.size() < 25) left.resize(25, ' ');
     text += left + " " + std::string(row.help) + "\n";
   }
-  return text;
+  return text +
+         "exit status: 0 with the tree written, 1 when no tree could be built or written, 2 for a usage error,\n"
+         "3 with the tree written where Prolog's run ends at an error\n";
 }
 
 }  // namespace cli
