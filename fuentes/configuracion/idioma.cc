@@ -15,7 +15,7 @@
 namespace configuracion {
 namespace {
 
-constexpr std::array<text_entry, 195> kDefaults{{
+constexpr std::array<text_entry, 196> kDefaults{{
     {"completar", "Completar"},
     {"iniciar", "Iniciar"},
     {"cancelar", "Cancelar"},
@@ -212,6 +212,7 @@ constexpr std::array<text_entry, 195> kDefaults{{
     {"parar", "parar"},
     {"seguir", "seguir"},
     {"llamadas_sin_definir", "   ¡sin definir: ~w!"},
+    {"estado_error", " (detenido en el error del nodo ~d)"},
 }};
 
 // The entries every language file holds; the later keys may be missing from older files.

@@ -128,6 +128,7 @@ void tree_items::cargar(resolucion::display_tree arbol) {
   salida_ = std::move(arbol.salida);
   infoG.maxima_profundidad = resumen.maxima_profundidad;
   infoG.estado = resumen.completo ? "completo" : "incompleto";
+  infoG.nodo_error = resumen.primer_error;
   infoG.numero_nodos = static_cast<int>(recArbol.longitud());
   parametrizar();
 }
