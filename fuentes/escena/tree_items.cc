@@ -94,8 +94,10 @@ void tree_items::cargar(resolucion::display_tree arbol) {
     }
     informacion_arbol nuevo = rap(nodo, colores, padre, placement);
     // Built past the error that ends Prolog's run: never reached by Prolog.
-    if (arbol.tras_error_sigue && arbol.primer_error != 0 && nodo.numero > arbol.primer_error)
+    if (arbol.tras_error_sigue && arbol.primer_error != 0 && nodo.numero > arbol.primer_error) {
+      nuevo.no_alcanzado = true;
       nuevo.texto_objetivo.color = faded(nuevo.texto_objetivo.color);
+    }
     nuevo.subsidiaria = nodo.subsidiaria;
     nuevo.marco_izquierda = nodo.marco_izquierda;
     nuevo.marco_derecha = nodo.marco_derecha;

@@ -365,7 +365,8 @@ etiqueta tree_scene::sustitucion(const informacion_arbol& item) const {
 }
 
 rgb tree_scene::label_colour(const informacion_arbol& item) const {
-  return color(item.clausula == 0 ? infoCol.unificacion_primitiva : infoCol.unificacion);
+  const rgb own = color(item.clausula == 0 ? infoCol.unificacion_primitiva : infoCol.unificacion);
+  return item.no_alcanzado ? faded(own) : own;
 }
 
 // The frame of a subsidiary tree, drawn with its root: it shows at once where the tree will grow. It
