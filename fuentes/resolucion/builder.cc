@@ -110,10 +110,6 @@ struct tree_outcome {
   bool error_first() const { return error && (successes.empty() || error_node < successes.front()); }
 };
 
-// What a subsidiary tree is built for: its successes' template values are read for findall/3 and
-// catch/3, and catch/3 abandons its goal at the first error.
-enum class subsidiary_use : std::uint8_t { negation, findall, catcher };
-
 // The literals a control construct puts in place of the selected one, with the cuts among them and
 // the nodes those cuts return to.
 struct inserted_goals {
@@ -144,7 +140,7 @@ class builder {
  public:
   // The builder of the main tree, or of a subsidiary tree hanging from the branch `path`. With
   // `keep_terms`, every node's terms outlive its expansion (findall/3 reads its success leaves'
-  // answers once its tree is built).
+  // answers once its tree is built). With `stop_at_error`, its first error ends the tree.
   builder(const build_request& request, sld_build& build, program_index& index, std::vector<int> path,
           bool keep_terms = false, bool stop_at_error = false)
       : request_(request),
@@ -409,8 +405,7 @@ class builder {
         term goal = selected->arg(kind == builtin::negation ? 0 : 1);
         if (!callable_goal(n, p, goal)) return;
         term tmpl = kind == builtin::findall ? selected->arg(0) : nullptr;
-        tree_outcome sub = subsidiary(n, node, selected, goal, tmpl, child_level,
-                                      tmpl ? subsidiary_use::findall : subsidiary_use::negation);
+        tree_outcome sub = subsidiary(n, node, selected, goal, tmpl, child_level, false);
         term found = tmpl && sub.complete ? solutions(sub, node.terms->rc.size()) : nullptr;
         forget_subsidiary(sub);
         // The subsidiary tree's error is the caller's, unless a \+ met a success first: then it
@@ -564,11 +559,11 @@ class builder {
   // Builds the subsidiary tree of `goal` hanging from node n (\+, findall/3, catch/3): the same
   // settings, its nodes numbered on from the main tree's as they are made, its cuts local. With `tmpl`,
   // every node carries the template's value after the answer's, for the caller to collect; those
-  // terms live until node n's expansion ends.
+  // terms live until node n's expansion ends. With `stop_at_error` (catch/3 abandons its goal there),
+  // the tree's first error ends it whatever the request says.
   tree_outcome subsidiary(int n, const sld_node& node, term selected, term goal, term tmpl, int level,
-                          subsidiary_use use) {
-    builder sub(request_, build_, index_, path_, !release_terms_ || tmpl != nullptr,
-                use == subsidiary_use::catcher);
+                          bool stop_at_error) {
+    builder sub(request_, build_, index_, path_, !release_terms_ || tmpl != nullptr, stop_at_error);
     std::vector<term> goals = goal_literals(goal);
     sld_node root = simple_child(n, node, goals, step_kind::prim, 0, level);
     root.subsidiaria = true;
@@ -598,9 +593,9 @@ class builder {
   // catch(G, C, R): G's tree, stopped at its first error; one child per success of G, with G's
   // bindings; then, when G raised an error or threw a ball that unifies with C, R's branch. An error
   // C does not catch is the node's. False when the node has ended.
-  [[gnu::cold]] bool catch_children(int n, const sld_node& node, int p, term selected, int level, std::vector<sld_node>& children) {
+  bool catch_children(int n, const sld_node& node, int p, term selected, int level, std::vector<sld_node>& children) {
     term goal = selected->arg(0);
-    tree_outcome sub = subsidiary(n, node, selected, goal, goal, level, subsidiary_use::catcher);
+    tree_outcome sub = subsidiary(n, node, selected, goal, goal, level, true);
     const std::size_t template_at = node.terms->rc.size();
     std::optional<substitution> recovery;
     if (sub.error) {
