@@ -129,7 +129,7 @@ constexpr std::array<text_entry, 196> kDefaults{{
     {"error_evaluacion", "error: la evaluación no está definida (~w)"},
     {"error_representacion", "error: no se puede representar (~w)"},
     {"error_recursos", "error: faltan recursos (~w)"},
-    {"aviso_errores", "El árbol tiene ramas que terminan en un error (hojas «error»):~nun predefinido recibió argumentos que no admite."},
+    {"aviso_errores", "El árbol tiene ramas que terminan en un error (hojas «error»)~nque no termina la ejecución: catch/3 lo captura, o un \\+ se decide antes."},
     {"aviso_max_nodos", "~w: el número máximo de nodos debe ser un entero de 1 a ~d, no «~w».~nSe usa el valor por omisión."},
     {"nombre_idioma", "Español"},
     {"idioma_menu", "Idioma"},

@@ -63,8 +63,18 @@ TEST(NodeTexts, TheBuildWarningSaysWhatStoppedOrEndedBranches) {
   tree.budget_exhausted = true;
   EXPECT_EQ(aviso_construccion(tree, table),
             "Falta memoria para la pila global.\nGráfico incompleto\n\n"
-            "El árbol tiene ramas que terminan en un error (hojas «error»):\n"
-            "un predefinido recibió argumentos que no admite.");
+            "El árbol tiene ramas que terminan en un error (hojas «error»)\n"
+            "que no termina la ejecución: catch/3 lo captura, o un \\+ se decide antes.");
+  // An error that ends Prolog's run is named with its node.
+  tree.budget_exhausted = false;
+  tree.nodes[1].error = std::make_shared<const resolucion::branch_error>(
+      resolucion::branch_error{"type_error(evaluable, a/0)", "type_error", "evaluable", "a/0", ""});
+  tree.primer_error = 2;
+  EXPECT_EQ(aviso_construccion(tree, table), "El árbol se detuvo en un error en el nodo 2: type_error(evaluable, a/0)");
+  tree.tras_error_sigue = true;
+  EXPECT_EQ(aviso_construccion(tree, table),
+            "La ejecución de Prolog termina en el error del nodo 2 (type_error(evaluable, a/0));\n"
+            "los nodos siguientes, en trazo claro, Prolog no los alcanza nunca.");
 }
 
 }  // namespace
