@@ -159,10 +159,10 @@ int run(const cli::cli_options& options) {
   request.regla_seleccion = selection_rule(options.regla_seleccion);
   request.deteccion_ciclos = options.deteccion_ciclos.value_or(construccion.ciclos_activados());
   request.negacion = options.negacion.value_or(construccion.negacion_activada());
-  request.si_desconocido = options.desconocido_falla.value_or(construccion.desconocido_falla())
+  request.unknown_procedures = options.unknown_fails.value_or(construccion.unknown_fails())
                                ? resolucion::desconocido::fallo
                                : resolucion::desconocido::error;
-  request.despues_de_error = options.tras_error_sigue.value_or(construccion.tras_error_sigue())
+  request.after_error = options.after_error_continues.value_or(construccion.after_error_continues())
                                  ? resolucion::tras_error::seguir
                                  : resolucion::tras_error::parar;
   if (options.max_nodes) {
@@ -216,7 +216,7 @@ int run(const cli::cli_options& options) {
     const int status = print_trace(arbol, *options.traza, line_open);
     if (status != exit_tree || options.fichero_salida.empty()) return status;
   }
-  const int tree_status = construido.summary().primer_error ? exit_prolog_error : exit_tree;
+  const int tree_status = construido.summary().first_error ? exit_prolog_error : exit_tree;
   if (options.fichero_salida.empty()) {
     if (line_open) std::cout << '\n';  // the tree starts on a line of its own
     write_tree(std::cout, options, tree, salida, cajas);

@@ -92,7 +92,7 @@ const std::array<option_row, 16> option_table = {{
      "a call to a predicate nobody defines raises existence_error, or fails (default: as arbolex.ini says, else error)",
      [](cli_options& o, std::string_view v) -> std::optional<std::string> {
        if (v != "error" && v != "fail") return "--unknown takes error or fail, not '" + std::string(v) + "'";
-       o.desconocido_falla = v == "fail";
+       o.unknown_fails = v == "fail";
        return std::nullopt;
      }},
     {'\0', "after-error", "stop|continue",
@@ -100,7 +100,7 @@ const std::array<option_row, 16> option_table = {{
      " (default: as arbolex.ini says, else stop)",
      [](cli_options& o, std::string_view v) -> std::optional<std::string> {
        if (v != "stop" && v != "continue") return "--after-error takes stop or continue, not '" + std::string(v) + "'";
-       o.tras_error_sigue = v == "continue";
+       o.after_error_continues = v == "continue";
        return std::nullopt;
      }},
     {'\0', "text-fit", "si|no",

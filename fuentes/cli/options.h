@@ -21,8 +21,8 @@ struct cli_options {
   std::optional<bool> deteccion_ciclos;  // unset: as the start-up file says
   std::optional<bool> negacion;          // unset: as the start-up file says (default on)
   std::optional<bool> ajuste_textos;     // unset: as the start-up file says (default on)
-  std::optional<bool> desconocido_falla;  // --unknown fail; unset: as the start-up file says (default error)
-  std::optional<bool> tras_error_sigue;   // --after-error continue; unset: as the start-up file says (default stop)
+  std::optional<bool> unknown_fails;          // --unknown fail; unset: as the start-up file says (default error)
+  std::optional<bool> after_error_continues;  // --after-error continue; unset: as the start-up file says (default stop)
   std::optional<std::uint64_t> seed;     // unset: from the clock
   output_format formato = output_format::text;
   std::string fichero_salida;            // empty: standard output

@@ -33,8 +33,8 @@ struct informacion_construccion {
 
   bool ciclos_activados() const { return deteccion_ciclos == "si"; }
   bool negacion_activada() const { return negacion != "no"; }
-  bool desconocido_falla() const { return desconocido == "fallo"; }
-  bool tras_error_sigue() const { return tras_error == "seguir"; }
+  bool unknown_fails() const { return desconocido == "fallo"; }
+  bool after_error_continues() const { return tras_error == "seguir"; }
 };
 
 }  // namespace configuracion

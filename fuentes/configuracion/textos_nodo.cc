@@ -24,7 +24,7 @@ std::string explicacion_error(const resolucion::branch_error& error, const idiom
   if (error.nombre == "resource_error") return formatear(tabla.texto("error_recursos"), {error.esperado});
   if (error.nombre == "existence_error") {
     std::string text = formatear(tabla.texto("error_existencia"), {error.culpable});
-    if (!error.sugerencia.empty()) text += ' ' + formatear(tabla.texto("error_existencia_sugerencia"), {error.sugerencia});
+    if (!error.hint.empty()) text += ' ' + formatear(tabla.texto("error_existencia_sugerencia"), {error.hint});
     return text;
   }
   if (error.nombre == "unhandled_exception") return formatear(tabla.texto("error_excepcion"), {error.culpable});
@@ -38,9 +38,9 @@ std::string aviso_construccion(const resolucion::tree_summary& resumen, const id
   if (resumen.budget_exhausted) aviso = mensaje(tabla, {"error_falta_memoria", {}});
   if (resumen.error_leaves) {
     if (!aviso.empty()) aviso += "\n\n";
-    if (resumen.primer_error)
-      aviso += formatear(tabla.texto(resumen.tras_error_sigue ? "aviso_tras_error" : "aviso_parada_error"),
-                         {static_cast<long long>(resumen.primer_error), resumen.error_termino});
+    if (resumen.first_error)
+      aviso += formatear(tabla.texto(resumen.after_error_continues ? "aviso_tras_error" : "aviso_parada_error"),
+                         {static_cast<long long>(resumen.first_error), resumen.first_error_term});
     else
       aviso += formatear(tabla.texto("aviso_errores"), {});
   }

@@ -60,8 +60,8 @@ bool ejecucion::construir() {
   request.regla_busqueda = regla_busqueda(infoC.regla_busqueda);
   request.regla_seleccion = regla_seleccion(infoC.regla_seleccion);
   request.deteccion_ciclos = infoC.deteccion_ciclos == "si";
-  request.si_desconocido = infoC.desconocido_falla() ? resolucion::desconocido::fallo : resolucion::desconocido::error;
-  request.despues_de_error = infoC.tras_error_sigue() ? resolucion::tras_error::seguir : resolucion::tras_error::parar;
+  request.unknown_procedures = infoC.unknown_fails() ? resolucion::desconocido::fallo : resolucion::desconocido::error;
+  request.after_error = infoC.after_error_continues() ? resolucion::tras_error::seguir : resolucion::tras_error::parar;
   request.max_nodes = configuracion::presupuesto_nodos(infoC).max_nodos;
 
   resolucion::failure_message fallo;

@@ -55,7 +55,7 @@ class informacion_arbol {
   posicion arriba_o_abajo;
   bool subsidiaria = false;  // the root of a subsidiary tree (\+, findall/3): hangs by a dashed arc
   bool con_variables = false;  // a \+ step whose goal still holds variables (floundering)
-  bool no_alcanzado = false;   // built past the error that ends Prolog's run: drawn faded
+  bool unreached = false;      // built past the error that ends Prolog's run: drawn faded
   const informacion_arbol* referencia_padre;  // none for the root
   double coordenada_x = 0.0;             // centre, before the tree's displacement
   double coordenada_y = 0.0;             // row (top of the text when goals are aligned)

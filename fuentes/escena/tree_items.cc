@@ -94,8 +94,8 @@ void tree_items::cargar(resolucion::display_tree arbol) {
     }
     informacion_arbol nuevo = rap(nodo, colores, padre, placement);
     // Built past the error that ends Prolog's run: never reached by Prolog.
-    if (arbol.tras_error_sigue && arbol.primer_error != 0 && nodo.numero > arbol.primer_error) {
-      nuevo.no_alcanzado = true;
+    if (arbol.after_error_continues && arbol.first_error != 0 && nodo.numero > arbol.first_error) {
+      nuevo.unreached = true;
       nuevo.texto_objetivo.color = faded(nuevo.texto_objetivo.color);
     }
     nuevo.subsidiaria = nodo.subsidiaria;
@@ -116,11 +116,11 @@ void tree_items::cargar(resolucion::display_tree arbol) {
     shorten(clausula.cabeza);
     shorten(clausula.cuerpo);
     informacion_programa item(clausula.numero, std::move(clausula.cabeza), std::move(clausula.cuerpo));
-    if (!clausula.sin_definir.empty()) {
+    if (!clausula.undefined_calls.empty()) {
       std::string calls;
-      for (const std::string& indicator : clausula.sin_definir) calls += (calls.empty() ? "" : ", ") + indicator;
-      item.aviso = configuracion::formatear(configuracion::idioma::instancia().texto("llamadas_sin_definir"), {calls});
-      shorten(item.aviso);
+      for (const std::string& indicator : clausula.undefined_calls) calls += (calls.empty() ? "" : ", ") + indicator;
+      item.warning = configuracion::formatear(configuracion::idioma::instancia().texto("llamadas_sin_definir"), {calls});
+      shorten(item.warning);
     }
     programa_nuevo.insertar_ultimo(std::move(item));
   }
@@ -130,7 +130,7 @@ void tree_items::cargar(resolucion::display_tree arbol) {
   salida_ = std::move(arbol.salida);
   infoG.maxima_profundidad = resumen.maxima_profundidad;
   infoG.estado = resumen.completo ? "completo" : "incompleto";
-  infoG.nodo_error = resumen.primer_error;
+  infoG.error_node = resumen.first_error;
   infoG.numero_nodos = static_cast<int>(recArbol.longitud());
   parametrizar();
 }

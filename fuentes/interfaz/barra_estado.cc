@@ -7,7 +7,7 @@ namespace interfaz {
 
 QString barra_estado(const configuracion::informacion_general& general, const configuracion::informacion_construccion& construccion) {
   QString estado = texto_estado(general.estado);
-  if (general.nodo_error) estado += dibujo::texto("estado_error", {static_cast<long long>(general.nodo_error)});
+  if (general.error_node) estado += dibujo::texto("estado_error", {static_cast<long long>(general.error_node)});
   return dibujo::texto("barra_estado", {sin_directorios(general.programa).toStdString(),
                                 sin_directorios(general.objetivo).toStdString(),
                                 estado.toStdString(),

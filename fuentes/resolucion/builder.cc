@@ -148,13 +148,13 @@ class builder {
         index_(index),
         limits_(limits_of(request)),
         loops_(build.goal_vars, request.deteccion_ciclos, build.arena),
-        texts_(build.texts, build.goal_vars, !request.literal_oracles, build.goal.anonimas),
+        texts_(build.texts, build.goal_vars, !request.literal_oracles, build.goal.anonymous),
         path_(std::move(path)),
         pruned_(levels(request)),
         // Only the current branch's terms are read again unless loops are sought among every earlier
         // node, or the reference algorithms walk them all.
         release_terms_(!keep_terms && !request.deteccion_ciclos && !request.literal_oracles),
-        stop_at_error_(stop_at_error || request.despues_de_error == tras_error::parar) {
+        stop_at_error_(stop_at_error || request.after_error == tras_error::parar) {
     path_.resize(levels(request), 0);
   }
 
@@ -262,7 +262,7 @@ class builder {
       error_leaf(n, p, {prolog::error_kind::self_modifying, "", indicator_of(selected)}, nullptr);
       return true;
     }
-    if (index_.known.defined(selected) || request_.si_desconocido == desconocido::fallo) return false;
+    if (index_.known.defined(selected) || request_.unknown_procedures == desconocido::fallo) return false;
     error_leaf(n, p, {prolog::error_kind::existence, "procedure", indicator_of(selected)}, nullptr,
                index_.known.suggestion(selected));
     return true;
@@ -872,7 +872,7 @@ build_limits limits_of(const build_request& request) {
 void build_tree(const build_request& request, sld_build& build) {
   build.goal_vars.clear();
   for (const auto& n : build.goal.nombres) build.goal_vars.push_back(n.var);
-  build.after_error_continues = request.despues_de_error == tras_error::seguir;
+  build.after_error_continues = request.after_error == tras_error::seguir;
   program_index index(build.program);
   builder(request, build, index, {}).run();
 }

@@ -26,7 +26,7 @@ struct branch_error {
   std::string nombre;    // its name: "instantiation_error", "type_error", ...
   std::string esperado;  // the type, domain or evaluation expected; empty for an instantiation error
   std::string culpable;  // the variable without a value, or the offending term; may be empty
-  std::string sugerencia;  // an unknown procedure's likely intended one ("padre/2"); may be empty
+  std::string hint;  // an unknown procedure's likely intended one ("padre/2"); may be empty
 };
 
 struct display_node {
@@ -64,7 +64,7 @@ struct display_clause {
   int numero = 0;
   std::string cabeza;
   std::vector<std::string> cuerpo;
-  std::vector<std::string> sin_definir;  // the predicates its body calls that nothing defines ("pdare/2")
+  std::vector<std::string> undefined_calls;  // the predicates its body calls that nothing defines ("pdare/2")
 };
 
 // A piece of what write/1, writeln/1 and nl/0 printed while the tree was built, with the node whose
@@ -82,8 +82,8 @@ struct display_tree {
   bool budget_exhausted = false;
   // The error leaf where Prolog's run ends (0: none); with the build going on past it, the nodes
   // numbered after it are ones Prolog never reaches.
-  int primer_error = 0;
-  bool tras_error_sigue = false;
+  int first_error = 0;
+  bool after_error_continues = false;
 };
 
 }  // namespace resolucion

@@ -151,7 +151,7 @@ or_failure<objetivo> leer_objetivo(std::string_view name, prolog::term_arena& ar
   term goal = read.value->arg(0);
   objetivo result;
   result.nombres = completar_nv(goal, read.names);
-  result.anonimas = result.nombres.size() - read.names.size();
+  result.anonymous = result.nombres.size() - read.names.size();
   examinar_nombre_variables(result.nombres);
   result.literales = lista_cuerpo(goal);
   return result;

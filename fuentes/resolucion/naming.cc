@@ -88,7 +88,7 @@ std::vector<display_clause> sustituir_variables_hbv(const programa& program) {
   std::size_t k = 0;
   for (undefined_call& call : known_procedures(program).undefined_calls(program)) {
     while (clauses[k].numero != call.clause) ++k;
-    clauses[k].sin_definir.push_back(std::move(call.indicator));
+    clauses[k].undefined_calls.push_back(std::move(call.indicator));
   }
   return clauses;
 }
@@ -104,10 +104,10 @@ tree_summary resumen(const sld_build& build) {
     contar(summary, tipo_de(node.fin, has_children[i], node.goal_texts.empty()), node.level);
   }
   summary.budget_exhausted = build.budget_exhausted;
-  summary.primer_error = build.first_error;
-  summary.tras_error_sigue = build.after_error_continues;
+  summary.first_error = build.first_error;
+  summary.after_error_continues = build.after_error_continues;
   if (build.first_error)
-    summary.error_termino =
+    summary.first_error_term =
         build.errors[static_cast<std::size_t>(build.nodes[static_cast<std::size_t>(build.first_error) - 1].marca_nodo) - 1]
             .error.describe();
   return summary;

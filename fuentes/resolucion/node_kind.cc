@@ -47,11 +47,11 @@ tree_summary resumen(const display_tree& arbol) {
   tree_summary summary;
   for (const display_node& nodo : arbol.nodes) contar(summary, tipo_de(nodo), nodo.nivel);
   summary.budget_exhausted = arbol.budget_exhausted;
-  summary.primer_error = arbol.primer_error;
-  summary.tras_error_sigue = arbol.tras_error_sigue;
-  const auto at = static_cast<std::size_t>(arbol.primer_error);
+  summary.first_error = arbol.first_error;
+  summary.after_error_continues = arbol.after_error_continues;
+  const auto at = static_cast<std::size_t>(arbol.first_error);
   if (at > 0 && at <= arbol.nodes.size() && arbol.nodes[at - 1].error)
-    summary.error_termino = arbol.nodes[at - 1].error->termino;
+    summary.first_error_term = arbol.nodes[at - 1].error->termino;
   return summary;
 }
 

@@ -28,9 +28,9 @@ struct tree_summary {
   int maxima_profundidad = 0;  // depth of the deepest leaf
   bool error_leaves = false;   // some branch ended at a built-in's error
   bool budget_exhausted = false;  // the memory guard stopped the build
-  int primer_error = 0;           // the error leaf where Prolog's run ends; 0 when none does
-  std::string error_termino;      // its error term
-  bool tras_error_sigue = false;  // the nodes after primer_error were built all the same
+  int first_error = 0;           // the error leaf where Prolog's run ends; 0 when none does
+  std::string first_error_term;      // its error term
+  bool after_error_continues = false;  // the nodes after first_error were built all the same
 };
 
 // Counts one more node, of kind `tipo` at depth `nivel`, into `summary`.

@@ -126,8 +126,8 @@ TEST(StartupFile, EntriesSetTheirSettingsAndLaterOnesWin) {
   EXPECT_EQ(s.colores.error, "orangeRed");
   EXPECT_EQ(s.colores.fallo, "red");
   EXPECT_EQ(s.construccion.max_nodos, "5000");
-  EXPECT_TRUE(s.construccion.desconocido_falla());
-  EXPECT_TRUE(s.construccion.tras_error_sigue());
+  EXPECT_TRUE(s.construccion.unknown_fails());
+  EXPECT_TRUE(s.construccion.after_error_continues());
   EXPECT_EQ(s.visualizacion.fuente, 12);
   EXPECT_EQ(s.visualizacion.ajuste_textos, "no");
 
@@ -136,8 +136,8 @@ TEST(StartupFile, EntriesSetTheirSettingsAndLaterOnesWin) {
   s.visualizacion.ajuste_textos = "si";
   s.visualizacion.restaurar();
   EXPECT_EQ(s.construccion.deteccion_ciclos, "no");
-  EXPECT_FALSE(s.construccion.desconocido_falla());
-  EXPECT_FALSE(s.construccion.tras_error_sigue());
+  EXPECT_FALSE(s.construccion.unknown_fails());
+  EXPECT_FALSE(s.construccion.after_error_continues());
   EXPECT_EQ(s.visualizacion.fuente, 12);
   EXPECT_EQ(s.visualizacion.ajuste_textos, "no");  // the start-up value is the one restored
   EXPECT_EQ(s.visualizacion.fuente_minimo, 6);

@@ -69,9 +69,9 @@ TEST(NodeTexts, TheBuildWarningSaysWhatStoppedOrEndedBranches) {
   tree.budget_exhausted = false;
   tree.nodes[1].error = std::make_shared<const resolucion::branch_error>(
       resolucion::branch_error{"type_error(evaluable, a/0)", "type_error", "evaluable", "a/0", ""});
-  tree.primer_error = 2;
+  tree.first_error = 2;
   EXPECT_EQ(aviso_construccion(tree, table), "El árbol se detuvo en un error en el nodo 2: type_error(evaluable, a/0)");
-  tree.tras_error_sigue = true;
+  tree.after_error_continues = true;
   EXPECT_EQ(aviso_construccion(tree, table),
             "La ejecución de Prolog termina en el error del nodo 2 (type_error(evaluable, a/0));\n"
             "los nodos siguientes, en trazo claro, Prolog no los alcanza nunca.");

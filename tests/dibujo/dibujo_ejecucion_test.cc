@@ -148,10 +148,10 @@ TEST(Ejecucion, NodesPastTheErrorAreFadedAndUndefinedCallsListed) {
                           : item.tipo_nodo == tipo_nodo::error ? m.infoCol.error
                                                                : m.infoCol.nodo);
     EXPECT_EQ(item.texto_objetivo.color, n > 4 ? escena::faded(own) : own) << n;
-    EXPECT_EQ(item.no_alcanzado, n > 4) << n;  // its arc's label too
+    EXPECT_EQ(item.unreached, n > 4) << n;  // its arc's label too
   }
-  EXPECT_EQ(m.recProg.elemento(4)->aviso, "   ¡sin definir: r/1!");
-  EXPECT_EQ(m.recProg.elemento(1)->aviso, "");
+  EXPECT_EQ(m.recProg.elemento(4)->warning, "   ¡sin definir: r/1!");
+  EXPECT_EQ(m.recProg.elemento(1)->warning, "");
 }
 
 TEST(Ejecucion, FailedBuildReportsAndLeavesStoresSettingsAndDrawingAsTheyWere) {

@@ -27,7 +27,7 @@ std::vector<std::string> answers(const display_tree& tree) {
 // The error term that ends the run, and the node where it is raised; "" and 0 when none does.
 std::pair<std::string, int> stop_of(const display_tree& tree) {
   const tree_summary summary = resumen(tree);
-  return {summary.error_termino, summary.primer_error};
+  return {summary.first_error_term, summary.first_error};
 }
 
 const char* const family = "padre(juan, pedro).\npadre(pedro, ana).\nabuelo(X, Z) :- padre(X, Y), pdare(Y, Z).\n";
@@ -37,7 +37,7 @@ TEST(UnknownProcedures, EndInAnExistenceErrorWithTheLikelyIntendedPredicate) {
     const char* program;
     const char* goal;
     const char* termino;
-    const char* sugerencia;
+    const char* hint;
   };
   const unknown_case cases[] = {
       {family, ":- abuelo(juan, Q).", "existence_error(procedure, pdare/2)", "padre/2"},
@@ -57,7 +57,7 @@ TEST(UnknownProcedures, EndInAnExistenceErrorWithTheLikelyIntendedPredicate) {
     const display_node& leaf = tree.nodes.back();
     ASSERT_EQ(leaf.fin, end_mark::error) << c.goal;
     EXPECT_EQ(leaf.error->termino, c.termino) << c.goal;
-    EXPECT_EQ(leaf.error->sugerencia, c.sugerencia) << c.goal;
+    EXPECT_EQ(leaf.error->hint, c.hint) << c.goal;
     EXPECT_EQ(stop_of(tree), std::make_pair(std::string(c.termino), leaf.numero)) << c.goal;
   }
 }
@@ -67,7 +67,7 @@ TEST(UnknownProcedures, DeclaredDynamicOrUnknownFailingMeansFailure) {
   for (const char* goal : {":- q(1).", ":- r(1, 2).", ":- s.", ":- t(a)."})
     EXPECT_EQ(marks(tree_of(build(declared, goal))), "fallo") << goal;
   settings textbook;
-  textbook.si_desconocido = desconocido::fallo;
+  textbook.unknown_procedures = desconocido::fallo;
   const display_tree tree = tree_of(build(family, ":- abuelo(juan, Q).", textbook));
   EXPECT_EQ(marks(tree), "nodo nodo fallo");
   EXPECT_EQ(stop_of(tree).second, 0);
@@ -97,14 +97,14 @@ TEST(ErrorsEndTheRun, NothingAfterTheFirstErrorIsBuiltUnlessAskedToGoOn) {
   EXPECT_EQ(marks(stopped), "nodo nodo exito nodo error(type_error(evaluable, a/0))");
   EXPECT_EQ(answers(stopped), (std::vector<std::string>{"{X/1,Y/2}"}));
   EXPECT_EQ(stop_of(stopped), std::make_pair(std::string("type_error(evaluable, a/0)"), 5));
-  EXPECT_FALSE(stopped.tras_error_sigue);
+  EXPECT_FALSE(stopped.after_error_continues);
 
   settings on;
-  on.despues_de_error = tras_error::seguir;
+  on.after_error = tras_error::seguir;
   const display_tree whole = tree_of(build(member, goal, on));
   EXPECT_EQ(answers(whole), (std::vector<std::string>{"{X/1,Y/2}", "{X/2,Y/3}"}));
   EXPECT_EQ(stop_of(whole).second, 5);  // where Prolog's run ends: the nodes after it are never reached
-  EXPECT_TRUE(whole.tras_error_sigue);
+  EXPECT_TRUE(whole.after_error_continues);
 }
 
 TEST(ErrorsEndTheRun, ASubsidiaryTreesErrorIsItsCallers) {

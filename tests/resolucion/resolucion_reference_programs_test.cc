@@ -77,10 +77,10 @@ TEST(ReferencePrograms, AnswersInTreeOrderAndTheErrorThatEndsTheRun) {
       EXPECT_TRUE(prolog::is_variant(ours[k], theirs[k]))
           << goal << "\n  ours:  " << prolog::write_term(ours[k]) << "\n  swipl: " << prolog::write_term(theirs[k]);
     const tree_summary summary = resumen(tree);
-    const term error = summary.primer_error ? read_text(summary.error_termino, arena) : prolog::atom_term(prolog::atom::intern("none"));
+    const term error = summary.first_error ? read_text(summary.first_error_term, arena) : prolog::atom_term(prolog::atom::intern("none"));
     EXPECT_TRUE(prolog::is_variant(error, expected[i]->arg(2)))
         << goal << "\n  ours:  " << prolog::write_term(error) << "\n  swipl: " << prolog::write_term(expected[i]->arg(2));
-    errors += summary.primer_error != 0;
+    errors += summary.first_error != 0;
   }
   EXPECT_GT(errors, 8);  // the cases must exercise the errors that end runs
 }

@@ -195,7 +195,7 @@ TEST(Rules, ErrorsRaisedByBuiltInsEndTheirBranch) {
   const std::string program = "p(X) :- X > 0.\np(1).\n";
   EXPECT_EQ(marks(tree_of(build(program, ":- p(Y), Y >= 1."))), "nodo error(instantiation_error)");
   settings on;
-  on.despues_de_error = tras_error::seguir;
+  on.after_error = tras_error::seguir;
   const display_tree tree = tree_of(build(program, ":- p(Y), Y >= 1.", on));
   EXPECT_EQ(marks(tree), "nodo error(instantiation_error) nodo exito");
   EXPECT_EQ(tree.nodes[1].seleccionado, 1);
@@ -217,9 +217,9 @@ TEST(Rules, SelectionRulesPlaceTheBodyAtTheSelectedLiteral) {
   const std::string program = "a :- x, y.\nc :- x, y.\nb :- x, y.\n";
   settings right;
   right.regla_seleccion = seleccion::derecha;
-  right.si_desconocido = desconocido::fallo;
+  right.unknown_procedures = desconocido::fallo;
   settings left;
-  left.si_desconocido = desconocido::fallo;
+  left.unknown_procedures = desconocido::fallo;
   EXPECT_EQ(dump(tree_of(build(program, ":- a, b, c.", right)).nodes[1]),
             "2: a, b, x, y | {} | {} | c | 1:4 cl(2) | fallo");
   EXPECT_EQ(dump(tree_of(build(program, ":- a, b, c.", left)).nodes[1]),
