@@ -776,10 +776,11 @@ class builder {
     matches = std::move(shuffled);
   }
 
-  // The names of the parent and of the clause copy whose variable occurs in the step's terms.
-  std::span<const node_name> limpiar_nv(const sld_node& node, const clause_match& m, int level,
-                                        term selected, std::span<const term> goals,
-                                        std::span<const term> rc) {
+  // The names of the parent and of the clause copy whose variable occurs in the step's terms. Run for
+  // every child of every resolution step: what it calls is inlined into it.
+  [[gnu::flatten]] std::span<const node_name> limpiar_nv(const sld_node& node, const clause_match& m, int level,
+                                                         term selected, std::span<const term> goals,
+                                                         std::span<const term> rc) {
     occurring_.clear();
     auto collect = [this](term t) { for_each_var(t, [this](term v) { occurring_.push_back(v); }); };
     collect(selected);
