@@ -51,7 +51,7 @@ ejecucion::ejecucion(QWidget* miAplicacion, configuracion::informacion_general& 
     : tree_items(infoG, infoV, infoCol, recArbol, recProg), miAplicacion(miAplicacion), infoC(infoC),
       azar_(std::random_device{}()) {}
 
-bool ejecucion::construir() {
+bool ejecucion::construir(resolucion::display_tree* copia) {
   busy_cursor cursor;
   resolucion::build_request request(azar_);
   request.objetivo = infoG.objetivo;
@@ -60,6 +60,7 @@ bool ejecucion::construir() {
   request.regla_busqueda = regla_busqueda(infoC.regla_busqueda);
   request.regla_seleccion = regla_seleccion(infoC.regla_seleccion);
   request.deteccion_ciclos = infoC.deteccion_ciclos == "si";
+  request.negacion = infoC.negacion_activada();
   request.unknown_procedures = infoC.unknown_fails() ? resolucion::desconocido::fallo : resolucion::desconocido::error;
   request.after_error = infoC.after_error_continues() ? resolucion::tras_error::seguir : resolucion::tras_error::parar;
   request.max_nodes = configuracion::presupuesto_nodos(infoC).max_nodos;
@@ -68,6 +69,7 @@ bool ejecucion::construir() {
   try {
     resolucion::result_of_build result = resolucion::resolver_xpce(request);
     if (auto* arbol = std::get_if<resolucion::display_tree>(&result)) {
+      if (copia) *copia = *arbol;
       cargar(std::move(*arbol));
       return true;
     }

@@ -42,7 +42,8 @@ struct sld_build {
   int first_error = 0;
   bool after_error_continues = false;  // the nodes after first_error were built all the same
   bool budget_exhausted = false;        // the memory guard stopped the expansion
-  std::vector<printed_text> salida;     // what write/1, writeln/1 and nl/0 printed, in order
+  std::vector<printed_text> salida;     // what the output predicates printed, in order
+  std::size_t salida_column = 0;        // where that output's last line stands, for format's column stops
 };
 
 // The memory guard's limits, resolved from the request.
@@ -52,8 +53,9 @@ struct build_limits {
 };
 build_limits limits_of(const build_request& request);
 
-// Reads the goal, then the program (the program is not read when the goal fails), and builds the tree.
-std::optional<failure_message> resolver(const build_request& request, sld_build& build);
+// Reads the goal text, then the program text (the program is not looked at when the goal fails), and
+// builds the tree.
+std::optional<failure_message> resolver(const build_request& request, const source_texts& texts, sld_build& build);
 
 // Builds the tree of build.goal against build.program (both already read).
 void build_tree(const build_request& request, sld_build& build);

@@ -75,12 +75,11 @@ TEST(UnknownProcedures, DeclaredDynamicOrUnknownFailingMeansFailure) {
 
 TEST(UnknownProcedures, TheProgramsCallsOfNothingAreFoundBeforeAnyBuild) {
   prolog::term_arena arena;
-  testing::files f;
-  auto program = leer_programa(f.write("p.pl", std::string(family) +
-                                                   ":- dynamic d/1.\n"
-                                                   "q :- \\+ nada, findall(X, (d(X), otro(X)), _), catch(abuelo(_, _), _, r),\n"
-                                                   "     call(_), assert(x), pdare(1, 2), X is 1 + 2, forall(member(Y), w(Y)).\n"),
-                               arena);
+  const std::string text = std::string(family) +
+                           ":- dynamic d/1.\n"
+                           "q :- \\+ nada, findall(X, (d(X), otro(X)), _), catch(abuelo(_, _), _, r),\n"
+                           "     call(_), assert(x), pdare(1, 2), X is 1 + 2, forall(member(Y), w(Y)).\n";
+  auto program = leer_programa("p.pl", text, arena);
   ASSERT_TRUE(std::holds_alternative<programa>(program));
   const programa& clauses = std::get<programa>(program);
   const known_procedures known(clauses);
