@@ -52,8 +52,8 @@ term answer_term(const std::string& text, prolog::term_arena& arena) {
 
 TEST(ReferencePrograms, AnswersInTreeOrderAndTheErrorThatEndsTheRun) {
   prolog::term_arena arena;
-  const std::string cases_text = contents(topic + "cases.pl");
-  const std::string expected_text = contents(topic + "expected.pl");
+  const std::string cases_text = contents(topic + "goals.txt");
+  const std::string expected_text = contents(topic + "expected.txt");
   const std::vector<term> cases = terms_of(cases_text, arena);
   const std::vector<term> expected = terms_of(expected_text, arena);
   ASSERT_GT(cases.size(), 20u);
