@@ -20,7 +20,7 @@
 namespace configuracion {
 namespace {
 
-constexpr std::array<text_entry, 249> kDefaults{{
+constexpr std::array<text_entry, 255> kDefaults{{
     {"completar", "Completar"},
     {"iniciar", "Iniciar"},
     {"cancelar", "Cancelar"},
@@ -257,6 +257,12 @@ constexpr std::array<text_entry, 249> kDefaults{{
     {"error_argumento_formato", "error: ~w no es un argumento para la directiva de formato ~~~w"},
     {"aviso_error_sintaxis", "un texto que debía leerse como número o término no lo era."},
     {"aviso_error_formato", "el formato de format/2 pedía algo que sus argumentos no daban."},
+    {"formato_tikz", "LaTeX: dibujo TikZ con las posiciones del programa"},
+    {"formato_beamer", "LaTeX: transparencias beamer en las que crece el árbol"},
+    {"exportar_ajustado", "Sin girar, la caja ajustada al dibujo (EPS, PDF)"},
+    {"exportar_fragmento", "Sólo el dibujo, para \\input en un documento (TikZ)"},
+    {"exportar_por_exito", "Una transparencia por éxito, no por nodo (beamer)"},
+    {"error_beamer_grande", "El árbol tiene ~d nodos: son demasiados para transparencias beamer, que dibujan el árbol entero en cada una.~nExpórtelo como LaTeX (TikZ), PDF o SVG."},
     {"error_procedimiento", "error: no hay ningún predicado `~w`"},
     {"error_procedimiento_sugerencia", "¿quería decir `~w`?"},
     {"error_excepcion", "error: nadie captura la excepción ~w"},
