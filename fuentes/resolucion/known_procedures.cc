@@ -19,14 +19,14 @@ std::uint32_t arity_of(term t) { return prolog::is_compound(t) ? t->arity : 0; }
 
 // The predicate indicators of a dynamic or discontiguous declaration: p/1, (p/1, q/2) or [p/1, q/2].
 template <class Visit>
-void for_each_indicator(term spec, Visit&& visit) {
-  if (prolog::is_compound(spec, prolog::atoms::comma, 2) || prolog::is_list_cell(spec)) {
-    for_each_indicator(spec->arg(0), visit);
-    for_each_indicator(spec->arg(1), visit);
-  } else if (prolog::is_compound(spec, prolog::atoms::slash, 2) && prolog::is_atom(spec->arg(0)) &&
-             prolog::is_integer(spec->arg(1))) {
-    const mpz_class arity = prolog::integer_value(spec->arg(1));
-    if (arity >= 0 && arity.fits_uint_p()) visit(spec->arg(0)->name, static_cast<std::uint32_t>(arity.get_ui()));
+void for_each_indicator(term declared, Visit&& visit) {
+  if (prolog::is_compound(declared, prolog::atoms::comma, 2) || prolog::is_list_cell(declared)) {
+    for_each_indicator(declared->arg(0), visit);
+    for_each_indicator(declared->arg(1), visit);
+  } else if (prolog::is_compound(declared, prolog::atoms::slash, 2) && prolog::is_atom(declared->arg(0)) &&
+             prolog::is_integer(declared->arg(1))) {
+    const mpz_class arity = prolog::integer_value(declared->arg(1));
+    if (arity >= 0 && arity.fits_uint_p()) visit(declared->arg(0)->name, static_cast<std::uint32_t>(arity.get_ui()));
   }
 }
 
