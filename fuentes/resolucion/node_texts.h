@@ -37,9 +37,10 @@ void write_substitution(std::string& out, std::span<const prolog::term> lefts,
 class text_maker {
  public:
   // With `reuse_parent_texts`, texts that must equal the parent's are the parent's instead of being
-  // written again. A text shortened for its length is told to `guard`, when given.
+  // written again. The answer shows the goal variables from `first_answered` on. A text shortened for
+  // its length is told to `guard`, when given.
   text_maker(prolog::block_arena& store, std::span<const prolog::term> goal_vars, bool reuse_parent_texts,
-             memory_guard* guard = nullptr);
+             std::size_t first_answered = 0, memory_guard* guard = nullptr);
 
   // The texts of `node`; its parent's texts are already made.
   void make(sld_node& node, const sld_node* parent);
@@ -54,6 +55,7 @@ class text_maker {
   std::string_view substitution(std::span<const prolog::term> lefts, std::span<const prolog::term> rights);
 
   std::span<const prolog::term> goal_vars_;
+  std::size_t first_answered_;
   bool reuse_;
   prolog::block_arena& store_;
   memory_guard* guard_;

@@ -45,6 +45,11 @@ inline std::optional<std::size_t> parse_node_budget(std::string_view text) {
   return value;
 }
 
+// A call to a predicate nobody defines: an existence error, as in Prolog, or a plain failure.
+enum class desconocido : std::uint8_t { error, fallo };
+// After the first error: the build stops there, as Prolog does, or goes on to show the rest.
+enum class tras_error : std::uint8_t { parar, seguir };
+
 // What a front end keeps of a built tree besides the build itself (display records, boxes, items),
 // for the memory guard to count while the tree grows: bytes for every node, and how many more copies
 // of every text byte are held at the same time.
@@ -65,6 +70,8 @@ struct build_request {
   // Negation as failure and the control constructs (true, fail, ',', ';', '->', \+, findall/3) run as
   // built-ins; off, they are ordinary literals.
   bool negacion = true;
+  desconocido unknown_procedures = desconocido::error;
+  tras_error after_error = tras_error::parar;
   prolog::random_source& random;  // random rules draw from it; never reset by a build
 
   // The memory guard's node budget (see default_max_bytes); unset: the default byte limit only.
@@ -91,7 +98,7 @@ class built_tree {
   ~built_tree();
 
   const tree_summary& summary() const { return summary_; }
-  // What write/1, writeln/1 and nl/0 printed while the tree was built, each piece with its node.
+  // What the output predicates printed while the tree was built, each piece with its node.
   const std::vector<printed_text>& salida() const;
 
   // Hands the program and the summary, then every node with its texts in pre-order, to `sink`; no

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <regex>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -63,9 +64,9 @@ class CliRun : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
 
-  outcome run(const std::vector<std::string>& args) const {
+  outcome run(const std::vector<std::string>& args, const std::string& command = "arbolex-cli") const {
     const fs::path out_file = dir / "stdout.txt", err_file = dir / "stderr.txt";
-    const std::string binary = std::string(ARBOLEX_BINARY_DIR) + "/arbolex-cli";
+    const std::string binary = std::string(ARBOLEX_BINARY_DIR) + "/" + command;
     std::vector<char*> argv{const_cast<char*>(binary.c_str())};
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -172,7 +173,7 @@ TEST_F(CliRun, DepthLimitLeavesAreToppedOrSuccessesAndSetTheState) {
 // The document is written as the nodes come: a failure's empty children list and every open list
 // above it must close before the next branch starts higher up.
 TEST_F(CliRun, JsonNestsFailuresBeforeTheBranchesAfterThem) {
-  write("p.pl", "a :- b, c.\na.\nb :- d.\nb.\n");
+  write("p.pl", "a :- b, c.\na.\nb :- d.\nb.\n:- dynamic c/0, d/0.\n");
   write("g.pl", ":- a.\n");
   const json doc = run_json({(dir / "p.pl").string(), (dir / "g.pl").string()});
   const json& first = doc["arbol"]["hijos"][0];
@@ -370,12 +371,16 @@ TEST_F(CliRun, SyntaxErrorsGiveFileLineColumnASentenceAndACaret) {
 // warning on standard error says what happened.
 TEST_F(CliRun, ErrorLeavesAndTheMemoryGuardKeepTheTreeWithAWarning) {
   const outcome error = run({fixture("tres"), fixture("evaluacion")});
-  EXPECT_EQ(error.status, 0);
+  EXPECT_EQ(error.status, 3);
   EXPECT_EQ(error.out, "1: X is foo+1  error type_error(evaluable, foo/0)\n");
-  EXPECT_TRUE(error.err.ends_with("El árbol tiene ramas que terminan en un error (hojas «error»):\n"
+  EXPECT_TRUE(error.err.ends_with("El árbol se detuvo en un error en el nodo 1: type_error(evaluable, foo/0)\n"
                                   "un argumento no era del tipo que se pedía.\n"))
       << error.err;
-  const json doc = run_json({fixture("tres"), fixture("evaluacion")});
+  const outcome as_json = run({"-f", "json", fixture("tres"), fixture("evaluacion")});
+  EXPECT_EQ(as_json.status, 3);
+  const auto parsed = parse_json(as_json.out);
+  ASSERT_TRUE(parsed) << as_json.out;
+  const json& doc = *parsed;
   EXPECT_EQ(doc["estado"].str(), "incompleto");
   EXPECT_EQ(doc["arbol"]["tipo"].str(), "error");
   EXPECT_EQ(doc["arbol"]["fin"],
@@ -391,6 +396,34 @@ TEST_F(CliRun, ErrorLeavesAndTheMemoryGuardKeepTheTreeWithAWarning) {
                                     "Gráfico incompleto\n"))
       << guarded.err;
   EXPECT_EQ(run_json({"--max-nodes", "5", fixture("tres"), fixture("tres_objetivo")})["limite"].str(), "nodos");
+}
+
+// An unknown predicate ends the run with status 3, or fails with --unknown fail; --after-error continue
+// builds past the error, the status still telling that Prolog's run ends there.
+TEST_F(CliRun, UnknownPredicatesAndWhatFollowsAnError) {
+  write("familia.pl", "padre(juan, pedro).\npadre(juan, eva).\nabuelo(X, Z) :- padre(X, Y), pdare(Y, Z).\n");
+  write("abuelo.pl", ":- abuelo(juan, Q).\n");
+  struct run_case {
+    std::vector<std::string> options;
+    int status;
+    std::string last_line;
+  };
+  const run_case table[] = {
+      {{}, 3, "[cl 1 {Y1/pedro}] 3: pdare(pedro,Q)  error existence_error(procedure, pdare/2)"},
+      {{"--unknown", "fail"}, 0, "[cl 2 {Y1/eva}] 4: pdare(eva,Q)  fallo"},
+      {{"--after-error", "continue"}, 3, "[cl 2 {Y1/eva}] 4: pdare(eva,Q)  error existence_error(procedure, pdare/2)"},
+  };
+  for (const run_case& c : table) {
+    std::vector<std::string> args = c.options;
+    args.push_back((dir / "familia.pl").string());
+    args.push_back((dir / "abuelo.pl").string());
+    const outcome r = run(args);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    std::string out = r.out;
+    while (!out.empty() && out.back() == '\n') out.pop_back();
+    const std::string last = out.substr(out.rfind('\n') + 1);
+    EXPECT_EQ(last.substr(last.find_first_not_of(' ')), c.last_line) << r.out;
+  }
 }
 
 // A node budget from the environment or the start-up file that is not one is rejected with a message,
@@ -479,6 +512,8 @@ TEST_F(CliRun, UsageErrorsExitWithTwo) {
       {"--max-nodes", "18014398509481984", "p", "g"},
       {"--cycles=yes", "p", "g"},
       {"--unknown", "p", "g"},
+      {"--unknown", "maybe", "p", "g"},
+      {"--after-error", "later", "p", "g"},
       {"p", "g", "-o"},
       {"p", "g", "extra"},
   };
@@ -491,6 +526,31 @@ TEST_F(CliRun, UsageErrorsExitWithTwo) {
   const outcome help = run({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("--max-nodes N"), std::string::npos);
+}
+
+// Both commands name themselves, the version and the libraries that a bug report needs.
+TEST_F(CliRun, VersionNamesTheCommandAndItsLibraries) {
+  const outcome cli = run({"--version"});
+  EXPECT_EQ(cli.status, 0);
+  EXPECT_TRUE(std::regex_match(cli.out, std::regex(R"(arbolex-cli \d+\.\d+ \(cairo [\d.]+, GMP [\d.]+\)\n)"))) << cli.out;
+  if (!fs::exists(fs::path(ARBOLEX_BINARY_DIR) / "arbolex")) GTEST_SKIP() << "built without the program";
+  const outcome gui = run({"--version"}, "arbolex");
+  EXPECT_EQ(gui.status, 0) << gui.err;
+  EXPECT_TRUE(std::regex_match(gui.out, std::regex(R"(arbolex \d+\.\d+ \(Qt [\d.]+, GMP [\d.]+\)\n)"))) << gui.out;
+}
+
+// A wide character takes two cells of the box the drawing uses, a combining mark none.
+TEST_F(CliRun, JsonBoxesMeasureDisplayWidth) {
+  write("p.pl", "a('\u6f22\u5b57\u6f22\u5b57\u6f22\u5b57').\na(abcdef).\na('e\u0301').\na(e).\n");
+  write("g.pl", ":- a(X).\n");
+  const json doc = run_json({(dir / "p.pl").string(), (dir / "g.pl").string()});
+  const json& hijos = doc["arbol"]["hijos"];
+  const auto width = [&](std::size_t i) { return std::get<cli_test::json_array>(hijos.value)[i]["caja"][2].num(); };
+  const auto answer = [&](std::size_t i) { return std::get<cli_test::json_array>(hijos.value)[i]["caja_etiqueta"][2].num(); };
+  const double cell = (answer(0) - answer(1)) / 6;  // {X/漢字漢字漢字} against {X/abcdef}
+  EXPECT_GT(cell, 5.0);
+  EXPECT_NEAR(width(0) - width(1), 6 * cell, 1e-3);
+  EXPECT_NEAR(answer(2), answer(3), 1e-3);  // {X/é} with a combining accent, against {X/e}
 }
 
 // --compare: the comparison replaces the tree, in both forms; only construction options may change.
@@ -631,8 +691,8 @@ TEST_F(CliRun, HostileInputsEndWithAMessageOrAShortenedText) {
     std::string in_err;  // a piece of standard error
   };
   const hostile table[] = {
-      {{fixture("tres"), "potencia.pl"}, 0, "error resource_error(memory)", ""},
-      {{fixture("tres"), "suma.pl"}, 0, "error resource_error(memory)", "un cálculo necesitaba más de lo permitido"},
+      {{fixture("tres"), "potencia.pl"}, 3, "error resource_error(memory)", ""},
+      {{fixture("tres"), "suma.pl"}, 3, "error resource_error(memory)", "un cálculo necesitaba más de lo permitido"},
       // f(X,...,X) grows eightfold a level: its texts are elided, closing what they open.
       {{"-n", "8", "crece.pl", "pa.pl"}, 0, "…))))", ""},
       {{"cero.pl", "pa.pl"}, 1, "", "cero.pl no es un fichero normal"},
