@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test; then builds the batch command without the Qt
+# Installs what is missing, checks that the reference data is what SWI-Prolog gives for its cases,
+# builds, and runs every test; then builds the batch command without the Qt
 # program and runs its tests and the drawing's there, exports included; then checks the installed
 # layout and the package; then runs every test again under the address and undefined-behaviour
 # sanitizers, and each fuzz target for a minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --tests
+if command -v swipl >/dev/null; then
+  scripts/refresh-reference.sh --check
+else
+  echo "swipl is not installed: the reference data is not checked against it"
+fi
 scripts/build.sh
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure)
 # The libraries below the drawing build the same either way: only these two test binaries are rebuilt.
