@@ -19,6 +19,7 @@
 #include "cli/options.h"
 #include "cli/text_output.h"
 #include "configuracion/arbolex_ini.h"
+#include "configuracion/build_settings.h"
 #include "configuracion/data_paths.h"
 #include "configuracion/fichero_atomico.h"
 #include "configuracion/idioma.h"
@@ -37,20 +38,23 @@ constexpr int exit_tree = 0;
 constexpr int exit_failed = 1;
 constexpr int exit_usage = 2;
 
-resolucion::busqueda search_rule(const std::string& name) {
-  if (name == "arriba") return resolucion::busqueda::arriba;
-  if (name == "abajo") return resolucion::busqueda::abajo;
-  return resolucion::busqueda::indeterminada;
-}
-
-resolucion::seleccion selection_rule(const std::string& name) {
-  if (name == "izquierda") return resolucion::seleccion::izquierda;
-  if (name == "derecha") return resolucion::seleccion::derecha;
-  return resolucion::seleccion::indeterminada;
-}
-
 std::uint64_t clock_seed() {
   return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+// The command line's settings over the start-up file's: the files, the depth and the rules always, loop
+// detection, negation and the text fit when given.
+void apply_overrides(const cli::cli_options& options, configuracion::informacion_general& general,
+                     configuracion::informacion_construccion& construccion,
+                     configuracion::informacion_visualizacion& visualizacion) {
+  general.programa = options.programa;
+  general.objetivo = options.objetivo;
+  construccion.nivel = options.nivel;
+  construccion.regla_busqueda = options.regla_busqueda;
+  construccion.regla_seleccion = options.regla_seleccion;
+  if (options.deteccion_ciclos) construccion.deteccion_ciclos = *options.deteccion_ciclos ? "si" : "no";
+  if (options.negacion) construccion.negacion = *options.negacion ? "si" : "no";
+  if (options.ajuste_textos) visualizacion.ajuste_textos = *options.ajuste_textos ? "si" : "no";
 }
 
 // The message the program would show in its message box, on standard error.
@@ -99,9 +103,6 @@ bool is_an_input(const cli::cli_options& options, const std::string& output) {
 bool export_drawing(const cli::cli_options& options, const resolucion::display_tree& arbol,
                     configuracion::informacion_general& general, configuracion::informacion_construccion& construccion,
                     configuracion::informacion_colores& colores, configuracion::informacion_visualizacion& visualizacion) {
-  construccion.nivel = options.nivel;
-  construccion.regla_busqueda = options.regla_busqueda;
-  construccion.regla_seleccion = options.regla_seleccion;
   const auto error = escena::exportar_arbol(arbol, general, visualizacion, construccion, colores,
                                             options.fichero_exportado,
                                             *escena::format_of(options.fichero_exportado));
@@ -143,28 +144,19 @@ int run(const cli::cli_options& options) {
   const std::string warning = configuracion::read_startup_file(
       configuracion::buscar_dato(configuracion::startup_file_name).file, general, construccion, colores, visualizacion);
   configuracion::choose_start_font(general, visualizacion);
-  if (options.ajuste_textos) visualizacion.ajuste_textos = *options.ajuste_textos ? "si" : "no";
+  apply_overrides(options, general, construccion, visualizacion);
   if (!warning.empty()) std::cerr << "arbolex-cli: " << warning << '\n';
   // The language table is made now, so that a language file it could not load is told once, first.
   const configuracion::idioma& tabla = configuracion::idioma::instancia();
   if (!tabla.load_error().empty()) std::cerr << "arbolex-cli: " << tabla.load_error() << '\n';
 
   prolog::random_source random(options.seed.value_or(clock_seed()));
-  resolucion::build_request request(random);
-  request.programa = options.programa;
-  request.objetivo = options.objetivo;
-  request.nivel = options.nivel;
-  request.regla_busqueda = search_rule(options.regla_busqueda);
-  request.regla_seleccion = selection_rule(options.regla_seleccion);
-  request.deteccion_ciclos = options.deteccion_ciclos.value_or(construccion.ciclos_activados());
-  request.negacion = options.negacion.value_or(construccion.negacion_activada());
-  if (options.max_nodes) {
-    request.max_nodes = options.max_nodes;
-  } else {
-    const configuracion::presupuesto presupuesto = configuracion::presupuesto_nodos(construccion);
-    if (!presupuesto.aviso.empty()) std::cerr << "arbolex-cli: " << presupuesto.aviso << '\n';
-    request.max_nodes = presupuesto.max_nodos;
-  }
+  const configuracion::presupuesto presupuesto = options.max_nodes
+                                                     ? configuracion::presupuesto{options.max_nodes, {}}
+                                                     : configuracion::presupuesto_nodos(construccion);
+  if (!presupuesto.aviso.empty()) std::cerr << "arbolex-cli: " << presupuesto.aviso << '\n';
+  const resolucion::build_request request =
+      configuracion::build_request_for(general, construccion, presupuesto, random);
 
   auto built = resolucion::build_and_lay_out(request);
   if (const auto* fallo = std::get_if<resolucion::failure_message>(&built)) return report(*fallo);
