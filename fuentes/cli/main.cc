@@ -52,9 +52,9 @@ void apply_overrides(const cli::cli_options& options, configuracion::informacion
   construccion.nivel = options.nivel;
   construccion.regla_busqueda = options.regla_busqueda;
   construccion.regla_seleccion = options.regla_seleccion;
-  if (options.deteccion_ciclos) construccion.deteccion_ciclos = *options.deteccion_ciclos ? "si" : "no";
-  if (options.negacion) construccion.negacion = *options.negacion ? "si" : "no";
-  if (options.ajuste_textos) visualizacion.ajuste_textos = *options.ajuste_textos ? "si" : "no";
+  if (options.deteccion_ciclos) construccion.deteccion_ciclos = *options.deteccion_ciclos;
+  if (options.negacion) construccion.negacion = *options.negacion;
+  if (options.ajuste_textos) visualizacion.ajuste_textos = *options.ajuste_textos;
 }
 
 // The message the program would show in its message box, on standard error.

@@ -104,13 +104,13 @@ std::string read_startup_file(const std::filesystem::path& fichero, informacion_
     } else if (clave == "edInterno") {
       general.editor_interno = valor;
     } else if (clave == "ciclo") {
-      construccion.deteccion_ciclos = valor;
+      construccion.deteccion_ciclos = valor == "si";
     } else if (clave == "negacion") {
-      construccion.negacion = valor;
+      construccion.negacion = valor != "no";
     } else if (clave == "max_nodos") {
       construccion.max_nodos = valor;
     } else if (clave == "ajuste_textos") {
-      visualizacion.ajuste_textos = valor == "no" ? "no" : "si";
+      visualizacion.ajuste_textos = valor != "no";
       visualizacion.ajuste_textos_restauracion = visualizacion.ajuste_textos;
     } else {
       colores.procesar_color(clave, valor);

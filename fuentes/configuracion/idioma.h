@@ -29,7 +29,7 @@ struct text_entry {
 // holds, then those added since, which an older file may lack.
 std::span<const text_entry> default_texts();
 
-class idioma : public resolucion::text_table {
+class idioma final : public resolucion::text_table {
  public:
   // The process's table, created on first use: the code of the last idioma(Code) entry of
   // arbolex.ini (else "es"), then lenguaje/<code>.lng; each file is the first of the data folders.

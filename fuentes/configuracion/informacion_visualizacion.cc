@@ -73,7 +73,7 @@ void informacion_visualizacion::cambio_objetivo_mostrado() {
 }
 
 void informacion_visualizacion::cambio_alineacion_objetivos() {
-  alineacion_objetivos = alineacion_objetivos == "si" ? "no" : "si";
+  alineacion_objetivos = !alineacion_objetivos;
 }
 
 void informacion_visualizacion::inc_fuente() { step_up(fuente, fuente_maximo); }

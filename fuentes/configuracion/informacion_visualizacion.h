@@ -23,7 +23,7 @@ struct informacion_visualizacion {
   static constexpr int fuente_maximo = 24;
   static constexpr const char* etiqueta_arcos_restauracion = "ambos";
   static constexpr const char* objetivo_mostrado_restauracion = "completo";
-  static constexpr const char* alineacion_objetivos_restauracion = "si";
+  static constexpr bool alineacion_objetivos_restauracion = true;
 
   int factor_horizontal = factor_horizontal_restauracion;
   int salto_vertical = salto_vertical_restauracion;
@@ -33,15 +33,15 @@ struct informacion_visualizacion {
   int fuente_restauracion = 10;  // writable: the start-up size becomes the restore size
   std::string etiqueta_arcos = "ambos";          // umg, numclausula, ambos
   std::string objetivo_mostrado = "completo";    // completo, seleccionado
-  std::string alineacion_objetivos = "si";       // si, no
-  // si: nodes and arc labels laid out as the boxes of their texts, clear of each other; no: as points.
-  std::string ajuste_textos = "si";
-  std::string ajuste_textos_restauracion = "si";  // writable: the start-up value becomes the restore value
+  bool alineacion_objetivos = alineacion_objetivos_restauracion;
+  // Nodes and arc labels laid out as the boxes of their texts, clear of each other; else as points.
+  bool ajuste_textos = true;
+  bool ajuste_textos_restauracion = true;  // writable: the start-up value becomes the restore value
 
   // Pixels per layout unit across, and from one row of the tree to the next.
   double unidad_horizontal() const { return factor_horizontal * 7.0; }
   double salto_fila() const { return salto_vertical * 5.0; }
-  bool fits_texts() const { return ajuste_textos == "si"; }
+  bool fits_texts() const { return ajuste_textos; }
 
   void restaurar();
   // With Shift held the offset moves, otherwise the spacing factor; both stop at their bounds.

@@ -17,17 +17,19 @@ construccion::construccion(myapp& app, configuracion::informacion_construccion& 
       app_(app),
       infoC_(infoC),
       nivel_(new deslizador("nivel", C::nivel_minimo, C::nivel_maximo, infoC.nivel, this)),
-      deteccion_de_ciclos_(new eleccion("deteccion_de_ciclos", {{"si", "si"}, {"no", "no"}},
-                                        infoC.deteccion_ciclos, this)),
-      regla_de_seleccion_(new eleccion(
+      deteccion_de_ciclos_(new eleccion<bool>("deteccion_de_ciclos", {{true, "si"}, {false, "no"}},
+                                              infoC.deteccion_ciclos, this)),
+      regla_de_seleccion_(new eleccion<resolucion::seleccion>(
           "regla_de_seleccion",
-          {{"izquierda", "izquierda"}, {"derecha", "derecha"}, {"indeterminada", "indeterminada"}},
+          {{resolucion::seleccion::izquierda, "izquierda"}, {resolucion::seleccion::derecha, "derecha"},
+           {resolucion::seleccion::indeterminada, "indeterminada"}},
           infoC.regla_seleccion, this)),
-      regla_de_busqueda_(new eleccion(
+      regla_de_busqueda_(new eleccion<resolucion::busqueda>(
           "regla_de_busqueda",
-          {{"arriba", "arriba"}, {"abajo", "abajo"}, {"indeterminada", "indeterminada"}},
+          {{resolucion::busqueda::arriba, "arriba"}, {resolucion::busqueda::abajo, "abajo"},
+           {resolucion::busqueda::indeterminada, "indeterminada"}},
           infoC.regla_busqueda, this)),
-      negacion_(new eleccion("negacion", {{"si", "si"}, {"no", "no"}}, infoC.negacion, this)) {
+      negacion_(new eleccion<bool>("negacion", {{true, "si"}, {false, "no"}}, infoC.negacion, this)) {
   add_item(nivel_);
   add_item(deteccion_de_ciclos_);
   add_item(regla_de_seleccion_);

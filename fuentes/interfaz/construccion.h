@@ -3,6 +3,8 @@
 #pragma once
 
 #include "interfaz/dialogo.h"
+#include "interfaz/eleccion.h"
+#include "resolucion/reglas.h"
 
 namespace configuracion {
 struct informacion_construccion;
@@ -11,7 +13,6 @@ struct informacion_construccion;
 namespace interfaz {
 
 class deslizador;
-class eleccion;
 class myapp;
 
 class construccion : public dialogo {
@@ -19,9 +20,10 @@ class construccion : public dialogo {
   construccion(myapp& app, configuracion::informacion_construccion& infoC);
 
   deslizador& nivel() { return *nivel_; }
-  eleccion& deteccion_de_ciclos() { return *deteccion_de_ciclos_; }
-  eleccion& regla_de_seleccion() { return *regla_de_seleccion_; }
-  eleccion& regla_de_busqueda() { return *regla_de_busqueda_; }
+  eleccion<bool>& deteccion_de_ciclos() { return *deteccion_de_ciclos_; }
+  eleccion<resolucion::seleccion>& regla_de_seleccion() { return *regla_de_seleccion_; }
+  eleccion<resolucion::busqueda>& regla_de_busqueda() { return *regla_de_busqueda_; }
+  eleccion<bool>& negacion() { return *negacion_; }
 
   // The `completar` chain or, with `solo_raiz`, the `iniciar` chain. The values are stored before
   // the build, so they stay when it fails.
@@ -33,10 +35,10 @@ class construccion : public dialogo {
   myapp& app_;
   configuracion::informacion_construccion& infoC_;
   deslizador* nivel_;
-  eleccion* deteccion_de_ciclos_;
-  eleccion* regla_de_seleccion_;
-  eleccion* regla_de_busqueda_;
-  eleccion* negacion_;
+  eleccion<bool>* deteccion_de_ciclos_;
+  eleccion<resolucion::seleccion>* regla_de_seleccion_;
+  eleccion<resolucion::busqueda>* regla_de_busqueda_;
+  eleccion<bool>* negacion_;
 };
 
 }  // namespace interfaz

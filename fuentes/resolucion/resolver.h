@@ -16,13 +16,9 @@
 #include "resolucion/display_tree.h"
 #include "resolucion/failure.h"
 #include "resolucion/layout.h"
+#include "resolucion/reglas.h"
 
 namespace resolucion {
-
-// Order of the matching clauses: program order, reverse order, random order.
-enum class busqueda : std::uint8_t { arriba, abajo, indeterminada };
-// Selected literal: the first, the last, a random one.
-enum class seleccion : std::uint8_t { izquierda, derecha, indeterminada };
 
 // The memory guard counts bytes: without a node budget a build expands no more nodes once its terms,
 // node records and texts take default_max_bytes (which keeps the whole process under 1 GB); with one, it

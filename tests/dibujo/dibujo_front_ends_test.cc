@@ -48,12 +48,12 @@ std::string batch_drawing(const std::string& options, const std::string& file) {
 TEST(FrontEnds, EverySettingChangedGivesTheSameTreeInTheProgramAndTheBatchCommand) {
   QTemporaryDir dir;
   const auto every_setting_changed = [](mundo& m) {
-    m.infoC.negacion = "no";
-    m.infoC.regla_seleccion = "derecha";
-    m.infoC.regla_busqueda = "abajo";
-    m.infoC.deteccion_ciclos = "si";
+    m.infoC.negacion = false;
+    m.infoC.regla_seleccion = resolucion::seleccion::derecha;
+    m.infoC.regla_busqueda = resolucion::busqueda::abajo;
+    m.infoC.deteccion_ciclos = true;
     m.infoC.nivel = 7;
-    m.infoV.ajuste_textos = "no";
+    m.infoV.ajuste_textos = false;
   };
   const std::string program = program_drawing(every_setting_changed, dir.filePath("program.svg").toStdString());
   const std::string batch = batch_drawing("--negation no -s derecha -b abajo -c -n 7 --text-fit no",
@@ -65,7 +65,7 @@ TEST(FrontEnds, EverySettingChangedGivesTheSameTreeInTheProgramAndTheBatchComman
   const std::string with_negation = program_drawing(
       [&](mundo& m) {
         every_setting_changed(m);
-        m.infoC.negacion = "si";
+        m.infoC.negacion = true;
       },
       dir.filePath("negation.svg").toStdString());
   EXPECT_NE(with_negation, program);

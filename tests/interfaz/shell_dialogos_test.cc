@@ -240,20 +240,24 @@ TEST(ShellDialogos, DisplayCancelChangesNothingAcceptLaysOutWithoutReading) {
 
 TEST(ShellDialogos, ConstructionShowsTheCurrentRulesAndStoresThem) {
   auto app = shell_test::ventana_arrancada();
-  app->infoC().regla_busqueda = "indeterminada";
-  app->infoC().regla_seleccion = "something else";
+  app->infoC().regla_busqueda = resolucion::busqueda::indeterminada;
+  app->infoC().regla_seleccion = resolucion::seleccion::indeterminada;
+  app->infoC().negacion = false;
   interfaz::construccion dialogo(*app, app->infoC());
-  EXPECT_EQ(dialogo.regla_de_busqueda().valor(), "indeterminada");
-  EXPECT_EQ(dialogo.regla_de_seleccion().valor(), "indeterminada");
-  EXPECT_EQ(dialogo.deteccion_de_ciclos().valor(), "no");
+  EXPECT_EQ(dialogo.regla_de_busqueda().valor(), resolucion::busqueda::indeterminada);
+  EXPECT_EQ(dialogo.regla_de_seleccion().valor(), resolucion::seleccion::indeterminada);
+  EXPECT_FALSE(dialogo.deteccion_de_ciclos().valor());
+  EXPECT_FALSE(dialogo.negacion().valor());
   EXPECT_EQ(dialogo.nivel().valor(), 10);
   dialogo.nivel().set_valor(4);
-  dialogo.regla_de_seleccion().marcar("derecha");
+  dialogo.regla_de_seleccion().marcar(resolucion::seleccion::derecha);
+  dialogo.negacion().marcar(true);
   dialogo.completar(true);
   EXPECT_EQ(dialogo.result(), QDialog::Accepted);
   EXPECT_EQ(app->infoC().nivel, 4);
-  EXPECT_EQ(app->infoC().regla_seleccion, "derecha");
-  EXPECT_EQ(app->infoC().regla_busqueda, "indeterminada");
+  EXPECT_EQ(app->infoC().regla_seleccion, resolucion::seleccion::derecha);
+  EXPECT_EQ(app->infoC().regla_busqueda, resolucion::busqueda::indeterminada);
+  EXPECT_TRUE(app->infoC().negacion);
   EXPECT_EQ(app->zd().indice(), 1);
   EXPECT_TRUE(app->texto_estado_actual().endsWith("R.Sel: Drcha-Izqda, R.Búsq: Indeterminada, Nivel: 4, Ciclos: No"));
 }
@@ -272,9 +276,9 @@ TEST(ShellDialogos, ConstructionKeepsItsValuesWhenTheBuildFails) {
 
 TEST(ShellDialogos, DetailsShowsTheTreeAndTheRules) {
   auto app = shell_test::ventana_arrancada();
-  app->infoC().regla_seleccion = "derecha";
-  app->infoC().deteccion_ciclos = "si";
-  app->infoV().ajuste_textos = "no";
+  app->infoC().regla_seleccion = resolucion::seleccion::derecha;
+  app->infoC().deteccion_ciclos = true;
+  app->infoV().ajuste_textos = false;
   interfaz::detalles dialogo(*app);
   const QStringList esperado = {
       QString::fromStdString(app->infoG().programa), QString::fromStdString(app->infoG().objetivo),
