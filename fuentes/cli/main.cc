@@ -18,13 +18,12 @@
 #include "cli/json_output.h"
 #include "cli/options.h"
 #include "cli/text_output.h"
-#include "configuracion/arbolex_ini.h"
 #include "configuracion/build_settings.h"
-#include "configuracion/data_paths.h"
 #include "configuracion/fichero_atomico.h"
 #include "configuracion/idioma.h"
 #include "configuracion/motivo.h"
 #include "configuracion/presupuesto_nodos.h"
+#include "configuracion/start_up.h"
 #include "configuracion/textos_nodo.h"
 #include "escena/exportar_arbol.h"
 #include "escena/mensaje_exportacion.h"
@@ -141,20 +140,15 @@ int run(const cli::cli_options& options) {
   configuracion::informacion_construccion construccion;
   configuracion::informacion_colores colores;
   configuracion::informacion_visualizacion visualizacion;
-  const std::string warning = configuracion::read_startup_file(
-      configuracion::buscar_dato(configuracion::startup_file_name).file, general, construccion, colores, visualizacion);
-  configuracion::choose_start_font(general, visualizacion);
+  // The examples the start-up finds are not needed here: the command line names the files.
+  const configuracion::start_up_notes inicio = configuracion::start_up(general, construccion, colores, visualizacion);
   apply_overrides(options, general, construccion, visualizacion);
-  if (!warning.empty()) std::cerr << "arbolex-cli: " << warning << '\n';
-  // The language table is made now, so that a language file it could not load is told once, first.
-  const configuracion::idioma& tabla = configuracion::idioma::instancia();
-  if (!tabla.load_error().empty()) std::cerr << "arbolex-cli: " << tabla.load_error() << '\n';
+  const configuracion::presupuesto presupuesto =
+      options.max_nodes ? configuracion::presupuesto{options.max_nodes, {}} : inicio.budget;
+  for (const std::string& aviso : {inicio.startup_file, inicio.language_file, presupuesto.aviso})
+    if (!aviso.empty()) std::cerr << "arbolex-cli: " << aviso << '\n';
 
   prolog::random_source random(options.seed.value_or(clock_seed()));
-  const configuracion::presupuesto presupuesto = options.max_nodes
-                                                     ? configuracion::presupuesto{options.max_nodes, {}}
-                                                     : configuracion::presupuesto_nodos(construccion);
-  if (!presupuesto.aviso.empty()) std::cerr << "arbolex-cli: " << presupuesto.aviso << '\n';
   const resolucion::build_request request =
       configuracion::build_request_for(general, construccion, presupuesto, random);
 
