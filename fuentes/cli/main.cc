@@ -15,6 +15,7 @@
 #include <variant>
 #include <vector>
 
+#include "cli/compare_output.h"
 #include "cli/json_output.h"
 #include "cli/options.h"
 #include "cli/text_output.h"
@@ -28,6 +29,7 @@
 #include "escena/exportar_arbol.h"
 #include "escena/mensaje_exportacion.h"
 #include "prolog/random.h"
+#include "resolucion/comparacion.h"
 #include "resolucion/resolver.h"
 #include "resolucion/unifica_sf.h"
 
@@ -41,8 +43,8 @@ std::uint64_t clock_seed() {
   return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
-// The command line's settings over the start-up file's: the files, the depth and the rules always, loop
-// detection, negation and the text fit when given.
+// The command line's settings over the start-up file's: the files, the depth and the rules always, the
+// other settings when given.
 void apply_overrides(const cli::cli_options& options, configuracion::informacion_general& general,
                      configuracion::informacion_construccion& construccion,
                      configuracion::informacion_visualizacion& visualizacion) {
@@ -54,11 +56,38 @@ void apply_overrides(const cli::cli_options& options, configuracion::informacion
   if (options.deteccion_ciclos) construccion.deteccion_ciclos = *options.deteccion_ciclos;
   if (options.negacion) construccion.negacion = *options.negacion;
   if (options.ajuste_textos) visualizacion.ajuste_textos = *options.ajuste_textos;
+  if (options.etiqueta_arcos) visualizacion.etiqueta_arcos = *options.etiqueta_arcos;
+  if (options.objetivo_mostrado) visualizacion.objetivo_mostrado = *options.objetivo_mostrado;
+  if (options.hide_failures) visualizacion.hide_failures = *options.hide_failures;
+  if (options.goal_width) visualizacion.goal_width = *options.goal_width;
 }
 
-// The message the program would show in its message box, on standard error.
+// The start-up file's settings, which each set of options goes over.
+struct startup_settings {
+  configuracion::informacion_general general;
+  configuracion::informacion_construccion construccion;
+  configuracion::presupuesto budget;
+};
+
+// The node budget of a run: the options' when they give one, else the start-up's.
+configuracion::presupuesto budget_of(const cli::cli_options& options, const configuracion::presupuesto& inicio) {
+  return options.max_nodes ? configuracion::presupuesto{options.max_nodes, {}} : inicio;
+}
+
+// The build `options` ask for over the start-up file's settings.
+resolucion::build_request build_request(const cli::cli_options& options, const startup_settings& inicio,
+                                        prolog::random_source& random) {
+  configuracion::informacion_general general = inicio.general;
+  configuracion::informacion_construccion construccion = inicio.construccion;
+  configuracion::informacion_visualizacion ignored;
+  apply_overrides(options, general, construccion, ignored);
+  return configuracion::build_request_for(general, construccion, budget_of(options, inicio.budget), random);
+}
+
+// The message the program would show in its message box, on standard error; a syntax error in the
+// form compilers use.
 int report(const resolucion::failure_message& fallo) {
-  std::cerr << configuracion::mensaje(configuracion::idioma::instancia(), fallo) << '\n';
+  std::cerr << configuracion::mensaje_compilador(configuracion::idioma::instancia(), fallo) << '\n';
   return exit_failed;
 }
 
@@ -133,6 +162,50 @@ int print_trace(const resolucion::display_tree& arbol, int numero, bool line_ope
   return exit_failed;
 }
 
+
+// The tree of the request's files, read through the one reader of program and goal files.
+std::variant<resolucion::built_tree, resolucion::failure_message> build_from_files(const resolucion::build_request& request) {
+  return resolucion::build_and_lay_out(request, resolucion::leer_fuentes(request.objetivo, request.programa));
+}
+
+// Builds the goal under both sets of options and writes their comparison instead of the tree; the
+// first build's drawing is exported when asked. Each build keeps its own random source, so that a seed
+// gives the same pair of trees every time.
+int print_comparison(const cli::cli_options& options, const startup_settings& inicio,
+                     configuracion::informacion_general& general, configuracion::informacion_construccion& construccion,
+                     configuracion::informacion_colores& colores, configuracion::informacion_visualizacion& visualizacion,
+                     prolog::random_source& random) {
+  const cli::cli_options second = std::get<cli::cli_options>(cli::compared_options(options));
+  prolog::random_source second_random(second.seed.value_or(clock_seed()));
+  std::vector<resolucion::display_tree> arboles;
+  for (auto [o, r] : {std::pair{&options, &random}, std::pair{&second, &second_random}}) {
+    auto built = build_from_files(build_request(*o, inicio, *r));
+    if (const auto* fallo = std::get_if<resolucion::failure_message>(&built)) return report(*fallo);
+    const auto& construido = std::get<resolucion::built_tree>(built);
+    const std::string aviso = configuracion::aviso_construccion(construido.summary(), configuracion::idioma::instancia());
+    if (!aviso.empty()) std::cerr << "arbolex-cli: " << aviso << '\n';
+    resolucion::tree_collector collector;
+    construido.hand_over(collector);
+    arboles.push_back(collector.take());
+  }
+  if (!options.fichero_exportado.empty() &&
+      !export_drawing(options, arboles[0], general, construccion, colores, visualizacion))
+    return exit_failed;
+  const auto comparison = resolucion::comparar(arboles[0], arboles[1]);
+  const std::string text = options.formato == cli::output_format::json ? cli::comparison_json(comparison)
+                                                                        : cli::comparison_text(comparison);
+  if (options.fichero_salida.empty()) {
+    std::cout << text << std::flush;
+    if (std::cout) return exit_tree;
+    std::cerr << "arbolex-cli: cannot write the standard output\n";
+    return exit_failed;
+  }
+  const auto error = configuracion::write_atomically(options.fichero_salida, text);
+  if (!error) return exit_tree;
+  std::cerr << "arbolex-cli: " << configuracion::error_escritura(options.fichero_salida, *error) << '\n';
+  return exit_failed;
+}
+
 int run(const cli::cli_options& options) {
   for (const std::string& output : {options.fichero_salida, options.fichero_exportado})
     if (is_an_input(options, output)) return report({"salida_es_entrada", {output}});
@@ -141,18 +214,17 @@ int run(const cli::cli_options& options) {
   configuracion::informacion_colores colores;
   configuracion::informacion_visualizacion visualizacion;
   // The examples the start-up finds are not needed here: the command line names the files.
-  const configuracion::start_up_notes inicio = configuracion::start_up(general, construccion, colores, visualizacion);
+  const configuracion::start_up_notes notas = configuracion::start_up(general, construccion, colores, visualizacion);
+  const startup_settings inicio{general, construccion, notas.budget};
   apply_overrides(options, general, construccion, visualizacion);
-  const configuracion::presupuesto presupuesto =
-      options.max_nodes ? configuracion::presupuesto{options.max_nodes, {}} : inicio.budget;
-  for (const std::string& aviso : {inicio.startup_file, inicio.language_file, presupuesto.aviso})
+  for (const std::string& aviso : {notas.startup_file, notas.language_file, budget_of(options, notas.budget).aviso})
     if (!aviso.empty()) std::cerr << "arbolex-cli: " << aviso << '\n';
 
   prolog::random_source random(options.seed.value_or(clock_seed()));
-  const resolucion::build_request request =
-      configuracion::build_request_for(general, construccion, presupuesto, random);
+  if (options.comparar)
+    return print_comparison(options, inicio, general, construccion, colores, visualizacion, random);
 
-  auto built = resolucion::build_and_lay_out(request);
+  auto built = build_from_files(build_request(options, inicio, random));
   if (const auto* fallo = std::get_if<resolucion::failure_message>(&built)) return report(*fallo);
   const resolucion::built_tree& construido = std::get<resolucion::built_tree>(built);
 
@@ -183,9 +255,15 @@ int run(const cli::cli_options& options) {
     return exit_failed;
 
   // The boxes need the whole tree laid out first: one pass measures the texts, the writing pass reads them.
+  // They are those of the whole tree: what the drawing leaves out for a lesson is the drawing's alone.
+  configuracion::informacion_visualizacion whole_tree = visualizacion;
+  whole_tree.etiqueta_arcos = configuracion::informacion_visualizacion::etiqueta_arcos_restauracion;
+  whole_tree.objetivo_mostrado = configuracion::informacion_visualizacion::objetivo_mostrado_restauracion;
+  whole_tree.hide_failures = false;
+  whole_tree.goal_width = 0;
   std::optional<cli::node_boxes> boxes;
   if (options.formato == cli::output_format::json && visualizacion.fits_texts()) {
-    boxes.emplace(visualizacion);
+    boxes.emplace(whole_tree);
     tree(*boxes);
     boxes->place();
   }

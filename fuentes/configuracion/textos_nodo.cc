@@ -6,6 +6,7 @@
 #include <charconv>
 #include <iterator>
 
+#include "prolog/number_limits.h"
 #include "resolucion/failure.h"
 #include "resolucion/naming.h"
 
@@ -29,8 +30,15 @@ std::string aviso_construccion(const resolucion::tree_summary& resumen, const id
   std::string aviso;
   if (resumen.budget_exhausted) aviso = mensaje(tabla, {"error_falta_memoria", {}});
   if (resumen.error_leaves) {
+    // What happened, one sentence per kind of error the leaves show, in the order of the kinds.
+    static constexpr std::array<std::string_view, resolucion::error_leaf_kinds.size()> sentences{
+        "aviso_error_instanciacion", "aviso_error_tipo",           "aviso_error_dominio",  "aviso_error_existencia",
+        "aviso_error_evaluacion",    "aviso_error_representacion", "aviso_error_recursos"};
     if (!aviso.empty()) aviso += "\n\n";
-    aviso += formatear(tabla.texto("aviso_errores"), {});
+    aviso += tabla.texto("aviso_errores_hojas");
+    for (std::size_t k = 0; k < sentences.size(); ++k)
+      if (resumen.error_kinds & (1u << k))
+        aviso += '\n' + formatear(tabla.texto(sentences[k]), {static_cast<long long>(prolog::max_integer_bits)});
   }
   return aviso;
 }

@@ -40,7 +40,7 @@ ejecucion::ejecucion(QWidget* miAplicacion, configuracion::informacion_general& 
     : tree_items(infoG, infoV, infoCol, recArbol, recProg), miAplicacion(miAplicacion), infoC(infoC),
       azar_(std::random_device{}()) {}
 
-bool ejecucion::construir() {
+bool ejecucion::construir(resolucion::display_tree* copia) {
   busy_cursor cursor;
   const resolucion::build_request request =
       configuracion::build_request_for(infoG, infoC, configuracion::presupuesto_nodos(infoC), azar_);
@@ -49,6 +49,7 @@ bool ejecucion::construir() {
   try {
     resolucion::result_of_build result = resolucion::resolver_xpce(request);
     if (auto* arbol = std::get_if<resolucion::display_tree>(&result)) {
+      if (copia) *copia = *arbol;
       cargar(std::move(*arbol));
       return true;
     }

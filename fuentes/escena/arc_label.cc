@@ -13,6 +13,7 @@ void arc_label_text(const arc_label_fields& arco, std::string_view etiqueta_arco
     out.append("! ").append(std::to_string(arco.corte));
     return;
   }
+  if (etiqueta_arcos == "ninguna") return;
   const bool umg = etiqueta_arcos == "umg", numero = etiqueta_arcos == "numclausula";
   if (!umg && arco.clausula != 0) out.append(std::to_string(arco.clausula));
   if (!umg && !numero) out.append(" - ");

@@ -24,6 +24,8 @@ detalles::detalles(myapp& app) : dialogo(&app, "detalles") {
       {"regla_de_seleccion", texto_regla_seleccion(c.regla_seleccion)},
       {"negacion", texto_si_no(c.negacion)},
       {"ajuste_textos", texto_si_no(v.ajuste_textos)},
+      // Why nodes may be missing from the drawing.
+      {"hide_failures", texto_si_no(v.hide_failures)},
   };
   auto* formulario = new QFormLayout;
   for (const auto& [clave, valor] : filas) {

@@ -1,5 +1,5 @@
 // The Display dialog: spacing, offsets, font size, arc labels, goal display and alignment, the layout
-// fitted to the texts or not; confirming
+// fitted to the texts or not, only the paths to successes, the goal width; confirming
 // lays out and redraws what is shown, without building the tree again.
 #pragma once
 
@@ -36,6 +36,8 @@ class visualizacion : public dialogo {
   eleccion<std::string>& objetivo_mostrado() { return *objetivo_mostrado_; }
   eleccion<bool>& alineacion_objetivos() { return *alineacion_objetivos_; }
   eleccion<bool>& ajuste_textos() { return *ajuste_textos_; }
+  eleccion<bool>& hide_failures() { return *hide_failures_; }
+  deslizador& goal_width() { return *goal_width_; }
 
   // The `aceptar` chain: `guardar`, positions, redraw, close.
   void aceptar();
@@ -55,6 +57,8 @@ class visualizacion : public dialogo {
   eleccion<std::string>* objetivo_mostrado_;
   eleccion<bool>* alineacion_objetivos_;
   eleccion<bool>* ajuste_textos_;
+  eleccion<bool>* hide_failures_;
+  deslizador* goal_width_;
 };
 
 }  // namespace interfaz

@@ -12,6 +12,7 @@
 #include "prolog/lexer.h"
 #include "prolog/operators.h"
 #include "prolog/scratch_vector.h"
+#include "prolog/utf8.h"
 
 namespace prolog {
 namespace {

@@ -738,11 +738,13 @@ void build_tree(const build_request& request, sld_build& build) {
   builder(request, build, index, {}).run();
 }
 
-std::optional<failure_message> resolver(const build_request& request, sld_build& build) {
-  auto goal = leer_objetivo(request.objetivo, build.arena);
+std::optional<failure_message> resolver(const build_request& request, const source_texts& texts, sld_build& build) {
+  if (const auto* refused = std::get_if<failure_message>(&texts.objetivo)) return *refused;
+  auto goal = leer_objetivo(request.objetivo, std::get<std::string>(texts.objetivo), build.arena);
   if (auto* failure = std::get_if<failure_message>(&goal)) return *failure;
   build.goal = std::move(std::get<objetivo>(goal));
-  auto program = leer_programa(request.programa, build.arena);
+  if (const auto* refused = std::get_if<failure_message>(&texts.programa)) return *refused;
+  auto program = leer_programa(request.programa, std::get<std::string>(texts.programa), build.arena);
   if (auto* failure = std::get_if<failure_message>(&program)) return *failure;
   build.program = std::move(std::get<programa>(program));
   build_tree(request, build);

@@ -47,8 +47,9 @@ struct build_limits {
 };
 build_limits limits_of(const build_request& request);
 
-// Reads the goal, then the program (the program is not read when the goal fails), and builds the tree.
-std::optional<failure_message> resolver(const build_request& request, sld_build& build);
+// Reads the goal text, then the program text (the program is not looked at when the goal fails), and
+// builds the tree.
+std::optional<failure_message> resolver(const build_request& request, const source_texts& texts, sld_build& build);
 
 // Builds the tree of build.goal against build.program (both already read).
 void build_tree(const build_request& request, sld_build& build);

@@ -95,6 +95,8 @@ tree_summary resumen(const sld_build& build) {
   for (std::size_t i = 0; i < build.nodes.size(); ++i) {
     const sld_node& node = build.nodes[i];
     contar(summary, tipo_de(node.fin, has_children[i], node.goal_texts.empty()), node.level);
+    if (node.fin == end_mark::error && node.marca_nodo > 0)
+      contar_error(summary, build.errors[static_cast<std::size_t>(node.marca_nodo) - 1].error.name());
   }
   summary.budget_exhausted = build.budget_exhausted;
   return summary;

@@ -2,6 +2,10 @@
 // shared by the program's execution controller and the batch command. No Qt.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <string_view>
+
 #include "resolucion/display_tree.h"
 
 namespace resolucion {
@@ -27,8 +31,17 @@ struct tree_summary {
   int numero_nodos = 0;
   int maxima_profundidad = 0;  // depth of the deepest leaf
   bool error_leaves = false;   // some branch ended at a built-in's error
+  std::uint8_t error_kinds = 0;  // bit k: some branch ended at an error named error_leaf_kinds[k]
   bool budget_exhausted = false;  // the memory guard stopped the build
 };
+
+// The errors a branch may end at, in the order the summary tells them.
+inline constexpr std::array<std::string_view, 7> error_leaf_kinds{
+    "instantiation_error", "type_error",           "domain_error",  "existence_error",
+    "evaluation_error",    "representation_error", "resource_error"};
+
+// Notes in `summary` that a branch ended at the error named `nombre` ("type_error", ...).
+void contar_error(tree_summary& summary, std::string_view nombre);
 
 // Counts one more node, of kind `tipo` at depth `nivel`, into `summary`.
 void contar(tree_summary& summary, tipo_nodo tipo, int nivel);
