@@ -1,5 +1,5 @@
-// arbolex-cli: builds the SLD tree of a goal against a program without a window and writes it as text
-// or JSON, and its drawing into a file when asked. Exit status 0 with a tree (also one stopped by the
+// arbolex-cli: builds the SLD tree of a goal against a program without a window and writes it as text,
+// JSON or its drawing in LaTeX (TikZ, beamer), and its drawing into a file when asked. Exit status 0 with a tree (also one stopped by the
 // memory guard or holding error leaves, which a warning on standard error tells), 1 when no tree could
 // be built or written, 2 for a usage error.
 #include <chrono>
@@ -94,9 +94,18 @@ int report(const resolucion::failure_message& fallo) {
 // Hands a tree's nodes to a sink: the built tree's as they are named, or a display tree's.
 using tree_source = std::function<void(resolucion::display_sink&)>;
 
-// The tree in the chosen format, written as its nodes come; JSON with the drawn boxes when there are.
+bool draws(cli::output_format formato) {
+  return formato == cli::output_format::tikz || formato == cli::output_format::beamer;
+}
+
+// The tree in the chosen format, written as its nodes come; JSON with the drawn boxes when there are;
+// the drawing's document, made already, for TikZ and beamer.
 void write_tree(std::ostream& out, const cli::cli_options& options, const tree_source& tree,
-                const std::string& salida, const cli::node_boxes* boxes) {
+                const std::string& salida, const cli::node_boxes* boxes, const std::string& document) {
+  if (draws(options.formato)) {
+    out << document;
+    return;
+  }
   if (options.formato == cli::output_format::json) {
     cli::json_writer writer(out, salida, boxes);
     tree(writer);
@@ -110,9 +119,9 @@ void write_tree(std::ostream& out, const cli::cli_options& options, const tree_s
 // The tree goes to a temporary file beside the target that then takes its place, so that a failed
 // write leaves an existing file as it was; the reason in the user's language when it failed.
 bool write_tree_file(const cli::cli_options& options, const tree_source& tree, const std::string& salida,
-                     const cli::node_boxes* boxes) {
+                     const cli::node_boxes* boxes, const std::string& document) {
   const auto error = configuracion::write_atomically(
-      options.fichero_salida, [&](std::ostream& out) { write_tree(out, options, tree, salida, boxes); });
+      options.fichero_salida, [&](std::ostream& out) { write_tree(out, options, tree, salida, boxes, document); });
   if (!error) return true;
   std::cerr << "arbolex-cli: " << configuracion::error_escritura(options.fichero_salida, *error) << '\n';
   return false;
@@ -127,13 +136,39 @@ bool is_an_input(const cli::cli_options& options, const std::string& output) {
          std::filesystem::equivalent(output, options.objetivo, ignored);
 }
 
-// Draws the whole tree as the program would show it after this build, into the export file.
+escena::export_options drawing_options(const cli::cli_options& options, const configuracion::informacion_colores& colores) {
+  escena::export_options opciones;
+  opciones.tight = options.tight;
+  opciones.snippet = options.tikz_snippet;
+  opciones.per_success = options.slides_per_success;
+  opciones.newest = escena::newest_colour(colores, options.slides_per_success);
+  return opciones;
+}
+
+// Draws the whole tree as the program would show it after this build, in `formato`: the contents, or
+// nothing when it could not be drawn (`fichero` names the file in the message).
+std::optional<std::string> drawing(const cli::cli_options& options, const resolucion::display_tree& arbol,
+                                   configuracion::informacion_general& general,
+                                   configuracion::informacion_construccion& construccion,
+                                   configuracion::informacion_colores& colores,
+                                   configuracion::informacion_visualizacion& visualizacion, escena::export_format formato,
+                                   const std::string& fichero) {
+  auto contents = escena::dibujar_arbol(arbol, general, visualizacion, construccion, colores, formato,
+                                        drawing_options(options, colores));
+  if (auto* text = std::get_if<std::string>(&contents)) return std::move(*text);
+  std::cerr << "arbolex-cli: " << escena::mensaje_exportacion(fichero, std::get<escena::export_error>(contents))
+            << '\n';
+  return std::nullopt;
+}
+
+// Draws the whole tree into the export file.
 bool export_drawing(const cli::cli_options& options, const resolucion::display_tree& arbol,
                     configuracion::informacion_general& general, configuracion::informacion_construccion& construccion,
                     configuracion::informacion_colores& colores, configuracion::informacion_visualizacion& visualizacion) {
-  const auto error = escena::exportar_arbol(arbol, general, visualizacion, construccion, colores,
-                                            options.fichero_exportado,
-                                            *escena::format_of(options.fichero_exportado));
+  const auto contents = drawing(options, arbol, general, construccion, colores, visualizacion,
+                                *escena::format_of(options.fichero_exportado), options.fichero_exportado);
+  if (!contents) return false;
+  const auto error = escena::write_file(options.fichero_exportado, *contents);
   if (!error) return true;
   std::cerr << "arbolex-cli: " << escena::mensaje_exportacion(options.fichero_exportado, *error) << '\n';
   return false;
@@ -244,7 +279,7 @@ int run(const cli::cli_options& options) {
   // nodes as they are named, and no display tree is kept.
   resolucion::display_tree arbol;
   tree_source tree = [&construido](resolucion::display_sink& sink) { construido.hand_over(sink); };
-  if (options.traza || !options.fichero_exportado.empty()) {
+  if (options.traza || !options.fichero_exportado.empty() || draws(options.formato)) {
     resolucion::tree_collector collector;
     construido.hand_over(collector);
     arbol = collector.take();
@@ -253,6 +288,15 @@ int run(const cli::cli_options& options) {
   if (!options.fichero_exportado.empty() &&
       !export_drawing(options, arbol, general, construccion, colores, visualizacion))
     return exit_failed;
+  std::string document;
+  if (draws(options.formato)) {
+    const auto formato = options.formato == cli::output_format::tikz ? escena::export_format::tikz
+                                                                     : escena::export_format::beamer;
+    auto made = drawing(options, arbol, general, construccion, colores, visualizacion, formato,
+                        options.fichero_salida.empty() ? "-" : options.fichero_salida);
+    if (!made) return exit_failed;
+    document = std::move(*made);
+  }
 
   // The boxes need the whole tree laid out first: one pass measures the texts, the writing pass reads them.
   // They are those of the whole tree: what the drawing leaves out for a lesson is the drawing's alone.
@@ -275,13 +319,13 @@ int run(const cli::cli_options& options) {
   }
   if (options.fichero_salida.empty()) {
     if (line_open) std::cout << '\n';  // the tree starts on a line of its own
-    write_tree(std::cout, options, tree, salida, cajas);
+    write_tree(std::cout, options, tree, salida, cajas, document);
     std::cout.flush();
     if (std::cout) return exit_tree;
     std::cerr << "arbolex-cli: cannot write the standard output\n";
     return exit_failed;
   }
-  return write_tree_file(options, tree, salida, cajas) ? exit_tree : exit_failed;
+  return write_tree_file(options, tree, salida, cajas, document) ? exit_tree : exit_failed;
 }
 
 }  // namespace

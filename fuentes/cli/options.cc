@@ -53,7 +53,7 @@ constexpr std::pair<std::string_view, resolucion::busqueda> search_names[] = {
     {"bottom-up", resolucion::busqueda::abajo},
     {"random", resolucion::busqueda::indeterminada}};
 
-const std::array<option_row, 19> option_table = {{
+const std::array<option_row, 22> option_table = {{
     {'n', "depth", "N", "depth limit 1..100 (default 10)",
      [](cli_options& o, std::string_view v) -> std::optional<std::string> {
        const auto n = parse_number<int>(v);
@@ -146,11 +146,30 @@ const std::array<option_row, 19> option_table = {{
        return std::nullopt;
      },
      true},
-    {'f', "format", "FORMAT", "text (default) or json",
+    {'f', "format", "FORMAT",
+     "text (default), json, tikz (the drawing as a LaTeX document) or beamer (slides that grow the tree)",
      [](cli_options& o, std::string_view v) -> std::optional<std::string> {
        if (v == "text") o.formato = output_format::text;
        else if (v == "json") o.formato = output_format::json;
+       else if (v == "tikz") o.formato = output_format::tikz;
+       else if (v == "beamer") o.formato = output_format::beamer;
        else return "unknown format '" + std::string(v) + "'";
+       return std::nullopt;
+     }},
+    {'\0', "tikz-snippet", "", "TikZ (-f tikz, -e FILE.tex): a tikzpicture to \\input, not a whole document",
+     [](cli_options& o, std::string_view) -> std::optional<std::string> {
+       o.tikz_snippet = true;
+       return std::nullopt;
+     }},
+    {'\0', "slides", "node|success", "beamer: each slide shows one node more (default) or all up to the next success",
+     [](cli_options& o, std::string_view v) -> std::optional<std::string> {
+       if (v != "node" && v != "success") return "--slides takes node or success, not '" + std::string(v) + "'";
+       o.slides_per_success = v == "success";
+       return std::nullopt;
+     }},
+    {'\0', "tight", "", "EPS upright at natural size with the drawing's own bounding box, PDF without a margin",
+     [](cli_options& o, std::string_view) -> std::optional<std::string> {
+       o.tight = true;
        return std::nullopt;
      }},
     {'o', "output", "FILE", "write the tree to FILE instead of standard output",
@@ -159,9 +178,10 @@ const std::array<option_row, 19> option_table = {{
        o.fichero_salida = v;
        return std::nullopt;
      }},
-    {'e', "export", "FILE", "also draw the whole tree into FILE: .eps, .pdf, .svg or .png",
+    {'e', "export", "FILE", "also draw the whole tree into FILE: .eps, .pdf, .svg, .png or .tex (TikZ)",
      [](cli_options& o, std::string_view v) -> std::optional<std::string> {
-       if (!escena::format_of(v)) return "the export file must end in .eps, .pdf, .svg or .png, not '" + std::string(v) + "'";
+       if (!escena::format_of(v))
+         return "the export file must end in .eps, .pdf, .svg, .png or .tex, not '" + std::string(v) + "'";
        o.fichero_exportado = v;
        return std::nullopt;
      }},

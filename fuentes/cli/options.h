@@ -14,7 +14,8 @@
 
 namespace cli {
 
-enum class output_format { text, json };
+// What goes to standard output (or -o): the tree as text or JSON, or its drawing as LaTeX.
+enum class output_format { text, json, tikz, beamer };
 
 struct cli_options {
   int nivel = 10;
@@ -31,7 +32,10 @@ struct cli_options {
   std::optional<std::uint64_t> seed;     // unset: from the clock
   output_format formato = output_format::text;
   std::string fichero_salida;            // empty: standard output
-  std::string fichero_exportado;         // the drawing's file (.eps, .pdf, .svg, .png); empty: none
+  std::string fichero_exportado;         // the drawing's file (.eps, .pdf, .svg, .png, .tex); empty: none
+  bool tikz_snippet = false;             // TikZ: a picture to \input, not a whole document
+  bool slides_per_success = false;       // beamer: a slide per success, not per node
+  bool tight = false;                    // EPS upright with the drawing's box, PDF without a margin
   std::optional<std::size_t> max_nodes;  // unset: the builder's own budget
   std::optional<int> traza;              // node whose unification trace replaces the tree on stdout
   std::optional<std::string> comparar;   // options of a second build; its comparison replaces the tree

@@ -20,7 +20,7 @@
 namespace configuracion {
 namespace {
 
-constexpr std::array<text_entry, 229> kDefaults{{
+constexpr std::array<text_entry, 241> kDefaults{{
     {"completar", "Completar"},
     {"iniciar", "Iniciar"},
     {"cancelar", "Cancelar"},
@@ -251,6 +251,18 @@ constexpr std::array<text_entry, 229> kDefaults{{
     {"orden_ajena", "El fichero de inicio~n~n~w~n~nde la carpeta de trabajo pide ejecutar esta orden como editor externo:~n~n~w~n~n¿Permite ejecutarla? La respuesta se recuerda para este fichero y esta orden; si no la permite, se usa el editor por defecto."},
     {"orden_ajena_ejecutar", "Ejecutar"},
     {"orden_ajena_no_ejecutar", "No ejecutar"},
+    {"error_existencia", "error: no existe ~w ~w"},
+    {"error_sintaxis_texto", "error: el texto no es un número ni un término (~w)"},
+    {"error_formato", "error en el formato: ~w"},
+    {"error_argumento_formato", "error: ~w no es un argumento para la directiva de formato ~~~w"},
+    {"aviso_error_sintaxis", "un texto que debía leerse como número o término no lo era."},
+    {"aviso_error_formato", "el formato de format/2 pedía algo que sus argumentos no daban."},
+    {"formato_tikz", "LaTeX: dibujo TikZ con las posiciones del programa"},
+    {"formato_beamer", "LaTeX: transparencias beamer en las que crece el árbol"},
+    {"exportar_ajustado", "Sin girar, la caja ajustada al dibujo (EPS, PDF)"},
+    {"exportar_fragmento", "Sólo el dibujo, para \\input en un documento (TikZ)"},
+    {"exportar_por_exito", "Una transparencia por éxito, no por nodo (beamer)"},
+    {"error_beamer_grande", "El árbol tiene ~d nodos: son demasiados para transparencias beamer, que dibujan el árbol entero en cada una.~nExpórtelo como LaTeX (TikZ), PDF o SVG."},
 }};
 
 // The entries every language file holds; the later keys may be missing from older files.

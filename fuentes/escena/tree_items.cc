@@ -100,6 +100,7 @@ void tree_items::cargar(resolucion::display_tree arbol) {
     nuevo.marco_derecha = nodo.marco_derecha;
     nuevo.marco_ultimo = nodo.marco_ultimo;
     nuevo.con_variables = nodo.con_variables;
+    nuevo.aridad_predicado = static_cast<std::uint8_t>(resolucion::aridad_de(nodo));
     arbol_nuevo.insertar_ultimo(std::move(nuevo));
     siguiente[i] = opuesta(placement);
     // What the item does not keep is freed at once, for the next items' texts to take: memory the

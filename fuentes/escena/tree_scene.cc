@@ -217,7 +217,7 @@ tree_scene::frame_state tree_scene::caja() const {
 // ---- drawing
 
 void tree_scene::imprimir_informacion(informacion_arbol& item) {
-  scene_.begin_group();
+  scene_.begin_group(item.numero_nodo);
   draw_node(item);
   scene_.end_group();
 }

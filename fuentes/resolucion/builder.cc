@@ -7,7 +7,6 @@
 
 #include "prolog/order.h"
 #include "prolog/type_tests.h"
-#include "prolog/writer.h"
 #include "resolucion/builtins.h"
 #include "resolucion/control.h"
 #include "resolucion/loops.h"
@@ -298,6 +297,9 @@ class builder {
 
     std::vector<sld_node> children;
     builtin kind = classify(selected, request_.negacion);
+    if ((kind == builtin::predicate || kind == builtin::library_output) &&
+        index_.by_functor.contains(functor_key(selected)))
+      kind = builtin::none;
     switch (kind) {
       case builtin::test:
       case builtin::is:
@@ -315,12 +317,28 @@ class builder {
         children.push_back(call_child(n, node, p, selected, child_level));
         break;
       }
-      case builtin::write:
-      case builtin::writeln:
-      case builtin::nl:
-        print(n, kind, selected);
+      case builtin::output:
+      case builtin::library_output: {
+        prolog::printed text = output(n, selected);
+        if (text.error) return error_leaf(n, p, *text.error, unbound_culprit(kind, selected));
         children.push_back(builtin_child(n, node, p, {}, child_level));
         break;
+      }
+      case builtin::predicate: {
+        auto solved = run_predicate(selected, build_.arena);
+        if (!solved) return error_leaf(n, p, solved.error(), unbound_culprit(kind, selected));
+        for (const auto& unifier : solved->unifiers) {
+          children.push_back(builtin_child(n, node, p, unifier, child_level));
+          children.back().paso_numero = static_cast<int>(selected->arity);
+        }
+        // The solutions left out stand as one depth-limit leaf that still holds the call.
+        if (solved->more) children.push_back(simple_child(n, node, node.terms->goals, step_kind::prim, 0, child_level));
+        for (std::size_t i = 0; i < children.size(); ++i) {
+          bool rest = solved->more && i + 1 == children.size();
+          process(children[i], rest ? std::numeric_limits<int>::max() : child_level + 1);
+        }
+        return;
+      }
       case builtin::cut:
         children.push_back(cut_child(n, node, p, child_level));
         break;
@@ -530,17 +548,15 @@ class builder {
     return child;
   }
 
-  // Kept with the build, never written anywhere: the program shows it beside the tree, the batch
-  // command prints it once.
-  void print(int n, builtin kind, term literal) {
-    std::string text;
-    if (kind != builtin::nl) {
-      prolog::write_options options;
-      options.quoted = false;
-      text = prolog::write_term(literal->arg(0), options);
+  // What an output literal prints is kept with the build, never written anywhere: the program shows
+  // it beside the tree, the batch command prints it once.
+  prolog::printed output(int n, term literal) {
+    prolog::printed text = run_output(literal, build_.salida_column, build_.arena, request_.random);
+    if (!text.error || !text.text.empty()) {
+      build_.salida_column = prolog::column_after(text.text, build_.salida_column);
+      build_.salida.push_back({n, text.text});
     }
-    if (kind != builtin::write) text += '\n';
-    build_.salida.push_back({n, std::move(text)});
+    return text;
   }
 
   const std::vector<prolog::atom>& names_at(clause_info& info, int level) {

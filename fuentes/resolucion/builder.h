@@ -37,7 +37,8 @@ struct sld_build {
   prolog::block_arena step_scratch;     // what one step needs only while it makes its children
   std::vector<leaf_error> errors;       // error leaf with marca_nodo k holds errors[k - 1]
   bool budget_exhausted = false;        // the memory guard stopped the expansion
-  std::vector<printed_text> salida;     // what write/1, writeln/1 and nl/0 printed, in order
+  std::vector<printed_text> salida;     // what the output predicates printed, in order
+  std::size_t salida_column = 0;        // where that output's last line stands, for format's column stops
 };
 
 // The memory guard's limits, resolved from the request.

@@ -77,7 +77,7 @@ class built_tree {
   ~built_tree();
 
   const tree_summary& summary() const { return summary_; }
-  // What write/1, writeln/1 and nl/0 printed while the tree was built, each piece with its node.
+  // What the output predicates printed while the tree was built, each piece with its node.
   const std::vector<printed_text>& salida() const;
 
   // Hands the program and the summary, then every node with its texts in pre-order, to `sink`; no

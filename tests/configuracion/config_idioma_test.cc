@@ -66,7 +66,7 @@ void expect_defaults(const idioma& table) {
 
 TEST(LanguageTable, DefaultTableHasTheKeysInFileOrder) {
   const auto defaults = default_texts();
-  ASSERT_EQ(defaults.size(), 229u);
+  ASSERT_EQ(defaults.size(), 241u);
   EXPECT_EQ(defaults.front().clave, "completar");
   EXPECT_EQ(defaults[79].clave, "error_falta_memoria");
   EXPECT_EQ(defaults[101].clave, "ac_fecha");
@@ -85,7 +85,10 @@ TEST(LanguageTable, DefaultTableHasTheKeysInFileOrder) {
   EXPECT_EQ(defaults[182].clave, "ninguna");
   EXPECT_EQ(defaults[196].clave, "arboles_iguales");
   EXPECT_EQ(defaults[197].clave, "fichero_no_regular");
-  EXPECT_EQ(defaults.back().clave, "orden_ajena_no_ejecutar");
+  EXPECT_EQ(defaults[228].clave, "orden_ajena_no_ejecutar");
+  EXPECT_EQ(defaults[229].clave, "error_existencia");
+  EXPECT_EQ(defaults[234].clave, "aviso_error_formato");
+  EXPECT_EQ(defaults.back().clave, "error_beamer_grande");
   const idioma table;
   EXPECT_EQ(table.language_code(), "es");
   EXPECT_EQ(table.texto("paso1"), "   Paso 1: ");

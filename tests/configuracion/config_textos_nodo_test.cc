@@ -50,6 +50,14 @@ TEST(NodeTexts, ErrorsAreExplainedByKind) {
       {{"evaluation_error(zero_divisor)", "evaluation_error", "zero_divisor", ""},
        "error: la evaluación no está definida (zero_divisor)"},
       {{"resource_error(memory)", "resource_error", "memory", ""}, "error: faltan recursos (memory)"},
+      {{"existence_error(format_character, z)", "existence_error", "format_character", "z"},
+       "error: no existe format_character z"},
+      {{"syntax_error(illegal_number)", "syntax_error", "illegal_number", ""},
+       "error: el texto no es un número ni un término (illegal_number)"},
+      {{"format('too many arguments')", "format", "too many arguments", ""},
+       "error en el formato: too many arguments"},
+      {{"format_argument_type(d, 1.5)", "format_argument_type", "d", "1.5"},
+       "error: 1.5 no es un argumento para la directiva de formato ~d"},
   };
   for (const auto& [error, expected] : cases) EXPECT_EQ(explicacion_error(error, table), expected) << error.termino;
 }

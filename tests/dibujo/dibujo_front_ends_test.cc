@@ -21,7 +21,7 @@ std::string contents(const std::string& path) {
   return out.str();
 }
 
-// The program's drawing of ejemplos/negacion.pl under `settings`, written as SVG.
+// The program's drawing of ejemplos/negacion.pl under `settings`, written as PNG.
 std::string program_drawing(const std::function<void(mundo&)>& settings, const std::string& file) {
   mundo m;
   const std::string examples = std::string(ARBOLEX_SOURCE_DIR) + "/ejemplos/";
@@ -30,11 +30,11 @@ std::string program_drawing(const std::function<void(mundo&)>& settings, const s
   settings(m);
   EXPECT_TRUE(m.ejec.construir());
   m.zd.programa_return();
-  EXPECT_FALSE(escena::write_drawing(m.canvas->scene(), file, escena::export_format::svg));
+  EXPECT_FALSE(escena::write_drawing(m.canvas->scene(), file, escena::export_format::png));
   return contents(file);
 }
 
-// The batch command's export of the same files with `options`, as SVG.
+// The batch command's export of the same files with `options`, as PNG.
 std::string batch_drawing(const std::string& options, const std::string& file) {
   const std::string examples = std::string(ARBOLEX_SOURCE_DIR) + "/ejemplos/";
   const std::string command = "'" + std::string(ARBOLEX_BINARY_DIR) + "/arbolex-cli' " + options + " -e '" +
@@ -55,9 +55,9 @@ TEST(FrontEnds, EverySettingChangedGivesTheSameTreeInTheProgramAndTheBatchComman
     m.infoC.nivel = 7;
     m.infoV.ajuste_textos = false;
   };
-  const std::string program = program_drawing(every_setting_changed, dir.filePath("program.svg").toStdString());
+  const std::string program = program_drawing(every_setting_changed, dir.filePath("program.png").toStdString());
   const std::string batch = batch_drawing("--negation no -s derecha -b abajo -c -n 7 --text-fit no",
-                                          dir.filePath("batch.svg").toStdString());
+                                          dir.filePath("batch.png").toStdString());
   ASSERT_FALSE(program.empty());
   EXPECT_EQ(program, batch);
 
@@ -67,7 +67,7 @@ TEST(FrontEnds, EverySettingChangedGivesTheSameTreeInTheProgramAndTheBatchComman
         every_setting_changed(m);
         m.infoC.negacion = true;
       },
-      dir.filePath("negation.svg").toStdString());
+      dir.filePath("negation.png").toStdString());
   EXPECT_NE(with_negation, program);
 }
 

@@ -45,7 +45,7 @@ std::string hidden_mark(long long n) {
 
 TEST(LessonSettings, OnlyThePathsToSuccessesAreDrawnWithTheCountOfWhatWasLeftOut) {
   // Laid out by the texts or as points (the node offsets the core gave are those of the whole tree).
-  for (const char* ajuste : {"si", "no"}) {
+  for (bool ajuste : {true, false}) {
     headless_world m;
     m.infoV.ajuste_textos = ajuste;
     resolucion::display_tree t = lesson_tree();
