@@ -38,6 +38,7 @@ namespace {
 constexpr int exit_tree = 0;
 constexpr int exit_failed = 1;
 constexpr int exit_usage = 2;
+constexpr int exit_prolog_error = 3;  // the tree was written; Prolog's run ends at an error in it
 
 std::uint64_t clock_seed() {
   return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -55,6 +56,10 @@ void apply_overrides(const cli::cli_options& options, configuracion::informacion
   construccion.regla_seleccion = options.regla_seleccion;
   if (options.deteccion_ciclos) construccion.deteccion_ciclos = *options.deteccion_ciclos;
   if (options.negacion) construccion.negacion = *options.negacion;
+  if (options.unknown_fails)
+    construccion.desconocido = *options.unknown_fails ? resolucion::desconocido::fallo : resolucion::desconocido::error;
+  if (options.after_error_continues)
+    construccion.tras_error = *options.after_error_continues ? resolucion::tras_error::seguir : resolucion::tras_error::parar;
   if (options.ajuste_textos) visualizacion.ajuste_textos = *options.ajuste_textos;
   if (options.etiqueta_arcos) visualizacion.etiqueta_arcos = *options.etiqueta_arcos;
   if (options.objetivo_mostrado) visualizacion.objetivo_mostrado = *options.objetivo_mostrado;
@@ -317,15 +322,16 @@ int run(const cli::cli_options& options) {
     const int status = print_trace(arbol, *options.traza, line_open);
     if (status != exit_tree || options.fichero_salida.empty()) return status;
   }
+  const int tree_status = construido.summary().first_error ? exit_prolog_error : exit_tree;
   if (options.fichero_salida.empty()) {
     if (line_open) std::cout << '\n';  // the tree starts on a line of its own
     write_tree(std::cout, options, tree, salida, cajas, document);
     std::cout.flush();
-    if (std::cout) return exit_tree;
+    if (std::cout) return tree_status;
     std::cerr << "arbolex-cli: cannot write the standard output\n";
     return exit_failed;
   }
-  return write_tree_file(options, tree, salida, cajas, document) ? exit_tree : exit_failed;
+  return write_tree_file(options, tree, salida, cajas, document) ? tree_status : exit_failed;
 }
 
 }  // namespace

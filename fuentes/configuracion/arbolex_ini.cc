@@ -126,6 +126,10 @@ std::string read_startup_file(const std::filesystem::path& fichero, informacion_
       construccion.deteccion_ciclos = valor == "si";
     } else if (clave == "negacion") {
       construccion.negacion = valor != "no";
+    } else if (clave == "desconocido") {
+      construccion.desconocido = valor == "fallo" ? resolucion::desconocido::fallo : resolucion::desconocido::error;
+    } else if (clave == "tras_error") {
+      construccion.tras_error = valor == "seguir" ? resolucion::tras_error::seguir : resolucion::tras_error::parar;
     } else if (clave == "max_nodos") {
       construccion.max_nodos = valor;
     } else if (clave == "ajuste_textos") {

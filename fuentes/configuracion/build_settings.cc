@@ -14,6 +14,8 @@ resolucion::build_request build_request_for(const informacion_general& general,
   request.regla_seleccion = construccion.regla_seleccion;
   request.deteccion_ciclos = construccion.deteccion_ciclos;
   request.negacion = construccion.negacion;
+  request.unknown_procedures = construccion.desconocido;
+  request.after_error = construccion.tras_error;
   request.max_nodes = budget.max_nodos;
   return request;
 }

@@ -16,12 +16,16 @@ struct informacion_construccion {
   static constexpr resolucion::busqueda regla_busqueda_restauracion = resolucion::busqueda::arriba;
   static constexpr resolucion::seleccion regla_seleccion_restauracion = resolucion::seleccion::izquierda;
   static constexpr bool negacion_restauracion = true;
+  static constexpr resolucion::desconocido desconocido_restauracion = resolucion::desconocido::error;
+  static constexpr resolucion::tras_error tras_error_restauracion = resolucion::tras_error::parar;
 
   int nivel = nivel_restauracion;
   bool deteccion_ciclos = deteccion_ciclos_restauracion;
   resolucion::busqueda regla_busqueda = regla_busqueda_restauracion;
   resolucion::seleccion regla_seleccion = regla_seleccion_restauracion;
   bool negacion = negacion_restauracion;  // \+, ;, ->, findall/3... run as built-ins
+  resolucion::desconocido desconocido = desconocido_restauracion;
+  resolucion::tras_error tras_error = tras_error_restauracion;
   std::string max_nodos;  // the start-up file's node budget as written (presupuesto_nodos); empty: none
 
   void restaurar();

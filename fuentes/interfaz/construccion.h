@@ -32,6 +32,8 @@ class construccion : public dialogo {
   eleccion<resolucion::seleccion>& regla_de_seleccion() { return *regla_de_seleccion_; }
   eleccion<resolucion::busqueda>& regla_de_busqueda() { return *regla_de_busqueda_; }
   eleccion<bool>& negacion() { return *negacion_; }
+  eleccion<resolucion::desconocido>& desconocido() { return *desconocido_; }
+  eleccion<resolucion::tras_error>& tras_error() { return *tras_error_; }
 
   // The `completar` chain or, with `solo_raiz`, the `iniciar` chain. The values are stored before
   // the build, so they stay when it fails.
@@ -47,6 +49,8 @@ class construccion : public dialogo {
   eleccion<resolucion::seleccion>* regla_de_seleccion_;
   eleccion<resolucion::busqueda>* regla_de_busqueda_;
   eleccion<bool>* negacion_;
+  eleccion<resolucion::desconocido>* desconocido_;
+  eleccion<resolucion::tras_error>* tras_error_;
 };
 
 }  // namespace interfaz

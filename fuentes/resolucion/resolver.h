@@ -52,6 +52,8 @@ struct build_request {
   // Negation as failure and the control constructs (true, fail, ',', ';', '->', \+, findall/3) run as
   // built-ins; off, they are ordinary literals.
   bool negacion = true;
+  desconocido unknown_procedures = desconocido::error;
+  tras_error after_error = tras_error::parar;
   prolog::random_source& random;  // random rules draw from it; never reset by a build
 
   // The memory guard's node budget (see default_max_bytes); unset: the default byte limit only.

@@ -111,7 +111,7 @@ TEST(StartupFile, EntriesSetTheirSettingsAndLaterOnesWin) {
             "\xEF\xBB\xBF% start-up settings, saved with a byte-order mark\n"
             "idioma(en). ciclo(si). max_nodos(5000). errorColor(orangeRed).\n"
             "editor('C:\\\\Program Files\\\\ed.exe').\n"
-            "edInterno(grande). ajuste_textos(no).\n"
+            "edInterno(grande). ajuste_textos(no). desconocido(fallo). tras_error(seguir).\n"
             "nodoColor(pink). nodocolor(yellow). nodoColor(orange).\n"
             "colorPasoAPaso(cyan). unknownKey(x).\n");
   all_settings s;
@@ -125,6 +125,8 @@ TEST(StartupFile, EntriesSetTheirSettingsAndLaterOnesWin) {
   EXPECT_EQ(s.colores.error, "orangeRed");
   EXPECT_EQ(s.colores.fallo, "red");
   EXPECT_EQ(s.construccion.max_nodos, "5000");
+  EXPECT_EQ(s.construccion.desconocido, resolucion::desconocido::fallo);
+  EXPECT_EQ(s.construccion.tras_error, resolucion::tras_error::seguir);
   EXPECT_EQ(s.visualizacion.fuente, 12);
   EXPECT_FALSE(s.visualizacion.ajuste_textos);
 
@@ -133,6 +135,8 @@ TEST(StartupFile, EntriesSetTheirSettingsAndLaterOnesWin) {
   s.visualizacion.ajuste_textos = true;
   s.visualizacion.restaurar();
   EXPECT_FALSE(s.construccion.deteccion_ciclos);
+  EXPECT_EQ(s.construccion.desconocido, resolucion::desconocido::error);
+  EXPECT_EQ(s.construccion.tras_error, resolucion::tras_error::parar);
   EXPECT_EQ(s.visualizacion.fuente, 12);
   EXPECT_FALSE(s.visualizacion.ajuste_textos);  // the start-up value is the one restored
   EXPECT_EQ(s.visualizacion.fuente_minimo, 6);

@@ -293,11 +293,15 @@ TEST(ShellDialogos, ConstructionShowsTheCurrentRulesAndStoresThem) {
   app->infoC().regla_busqueda = resolucion::busqueda::indeterminada;
   app->infoC().regla_seleccion = resolucion::seleccion::indeterminada;
   app->infoC().negacion = false;
+  app->infoC().tras_error = resolucion::tras_error::seguir;
   interfaz::construccion dialogo(*app, app->infoC());
   EXPECT_EQ(dialogo.regla_de_busqueda().valor(), resolucion::busqueda::indeterminada);
   EXPECT_EQ(dialogo.regla_de_seleccion().valor(), resolucion::seleccion::indeterminada);
   EXPECT_FALSE(dialogo.deteccion_de_ciclos().valor());
   EXPECT_FALSE(dialogo.negacion().valor());
+  EXPECT_EQ(dialogo.tras_error().valor(), resolucion::tras_error::seguir);
+  EXPECT_EQ(dialogo.desconocido().valor(), resolucion::desconocido::error);
+  dialogo.desconocido().marcar(resolucion::desconocido::fallo);
   EXPECT_EQ(dialogo.nivel().valor(), 10);
   dialogo.nivel().set_valor(4);
   dialogo.regla_de_seleccion().marcar(resolucion::seleccion::derecha);
@@ -308,6 +312,8 @@ TEST(ShellDialogos, ConstructionShowsTheCurrentRulesAndStoresThem) {
   EXPECT_EQ(app->infoC().regla_seleccion, resolucion::seleccion::derecha);
   EXPECT_EQ(app->infoC().regla_busqueda, resolucion::busqueda::indeterminada);
   EXPECT_TRUE(app->infoC().negacion);
+  EXPECT_EQ(app->infoC().desconocido, resolucion::desconocido::fallo);
+  EXPECT_EQ(app->infoC().tras_error, resolucion::tras_error::seguir);
   EXPECT_EQ(app->zd().indice(), 1);
   EXPECT_TRUE(app->texto_estado_actual().endsWith("R.Sel: Drcha-Izqda, R.Búsq: Indeterminada, Nivel: 4, Ciclos: No"));
 }

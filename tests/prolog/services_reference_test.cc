@@ -36,7 +36,7 @@ const std::map<std::string, std::string> own_differences = {
     {"9007199254740993 > 9007199254740992.0",
      "integers and floats compare by exact value; SWI-Prolog 9.0.4 rounds the integer"},
     {"[a, b] =.. L", "lists are '.'/2 cells, as in the traditional mode"},
-    {"atom([])", "[] is an atom, as in the traditional mode"},
+    {"atom('[]')", "'[]' reads as [], which is no atom"},
 };
 
 // Rows of the extra tables where we knowingly answer differently from SWI-Prolog, and why, by id.
