@@ -58,8 +58,9 @@ TEST(FrontEnds, EverySettingChangedGivesTheSameTreeInTheProgramAndTheBatchComman
     m.infoC.tras_error = resolucion::tras_error::seguir;
   };
   const std::string program = program_drawing(every_setting_changed, dir.filePath("program.png").toStdString());
-  const std::string batch = batch_drawing("--negation no -s derecha -b abajo -c -n 7 --text-fit no --unknown fail --after-error continue",
-                                          dir.filePath("batch.png").toStdString());
+  const std::string batch =
+      batch_drawing("--negation no -s derecha -b abajo -c -n 7 --text-fit no --unknown fail --after-error continue",
+                    dir.filePath("batch.png").toStdString());
   ASSERT_FALSE(program.empty());
   EXPECT_EQ(program, batch);
 
