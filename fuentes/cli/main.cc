@@ -158,6 +158,8 @@ int run(const cli::cli_options& options) {
   request.regla_seleccion = selection_rule(options.regla_seleccion);
   request.deteccion_ciclos = options.deteccion_ciclos.value_or(construccion.ciclos_activados());
   request.negacion = options.negacion.value_or(construccion.negacion_activada());
+  request.biblioteca = options.biblioteca.value_or(construccion.modo_biblioteca());
+  request.fichero_biblioteca = interfaz::fichero_biblioteca();
   if (options.max_nodes) {
     request.max_nodes = options.max_nodes;
   } else {

@@ -48,7 +48,7 @@ constexpr std::pair<std::string_view, std::string_view> search_names[] = {
     {"arriba", "arriba"},   {"abajo", "abajo"},      {"indeterminada", "indeterminada"},
     {"top-down", "arriba"}, {"bottom-up", "abajo"}, {"random", "indeterminada"}};
 
-const std::array<option_row, 14> option_table = {{
+const std::array<option_row, 15> option_table = {{
     {'n', "depth", "N", "depth limit 1..100 (default 10)",
      [](cli_options& o, std::string_view v) -> std::optional<std::string> {
        const auto n = parse_number<int>(v);
@@ -86,6 +86,13 @@ const std::array<option_row, 14> option_table = {{
      [](cli_options& o, std::string_view v) -> std::optional<std::string> {
        if (v != "si" && v != "no") return "--negation takes si or no, not '" + std::string(v) + "'";
        o.negacion = v == "si";
+       return std::nullopt;
+     }},
+    {'\0', "library", "steps|clauses",
+     "a list library predicate as one step, or resolved with its clauses (default: as arbolex.ini says, else steps)",
+     [](cli_options& o, std::string_view v) -> std::optional<std::string> {
+       if (v != "steps" && v != "clauses") return "--library takes steps or clauses, not '" + std::string(v) + "'";
+       o.biblioteca = v == "steps" ? resolucion::modo_biblioteca::pasos : resolucion::modo_biblioteca::clausulas;
        return std::nullopt;
      }},
     {'\0', "text-fit", "si|no",

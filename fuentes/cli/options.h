@@ -10,6 +10,8 @@
 #include <string_view>
 #include <variant>
 
+#include "resolucion/list_library.h"
+
 namespace cli {
 
 enum class output_format { text, json };
@@ -20,6 +22,7 @@ struct cli_options {
   std::string regla_busqueda = "arriba";
   std::optional<bool> deteccion_ciclos;  // unset: as the start-up file says
   std::optional<bool> negacion;          // unset: as the start-up file says (default on)
+  std::optional<resolucion::modo_biblioteca> biblioteca;  // unset: as the start-up file says (default steps)
   std::optional<bool> ajuste_textos;     // unset: as the start-up file says (default on)
   std::optional<std::uint64_t> seed;     // unset: from the clock
   output_format formato = output_format::text;

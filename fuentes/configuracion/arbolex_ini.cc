@@ -107,6 +107,8 @@ std::string read_startup_file(const std::filesystem::path& fichero, informacion_
       construccion.deteccion_ciclos = valor;
     } else if (clave == "negacion") {
       construccion.negacion = valor;
+    } else if (clave == "biblioteca") {
+      construccion.biblioteca = valor;
     } else if (clave == "max_nodos") {
       construccion.max_nodos = valor;
     } else if (clave == "ajuste_textos") {

@@ -42,7 +42,7 @@ struct startup_entries {
 // The entries of a start-up file; none, without a warning, when it cannot be opened.
 startup_entries read_startup_entries(const std::filesystem::path& fichero);
 
-// Applies the start-up file to the settings: idioma, editor, edInterno, ciclo, negacion, max_nodos (the memory
+// Applies the start-up file to the settings: idioma, editor, edInterno, ciclo, negacion, biblioteca, max_nodos (the memory
 // guard's node budget, checked by presupuesto_nodos), ajuste_textos (anything but no is si), and the colour
 // keys; any other key is ignored.
 // Gives the problem of read_startup_entries in words of the process's language table; empty when none.

@@ -15,7 +15,7 @@
 namespace interfaz {
 namespace {
 
-constexpr std::array<text_entry, 182> kDefaults{{
+constexpr std::array<text_entry, 185> kDefaults{{
     {"completar", "Completar"},
     {"iniciar", "Iniciar"},
     {"cancelar", "Cancelar"},
@@ -199,6 +199,10 @@ constexpr std::array<text_entry, 182> kDefaults{{
     {"traza_detenida", "... La traza se detiene aquí: sus términos han crecido demasiado."},
     {"ini_sintaxis", "~w, línea ~d: error de sintaxis; esa parte no se tiene en cuenta."},
     {"ini_entrada", "~w: «~w» no es una entrada de la forma clave(valor); no se tiene en cuenta."},
+    // The list library: how its predicates are drawn.
+    {"biblioteca", "Biblioteca de listas"},
+    {"pasos", "un paso cada uno"},
+    {"clausulas", "sus cláusulas"},
 }};
 
 // The entries every language file holds; the later keys may be missing from older files.

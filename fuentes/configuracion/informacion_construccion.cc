@@ -9,6 +9,7 @@ void informacion_construccion::restaurar() {
   regla_busqueda = regla_busqueda_restauracion;
   regla_seleccion = regla_seleccion_restauracion;
   negacion = negacion_restauracion;
+  biblioteca = biblioteca_restauracion;
 }
 
 void informacion_construccion::inc_nivel() {

@@ -1,8 +1,11 @@
-// How the tree is built: depth limit, loop detection, search and selection rules, negation and control, with their bounds,
+// How the tree is built: depth limit, loop detection, search and selection rules, negation and control, how
+// the list library is drawn, with their bounds,
 // restore values and the step operations the keys call. Names are compared as whole texts.
 #pragma once
 
 #include <string>
+
+#include "resolucion/list_library.h"
 
 namespace interfaz {
 
@@ -14,12 +17,14 @@ struct informacion_construccion {
   static constexpr const char* regla_busqueda_restauracion = "arriba";
   static constexpr const char* regla_seleccion_restauracion = "izquierda";
   static constexpr const char* negacion_restauracion = "si";
+  static constexpr const char* biblioteca_restauracion = "pasos";
 
   int nivel = nivel_restauracion;
   std::string deteccion_ciclos = "no";       // si, or anything else meaning no
   std::string regla_busqueda = "arriba";     // arriba, abajo, indeterminada
   std::string regla_seleccion = "izquierda"; // izquierda, derecha, indeterminada
   std::string negacion = "si";               // si: \+, ;, ->, findall/3... run as built-ins
+  std::string biblioteca = "pasos";          // pasos: a list predicate is one step; clausulas: its clauses
   std::string max_nodos;  // the start-up file's node budget as written (presupuesto_nodos); empty: none
 
   void restaurar();
@@ -29,6 +34,9 @@ struct informacion_construccion {
 
   bool ciclos_activados() const { return deteccion_ciclos == "si"; }
   bool negacion_activada() const { return negacion != "no"; }
+  resolucion::modo_biblioteca modo_biblioteca() const {
+    return biblioteca == "clausulas" ? resolucion::modo_biblioteca::clausulas : resolucion::modo_biblioteca::pasos;
+  }
 };
 
 }  // namespace interfaz

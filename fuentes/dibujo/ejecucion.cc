@@ -7,6 +7,7 @@
 #include <random>
 
 #include "dibujo/ventanas.h"
+#include "configuracion/data_paths.h"
 #include "configuracion/idioma.h"
 #include "configuracion/presupuesto_nodos.h"
 #include "resolucion/resolver.h"
@@ -61,6 +62,8 @@ bool ejecucion::construir() {
   request.regla_seleccion = regla_seleccion(infoC.regla_seleccion);
   request.deteccion_ciclos = infoC.deteccion_ciclos == "si";
   request.max_nodes = interfaz::presupuesto_nodos(infoC).max_nodos;
+  request.biblioteca = infoC.modo_biblioteca();
+  request.fichero_biblioteca = interfaz::fichero_biblioteca();
 
   resolucion::failure_message fallo;
   try {

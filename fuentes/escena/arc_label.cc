@@ -1,6 +1,8 @@
 // Arc label texts.
 #include "escena/arc_label.h"
 
+#include "resolucion/display_tree.h"
+
 namespace dibujo {
 
 void arc_label_text(const arc_label_fields& arco, std::string_view etiqueta_arcos, std::string& out) {
@@ -14,7 +16,7 @@ void arc_label_text(const arc_label_fields& arco, std::string_view etiqueta_arco
     return;
   }
   const bool umg = etiqueta_arcos == "umg", numero = etiqueta_arcos == "numclausula";
-  if (!umg && arco.clausula != 0) out.append(std::to_string(arco.clausula));
+  if (!umg && arco.clausula != 0) out.append(resolucion::clause_label(arco.clausula));
   if (!umg && !numero) out.append(" - ");
   if (!numero && arco.sustitucion != "{}") out.append(arco.sustitucion);
 }

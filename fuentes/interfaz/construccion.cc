@@ -27,12 +27,14 @@ construccion::construccion(myapp& app, informacion_construccion& infoC)
           "regla_de_busqueda",
           {{"arriba", "arriba"}, {"abajo", "abajo"}, {"indeterminada", "indeterminada"}},
           infoC.regla_busqueda, this)),
-      negacion_(new eleccion("negacion", {{"si", "si"}, {"no", "no"}}, infoC.negacion, this)) {
+      negacion_(new eleccion("negacion", {{"si", "si"}, {"no", "no"}}, infoC.negacion, this)),
+      biblioteca_(new eleccion("biblioteca", {{"pasos", "pasos"}, {"clausulas", "clausulas"}}, infoC.biblioteca, this)) {
   add_item(nivel_);
   add_item(deteccion_de_ciclos_);
   add_item(regla_de_seleccion_);
   add_item(regla_de_busqueda_);
   add_item(negacion_);
+  add_item(biblioteca_);
   add_button("completar", [this] { completar(false); });
   add_button("iniciar", [this] { completar(true); });
   add_button("cancelar", [this] { reject(); });
@@ -44,6 +46,7 @@ void construccion::guardar() {
   infoC_.regla_seleccion = regla_de_seleccion_->valor();
   infoC_.regla_busqueda = regla_de_busqueda_->valor();
   infoC_.negacion = negacion_->valor();
+  infoC_.biblioteca = biblioteca_->valor();
 }
 
 void construccion::completar(bool solo_raiz) {

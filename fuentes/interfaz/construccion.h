@@ -34,6 +34,7 @@ class construccion : public dialogo {
   eleccion* regla_de_seleccion_;
   eleccion* regla_de_busqueda_;
   eleccion* negacion_;
+  eleccion* biblioteca_;
 };
 
 }  // namespace interfaz

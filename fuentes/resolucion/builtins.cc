@@ -60,7 +60,7 @@ const std::unordered_map<std::uint64_t, form>& forms() {
       add(name, 1, test(test_op::type));
     add("is", 2, {builtin::is});
     add("=..", 2, {builtin::univ});
-    add("call", 1, {builtin::call});
+    for (std::uint32_t arity = 1; arity <= 8; ++arity) add("call", arity, {builtin::call});
     add("=", 2, {builtin::unify});
     add("\\=", 2, {builtin::not_unify});
     add("write", 1, {builtin::write});

@@ -1,6 +1,6 @@
 // The built-in literals that a tree step runs instead of resolving with program clauses: tests,
 // is/2, =../2, =/2, \=/2 (these five give at most one child), and the forms the builder handles itself
-// (call/1, output, cut, and with control constructs on: true, fail, false, conjunction, disjunction,
+// (call/1..8, output, cut, and with control constructs on: true, fail, false, conjunction, disjunction,
 // if-then-else, the commit marker, \+ and findall/3). Program clauses for these forms are never used.
 #pragma once
 

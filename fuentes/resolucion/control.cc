@@ -1,6 +1,8 @@
 // Conjunctions taken apart, transparent cuts found, the commit marker of if-then-else.
 #include "resolucion/control.h"
 
+#include "prolog/writer.h"
+
 namespace resolucion {
 
 using prolog::term;
@@ -62,6 +64,17 @@ std::vector<std::uint32_t> cut_positions(std::span<const term> literals) {
   for (std::size_t i = 0; i < literals.size(); ++i)
     if (holds_transparent_cut(literals[i])) positions.push_back(static_cast<std::uint32_t>(i));
   return positions;
+}
+
+prolog::result<term> called_goal(term call, prolog::term_arena& arena) {
+  term goal = call->arg(0);
+  if (prolog::is_var(goal)) return prolog::prolog_error{prolog::error_kind::instantiation, {}, {}};
+  if (!prolog::is_callable(goal)) return prolog::prolog_error{prolog::error_kind::type, "callable", prolog::write_term(goal)};
+  if (call->arity == 1) return goal;
+  std::vector<term> args;
+  if (prolog::is_compound(goal)) args.assign(goal->args().begin(), goal->args().end());
+  for (std::uint32_t i = 1; i < call->arity; ++i) args.push_back(call->arg(i));
+  return arena.compound(prolog::name_of(goal), std::span<const term>(args));
 }
 
 }  // namespace resolucion

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "prolog/error.h"
 #include "prolog/term.h"
 
 namespace resolucion {
@@ -25,5 +26,9 @@ bool holds_transparent_cut(prolog::term literal);
 
 // The positions of the literals of a list that hold a transparent cut.
 std::vector<std::uint32_t> cut_positions(std::span<const prolog::term> literals);
+
+// The goal call/N runs: call(G, A1, ..., Ak) adds A1 ... Ak after G's own arguments. A variable G is an
+// instantiation error, a G that is not callable a type_error(callable, G), as in Prolog.
+prolog::result<prolog::term> called_goal(prolog::term call, prolog::term_arena& arena);
 
 }  // namespace resolucion

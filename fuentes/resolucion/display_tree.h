@@ -37,7 +37,7 @@ struct display_node {
   int nivel = 0;
   int seleccionado = 1;  // 1-based position of the selected literal in this node's goal
   step_kind paso = step_kind::cl;
-  int paso_numero = 0;  // the clause number for cl, the cut owner for ac
+  int paso_numero = 0;  // the clause number for cl (negative for the library's), the cut owner for ac
   std::string respuesta;
   end_mark fin = end_mark::hijos;
   int marca_nodo = 0;  // ciclo: the earlier node; corte: the node whose cut pruned this one
@@ -59,8 +59,14 @@ struct display_node {
   std::shared_ptr<const branch_error> error;  // fin == error
 };
 
+// The label of clause `numero` in the listing and on the arcs: "3" for the program's third clause,
+// "L3" for the list library's third, which is numbered -3.
+inline std::string clause_label(int numero) {
+  return numero < 0 ? "L" + std::to_string(-numero) : std::to_string(numero);
+}
+
 struct display_clause {
-  int numero = 0;
+  int numero = 0;  // negative for the list library's clauses
   std::string cabeza;
   std::vector<std::string> cuerpo;
 };

@@ -79,10 +79,12 @@ std::string join_goal(std::span<const std::string> objetivo) {
   return out;
 }
 
-std::vector<display_clause> sustituir_variables_hbv(const programa& program) {
+std::vector<display_clause> sustituir_variables_hbv(const programa& program, std::span<const hbv* const> library) {
   std::vector<display_clause> clauses;
-  clauses.reserve(program.size());
+  clauses.reserve(program.size() + library.size());
   for (const auto& c : program) clauses.push_back({c.numero, a_atomico(c.cabeza, c.nombres), sust_var(c.cuerpo, c.nombres)});
+  for (const hbv* c : library)
+    clauses.push_back({-c->numero, a_atomico(c->cabeza, c->nombres), sust_var(c->cuerpo, c->nombres)});
   return clauses;
 }
 

@@ -31,8 +31,10 @@ std::size_t joined_size(std::span<const std::string> objetivo);
 void append_goal(std::string& out, std::span<const std::string> objetivo);
 std::string join_goal(std::span<const std::string> objetivo);
 
-// The program as read, clause variables with the names of the file.
-std::vector<display_clause> sustituir_variables_hbv(const programa& program);
+// The program as read, clause variables with the names of the file; then the list library's clauses
+// `library`, numbered negative so that they read apart.
+std::vector<display_clause> sustituir_variables_hbv(const programa& program,
+                                                    std::span<const hbv* const> library = {});
 
 // The status, node count and depth of the built tree.
 tree_summary resumen(const sld_build& build);

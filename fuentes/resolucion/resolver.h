@@ -16,6 +16,7 @@
 #include "resolucion/display_tree.h"
 #include "resolucion/failure.h"
 #include "resolucion/layout.h"
+#include "resolucion/list_library.h"
 
 namespace resolucion {
 
@@ -56,6 +57,10 @@ struct build_request {
   // built-ins; off, they are ordinary literals.
   bool negacion = true;
   prolog::random_source& random;  // random rules draw from it; never reset by a build
+
+  // The list library's file (empty: none), and how its predicates are drawn.
+  std::string fichero_biblioteca;
+  modo_biblioteca biblioteca = modo_biblioteca::pasos;
 
   // The memory guard's node budget (see default_max_bytes); unset: the default byte limit only.
   std::optional<std::size_t> max_nodes;

@@ -65,7 +65,7 @@ void expect_defaults(const idioma& table) {
 
 TEST(LanguageTable, DefaultTableHasTheKeysInFileOrder) {
   const auto defaults = default_texts();
-  ASSERT_EQ(defaults.size(), 182u);
+  ASSERT_EQ(defaults.size(), 185u);
   EXPECT_EQ(defaults.front().clave, "completar");
   EXPECT_EQ(defaults[79].clave, "error_falta_memoria");
   EXPECT_EQ(defaults[101].clave, "ac_fecha");
@@ -80,7 +80,8 @@ TEST(LanguageTable, DefaultTableHasTheKeysInFileOrder) {
   EXPECT_EQ(defaults[177].clave, "salida_es_entrada");
   EXPECT_EQ(defaults[178].clave, "fichero_demasiado_grande");
   EXPECT_EQ(defaults[179].clave, "traza_detenida");
-  EXPECT_EQ(defaults.back().clave, "ini_entrada");
+  EXPECT_EQ(defaults[181].clave, "ini_entrada");
+  EXPECT_EQ(defaults.back().clave, "clausulas");
   const idioma table;
   EXPECT_EQ(table.language_code(), "es");
   EXPECT_EQ(table.texto("paso1"), "   Paso 1: ");

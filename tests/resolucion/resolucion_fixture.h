@@ -45,7 +45,12 @@ struct settings {
   bool literal_oracles = false;
   bool negacion = true;
   std::uint64_t seed = 1;
+  bool biblioteca = false;  // with the shipped list library
+  modo_biblioteca modo = modo_biblioteca::pasos;
 };
+
+// The list library the program ships.
+inline std::string library_file() { return std::string(ARBOLEX_SOURCE_DIR) + "/biblioteca/listas.pl"; }
 
 struct build_output {
   result_of_build result;
@@ -64,6 +69,8 @@ inline build_output build(const std::string& program, const std::string& goal, c
   request.deteccion_ciclos = s.deteccion_ciclos;
   request.literal_oracles = s.literal_oracles;
   request.negacion = s.negacion;
+  if (s.biblioteca) request.fichero_biblioteca = library_file();
+  request.biblioteca = s.modo;
   result_of_build result = resolver_xpce(request);
   std::string printed;
   if (const auto* tree = std::get_if<display_tree>(&result))
