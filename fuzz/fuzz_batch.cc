@@ -37,7 +37,7 @@ void check_utf8(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return -1;
-  static const interfaz::idioma tabla;  // the default texts: no file of the user's is read
+  static const configuracion::idioma tabla;  // the default texts: no file of the user's is read
   const std::uint8_t rules = data[0];
   const std::string_view rest = fuzz::as_text(data + 2, size - 2);
   const std::size_t nul = rest.find('\0');
@@ -57,14 +57,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   auto built = resolucion::build_and_lay_out(request);
   if (const auto* fallo = std::get_if<resolucion::failure_message>(&built)) {
-    check_utf8(interfaz::mensaje(tabla, *fallo));
+    check_utf8(configuracion::mensaje(tabla, *fallo));
     return 0;
   }
   const resolucion::built_tree& construido = std::get<resolucion::built_tree>(built);
   std::string salida;
   for (const resolucion::printed_text& piece : construido.salida()) salida += piece.texto;
   check_utf8(salida);
-  check_utf8(interfaz::aviso_construccion(construido.summary(), tabla));
+  check_utf8(configuracion::aviso_construccion(construido.summary(), tabla));
 
   std::ostringstream text;
   cli::text_writer text_writer(text);

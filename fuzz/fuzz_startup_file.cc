@@ -10,23 +10,23 @@
 
 namespace {
 
-void apply(const std::filesystem::path& fichero, const interfaz::idioma& tabla) {
-  interfaz::informacion_general general;
-  interfaz::informacion_construccion construccion;
-  interfaz::informacion_colores colores;
-  interfaz::informacion_visualizacion visualizacion;
-  interfaz::read_startup_file(fichero, general, construccion, colores, visualizacion);
-  interfaz::presupuesto_nodos(construccion, tabla);
-  interfaz::choose_start_font(general, visualizacion);
+void apply(const std::filesystem::path& fichero, const configuracion::idioma& tabla) {
+  configuracion::informacion_general general;
+  configuracion::informacion_construccion construccion;
+  configuracion::informacion_colores colores;
+  configuracion::informacion_visualizacion visualizacion;
+  configuracion::read_startup_file(fichero, general, construccion, colores, visualizacion);
+  configuracion::presupuesto_nodos(construccion, tabla);
+  configuracion::choose_start_font(general, visualizacion);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const interfaz::idioma tabla;  // the default texts: no file of the user's is read
+  static const configuracion::idioma tabla;  // the default texts: no file of the user's is read
   const auto fichero = fuzz::scratch().write("arbolex.ini", fuzz::as_text(data, size));
   apply(fichero, tabla);
-  if (interfaz::save_entry(fichero, "ciclo", "si")) std::abort();
+  if (configuracion::save_entry(fichero, "ciclo", "si")) std::abort();
   apply(fichero, tabla);
   return 0;
 }

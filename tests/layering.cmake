@@ -1,5 +1,9 @@
 # The folders of fuentes/ are layers: a file includes headers of its own folder and of the folders its
 # folder may use (the table below, bottom layer first), never of one above it or beside it.
+# Each folder's code lives in the namespace of the same name, so that a qualified name says where it is
+# defined: a file's outermost named namespaces are its folder's, plus forward declarations in the
+# namespaces of folders it may use. Every namespace closes with `}  // namespace NAME` (or `// namespace`
+# for an anonymous one), which is how this check tells outermost namespaces from nested ones.
 # Run by ctest as: cmake -DSOURCES=<fuentes folder> -P layering.cmake
 cmake_minimum_required(VERSION 3.25)
 set(may_use_prolog "")
@@ -29,7 +33,42 @@ foreach(file IN LISTS files)
     message(SEND_ERROR "${file} includes ${header}: ${folder}/ may use only its own folder and: ${may_use_${folder}}")
     math(EXPR faults "${faults} + 1")
   endforeach()
+
+  file(STRINGS "${SOURCES}/${file}" braces REGEX "^(namespace [A-Za-z_:]* *[{]|[}]  // namespace)")
+  set(depth 0)
+  set(outermost "")
+  foreach(line IN LISTS braces)
+    if(line MATCHES "^namespace ([A-Za-z_]*)")
+      if(depth EQUAL 0 AND NOT CMAKE_MATCH_1 STREQUAL "")
+        list(APPEND outermost "${CMAKE_MATCH_1}")
+      endif()
+      math(EXPR depth "${depth} + 1")
+    else()
+      math(EXPR depth "${depth} - 1")
+    endif()
+  endforeach()
+  if(NOT depth EQUAL 0)
+    message(SEND_ERROR "${file}: its namespaces do not balance; close each with `}  // namespace NAME`")
+    math(EXPR faults "${faults} + 1")
+    continue()
+  endif()
+  list(REMOVE_DUPLICATES outermost)
+  list(JOIN may_use_${folder} ", " lower)
+  if(outermost AND NOT folder IN_LIST outermost)
+    list(JOIN outermost ", " declared)
+    message(SEND_ERROR "${file} declares namespace ${declared}: files of ${folder}/ declare namespace ${folder}")
+    math(EXPR faults "${faults} + 1")
+    continue()
+  endif()
+  foreach(space IN LISTS outermost)
+    if(space STREQUAL folder OR space IN_LIST may_use_${folder})
+      continue()
+    endif()
+    message(SEND_ERROR "${file} opens namespace ${space}: beside its own, ${folder}/ may only forward-declare "
+                       "in: ${lower}")
+    math(EXPR faults "${faults} + 1")
+  endforeach()
 endforeach()
 if(faults GREATER 0)
-  message(FATAL_ERROR "${faults} include(s) break the layers")
+  message(FATAL_ERROR "${faults} file(s) break the layers")
 endif()

@@ -92,13 +92,13 @@ double paint(const dibujo::lienzo& canvas) {
 }
 
 figures run(const std::filesystem::path& dir, const tree_case& tree, const char* ajuste) {
-  interfaz::informacion_general infoG;
-  interfaz::informacion_visualizacion infoV;
+  configuracion::informacion_general infoG;
+  configuracion::informacion_visualizacion infoV;
   infoV.ajuste_textos = ajuste;
-  interfaz::informacion_construccion infoC;
-  interfaz::informacion_colores infoCol;
-  dibujo::recorrido<dibujo::informacion_arbol> recArbol;
-  dibujo::recorrido<dibujo::informacion_programa> recProg;
+  configuracion::informacion_construccion infoC;
+  configuracion::informacion_colores infoCol;
+  escena::recorrido<escena::informacion_arbol> recArbol;
+  escena::recorrido<escena::informacion_programa> recProg;
   dibujo::lienzo canvas;
   canvas.resize(1280, 800);
   dibujo::ejecucion ejec(&canvas, infoG, infoV, infoC, infoCol, recArbol, recProg);
@@ -160,7 +160,7 @@ figures run(const std::filesystem::path& dir, const tree_case& tree, const char*
   canvas.fit_all();
   f.fit = paint(canvas);  // draws the picture of the whole tree the far-out views come from
   f.fit_again = paint(canvas);
-  const dibujo::informacion_arbol& root = *recArbol.elemento(1);
+  const escena::informacion_arbol& root = *recArbol.elemento(1);
   const QPointF at((infoG.desplazamiento + root.coordenada_x) * canvas.zoom() - h->value(),
                    root.coordenada_y * canvas.zoom() - v->value());
   int steps = 0;
@@ -199,11 +199,11 @@ figures run(const std::filesystem::path& dir, const tree_case& tree, const char*
   }
   // By points the offsets come with the build: its own Kennedy pass on the same tree, for comparison.
   std::vector<int> parent;
-  recArbol.aplicar([&](const dibujo::informacion_arbol& item) {
+  recArbol.aplicar([&](const escena::informacion_arbol& item) {
     parent.push_back(item.referencia_padre ? item.referencia_padre->numero_nodo - 1 : -1);
   });
   const double before_kennedy = cpu_ms();
-  const std::vector<double> offsets = dibujo::design(parent);
+  const std::vector<double> offsets = resolucion::design(parent);
   f.kennedy_points = cpu_ms() - before_kennedy;
   return f;
 }

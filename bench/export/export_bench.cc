@@ -46,12 +46,12 @@ double best_of(int runs, Work work) {
 }
 
 void run(const std::filesystem::path& dir, int depth) {
-  interfaz::informacion_general infoG;
-  interfaz::informacion_visualizacion infoV;
-  interfaz::informacion_construccion infoC;
-  interfaz::informacion_colores infoCol;
-  dibujo::recorrido<dibujo::informacion_arbol> recArbol;
-  dibujo::recorrido<dibujo::informacion_programa> recProg;
+  configuracion::informacion_general infoG;
+  configuracion::informacion_visualizacion infoV;
+  configuracion::informacion_construccion infoC;
+  configuracion::informacion_colores infoCol;
+  escena::recorrido<escena::informacion_arbol> recArbol;
+  escena::recorrido<escena::informacion_programa> recProg;
   dibujo::lienzo canvas;
   dibujo::ejecucion ejec(&canvas, infoG, infoV, infoC, infoCol, recArbol, recProg);
   dibujo::zona_dibujo zd(canvas, recArbol, recProg, infoV, infoC, infoG, infoCol);
@@ -63,20 +63,20 @@ void run(const std::filesystem::path& dir, int depth) {
     return;
   }
   const double draw = best_of(3, [&] { zd.programa_return(); });
-  const dibujo::rect area = *canvas.scene().bounds();
+  const escena::rect area = *canvas.scene().bounds();
   std::printf("%ld nodes, drawing %.0f x %.0f px; drawing on the canvas %.1f ms (reference)\n",
               static_cast<long>(recArbol.longitud()), area.w, area.h, draw);
   const struct {
     const char* name;
-    dibujo::export_format format;
-  } formats[] = {{"eps", dibujo::export_format::eps},
-                 {"pdf", dibujo::export_format::pdf},
-                 {"svg", dibujo::export_format::svg},
-                 {"png", dibujo::export_format::png}};
+    escena::export_format format;
+  } formats[] = {{"eps", escena::export_format::eps},
+                 {"pdf", escena::export_format::pdf},
+                 {"svg", escena::export_format::svg},
+                 {"png", escena::export_format::png}};
   for (const auto& f : formats) {
     std::size_t bytes = 0;
     const double ms = best_of(3, [&] {
-      auto file = dibujo::drawing_file(canvas.scene(), f.format);
+      auto file = escena::drawing_file(canvas.scene(), f.format);
       bytes = std::holds_alternative<std::string>(file) ? std::get<std::string>(file).size() : 0;
     });
     std::printf("  %s  %8.1f ms  %5.2f x reference  %8.1f KB  %6.0f bytes per node\n", f.name, ms, ms / draw,

@@ -79,7 +79,7 @@ void append_box(std::string& out, const canvas_box& box) {
 }  // namespace
 
 std::string node_text(const display_node& nodo) {
-  return interfaz::a_texto({.tipo_nodo = resolucion::nombre(resolucion::tipo_de(nodo)),
+  return configuracion::a_texto({.tipo_nodo = resolucion::nombre(resolucion::tipo_de(nodo)),
                             .numero_nodo = nodo.numero,
                             .objetivo = nodo.objetivo,
                             .indice = nodo.seleccionado,

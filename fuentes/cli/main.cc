@@ -55,7 +55,7 @@ std::uint64_t clock_seed() {
 
 // The message the program would show in its message box, on standard error.
 int report(const resolucion::failure_message& fallo) {
-  std::cerr << interfaz::mensaje(interfaz::idioma::instancia(), fallo) << '\n';
+  std::cerr << configuracion::mensaje(configuracion::idioma::instancia(), fallo) << '\n';
   return exit_failed;
 }
 
@@ -79,10 +79,10 @@ void write_tree(std::ostream& out, const cli::cli_options& options, const tree_s
 // write leaves an existing file as it was; the reason in the user's language when it failed.
 bool write_tree_file(const cli::cli_options& options, const tree_source& tree, const std::string& salida,
                      const cli::node_boxes* boxes) {
-  const auto error = interfaz::write_atomically(
+  const auto error = configuracion::write_atomically(
       options.fichero_salida, [&](std::ostream& out) { write_tree(out, options, tree, salida, boxes); });
   if (!error) return true;
-  std::cerr << "arbolex-cli: " << interfaz::error_escritura(options.fichero_salida, *error) << '\n';
+  std::cerr << "arbolex-cli: " << configuracion::error_escritura(options.fichero_salida, *error) << '\n';
   return false;
 }
 
@@ -97,16 +97,16 @@ bool is_an_input(const cli::cli_options& options, const std::string& output) {
 
 // Draws the whole tree as the program would show it after this build, into the export file.
 bool export_drawing(const cli::cli_options& options, const resolucion::display_tree& arbol,
-                    interfaz::informacion_general& general, interfaz::informacion_construccion& construccion,
-                    interfaz::informacion_colores& colores, interfaz::informacion_visualizacion& visualizacion) {
+                    configuracion::informacion_general& general, configuracion::informacion_construccion& construccion,
+                    configuracion::informacion_colores& colores, configuracion::informacion_visualizacion& visualizacion) {
   construccion.nivel = options.nivel;
   construccion.regla_busqueda = options.regla_busqueda;
   construccion.regla_seleccion = options.regla_seleccion;
-  const auto error = dibujo::exportar_arbol(arbol, general, visualizacion, construccion, colores,
+  const auto error = escena::exportar_arbol(arbol, general, visualizacion, construccion, colores,
                                             options.fichero_exportado,
-                                            *dibujo::format_of(options.fichero_exportado));
+                                            *escena::format_of(options.fichero_exportado));
   if (!error) return true;
-  std::cerr << "arbolex-cli: " << dibujo::mensaje_exportacion(options.fichero_exportado, *error) << '\n';
+  std::cerr << "arbolex-cli: " << escena::mensaje_exportacion(options.fichero_exportado, *error) << '\n';
   return false;
 }
 
@@ -124,7 +124,7 @@ int print_trace(const resolucion::display_tree& arbol, int numero, bool line_ope
                  " pruned by a cut, has one\n";
     return exit_failed;
   }
-  const auto traza = resolucion::unificasf(arbol, nodo, interfaz::idioma::instancia());
+  const auto traza = resolucion::unificasf(arbol, nodo, configuracion::idioma::instancia());
   if (const auto* fallo = std::get_if<resolucion::failure_message>(&traza)) return report(*fallo);
   if (line_open) std::cout << '\n';
   std::cout << std::get<std::string>(traza) << std::flush;
@@ -136,17 +136,17 @@ int print_trace(const resolucion::display_tree& arbol, int numero, bool line_ope
 int run(const cli::cli_options& options) {
   for (const std::string& output : {options.fichero_salida, options.fichero_exportado})
     if (is_an_input(options, output)) return report({"salida_es_entrada", {output}});
-  interfaz::informacion_general general;
-  interfaz::informacion_construccion construccion;
-  interfaz::informacion_colores colores;
-  interfaz::informacion_visualizacion visualizacion;
-  const std::string warning = interfaz::read_startup_file(
-      interfaz::buscar_dato(interfaz::startup_file_name).file, general, construccion, colores, visualizacion);
-  interfaz::choose_start_font(general, visualizacion);
+  configuracion::informacion_general general;
+  configuracion::informacion_construccion construccion;
+  configuracion::informacion_colores colores;
+  configuracion::informacion_visualizacion visualizacion;
+  const std::string warning = configuracion::read_startup_file(
+      configuracion::buscar_dato(configuracion::startup_file_name).file, general, construccion, colores, visualizacion);
+  configuracion::choose_start_font(general, visualizacion);
   if (options.ajuste_textos) visualizacion.ajuste_textos = *options.ajuste_textos ? "si" : "no";
   if (!warning.empty()) std::cerr << "arbolex-cli: " << warning << '\n';
   // The language table is made now, so that a language file it could not load is told once, first.
-  const interfaz::idioma& tabla = interfaz::idioma::instancia();
+  const configuracion::idioma& tabla = configuracion::idioma::instancia();
   if (!tabla.load_error().empty()) std::cerr << "arbolex-cli: " << tabla.load_error() << '\n';
 
   prolog::random_source random(options.seed.value_or(clock_seed()));
@@ -159,11 +159,11 @@ int run(const cli::cli_options& options) {
   request.deteccion_ciclos = options.deteccion_ciclos.value_or(construccion.ciclos_activados());
   request.negacion = options.negacion.value_or(construccion.negacion_activada());
   request.biblioteca = options.biblioteca.value_or(construccion.modo_biblioteca());
-  request.fichero_biblioteca = interfaz::fichero_biblioteca();
+  request.fichero_biblioteca = configuracion::fichero_biblioteca();
   if (options.max_nodes) {
     request.max_nodes = options.max_nodes;
   } else {
-    const interfaz::presupuesto presupuesto = interfaz::presupuesto_nodos(construccion);
+    const configuracion::presupuesto presupuesto = configuracion::presupuesto_nodos(construccion);
     if (!presupuesto.aviso.empty()) std::cerr << "arbolex-cli: " << presupuesto.aviso << '\n';
     request.max_nodes = presupuesto.max_nodos;
   }
@@ -181,7 +181,7 @@ int run(const cli::cli_options& options) {
     line_open = salida.back() != '\n';
   }
   // A tree stopped by the memory guard, or with error leaves, is still written; the user is told.
-  const std::string aviso = interfaz::aviso_construccion(construido.summary(), interfaz::idioma::instancia());
+  const std::string aviso = configuracion::aviso_construccion(construido.summary(), configuracion::idioma::instancia());
   if (!aviso.empty()) std::cerr << "arbolex-cli: " << aviso << '\n';
 
   // The drawing and the trace need the whole display tree; the text and the JSON alone take the

@@ -15,15 +15,15 @@ void node_boxes::begin(const std::vector<resolucion::display_clause>& programa, 
   parent_.reserve(static_cast<std::size_t>(resumen.numero_nodos));
   measures_.reserve(static_cast<std::size_t>(resumen.numero_nodos));
   for (const resolucion::display_clause& clausula : programa) {
-    const dibujo::informacion_programa item(clausula.numero, clausula.cabeza, clausula.cuerpo);
-    program_width_ = std::max(program_width_, dibujo::medir_texto(item.texto, v_.fuente).w);
+    const escena::informacion_programa item(clausula.numero, clausula.cabeza, clausula.cuerpo);
+    program_width_ = std::max(program_width_, escena::medir_texto(item.texto, v_.fuente).w);
   }
 }
 
 void node_boxes::node(const resolucion::display_node& nodo) {
   parent_.push_back(nodo.padre - 1);
   // Goals stand aligned here: the batch command has no alignment setting.
-  measures_.push_back(dibujo::measure_node(
+  measures_.push_back(escena::measure_node(
       node_text(nodo),
       {resolucion::tipo_de(nodo), resolucion::corte_de(nodo), nodo.objetivo_padre,
        nodo.paso == resolucion::step_kind::cl ? nodo.paso_numero : 0, nodo.sustitucion},
@@ -32,13 +32,13 @@ void node_boxes::node(const resolucion::display_node& nodo) {
 }
 
 void node_boxes::place() {
-  placed_ = dibujo::place_texts(parent_, measures_, framed_, v_);
-  displacement_ = dibujo::tree_displacement(placed_.leftmost, program_width_, v_);
+  placed_ = escena::place_texts(parent_, measures_, framed_, v_);
+  displacement_ = escena::tree_displacement(placed_.leftmost, program_width_, v_);
 }
 
 canvas_box node_boxes::caja(int numero) const {
   const auto i = static_cast<std::size_t>(numero - 1);
-  const dibujo::text_measure& m = measures_[i];
+  const escena::text_measure& m = measures_[i];
   return {displacement_ + placed_.x[i] - m.ancho / 2, placed_.top(i), m.ancho, m.alto};
 }
 

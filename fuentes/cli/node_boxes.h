@@ -19,7 +19,7 @@ using canvas_box = std::array<double, 4>;
 
 class node_boxes final : public resolucion::display_sink {
  public:
-  explicit node_boxes(const interfaz::informacion_visualizacion& v) : v_(v) {}
+  explicit node_boxes(const configuracion::informacion_visualizacion& v) : v_(v) {}
 
   void begin(const std::vector<resolucion::display_clause>& programa, const resolucion::tree_summary& resumen) override;
   void node(const resolucion::display_node& nodo) override;
@@ -31,13 +31,13 @@ class node_boxes final : public resolucion::display_sink {
   canvas_box caja_etiqueta(int numero) const;
 
  private:
-  const interfaz::informacion_visualizacion& v_;
+  const configuracion::informacion_visualizacion& v_;
   std::vector<int> parent_;
-  std::vector<dibujo::text_measure> measures_;
+  std::vector<escena::text_measure> measures_;
   std::vector<std::size_t> framed_;
   double program_width_ = 0.0;
   std::string label_;  // reused from node to node
-  dibujo::text_placement placed_;
+  escena::text_placement placed_;
   double displacement_ = 0.0;
 };
 

@@ -125,7 +125,7 @@ const std::array<option_row, 15> option_table = {{
      }},
     {'e', "export", "FILE", "also draw the whole tree into FILE: .eps, .pdf, .svg or .png",
      [](cli_options& o, std::string_view v) -> std::optional<std::string> {
-       if (!dibujo::format_of(v)) return "the export file must end in .eps, .pdf, .svg or .png, not '" + std::string(v) + "'";
+       if (!escena::format_of(v)) return "the export file must end in .eps, .pdf, .svg or .png, not '" + std::string(v) + "'";
        o.fichero_exportado = v;
        return std::nullopt;
      }},

@@ -11,7 +11,7 @@
 #include "prolog/reader.h"
 #include "prolog/writer.h"
 
-namespace interfaz {
+namespace configuracion {
 namespace {
 
 // A bad entry is shown this long at most: a start-up file may hold anything.
@@ -163,4 +163,4 @@ void choose_start_font(const informacion_general& general, informacion_visualiza
   visualizacion.fuente_restauracion = size;
 }
 
-}  // namespace interfaz
+}  // namespace configuracion

@@ -15,7 +15,7 @@
 #include "configuracion/informacion_general.h"
 #include "configuracion/informacion_visualizacion.h"
 
-namespace interfaz {
+namespace configuracion {
 
 // The start-up file's name, looked up like the other data files (data_paths.h).
 inline constexpr std::string_view startup_file_name = "arbolex.ini";
@@ -64,4 +64,4 @@ std::optional<std::error_code> save_entry(const std::filesystem::path& fichero, 
 // 12 otherwise; it becomes the restore size too.
 void choose_start_font(const informacion_general& general, informacion_visualizacion& visualizacion);
 
-}  // namespace interfaz
+}  // namespace configuracion

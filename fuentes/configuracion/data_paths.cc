@@ -10,7 +10,7 @@
 #include <windows.h>
 #endif
 
-namespace interfaz {
+namespace configuracion {
 namespace {
 
 // The folder of the running executable, or empty when the system does not say.
@@ -124,4 +124,4 @@ std::string fichero_biblioteca() {
   return lookup.found ? lookup.file.string() : std::string();
 }
 
-}  // namespace interfaz
+}  // namespace configuracion

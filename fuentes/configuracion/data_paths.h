@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace interfaz {
+namespace configuracion {
 
 struct data_lookup {
   // The first place that holds the file; the name as given when none does.
@@ -43,4 +43,4 @@ data_lookup data_in_folder(const std::filesystem::path& folder, std::string_view
 // The places of a lookup, one per line, indented, for a message.
 std::string searched_places(const data_lookup& lookup);
 
-}  // namespace interfaz
+}  // namespace configuracion

@@ -8,7 +8,7 @@
 
 #include "prolog/reader.h"
 
-namespace interfaz {
+namespace configuracion {
 namespace {
 
 constexpr std::string_view goal_suffix = "_objetivo.pl";
@@ -87,4 +87,4 @@ std::vector<example> list_examples(const std::filesystem::path& folder, std::str
   return all;
 }
 
-}  // namespace interfaz
+}  // namespace configuracion

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace interfaz {
+namespace configuracion {
 
 // The pair the program opens at start, and the folder of all the examples, as data files
 // (data_paths.h).
@@ -29,4 +29,4 @@ struct example {
 // is the "% <code>: " line for `code`, else the "% es: " line (the default language).
 std::vector<example> list_examples(const std::filesystem::path& folder, std::string_view code);
 
-}  // namespace interfaz
+}  // namespace configuracion

@@ -16,7 +16,7 @@
 #include <cstdlib>
 #endif
 
-namespace interfaz {
+namespace configuracion {
 namespace {
 
 std::error_code last_error() { return {errno, std::generic_category()}; }
@@ -170,4 +170,4 @@ std::optional<std::error_code> write_atomically(const std::filesystem::path& pat
   });
 }
 
-}  // namespace interfaz
+}  // namespace configuracion

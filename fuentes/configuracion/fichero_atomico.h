@@ -10,7 +10,7 @@
 #include <string_view>
 #include <system_error>
 
-namespace interfaz {
+namespace configuracion {
 
 // Writes the new contents into the stream it is given, as long as they may be.
 using escritor = std::function<void(std::ostream&)>;
@@ -25,4 +25,4 @@ std::optional<std::error_code> write_atomically(const std::filesystem::path& pat
 // The same with contents already whole.
 std::optional<std::error_code> write_atomically(const std::filesystem::path& path, std::string_view contents);
 
-}  // namespace interfaz
+}  // namespace configuracion

@@ -12,7 +12,7 @@
 #include "prolog/reader.h"
 #include "resolucion/failure.h"
 
-namespace interfaz {
+namespace configuracion {
 namespace {
 
 constexpr std::array<text_entry, 185> kDefaults{{
@@ -376,4 +376,4 @@ std::string mensaje(const resolucion::failure_message& fallo) {
   return mensaje(idioma::instancia(), fallo);
 }
 
-}  // namespace interfaz
+}  // namespace configuracion

@@ -15,9 +15,9 @@
 
 namespace resolucion {
 struct failure_message;
-}
+}  // namespace resolucion
 
-namespace interfaz {
+namespace configuracion {
 
 // One key of the table with its default (Spanish) text.
 struct text_entry {
@@ -95,4 +95,4 @@ std::string missing_data_message(const idioma& tabla, const data_lookup& lookup)
 std::string mensaje(const resolucion::failure_message& fallo);
 std::string mensaje(const idioma& tabla, const resolucion::failure_message& fallo);
 
-}  // namespace interfaz
+}  // namespace configuracion

@@ -7,7 +7,7 @@
 #include "configuracion/data_paths.h"
 #include "configuracion/idioma.h"
 
-namespace interfaz {
+namespace configuracion {
 
 std::vector<idioma_disponible> idiomas_disponibles(const std::vector<std::filesystem::path>& carpetas) {
   std::vector<idioma_disponible> found;
@@ -29,4 +29,4 @@ std::vector<idioma_disponible> idiomas_disponibles(const std::vector<std::filesy
 
 std::vector<idioma_disponible> idiomas_disponibles() { return idiomas_disponibles(carpetas_de_datos()); }
 
-}  // namespace interfaz
+}  // namespace configuracion

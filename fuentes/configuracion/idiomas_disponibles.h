@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace interfaz {
+namespace configuracion {
 
 struct idioma_disponible {
   std::string codigo;  // the file's name without ".lng"
@@ -20,4 +20,4 @@ std::vector<idioma_disponible> idiomas_disponibles();
 // The same over the given folders, for tests.
 std::vector<idioma_disponible> idiomas_disponibles(const std::vector<std::filesystem::path>& carpetas);
 
-}  // namespace interfaz
+}  // namespace configuracion

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-namespace interfaz {
+namespace configuracion {
 
 void informacion_colores::procesar_color(std::string_view clave, std::string_view valor) {
   const std::array<std::pair<std::string_view, std::string*>, 13> fields{{
@@ -31,4 +31,4 @@ void informacion_colores::procesar_color(std::string_view clave, std::string_vie
   }
 }
 
-}  // namespace interfaz
+}  // namespace configuracion

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace interfaz {
+namespace configuracion {
 
 struct informacion_colores {
   std::string nodo = "darkBlue";
@@ -26,4 +26,4 @@ struct informacion_colores {
   void procesar_color(std::string_view clave, std::string_view valor);
 };
 
-}  // namespace interfaz
+}  // namespace configuracion

@@ -1,7 +1,7 @@
 // Step operations of the construction settings.
 #include "configuracion/informacion_construccion.h"
 
-namespace interfaz {
+namespace configuracion {
 
 void informacion_construccion::restaurar() {
   nivel = nivel_restauracion;
@@ -24,4 +24,4 @@ void informacion_construccion::cambio_deteccion_ciclos() {
   deteccion_ciclos = deteccion_ciclos == "si" ? "no" : "si";
 }
 
-}  // namespace interfaz
+}  // namespace configuracion

@@ -7,7 +7,7 @@
 
 #include "resolucion/list_library.h"
 
-namespace interfaz {
+namespace configuracion {
 
 struct informacion_construccion {
   static constexpr int nivel_minimo = 1;
@@ -39,4 +39,4 @@ struct informacion_construccion {
   }
 };
 
-}  // namespace interfaz
+}  // namespace configuracion

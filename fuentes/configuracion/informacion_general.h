@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace interfaz {
+namespace configuracion {
 
 struct informacion_general {
   std::string programa;
@@ -31,4 +31,4 @@ struct informacion_general {
   bool editor_chico() const { return editor_interno == "chico"; }
 };
 
-}  // namespace interfaz
+}  // namespace configuracion

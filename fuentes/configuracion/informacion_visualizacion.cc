@@ -1,7 +1,7 @@
 // Step operations of the display settings.
 #include "configuracion/informacion_visualizacion.h"
 
-namespace interfaz {
+namespace configuracion {
 namespace {
 
 void step_up(int& value, int maximum) {
@@ -80,4 +80,4 @@ void informacion_visualizacion::inc_fuente() { step_up(fuente, fuente_maximo); }
 
 void informacion_visualizacion::dec_fuente() { step_down(fuente, fuente_minimo); }
 
-}  // namespace interfaz
+}  // namespace configuracion

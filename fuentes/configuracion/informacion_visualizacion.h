@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace interfaz {
+namespace configuracion {
 
 struct informacion_visualizacion {
   static constexpr int factor_horizontal_minimo = 1;
@@ -56,4 +56,4 @@ struct informacion_visualizacion {
   void dec_fuente();
 };
 
-}  // namespace interfaz
+}  // namespace configuracion

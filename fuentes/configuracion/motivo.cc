@@ -1,6 +1,6 @@
 #include "configuracion/motivo.h"
 
-namespace interfaz {
+namespace configuracion {
 
 std::string motivo(const std::error_code& error, const idioma& tabla) {
   const std::error_condition condition = error.default_error_condition();
@@ -20,4 +20,4 @@ std::string error_escritura(const std::string& fichero, const std::error_code& e
   return formatear(idioma::instancia().texto("error_escritura"), {fichero, motivo(error)});
 }
 
-}  // namespace interfaz
+}  // namespace configuracion

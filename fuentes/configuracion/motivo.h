@@ -6,7 +6,7 @@
 
 #include "configuracion/idioma.h"
 
-namespace interfaz {
+namespace configuracion {
 
 // A sentence for the commonest reasons (no permission, no such folder, a full or read-only disk);
 // any other gives its number.
@@ -16,4 +16,4 @@ std::string motivo(const std::error_code& error);  // with the process's table
 // The message of a file that could not be written: its name, then the reason.
 std::string error_escritura(const std::string& fichero, const std::error_code& error);
 
-}  // namespace interfaz
+}  // namespace configuracion

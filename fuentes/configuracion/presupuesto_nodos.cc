@@ -5,7 +5,7 @@
 
 #include "resolucion/resolver.h"
 
-namespace interfaz {
+namespace configuracion {
 
 presupuesto presupuesto_nodos(const informacion_construccion& construccion, const idioma& tabla) {
   presupuesto result;
@@ -27,4 +27,4 @@ presupuesto presupuesto_nodos(const informacion_construccion& construccion) {
   return presupuesto_nodos(construccion, idioma::instancia());
 }
 
-}  // namespace interfaz
+}  // namespace configuracion

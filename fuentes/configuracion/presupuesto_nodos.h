@@ -10,7 +10,7 @@
 #include "configuracion/idioma.h"
 #include "configuracion/informacion_construccion.h"
 
-namespace interfaz {
+namespace configuracion {
 
 struct presupuesto {
   std::optional<std::size_t> max_nodos;  // unset: the builder's default limits
@@ -20,4 +20,4 @@ struct presupuesto {
 presupuesto presupuesto_nodos(const informacion_construccion& construccion, const idioma& tabla);
 presupuesto presupuesto_nodos(const informacion_construccion& construccion);  // the process's table
 
-}  // namespace interfaz
+}  // namespace configuracion

@@ -9,7 +9,7 @@
 #include "resolucion/failure.h"
 #include "resolucion/naming.h"
 
-namespace interfaz {
+namespace configuracion {
 
 std::string explicacion_error(const resolucion::branch_error& error, const idioma& tabla) {
   if (error.nombre == "instantiation_error" && !error.culpable.empty())
@@ -98,4 +98,4 @@ node_texts a_texto(const node_text_fields& nodo, const idioma& tabla) {
 
 node_texts a_texto(const node_text_fields& nodo) { return a_texto(nodo, idioma::instancia()); }
 
-}  // namespace interfaz
+}  // namespace configuracion

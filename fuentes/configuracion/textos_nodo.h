@@ -10,7 +10,7 @@
 #include "resolucion/display_tree.h"
 #include "resolucion/node_kind.h"
 
-namespace interfaz {
+namespace configuracion {
 
 struct node_text_fields {
   std::string_view tipo_nodo;  // nodo, fallo, tope, ciclo, corte, exito, error
@@ -40,4 +40,4 @@ std::string explicacion_error(const resolucion::branch_error& error, const idiom
 std::string aviso_construccion(const resolucion::tree_summary& resumen, const idioma& tabla);
 std::string aviso_construccion(const resolucion::display_tree& arbol, const idioma& tabla);
 
-}  // namespace interfaz
+}  // namespace configuracion

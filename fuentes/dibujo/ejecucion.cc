@@ -45,10 +45,10 @@ resolucion::seleccion regla_seleccion(const std::string& nombre) {
 
 std::pair<Qt::CursorShape, Qt::CursorShape> cursores() { return {Qt::ArrowCursor, Qt::WaitCursor}; }
 
-ejecucion::ejecucion(QWidget* miAplicacion, interfaz::informacion_general& infoG,
-                     interfaz::informacion_visualizacion& infoV, interfaz::informacion_construccion& infoC,
-                     interfaz::informacion_colores& infoCol, recorrido<informacion_arbol>& recArbol,
-                     recorrido<informacion_programa>& recProg)
+ejecucion::ejecucion(QWidget* miAplicacion, configuracion::informacion_general& infoG,
+                     configuracion::informacion_visualizacion& infoV, configuracion::informacion_construccion& infoC,
+                     configuracion::informacion_colores& infoCol, escena::recorrido<escena::informacion_arbol>& recArbol,
+                     escena::recorrido<escena::informacion_programa>& recProg)
     : tree_items(infoG, infoV, infoCol, recArbol, recProg), miAplicacion(miAplicacion), infoC(infoC),
       azar_(std::random_device{}()) {}
 
@@ -61,9 +61,9 @@ bool ejecucion::construir() {
   request.regla_busqueda = regla_busqueda(infoC.regla_busqueda);
   request.regla_seleccion = regla_seleccion(infoC.regla_seleccion);
   request.deteccion_ciclos = infoC.deteccion_ciclos == "si";
-  request.max_nodes = interfaz::presupuesto_nodos(infoC).max_nodos;
+  request.max_nodes = configuracion::presupuesto_nodos(infoC).max_nodos;
   request.biblioteca = infoC.modo_biblioteca();
-  request.fichero_biblioteca = interfaz::fichero_biblioteca();
+  request.fichero_biblioteca = configuracion::fichero_biblioteca();
 
   resolucion::failure_message fallo;
   try {
@@ -77,7 +77,7 @@ bool ejecucion::construir() {
     fallo = {"error_falta_memoria", {}};
   } catch (const std::exception&) {
     // What a library says is neither in the user's language nor meant for the user.
-    fallo = {"error_creacion_arbol", {interfaz::idioma::instancia().texto("error_desconocido")}};
+    fallo = {"error_creacion_arbol", {configuracion::idioma::instancia().texto("error_desconocido")}};
   }
   cursor.restore();
   informar_fallo(miAplicacion, fallo);

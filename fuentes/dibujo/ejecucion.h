@@ -16,12 +16,12 @@ namespace dibujo {
 // (normal cursor, busy cursor).
 std::pair<Qt::CursorShape, Qt::CursorShape> cursores();
 
-class ejecucion : public tree_items {
+class ejecucion : public escena::tree_items {
  public:
-  ejecucion(QWidget* miAplicacion, interfaz::informacion_general& infoG,
-            interfaz::informacion_visualizacion& infoV, interfaz::informacion_construccion& infoC,
-            interfaz::informacion_colores& infoCol, recorrido<informacion_arbol>& recArbol,
-            recorrido<informacion_programa>& recProg);
+  ejecucion(QWidget* miAplicacion, configuracion::informacion_general& infoG,
+            configuracion::informacion_visualizacion& infoV, configuracion::informacion_construccion& infoC,
+            configuracion::informacion_colores& infoCol, escena::recorrido<escena::informacion_arbol>& recArbol,
+            escena::recorrido<escena::informacion_programa>& recProg);
 
   // Rebuilds the tree and both stores from the files and construction settings, with the busy cursor
   // shown meanwhile. On failure the message is shown in a message box and the stores, the settings
@@ -30,7 +30,7 @@ class ejecucion : public tree_items {
 
  private:
   QWidget* miAplicacion;
-  interfaz::informacion_construccion& infoC;
+  configuracion::informacion_construccion& infoC;
   prolog::random_source azar_;  // the random rules' draws go on from build to build
 };
 

@@ -57,13 +57,13 @@ QPointF lienzo::origin() const {
   return {horizontalScrollBar()->value() / zoom_, verticalScrollBar()->value() / zoom_};
 }
 
-dibujo::rect lienzo::visible_area() const {
+escena::rect lienzo::visible_area() const {
   QPointF o = origin();
   return {o.x(), o.y(), viewport()->width() / zoom_, viewport()->height() / zoom_};
 }
 
 void lienzo::fit_scroll_range() {
-  const dibujo::rect area = drawing_area();
+  const escena::rect area = drawing_area();
   QSize view = viewport()->size();
   // Scroll bars count in int: a drawing wider than that is cut at the limit rather than overflowing.
   constexpr double limit = std::numeric_limits<int>::max() / 2;
@@ -93,7 +93,7 @@ void lienzo::zoom_in() { zoom_by(zoom_step, QRectF(viewport()->rect()).center())
 void lienzo::zoom_out() { zoom_by(1 / zoom_step, QRectF(viewport()->rect()).center()); }
 
 void lienzo::fit_all() {
-  const dibujo::rect area = drawing_area();
+  const escena::rect area = drawing_area();
   QSize view = viewport()->size();
   if (area.w <= 0 || area.h <= 0 || view.isEmpty()) return;
   // The scroll range is whole pixels: a little room keeps the last row and column in view.
@@ -104,7 +104,7 @@ void lienzo::fit_all() {
   viewport()->update();
 }
 
-void lienzo::show_area(const dibujo::rect& area, bool legible) {
+void lienzo::show_area(const escena::rect& area, bool legible) {
   if (!isVisible()) {
     pending_show_ = area;
     return;
@@ -117,7 +117,7 @@ void lienzo::show_area(const dibujo::rect& area, bool legible) {
     centre_on({area.x + area.w / 2, area.y + area.h / 2});
     return;
   }
-  const dibujo::rect seen = visible_area();
+  const escena::rect seen = visible_area();
   if (area.x >= seen.x && area.right() <= seen.right() && area.y >= seen.y && area.bottom() <= seen.bottom()) return;
   centre_on({area.x + area.w / 2, area.y + area.h / 2});
 }
@@ -127,7 +127,7 @@ void lienzo::centre_on(QPointF canvas_point) {
   verticalScrollBar()->setValue(static_cast<int>(std::lround(canvas_point.y() * zoom_ - viewport()->height() / 2.0)));
 }
 
-void lienzo::set_highlight(std::optional<dibujo::rect> area) {
+void lienzo::set_highlight(std::optional<escena::rect> area) {
   highlight_ = area;
   viewport()->update();
 }
@@ -144,28 +144,28 @@ QString lienzo::hover_text_at(QPointF viewport_point) const {
 
 bool lienzo::overview_shown() const { return overview_->isVisible(); }
 
-dibujo::rect lienzo::drawing_area() const {
+escena::rect lienzo::drawing_area() const {
   // The picture always holds the canvas origin, and everything drawn, wherever it lies.
-  dibujo::rect area{0.0, 0.0, 0.0, 0.0};
+  escena::rect area{0.0, 0.0, 0.0, 0.0};
   if (auto b = scene_.bounds()) area = area.united(*b);
   return area;
 }
 
 std::pair<double, double> lienzo::whole_picture_scale() const {
-  const dibujo::rect whole = drawing_area();
+  const escena::rect whole = drawing_area();
   return {whole.w > 0 ? std::min(raster_zoom, whole_picture_width / whole.w) : raster_zoom,
           whole.h > 0 ? std::min(raster_zoom, whole_picture_height / whole.h) : raster_zoom};
 }
 
 const QImage& lienzo::whole_picture() const {
   if (whole_picture_.isNull()) {
-    const dibujo::rect whole = drawing_area();
+    const escena::rect whole = drawing_area();
     const auto [sx, sy] = whole_picture_scale();
     whole_picture_ = QImage(std::max(1, static_cast<int>(std::ceil(whole.w * sx))),
                             std::max(1, static_cast<int>(std::ceil(whole.h * sy))), QImage::Format_RGB32);
     whole_picture_.fill(Qt::white);
     trama_target target(whole_picture_, whole.x, whole.y, sx, sy);
-    dibujo::render(scene_, target, whole);
+    escena::render(scene_, target, whole);
   }
   return whole_picture_;
 }
@@ -177,11 +177,11 @@ void lienzo::place_overview() { overview_->place(); }
 void lienzo::paint_view(QPainter& painter, const QRect& device_area) const {
   painter.fillRect(device_area, Qt::white);
   QPointF o = origin();
-  const dibujo::rect area{o.x() + device_area.x() / zoom_, o.y() + device_area.y() / zoom_, device_area.width() / zoom_,
+  const escena::rect area{o.x() + device_area.x() / zoom_, o.y() + device_area.y() / zoom_, device_area.width() / zoom_,
                   device_area.height() / zoom_};
   if (zoom_ < raster_zoom && zoom_ <= whole_picture_scale().first && zoom_ <= whole_picture_scale().second) {
     // So far out the view is a reduction of the picture of the whole drawing, drawn once.
-    const dibujo::rect whole = drawing_area();
+    const escena::rect whole = drawing_area();
     const auto [sx, sy] = whole_picture_scale();
     painter.drawImage(QRectF(device_area), whole_picture(),
                       QRectF((area.x - whole.x) * sx, (area.y - whole.y) * sy, area.w * sx, area.h * sy));
@@ -189,14 +189,14 @@ void lienzo::paint_view(QPainter& painter, const QRect& device_area) const {
     QImage image(device_area.size(), QImage::Format_RGB32);
     image.fill(Qt::white);
     trama_target target(image, area.x, area.y, zoom_, zoom_);
-    dibujo::render(scene_, target, area);
+    escena::render(scene_, target, area);
     painter.drawImage(device_area.topLeft(), image);
   } else {
     painter.save();
     painter.scale(zoom_, zoom_);
     painter.translate(-o);
     qpainter_target target(painter, true);
-    dibujo::render(scene_, target, area);
+    escena::render(scene_, target, area);
     painter.restore();
   }
   if (highlight_) {

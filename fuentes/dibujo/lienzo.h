@@ -28,8 +28,8 @@ class lienzo : public QAbstractScrollArea {
   explicit lienzo(QWidget* parent = nullptr);
   ~lienzo() override;
 
-  escena& scene() { return scene_; }
-  const escena& scene() const { return scene_; }
+  escena::escena& scene() { return scene_; }
+  const escena::escena& scene() const { return scene_; }
 
   // To be called after the scene changed: fits the scroll range to the drawing and repaints. Cheap;
   // a long run of additions calls it once at the end.
@@ -38,7 +38,7 @@ class lienzo : public QAbstractScrollArea {
   // The canvas point shown at the top-left corner of the viewport.
   QPointF origin() const;
   // The canvas area the viewport shows.
-  dibujo::rect visible_area() const;
+  escena::rect visible_area() const;
   // Viewport pixels per canvas pixel.
   double zoom() const { return zoom_; }
 
@@ -52,12 +52,12 @@ class lienzo : public QAbstractScrollArea {
   // Brings `area` (canvas pixels) into view: when it is not wholly visible it is centred. Before the
   // canvas is first shown the request waits until it is. With `legible`, a view zoomed out too far to
   // read is first brought back to life size.
-  void show_area(const dibujo::rect& area, bool legible = false);
+  void show_area(const escena::rect& area, bool legible = false);
   // Centres the view on a canvas point.
   void centre_on(QPointF canvas_point);
 
   // A highlight drawn round a canvas area, over the drawing (a found node); none with nullopt.
-  void set_highlight(std::optional<dibujo::rect> area);
+  void set_highlight(std::optional<escena::rect> area);
 
   // What hovering a tagged graphical says (what a double click on it opens); empty for nothing.
   void set_hover_text(std::function<QString(std::int32_t graphical_id)> hover_text) {
@@ -72,7 +72,7 @@ class lienzo : public QAbstractScrollArea {
   void redraw_overview();
 
   // The canvas area of the drawing: everything drawn, and the canvas origin.
-  dibujo::rect drawing_area() const;
+  escena::rect drawing_area() const;
   // A picture of the whole drawing area, pixels set directly (see trama_target), drawn when first
   // asked for after a change: far-out views and the overview are reduced from it.
   const QImage& whole_picture() const;
@@ -108,11 +108,11 @@ class lienzo : public QAbstractScrollArea {
   // Pixels per canvas pixel, across and down, of the picture of the whole drawing.
   std::pair<double, double> whole_picture_scale() const;
 
-  escena scene_;
+  escena::escena scene_;
   mutable QImage whole_picture_;  // drawn when first needed after a change
   double zoom_ = 1.0;
-  std::optional<dibujo::rect> highlight_;
-  std::optional<dibujo::rect> pending_show_;  // a show_area made before the canvas was shown
+  std::optional<escena::rect> highlight_;
+  std::optional<escena::rect> pending_show_;  // a show_area made before the canvas was shown
   std::function<QString(std::int32_t)> hover_text_;
   // A drag with the left button: where it started, the scroll position then, and whether it moved.
   std::optional<QPoint> press_;

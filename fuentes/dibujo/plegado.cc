@@ -8,35 +8,35 @@
 
 namespace dibujo {
 
-const informacion_arbol* plegado::oculto_por(const informacion_arbol& item) {
-  const informacion_arbol* hider = nullptr;
-  for (const informacion_arbol* a = item.referencia_padre; a; a = a->referencia_padre)
+const escena::informacion_arbol* plegado::oculto_por(const escena::informacion_arbol& item) {
+  const escena::informacion_arbol* hider = nullptr;
+  for (const escena::informacion_arbol* a = item.referencia_padre; a; a = a->referencia_padre)
     if (a->plegado.ultimo != 0) hider = a;
   return hider;
 }
 
-void plegado::remember(recorrido<informacion_arbol>& arbol) {
+void plegado::remember(escena::recorrido<escena::informacion_arbol>& arbol) {
   if (tree_ == arbol.anchor()) return;
   tree_ = arbol.anchor();
   offsets_.clear(), frame_left_.clear(), frame_right_.clear();
-  arbol.aplicar([this](const informacion_arbol& item) {
+  arbol.aplicar([this](const escena::informacion_arbol& item) {
     offsets_.push_back(item.factor_multiplicativo);
     frame_left_.push_back(item.marco_izquierda);
     frame_right_.push_back(item.marco_derecha);
   });
 }
 
-bool plegado::alternar(recorrido<informacion_arbol>& arbol, int nodo) {
-  informacion_arbol* item = arbol.elemento(nodo);
+bool plegado::alternar(escena::recorrido<escena::informacion_arbol>& arbol, int nodo) {
+  escena::informacion_arbol* item = arbol.elemento(nodo);
   if (!item || oculto_por(*item)) return false;
   if (item->plegado.ultimo != 0) {
     item->plegado = {};
   } else {
     // In pre-order a subtree is its root and the nodes after it whose parents are in it.
-    auto descends = [&](const informacion_arbol& n, int last) {
+    auto descends = [&](const escena::informacion_arbol& n, int last) {
       return n.referencia_padre && n.referencia_padre->numero_nodo >= nodo && n.referencia_padre->numero_nodo <= last;
     };
-    informacion_arbol::subarbol_plegado hidden;
+    escena::informacion_arbol::subarbol_plegado hidden;
     for (long long k = nodo + 1; k <= arbol.longitud() && descends(*arbol.elemento(k), std::max(nodo, hidden.ultimo)); ++k) {
       hidden.ultimo = static_cast<int>(k);
       ++hidden.nodos;
@@ -50,25 +50,25 @@ bool plegado::alternar(recorrido<informacion_arbol>& arbol, int nodo) {
   return true;
 }
 
-bool plegado::descubrir(recorrido<informacion_arbol>& arbol, int nodo) {
-  informacion_arbol* item = arbol.elemento(nodo);
+bool plegado::descubrir(escena::recorrido<escena::informacion_arbol>& arbol, int nodo) {
+  escena::informacion_arbol* item = arbol.elemento(nodo);
   if (!item || !oculto_por(*item)) return false;
-  for (const informacion_arbol* a = item->referencia_padre; a; a = a->referencia_padre)
+  for (const escena::informacion_arbol* a = item->referencia_padre; a; a = a->referencia_padre)
     arbol.elemento(a->numero_nodo)->plegado = {};
   lay_out(arbol);
   return true;
 }
 
-void plegado::lay_out(recorrido<informacion_arbol>& arbol) {
+void plegado::lay_out(escena::recorrido<escena::informacion_arbol>& arbol) {
   const long long total = arbol.longitud();
   // The shown nodes, by their index among themselves; the hidden ones stand on their collapsed node.
   std::vector<int> parents, shown_index(static_cast<std::size_t>(total) + 1, -1);
   std::vector<std::size_t> framed;
-  std::vector<informacion_arbol*> shown;
+  std::vector<escena::informacion_arbol*> shown;
   bool any = false;
   long long hidden_until = 0;  // pre-order: a collapsed node's subtree is the run of nodes after it
   for (long long k = 1; k <= total; ++k) {
-    informacion_arbol& item = *arbol.elemento(k);
+    escena::informacion_arbol& item = *arbol.elemento(k);
     if (k <= hidden_until) {
       item.factor_multiplicativo = 0.0;
       continue;
@@ -85,7 +85,7 @@ void plegado::lay_out(recorrido<informacion_arbol>& arbol) {
   if (!any) {
     // The tree as built, whatever layout made it.
     for (long long k = 1; k <= total && static_cast<std::size_t>(k) <= offsets_.size(); ++k) {
-      informacion_arbol& item = *arbol.elemento(k);
+      escena::informacion_arbol& item = *arbol.elemento(k);
       const auto i = static_cast<std::size_t>(k - 1);
       item.factor_multiplicativo = offsets_[i];
       item.marco_izquierda = frame_left_[i];
@@ -93,10 +93,10 @@ void plegado::lay_out(recorrido<informacion_arbol>& arbol) {
     }
     return;
   }
-  std::vector<frame_box> frames;
-  std::vector<double> offsets = design(parents, framed, frames);
+  std::vector<resolucion::frame_box> frames;
+  std::vector<double> offsets = resolucion::design(parents, framed, frames);
   for (std::size_t i = 0; i < shown.size(); ++i) shown[i]->factor_multiplicativo = offsets[i];
-  for (const frame_box& f : frames) {
+  for (const resolucion::frame_box& f : frames) {
     shown[f.node]->marco_izquierda = f.left;
     shown[f.node]->marco_derecha = f.right;
   }

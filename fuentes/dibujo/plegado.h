@@ -16,17 +16,17 @@ class plegado {
   // Collapses the subtree of node `nodo`, or expands it when it is collapsed, and lays the tree out
   // anew (the items' offsets; their coordinates are the caller's to recompute). False, changing
   // nothing, when the node has no children or is hidden itself.
-  bool alternar(recorrido<informacion_arbol>& arbol, int nodo);
+  bool alternar(escena::recorrido<escena::informacion_arbol>& arbol, int nodo);
 
   // Expands every collapsed node above `nodo`, so that it shows; false when none was.
-  bool descubrir(recorrido<informacion_arbol>& arbol, int nodo);
+  bool descubrir(escena::recorrido<escena::informacion_arbol>& arbol, int nodo);
 
   // The collapsed node that hides `item`, or nullptr when it shows.
-  static const informacion_arbol* oculto_por(const informacion_arbol& item);
+  static const escena::informacion_arbol* oculto_por(const escena::informacion_arbol& item);
 
  private:
-  void remember(recorrido<informacion_arbol>& arbol);
-  void lay_out(recorrido<informacion_arbol>& arbol);
+  void remember(escena::recorrido<escena::informacion_arbol>& arbol);
+  void lay_out(escena::recorrido<escena::informacion_arbol>& arbol);
 
   // The layout of the tree as built, kept at its first collapse: offsets and frame sides per node.
   std::shared_ptr<const void> tree_;

@@ -10,12 +10,12 @@
 namespace dibujo {
 namespace {
 
-QColor qcolor(rgb colour) { return QColor::fromRgb(colour); }
+QColor qcolor(escena::rgb colour) { return QColor::fromRgb(colour); }
 
 // The smallest face, in device pixels, whose letters are drawn.
 constexpr double legible_pixels = 6.0;
 
-QPen qpen(double width, rgb colour) {
+QPen qpen(double width, escena::rgb colour) {
   QPen pen(qcolor(colour));
   pen.setWidthF(width);
   return pen;
@@ -24,14 +24,14 @@ QPen qpen(double width, rgb colour) {
 }  // namespace
 
 QFont canvas_font(double points) {
-  QFont font(QString::fromLatin1(font_family));
+  QFont font(QString::fromLatin1(escena::font_family));
   font.setStyleHint(QFont::Monospace);
   // Unhinted, so that advances keep the face's design widths, which is what medida_texto.h measures.
   font.setHintingPreference(QFont::PreferNoHinting);
   font.setKerning(false);
   // A pixel size is in the painter's units whatever the device, so printing through a scaling
   // transform keeps the proportions of the screen.
-  font.setPixelSize(static_cast<int>(font_pixels(points)));
+  font.setPixelSize(static_cast<int>(escena::font_pixels(points)));
   return font;
 }
 
@@ -50,10 +50,10 @@ const QFont& qpainter_target::font_for(double points) {
   return font_;
 }
 
-void qpainter_target::text(double x, double baseline, std::string_view line, double points, rgb colour) {
-  if (font_pixels(points) * scale_ < legible_pixels) {
-    const double ascent = line_ascent(points);
-    painter_.fillRect(QRectF(x, baseline - ascent / 2, line_width(line, points), ascent / 2), qcolor(colour));
+void qpainter_target::text(double x, double baseline, std::string_view line, double points, escena::rgb colour) {
+  if (escena::font_pixels(points) * scale_ < legible_pixels) {
+    const double ascent = escena::line_ascent(points);
+    painter_.fillRect(QRectF(x, baseline - ascent / 2, escena::line_width(line, points), ascent / 2), qcolor(colour));
     return;
   }
   painter_.setFont(font_for(points));
@@ -62,25 +62,25 @@ void qpainter_target::text(double x, double baseline, std::string_view line, dou
                     QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
 }
 
-void qpainter_target::box(double x, double y, double w, double h, double pen, rgb colour) {
+void qpainter_target::box(double x, double y, double w, double h, double pen, escena::rgb colour) {
   painter_.setPen(qpen(pen, colour));
   painter_.setBrush(Qt::NoBrush);
   painter_.drawRect(QRectF(x, y, w, h));
 }
 
-void qpainter_target::circle(double cx, double cy, double d, bool filled, rgb fill, double pen,
-                             rgb colour) {
+void qpainter_target::circle(double cx, double cy, double d, bool filled, escena::rgb fill, double pen,
+                             escena::rgb colour) {
   painter_.setPen(pen > 0 ? qpen(pen, colour) : QPen(Qt::NoPen));
   painter_.setBrush(filled ? QBrush(qcolor(fill)) : QBrush(Qt::NoBrush));
   painter_.drawEllipse(QPointF(cx, cy), d / 2, d / 2);
 }
 
-void qpainter_target::line(point a, point b, double pen, rgb colour) {
+void qpainter_target::line(escena::point a, escena::point b, double pen, escena::rgb colour) {
   painter_.setPen(qpen(pen, colour));
   painter_.drawLine(QPointF(a.x, a.y), QPointF(b.x, b.y));
 }
 
-void qpainter_target::triangle(point a, point b, point c, rgb colour) {
+void qpainter_target::triangle(escena::point a, escena::point b, escena::point c, escena::rgb colour) {
   painter_.setPen(Qt::NoPen);
   painter_.setBrush(qcolor(colour));
   QPolygonF polygon{QPointF(a.x, a.y), QPointF(b.x, b.y), QPointF(c.x, c.y)};

@@ -8,17 +8,17 @@
 
 namespace dibujo {
 
-class qpainter_target : public painter_target {
+class qpainter_target : public escena::painter_target {
  public:
   // Draws on `painter` in canvas pixels mapped by its current transform. On the screen (`bars`) a text
   // that would come out too small to read is drawn as a bar where its line stands; a print keeps them.
   explicit qpainter_target(QPainter& painter, bool bars = false);
 
-  void text(double x, double baseline, std::string_view line, double points, rgb colour) override;
-  void box(double x, double y, double w, double h, double pen, rgb colour) override;
-  void circle(double cx, double cy, double d, bool filled, rgb fill, double pen, rgb colour) override;
-  void line(point a, point b, double pen, rgb colour) override;
-  void triangle(point a, point b, point c, rgb colour) override;
+  void text(double x, double baseline, std::string_view line, double points, escena::rgb colour) override;
+  void box(double x, double y, double w, double h, double pen, escena::rgb colour) override;
+  void circle(double cx, double cy, double d, bool filled, escena::rgb fill, double pen, escena::rgb colour) override;
+  void line(escena::point a, escena::point b, double pen, escena::rgb colour) override;
+  void triangle(escena::point a, escena::point b, escena::point c, escena::rgb colour) override;
 
  private:
   const QFont& font_for(double points);

@@ -9,16 +9,16 @@
 
 #include "configuracion/idioma.h"
 
-namespace interfaz {
+namespace dibujo {
 
 // The current text of a key of the process's table.
 inline QString texto(std::string_view clave) {
-  return QString::fromStdString(idioma::instancia().texto(clave));
+  return QString::fromStdString(configuracion::idioma::instancia().texto(clave));
 }
 
 // The text of a key with its directives filled from `args`.
-inline QString texto(std::string_view clave, std::initializer_list<texto_arg> args) {
-  return QString::fromStdString(formatear(idioma::instancia().texto(clave), args));
+inline QString texto(std::string_view clave, std::initializer_list<configuracion::texto_arg> args) {
+  return QString::fromStdString(configuracion::formatear(configuracion::idioma::instancia().texto(clave), args));
 }
 
-}  // namespace interfaz
+}  // namespace dibujo

@@ -13,7 +13,7 @@ trama_target::trama_target(QImage& image, double origin_x, double origin_y, doub
       width_(image.width()), height_(image.height()), origin_x_(origin_x), origin_y_(origin_y), scale_x_(scale_x),
       scale_y_(scale_y) {}
 
-void trama_target::fill(double x, double y, double w, double h, rgb colour) {
+void trama_target::fill(double x, double y, double w, double h, escena::rgb colour) {
   const double left = (x - origin_x_) * scale_x_, top = (y - origin_y_) * scale_y_;
   // At least one pixel, so that the smallest thing drawn still shows.
   int x0 = static_cast<int>(std::floor(left)), y0 = static_cast<int>(std::floor(top));
@@ -26,24 +26,24 @@ void trama_target::fill(double x, double y, double w, double h, rgb colour) {
               colour | 0xff000000u);
 }
 
-void trama_target::text(double x, double baseline, std::string_view line, double points, rgb colour) {
+void trama_target::text(double x, double baseline, std::string_view line, double points, escena::rgb colour) {
   // The bar covers the lower half of the line, so that rows of texts stay apart.
-  const double ascent = line_ascent(points);
-  fill(x, baseline - ascent / 2, line_width(line, points), ascent / 2, colour);
+  const double ascent = escena::line_ascent(points);
+  fill(x, baseline - ascent / 2, escena::line_width(line, points), ascent / 2, colour);
 }
 
-void trama_target::box(double x, double y, double w, double h, double, rgb colour) {
+void trama_target::box(double x, double y, double w, double h, double, escena::rgb colour) {
   line({x, y}, {x + w, y}, 1, colour);
   line({x, y + h}, {x + w, y + h}, 1, colour);
   line({x, y}, {x, y + h}, 1, colour);
   line({x + w, y}, {x + w, y + h}, 1, colour);
 }
 
-void trama_target::circle(double cx, double cy, double d, bool filled, rgb fill_colour, double, rgb colour) {
+void trama_target::circle(double cx, double cy, double d, bool filled, escena::rgb fill_colour, double, escena::rgb colour) {
   fill(cx - d / 2, cy - d / 2, d, d, filled ? fill_colour : colour);
 }
 
-void trama_target::line(point a, point b, double, rgb colour) {
+void trama_target::line(escena::point a, escena::point b, double, escena::rgb colour) {
   const double ax = (a.x - origin_x_) * scale_x_, ay = (a.y - origin_y_) * scale_y_;
   const double bx = (b.x - origin_x_) * scale_x_, by = (b.y - origin_y_) * scale_y_;
   // Clipped to the image first: a line may cross a canvas far wider than the picture.

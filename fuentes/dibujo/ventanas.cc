@@ -13,14 +13,14 @@
 namespace dibujo {
 
 void informar(QWidget* ventana, const QString& mensaje) {
-  QMessageBox caja(QMessageBox::Information, QString::fromUtf8(interfaz::titulo_programa), mensaje,
+  QMessageBox caja(QMessageBox::Information, QString::fromUtf8(configuracion::titulo_programa), mensaje,
                    QMessageBox::NoButton, ventana);
-  caja.addButton(interfaz::texto("aceptar"), QMessageBox::AcceptRole);
+  caja.addButton(dibujo::texto("aceptar"), QMessageBox::AcceptRole);
   caja.exec();
 }
 
 void informar_fallo(QWidget* ventana, const resolucion::failure_message& fallo) {
-  informar(ventana, QString::fromStdString(interfaz::mensaje(fallo)));
+  informar(ventana, QString::fromStdString(configuracion::mensaje(fallo)));
 }
 
 void mostrar_ventana(QWidget* lienzo, const QString& titulo, QWidget* contenido, const QString& boton) {

@@ -23,12 +23,12 @@ vista_general::vista_general(lienzo& canvas) : QWidget(canvas.viewport()), canva
   QObject::connect(&redraw_, &QTimer::timeout, this, [this] { redraw_map(); });
 }
 
-dibujo::rect vista_general::drawing() const { return canvas_.drawing_area(); }
+escena::rect vista_general::drawing() const { return canvas_.drawing_area(); }
 
 // The drawing's proportions, within bounds: a very wide or tall tree gets a strip that can still be
 // pointed at.
 QSize vista_general::map_size() const {
-  const dibujo::rect area = drawing();
+  const escena::rect area = drawing();
   if (area.w <= 0 || area.h <= 0) return {min_side, min_side};
   const double s = std::min(max_width / area.w, max_height / area.h);
   return {std::max(min_side, static_cast<int>(area.w * s)), std::max(min_side, static_cast<int>(area.h * s))};
@@ -41,7 +41,7 @@ void vista_general::scene_changed() {
 }
 
 void vista_general::place() {
-  const dibujo::rect area = drawing();
+  const escena::rect area = drawing();
   const QSize view = canvas_.viewport()->size();
   const bool larger = area.w * canvas_.zoom() > view.width() || area.h * canvas_.zoom() > view.height();
   const QSize size = map_size();
@@ -73,7 +73,7 @@ void vista_general::paintEvent(QPaintEvent*) {
   // The part of the drawing the canvas shows.
   if (mapped_.w <= 0 || mapped_.h <= 0) return;
   const double sx = width() / mapped_.w, sy = height() / mapped_.h;
-  const dibujo::rect seen = canvas_.visible_area();
+  const escena::rect seen = canvas_.visible_area();
   QRectF shown((seen.x - mapped_.x) * sx, (seen.y - mapped_.y) * sy, std::max(2.0, seen.w * sx), std::max(2.0, seen.h * sy));
   painter.setPen(QPen(QColor(255, 140, 0), 2));
   painter.setBrush(QColor(255, 200, 0, 50));

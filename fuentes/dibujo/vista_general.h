@@ -32,13 +32,13 @@ class vista_general : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
-  dibujo::rect drawing() const;
+  escena::rect drawing() const;
   QSize map_size() const;
   void jump(QPointF at);
 
   lienzo& canvas_;
   QImage map_;
-  dibujo::rect mapped_;  // the canvas area the map was drawn from
+  escena::rect mapped_;  // the canvas area the map was drawn from
   QTimer redraw_;
 };
 

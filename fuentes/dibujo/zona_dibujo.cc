@@ -17,10 +17,10 @@
 
 namespace dibujo {
 
-zona_dibujo::zona_dibujo(lienzo& lienzoArbol, recorrido<informacion_arbol>& recArbol,
-                         recorrido<informacion_programa>& recProg, interfaz::informacion_visualizacion& infoV,
-                         interfaz::informacion_construccion& infoC, interfaz::informacion_general& infoG,
-                         interfaz::informacion_colores& infoCol)
+zona_dibujo::zona_dibujo(lienzo& lienzoArbol, escena::recorrido<escena::informacion_arbol>& recArbol,
+                         escena::recorrido<escena::informacion_programa>& recProg, configuracion::informacion_visualizacion& infoV,
+                         configuracion::informacion_construccion& infoC, configuracion::informacion_general& infoG,
+                         configuracion::informacion_colores& infoCol)
     : tree_scene(lienzoArbol.scene(), recArbol, recProg, infoV, infoC, infoG, infoCol), lienzoArbol(lienzoArbol) {
   double_click_ = QObject::connect(&lienzoArbol, &lienzo::double_clicked, &lienzoArbol,
                                    [this](std::int32_t id) { on_double_click(id); });
@@ -37,7 +37,7 @@ zona_dibujo::~zona_dibujo() {
 void zona_dibujo::changed() {
   lienzoArbol.changed();
   // The selection stays highlighted where its node is drawn now, and goes when it is not drawn.
-  std::optional<rect> selected = seleccionado_ ? node_box(seleccionado_) : std::nullopt;
+  std::optional<escena::rect> selected = seleccionado_ ? node_box(seleccionado_) : std::nullopt;
   if (!selected) seleccionado_ = 0;
   lienzoArbol.set_highlight(selected);
   if (frame_state frame = caja(); frame.shown)
@@ -48,12 +48,12 @@ void zona_dibujo::changed() {
 
 // ---- where nodes are, selection, finding, collapsing
 
-std::optional<rect> zona_dibujo::node_box(int nodo) const {
-  const informacion_arbol* item = recArbol.elemento(nodo);
-  const escena& scene = lienzoArbol.scene();
+std::optional<escena::rect> zona_dibujo::node_box(int nodo) const {
+  const escena::informacion_arbol* item = recArbol.elemento(nodo);
+  const escena::escena& scene = lienzoArbol.scene();
   if (!item || !item->texto_objetivo.contenido || item->texto_objetivo.id < 0 || item->texto_objetivo.id >= scene.size())
     return std::nullopt;
-  const graphical& g = scene.at(item->texto_objetivo.id);
+  const escena::graphical& g = scene.at(item->texto_objetivo.id);
   // The graphical must still be this item's: a drawing made since may have reused the id.
   if (g.tag != nodo || g.tag_kind != node_text || g.text_data != item->texto_objetivo.contenido->data())
     return std::nullopt;
@@ -65,7 +65,7 @@ void zona_dibujo::mostrar_raiz() {
 }
 
 void zona_dibujo::seleccionar(int nodo) {
-  std::optional<rect> box = node_box(nodo);
+  std::optional<escena::rect> box = node_box(nodo);
   seleccionado_ = box ? nodo : 0;
   lienzoArbol.set_highlight(box);
   if (box) lienzoArbol.show_area(*box);
@@ -119,25 +119,25 @@ bool zona_dibujo::plegar_desplegar(int nodo) {
 }
 
 void zona_dibujo::on_click(std::int32_t id) {
-  const escena& scene = lienzoArbol.scene();
-  const graphical* g = id >= 0 ? &scene.at(id) : nullptr;
+  const escena::escena& scene = lienzoArbol.scene();
+  const escena::graphical* g = id >= 0 ? &scene.at(id) : nullptr;
   const bool node = g && (g->tag_kind == node_text || g->tag_kind == collapsed_subtree);
   seleccionar(node ? g->tag : 0);
 }
 
 std::string zona_dibujo::explica_doble_clic(std::int32_t id) const {
-  const escena& scene = lienzoArbol.scene();
+  const escena::escena& scene = lienzoArbol.scene();
   if (id < 0 || id >= scene.size()) return {};
-  const graphical& g = scene.at(id);
+  const escena::graphical& g = scene.at(id);
   switch (g.tag_kind) {
-    case node_text: return interfaz::texto("doble_clic_objetivo").toStdString();
+    case node_text: return dibujo::texto("doble_clic_objetivo").toStdString();
     case arc_label: {
-      const informacion_arbol* item = recArbol.elemento(g.tag);
+      const escena::informacion_arbol* item = recArbol.elemento(g.tag);
       if (!item) return {};
-      return interfaz::texto(subsidiary_step(*item) ? "doble_clic_paso" : "doble_clic_unificacion").toStdString();
+      return dibujo::texto(subsidiary_step(*item) ? "doble_clic_paso" : "doble_clic_unificacion").toStdString();
     }
-    case listing_text: return interfaz::texto("doble_clic_ruptura").toStdString();
-    case collapsed_subtree: return interfaz::texto("doble_clic_desplegar").toStdString();
+    case listing_text: return dibujo::texto("doble_clic_ruptura").toStdString();
+    case collapsed_subtree: return dibujo::texto("doble_clic_desplegar").toStdString();
     default: return {};
   }
 }
@@ -145,23 +145,23 @@ std::string zona_dibujo::explica_doble_clic(std::int32_t id) const {
 // ---- double clicks and the small windows
 
 void zona_dibujo::on_double_click(std::int32_t id) {
-  const escena& scene = lienzoArbol.scene();
-  const graphical& g = scene.at(id);
+  const escena::escena& scene = lienzoArbol.scene();
+  const escena::graphical& g = scene.at(id);
   switch (g.tag_kind) {
     case node_text: {
       std::string shown(g.text());
-      const informacion_arbol* item = recArbol.elemento(g.tag);
+      const escena::informacion_arbol* item = recArbol.elemento(g.tag);
       if (item && item->con_variables && item->indice >= 1 &&
           static_cast<std::size_t>(item->indice) <= item->objetivo.size()) {
         const std::string& negated = item->objetivo[static_cast<std::size_t>(item->indice) - 1];
-        shown += "\n\n" + interfaz::texto("negacion_con_variables", {negated}).toStdString();
+        shown += "\n\n" + dibujo::texto("negacion_con_variables", {negated}).toStdString();
       }
       mostrar_objetivo(shown);
       return;
     }
     case arc_label: {
       // The label must belong to the tree in the store now (not one replaced since it was drawn).
-      const informacion_arbol* item = recArbol.elemento(g.tag);
+      const escena::informacion_arbol* item = recArbol.elemento(g.tag);
       if (!item || item->texto_objetivo.id < 0 || item->texto_objetivo.id >= scene.size()) return;
       const char* shown = scene.at(item->texto_objetivo.id).text_data;
       if (shown != item->texto_completo.data() && shown != item->texto_seleccionado.data()) return;
@@ -169,11 +169,11 @@ void zona_dibujo::on_double_click(std::int32_t id) {
         mostrar_objetivo(explain_subsidiary_step(*item));
         return;
       }
-      if (const informacion_programa* clausula = clausula_del_listado(recProg, item->clausula)) alg_uni_rob(*item, *clausula);
+      if (const escena::informacion_programa* clausula = escena::clausula_del_listado(recProg, item->clausula)) alg_uni_rob(*item, *clausula);
       return;
     }
     case listing_text: {
-      informacion_programa* clausula = recProg.elemento(g.tag);
+      escena::informacion_programa* clausula = recProg.elemento(g.tag);
       if (!clausula || clausula->texto_id != id || scene.at(id).text_data != clausula->texto.data()) return;
       toggle_break_point(*clausula);
       return;
@@ -187,23 +187,23 @@ void zona_dibujo::on_double_click(std::int32_t id) {
 }
 
 // Why the step below a \\+ or findall/3 node was taken, in the user's language.
-std::string zona_dibujo::explain_subsidiary_step(const informacion_arbol& item) {
+std::string zona_dibujo::explain_subsidiary_step(const escena::informacion_arbol& item) {
   const std::string& literal = item.objetivo_padre;
   if (literal.starts_with("\\+")) {
     std::string negated = literal.substr(2);
-    return interfaz::texto("paso_negacion", {negated, negated}).toStdString();
+    return dibujo::texto("paso_negacion", {negated, negated}).toStdString();
   }
-  return interfaz::texto("paso_findall", {literal}).toStdString();
+  return dibujo::texto("paso_findall", {literal}).toStdString();
 }
 
 void zona_dibujo::mostrar_objetivo(const std::string& texto) {
   auto* etiqueta_texto = new QLabel(QString::fromStdString(texto));
   etiqueta_texto->setFont(canvas_font(12));
   etiqueta_texto->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  mostrar_ventana(&lienzoArbol, interfaz::texto("objetivo"), etiqueta_texto, interfaz::texto("aceptar"));
+  mostrar_ventana(&lienzoArbol, dibujo::texto("objetivo"), etiqueta_texto, dibujo::texto("aceptar"));
 }
 
-void zona_dibujo::alg_uni_rob(const informacion_arbol& item, const informacion_programa& clausula) {
+void zona_dibujo::alg_uni_rob(const escena::informacion_arbol& item, const escena::informacion_programa& clausula) {
   resolucion::trace_node nodo;
   nodo.nivel = item.nivel;
   if (item.referencia_padre) nodo.objetivo_previo = item.referencia_padre->objetivo;
@@ -212,7 +212,7 @@ void zona_dibujo::alg_uni_rob(const informacion_arbol& item, const informacion_p
   nodo.exito = item.tipo_nodo == resolucion::tipo_nodo::exito;
   nodo.objetivo = item.objetivo;
   resolucion::trace_clause clause{clausula.numero_nodo, clausula.cabeza, clausula.cuerpo};
-  resolucion::or_failure<std::string> traza = resolucion::unificasf(nodo, clause, interfaz::idioma::instancia());
+  resolucion::or_failure<std::string> traza = resolucion::unificasf(nodo, clause, configuracion::idioma::instancia());
   if (auto* fallo = std::get_if<resolucion::failure_message>(&traza)) {
     informar_fallo(&lienzoArbol, *fallo);
     return;
@@ -226,10 +226,10 @@ void zona_dibujo::alg_uni_rob(const informacion_arbol& item, const informacion_p
   bool chico = infoG.editor_interno == "chico";
   int columns = chico ? 65 : 85, lines = chico ? 20 : 28;
   int frame = 2 * (vista->frameWidth() + static_cast<int>(vista->document()->documentMargin())) + 4;
-  vista->setFixedSize(static_cast<int>(std::ceil(columns * line_width("m", 12))) + frame,
-                      static_cast<int>(std::ceil(lines * line_height(12))) + frame);
+  vista->setFixedSize(static_cast<int>(std::ceil(columns * escena::line_width("m", 12))) + frame,
+                      static_cast<int>(std::ceil(lines * escena::line_height(12))) + frame);
   vista->moveCursor(QTextCursor::Start);
-  mostrar_ventana(&lienzoArbol, interfaz::texto("pasos_de_resolucion"), vista, interfaz::texto("aceptar"));
+  mostrar_ventana(&lienzoArbol, dibujo::texto("pasos_de_resolucion"), vista, dibujo::texto("aceptar"));
 }
 
 }  // namespace dibujo

@@ -17,20 +17,20 @@
 
 namespace dibujo {
 
-class zona_dibujo : public tree_scene {
+class zona_dibujo : public escena::tree_scene {
  public:
-  zona_dibujo(lienzo& lienzoArbol, recorrido<informacion_arbol>& recArbol,
-              recorrido<informacion_programa>& recProg, interfaz::informacion_visualizacion& infoV,
-              interfaz::informacion_construccion& infoC, interfaz::informacion_general& infoG,
-              interfaz::informacion_colores& infoCol);
+  zona_dibujo(lienzo& lienzoArbol, escena::recorrido<escena::informacion_arbol>& recArbol,
+              escena::recorrido<escena::informacion_programa>& recProg, configuracion::informacion_visualizacion& infoV,
+              configuracion::informacion_construccion& infoC, configuracion::informacion_general& infoG,
+              configuracion::informacion_colores& infoCol);
   ~zona_dibujo() override;
 
   // The two small windows, modal to the canvas's window.
-  void alg_uni_rob(const informacion_arbol& item, const informacion_programa& clausula);
+  void alg_uni_rob(const escena::informacion_arbol& item, const escena::informacion_programa& clausula);
   void mostrar_objetivo(const std::string& texto);
 
   // The items' coordinates are recomputed there after a collapse (the execution controller).
-  void usar_items(tree_items& items) { items_ = &items; }
+  void usar_items(escena::tree_items& items) { items_ = &items; }
 
   // Brings the root into view (after a build).
   void mostrar_raiz();
@@ -60,14 +60,14 @@ class zona_dibujo : public tree_scene {
  private:
   void on_double_click(std::int32_t id);
   void on_click(std::int32_t id);
-  static std::string explain_subsidiary_step(const informacion_arbol& item);
+  static std::string explain_subsidiary_step(const escena::informacion_arbol& item);
   // The canvas box of a node's text while it is drawn.
-  std::optional<rect> node_box(int nodo) const;
+  std::optional<escena::rect> node_box(int nodo) const;
   // Makes the node drawn if a collapse hides it, within what is shown.
   bool reveal(int nodo);
 
   lienzo& lienzoArbol;
-  tree_items* items_ = nullptr;
+  escena::tree_items* items_ = nullptr;
   plegado plegado_;
   int seleccionado_ = 0;
   QMetaObject::Connection double_click_, click_;

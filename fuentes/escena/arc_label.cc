@@ -3,7 +3,7 @@
 
 #include "resolucion/display_tree.h"
 
-namespace dibujo {
+namespace escena {
 
 void arc_label_text(const arc_label_fields& arco, std::string_view etiqueta_arcos, std::string& out) {
   out.clear();
@@ -21,4 +21,4 @@ void arc_label_text(const arc_label_fields& arco, std::string_view etiqueta_arco
   if (!numero && arco.sustitucion != "{}") out.append(arco.sustitucion);
 }
 
-}  // namespace dibujo
+}  // namespace escena

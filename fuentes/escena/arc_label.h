@@ -8,7 +8,7 @@
 
 #include "resolucion/node_kind.h"
 
-namespace dibujo {
+namespace escena {
 
 struct arc_label_fields {
   resolucion::tipo_nodo tipo_nodo;
@@ -22,4 +22,4 @@ struct arc_label_fields {
 // or ambos.
 void arc_label_text(const arc_label_fields& arco, std::string_view etiqueta_arcos, std::string& out);
 
-}  // namespace dibujo
+}  // namespace escena

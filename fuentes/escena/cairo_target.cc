@@ -9,7 +9,7 @@
 
 #include "escena/medida_texto.h"
 
-namespace dibujo {
+namespace escena {
 
 namespace {
 
@@ -111,4 +111,4 @@ void cairo_target::triangle(point a, point b, point c, rgb colour) {
   cairo_fill(cr_);
 }
 
-}  // namespace dibujo
+}  // namespace escena

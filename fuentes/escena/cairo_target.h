@@ -9,7 +9,7 @@
 #include "escena/indice_espacial.h"
 #include "escena/painter_target.h"
 
-namespace dibujo {
+namespace escena {
 
 class cairo_target : public painter_target {
  public:
@@ -33,4 +33,4 @@ class cairo_target : public painter_target {
   std::optional<rect> near_;  // the area, widened by the widest pen and arrowhead
 };
 
-}  // namespace dibujo
+}  // namespace escena

@@ -8,7 +8,7 @@
 
 #include "escena/x11_colores.h"
 
-namespace dibujo {
+namespace escena {
 namespace {
 
 std::optional<rgb> hexadecimal(std::string_view texto) {
@@ -47,4 +47,4 @@ rgb color(std::string_view nombre) {
   return valor;
 }
 
-}  // namespace dibujo
+}  // namespace escena

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-namespace dibujo {
+namespace escena {
 
 using rgb = std::uint32_t;  // 0xRRGGBB
 
@@ -19,4 +19,4 @@ std::optional<rgb> buscar_color(std::string_view nombre);
 // start-up file still leaves the drawing readable.
 rgb color(std::string_view nombre);
 
-}  // namespace dibujo
+}  // namespace escena

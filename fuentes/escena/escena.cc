@@ -8,7 +8,7 @@
 #include "escena/medida_texto.h"
 #include "escena/render.h"
 
-namespace dibujo {
+namespace escena {
 namespace {
 
 rect line_box(point a, point b, double pad) {
@@ -150,4 +150,4 @@ std::size_t escena::memory_bytes() const {
          texts_.bytes_used();
 }
 
-}  // namespace dibujo
+}  // namespace escena

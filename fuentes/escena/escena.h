@@ -15,7 +15,7 @@
 #include "escena/indice_espacial.h"
 #include "escena/memoria_grande.h"
 
-namespace dibujo {
+namespace escena {
 
 enum class graphical_kind : std::uint8_t { text, box, circle, line, connection };
 enum class arrowheads : std::uint8_t { none, first, second, both };
@@ -114,4 +114,4 @@ class escena {
   std::optional<rect> bounds_;
 };
 
-}  // namespace dibujo
+}  // namespace escena

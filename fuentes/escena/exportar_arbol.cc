@@ -6,12 +6,12 @@
 #include "escena/tree_items.h"
 #include "escena/tree_scene.h"
 
-namespace dibujo {
+namespace escena {
 
-std::optional<export_error> exportar_arbol(resolucion::display_tree arbol, interfaz::informacion_general& infoG,
-                                           interfaz::informacion_visualizacion& infoV,
-                                           interfaz::informacion_construccion& infoC,
-                                           interfaz::informacion_colores& infoCol,
+std::optional<export_error> exportar_arbol(resolucion::display_tree arbol, configuracion::informacion_general& infoG,
+                                           configuracion::informacion_visualizacion& infoV,
+                                           configuracion::informacion_construccion& infoC,
+                                           configuracion::informacion_colores& infoCol,
                                            const std::filesystem::path& fichero, export_format formato) {
   recorrido<informacion_arbol> recArbol;
   recorrido<informacion_programa> recProg;
@@ -23,4 +23,4 @@ std::optional<export_error> exportar_arbol(resolucion::display_tree arbol, inter
   return write_drawing(scene, fichero, formato);
 }
 
-}  // namespace dibujo
+}  // namespace escena

@@ -13,14 +13,14 @@
 #include "escena/exportar_escena.h"
 #include "resolucion/display_tree.h"
 
-namespace dibujo {
+namespace escena {
 
 // Loads the tree into fresh stores with the given settings (the construction settings draw the rule
 // indicator), draws it whole and writes the file.
-std::optional<export_error> exportar_arbol(resolucion::display_tree arbol, interfaz::informacion_general& infoG,
-                                           interfaz::informacion_visualizacion& infoV,
-                                           interfaz::informacion_construccion& infoC,
-                                           interfaz::informacion_colores& infoCol,
+std::optional<export_error> exportar_arbol(resolucion::display_tree arbol, configuracion::informacion_general& infoG,
+                                           configuracion::informacion_visualizacion& infoV,
+                                           configuracion::informacion_construccion& infoC,
+                                           configuracion::informacion_colores& infoCol,
                                            const std::filesystem::path& fichero, export_format formato);
 
-}  // namespace dibujo
+}  // namespace escena

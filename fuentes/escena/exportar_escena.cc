@@ -18,7 +18,7 @@
 #include "escena/render.h"
 #include "escena/svg_target.h"
 
-namespace dibujo {
+namespace escena {
 namespace {
 
 // White space round the drawing in PDF, SVG and PNG, in canvas pixels.
@@ -227,7 +227,7 @@ std::variant<std::string, export_error> drawing_file(const escena& scene, export
 }
 
 std::optional<export_error> write_file(const std::filesystem::path& path, std::string_view contents) {
-  const auto error = interfaz::write_atomically(path, contents);
+  const auto error = configuracion::write_atomically(path, contents);
   if (!error) return std::nullopt;
   export_error failed = error_of_kind(export_error::kind::file, error->message());
   failed.code = *error;
@@ -241,4 +241,4 @@ std::optional<export_error> write_drawing(const escena& scene, const std::filesy
   return write_file(path, std::get<std::string>(contents));
 }
 
-}  // namespace dibujo
+}  // namespace escena

@@ -21,7 +21,7 @@
 
 #include "escena/escena.h"
 
-namespace dibujo {
+namespace escena {
 
 enum class export_format { eps, pdf, svg, png };
 
@@ -71,4 +71,4 @@ inline constexpr double pdf_most_pages = 1000.0;
 inline constexpr double png_largest_side = 32767.0;
 inline constexpr double png_most_pixels = 64.0 * 1024 * 1024;
 
-}  // namespace dibujo
+}  // namespace escena

@@ -6,7 +6,7 @@
 #include <limits>
 #include <utility>
 
-namespace dibujo {
+namespace escena {
 namespace {
 
 constexpr int class_count = 5;  // widths up to 512, 4096, 32768, 262144 pixels, then any
@@ -139,4 +139,4 @@ std::size_t spatial_index::memory_bytes() const {
   return bytes;
 }
 
-}  // namespace dibujo
+}  // namespace escena

@@ -13,7 +13,7 @@
 
 #include "escena/memoria_grande.h"
 
-namespace dibujo {
+namespace escena {
 
 struct rect {
   double x = 0.0, y = 0.0, w = 0.0, h = 0.0;
@@ -85,4 +85,4 @@ class spatial_index {
   double band_origin_ = 0.0;
 };
 
-}  // namespace dibujo
+}  // namespace escena

@@ -4,7 +4,7 @@
 #include "configuracion/idioma.h"
 #include "configuracion/textos_nodo.h"
 
-namespace dibujo {
+namespace escena {
 namespace {
 
 std::string_view loop_name(resolucion::loop_kind kind) {
@@ -50,7 +50,7 @@ informacion_arbol::informacion_arbol(int numero_nodo, double factor_multiplicati
 }
 
 void informacion_arbol::poner_textos() {
-  interfaz::node_texts texts = interfaz::a_texto({.tipo_nodo = resolucion::nombre(tipo_nodo),
+  configuracion::node_texts texts = configuracion::a_texto({.tipo_nodo = resolucion::nombre(tipo_nodo),
                                                   .numero_nodo = numero_nodo,
                                                   .objetivo = objetivo,
                                                   .indice = indice,
@@ -64,8 +64,8 @@ void informacion_arbol::poner_textos() {
 }
 
 std::string informacion_arbol::texto_plegado() const {
-  return interfaz::formatear(interfaz::idioma::instancia().texto("subarbol_plegado"),
+  return configuracion::formatear(configuracion::idioma::instancia().texto("subarbol_plegado"),
                              {static_cast<long long>(plegado.nodos), static_cast<long long>(plegado.exitos)});
 }
 
-}  // namespace dibujo
+}  // namespace escena

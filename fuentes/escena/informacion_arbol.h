@@ -12,7 +12,7 @@
 #include "resolucion/display_tree.h"
 #include "resolucion/node_kind.h"
 
-namespace dibujo {
+namespace escena {
 
 // Which of two vertical placements a node's arc label (and its text, when goals are not aligned) takes.
 enum class posicion : std::uint8_t { arriba, abajo };
@@ -88,4 +88,4 @@ class informacion_arbol {
   }
 };
 
-}  // namespace dibujo
+}  // namespace escena

@@ -3,7 +3,7 @@
 
 #include "resolucion/display_tree.h"
 
-namespace dibujo {
+namespace escena {
 namespace {
 
 std::string listing_text(int numero, const std::string& cabeza, const std::vector<std::string>& cuerpo) {
@@ -34,4 +34,4 @@ const informacion_programa* clausula_del_listado(const recorrido<informacion_pro
   return nullptr;
 }
 
-}  // namespace dibujo
+}  // namespace escena

@@ -8,7 +8,7 @@
 
 #include "escena/recorrido.h"
 
-namespace dibujo {
+namespace escena {
 
 class informacion_programa {
  public:
@@ -31,4 +31,4 @@ class informacion_programa {
 // them); nullptr when the listing has none.
 const informacion_programa* clausula_del_listado(const recorrido<informacion_programa>& listado, int numero);
 
-}  // namespace dibujo
+}  // namespace escena

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstddef>
 
-namespace dibujo {
+namespace escena {
 namespace {
 
 // Continuation bytes do not count.
@@ -44,4 +44,4 @@ text_size medir_texto(std::string_view texto, double points) {
   return {static_cast<double>(widest) * font_pixels(points) * font_advance, lines * line_height(points)};
 }
 
-}  // namespace dibujo
+}  // namespace escena

@@ -9,7 +9,7 @@
 
 #include <string_view>
 
-namespace dibujo {
+namespace escena {
 
 inline constexpr double pixels_per_point = 96.0 / 72.0;
 
@@ -42,4 +42,4 @@ double line_width(std::string_view line, double points);
 // Size of a text of one or more lines separated by "\n": the widest line by the number of lines.
 text_size medir_texto(std::string_view texto, double points);
 
-}  // namespace dibujo
+}  // namespace escena

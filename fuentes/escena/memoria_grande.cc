@@ -3,10 +3,10 @@
 
 #include "prolog/block_arena.h"
 
-namespace dibujo {
+namespace escena {
 
 void* allocate_large(std::size_t bytes) { return prolog::allocate_block(bytes); }
 
 void free_large(void* p, std::size_t) noexcept { prolog::free_block(p); }
 
-}  // namespace dibujo
+}  // namespace escena

@@ -12,7 +12,7 @@
 
 #include "prolog/block_arena.h"
 
-namespace dibujo {
+namespace escena {
 
 void* allocate_large(std::size_t bytes);
 void free_large(void* p, std::size_t bytes) noexcept;
@@ -59,4 +59,4 @@ struct arena_allocator {
   }
 };
 
-}  // namespace dibujo
+}  // namespace escena

@@ -5,21 +5,21 @@
 #include "configuracion/idioma.h"
 #include "configuracion/motivo.h"
 
-namespace dibujo {
+namespace escena {
 
 std::string mensaje_exportacion(const std::string& fichero, const export_error& error) {
-  const interfaz::idioma& tabla = interfaz::idioma::instancia();
+  const configuracion::idioma& tabla = configuracion::idioma::instancia();
   switch (error.tipo) {
     case export_error::kind::file:
-      return interfaz::error_escritura(fichero, error.code);
+      return configuracion::error_escritura(fichero, error.code);
     case export_error::kind::too_large:
-      return interfaz::formatear(tabla.texto("error_png_grande"),
+      return configuracion::formatear(tabla.texto("error_png_grande"),
                                  {error.width, error.height, std::llround(png_largest_side),
                                   std::llround(png_most_pixels / 1e6)});
     case export_error::kind::drawing:
       break;
   }
-  return interfaz::formatear(tabla.texto("error_escritura"), {fichero, tabla.texto("motivo_dibujo")});
+  return configuracion::formatear(tabla.texto("error_escritura"), {fichero, tabla.texto("motivo_dibujo")});
 }
 
-}  // namespace dibujo
+}  // namespace escena

@@ -6,8 +6,8 @@
 
 #include "escena/exportar_escena.h"
 
-namespace dibujo {
+namespace escena {
 
 std::string mensaje_exportacion(const std::string& fichero, const export_error& error);
 
-}  // namespace dibujo
+}  // namespace escena

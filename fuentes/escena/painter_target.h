@@ -7,7 +7,7 @@
 
 #include "escena/colores.h"
 
-namespace dibujo {
+namespace escena {
 
 struct point {
   double x = 0.0, y = 0.0;
@@ -35,4 +35,4 @@ class painter_target {
   virtual void triangle(point a, point b, point c, rgb colour) = 0;
 };
 
-}  // namespace dibujo
+}  // namespace escena

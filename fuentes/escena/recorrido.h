@@ -11,7 +11,7 @@
 
 #include "escena/memoria_grande.h"
 
-namespace dibujo {
+namespace escena {
 
 template <class T>
 class recorrido {
@@ -91,4 +91,4 @@ class recorrido {
   std::shared_ptr<bloques> lista_;
 };
 
-}  // namespace dibujo
+}  // namespace escena

@@ -8,7 +8,7 @@
 
 #include "escena/medida_texto.h"
 
-namespace dibujo {
+namespace escena {
 namespace {
 
 // An arrowhead with its tip at `tip`, pointing away from `tail`.
@@ -92,4 +92,4 @@ void render(const escena& scene, painter_target& target) {
   render(scene, target, {-huge, -huge, 2 * huge, 2 * huge});
 }
 
-}  // namespace dibujo
+}  // namespace escena

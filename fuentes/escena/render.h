@@ -5,7 +5,7 @@
 #include "escena/escena.h"
 #include "escena/painter_target.h"
 
-namespace dibujo {
+namespace escena {
 
 // Draws every graphical of the scene that meets `area` (canvas pixels), in drawing order, the frame
 // last. The target receives canvas coordinates; mapping them to its device is the target's business.
@@ -18,4 +18,4 @@ void render(const escena& scene, painter_target& target);
 inline constexpr double arrow_length = 10.0;
 inline constexpr double arrow_width = 7.0;
 
-}  // namespace dibujo
+}  // namespace escena

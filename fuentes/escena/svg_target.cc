@@ -6,7 +6,7 @@
 
 #include "escena/medida_texto.h"
 
-namespace dibujo {
+namespace escena {
 namespace {
 
 // Text content with the characters XML reserves escaped, and those it forbids (controls) left out.
@@ -161,4 +161,4 @@ void svg_target::triangle(point a, point b, point c, rgb fill) {
 
 void svg_target::finish() { out_ += "</svg>\n"; }
 
-}  // namespace dibujo
+}  // namespace escena

@@ -7,7 +7,7 @@
 #include "escena/indice_espacial.h"
 #include "escena/painter_target.h"
 
-namespace dibujo {
+namespace escena {
 
 class svg_target : public painter_target {
  public:
@@ -38,4 +38,4 @@ class svg_target : public painter_target {
   std::string& out_;
 };
 
-}  // namespace dibujo
+}  // namespace escena

@@ -8,16 +8,16 @@
 #include "escena/memoria_grande.h"
 #include "resolucion/layout.h"
 
-namespace dibujo {
+namespace escena {
 
 text_placement place_texts(std::span<const int> parent, std::span<const text_measure> measures,
-                           std::span<const std::size_t> framed, const interfaz::informacion_visualizacion& v) {
+                           std::span<const std::size_t> framed, const configuracion::informacion_visualizacion& v) {
   text_placement p;
   const std::size_t n = parent.size();
   p.label_height = line_height(v.fuente);
   if (n == 0) return p;
 
-  large_vector<box_widths> widths(n);
+  large_vector<resolucion::box_widths> widths(n);
   p.level.assign(n, 0);
   std::vector<double> band;  // the tallest text on each level
   for (std::size_t i = 0; i < n; ++i) {
@@ -28,13 +28,13 @@ text_placement place_texts(std::span<const int> parent, std::span<const text_mea
     band[l] = std::max(band[l], measures[i].bajada + measures[i].alto);
   }
 
-  std::vector<frame_box> frames;
+  std::vector<resolucion::frame_box> frames;
   // Offsets become positions in place: pre-order places every parent before its children.
-  p.x = design_boxes(parent, widths, {static_cast<double>(v.factor_horizontal), frame_margin_pixels}, framed, frames);
+  p.x = resolucion::design_boxes(parent, widths, {static_cast<double>(v.factor_horizontal), frame_margin_pixels}, framed, frames);
   for (std::size_t i = 1; i < n; ++i) p.x[i] += p.x[static_cast<std::size_t>(parent[i])];
   for (std::size_t i = 0; i < n; ++i)
     p.leftmost = std::min(p.leftmost, p.x[i] - std::max(widths[i].node, widths[i].label) / 2);
-  for (const frame_box& f : frames) p.leftmost = std::min(p.leftmost, p.x[f.node] + f.left);
+  for (const resolucion::frame_box& f : frames) p.leftmost = std::min(p.leftmost, p.x[f.node] + f.left);
 
   // Below a row's tallest text: room for the arcs to slant, the labels, and the arrowheads.
   const double slant = line_height(v.fuente);
@@ -48,14 +48,14 @@ text_placement place_texts(std::span<const int> parent, std::span<const text_mea
 }
 
 text_measure measure_node(std::string_view text, const arc_label_fields& arc, bool lowered,
-                          const interfaz::informacion_visualizacion& v, std::string& label) {
+                          const configuracion::informacion_visualizacion& v, std::string& label) {
   const text_size size = medir_texto(text, v.fuente);
   arc_label_text(arc, v.etiqueta_arcos, label);
   return {size.w, size.h, line_width(label, v.fuente), lowered ? line_height(v.fuente) / 2 : 0.0};
 }
 
-double tree_displacement(double leftmost, double program_width, const interfaz::informacion_visualizacion& v) {
+double tree_displacement(double leftmost, double program_width, const configuracion::informacion_visualizacion& v) {
   return std::abs(std::min(0.0, leftmost - listing_clearance)) + program_width + v.desplazamiento_horizontal * 10;
 }
 
-}  // namespace dibujo
+}  // namespace escena

@@ -14,7 +14,7 @@
 #include "escena/arc_label.h"
 #include "escena/render.h"
 
-namespace dibujo {
+namespace escena {
 
 // Room between a label and the node below it, for the arrowhead of the arc's last stretch.
 inline constexpr double label_to_node = arrow_length + 4.0;
@@ -55,14 +55,14 @@ struct text_placement {
 // from node to node), and, for a goal standing half a line low, that drop. The drawing and the batch
 // command's boxes measure alike through it.
 text_measure measure_node(std::string_view text, const arc_label_fields& arc, bool lowered,
-                          const interfaz::informacion_visualizacion& v, std::string& label);
+                          const configuracion::informacion_visualizacion& v, std::string& label);
 
 // `parent` in pre-order as for design; `framed` the roots of the subsidiary trees, increasing.
 text_placement place_texts(std::span<const int> parent, std::span<const text_measure> measures,
-                           std::span<const std::size_t> framed, const interfaz::informacion_visualizacion& v);
+                           std::span<const std::size_t> framed, const configuracion::informacion_visualizacion& v);
 
 // Where the tree's root stands across: right of the widest listing line and clear of it by the tree's
 // leftmost reach, `leftmost` relative to the root, plus the user's horizontal offset.
-double tree_displacement(double leftmost, double program_width, const interfaz::informacion_visualizacion& v);
+double tree_displacement(double leftmost, double program_width, const configuracion::informacion_visualizacion& v);
 
-}  // namespace dibujo
+}  // namespace escena

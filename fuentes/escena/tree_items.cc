@@ -14,12 +14,12 @@
 #include "prolog/elision.h"
 #include "resolucion/node_kind.h"
 
-namespace dibujo {
+namespace escena {
 namespace {
 
 // The colour of each kind, resolved once per build.
 struct kind_colours {
-  explicit kind_colours(const interfaz::informacion_colores& c)
+  explicit kind_colours(const configuracion::informacion_colores& c)
       : nodo(color(c.nodo)), fallo(color(c.fallo)), exito(color(c.exito)), tope(color(c.tope)),
         ciclo(color(c.ciclo)), corte(color(c.corte)), error(color(c.error)) {}
 
@@ -70,14 +70,14 @@ informacion_arbol rap(resolucion::display_node& nodo, const kind_colours& colore
 
 }  // namespace
 
-tree_items::tree_items(interfaz::informacion_general& infoG, interfaz::informacion_visualizacion& infoV,
-                       interfaz::informacion_colores& infoCol, recorrido<informacion_arbol>& recArbol,
+tree_items::tree_items(configuracion::informacion_general& infoG, configuracion::informacion_visualizacion& infoV,
+                       configuracion::informacion_colores& infoCol, recorrido<informacion_arbol>& recArbol,
                        recorrido<informacion_programa>& recProg)
     : infoG(infoG), infoV(infoV), infoCol(infoCol), recArbol(recArbol), recProg(recProg) {}
 
 void tree_items::cargar(resolucion::display_tree arbol) {
   resolucion::tree_summary resumen = resolucion::resumen(arbol);
-  aviso_ = interfaz::aviso_construccion(arbol, interfaz::idioma::instancia());
+  aviso_ = configuracion::aviso_construccion(arbol, configuracion::idioma::instancia());
   kind_colours colores(infoCol);
   recorrido<informacion_arbol> arbol_nuevo;
   // Pre-order visits each node's children in order, so the placement of the next child of a node
@@ -210,4 +210,4 @@ void tree_items::maximo_ancho(const informacion_programa& item) {
   if (ancho > infoG.maximo_ancho_programa) infoG.maximo_ancho_programa = ancho;
 }
 
-}  // namespace dibujo
+}  // namespace escena

@@ -15,12 +15,12 @@
 #include "escena/recorrido.h"
 #include "resolucion/display_tree.h"
 
-namespace dibujo {
+namespace escena {
 
 class tree_items {
  public:
-  tree_items(interfaz::informacion_general& infoG, interfaz::informacion_visualizacion& infoV,
-             interfaz::informacion_colores& infoCol, recorrido<informacion_arbol>& recArbol,
+  tree_items(configuracion::informacion_general& infoG, configuracion::informacion_visualizacion& infoV,
+             configuracion::informacion_colores& infoCol, recorrido<informacion_arbol>& recArbol,
              recorrido<informacion_programa>& recProg);
 
   // Replaces both stores with the items of a built tree, records its summary and computes the
@@ -47,9 +47,9 @@ class tree_items {
   const std::vector<resolucion::printed_text>& salida() const { return salida_; }
 
  protected:
-  interfaz::informacion_general& infoG;
-  interfaz::informacion_visualizacion& infoV;
-  interfaz::informacion_colores& infoCol;
+  configuracion::informacion_general& infoG;
+  configuracion::informacion_visualizacion& infoV;
+  configuracion::informacion_colores& infoCol;
   recorrido<informacion_arbol>& recArbol;
   recorrido<informacion_programa>& recProg;
   std::string aviso_;
@@ -58,4 +58,4 @@ class tree_items {
   std::vector<resolucion::printed_text> salida_;
 };
 
-}  // namespace dibujo
+}  // namespace escena

@@ -10,7 +10,7 @@
 #include "escena/medida_texto.h"
 #include "escena/text_layout.h"
 
-namespace dibujo {
+namespace escena {
 namespace {
 
 constexpr rgb rojo = 0xff0000;
@@ -62,9 +62,9 @@ graphical text(double x, double y, std::string_view contenido, double points, rg
 }  // namespace
 
 tree_scene::tree_scene(escena& scene, recorrido<informacion_arbol>& recArbol,
-                       recorrido<informacion_programa>& recProg, interfaz::informacion_visualizacion& infoV,
-                       interfaz::informacion_construccion& infoC, interfaz::informacion_general& infoG,
-                       interfaz::informacion_colores& infoCol)
+                       recorrido<informacion_programa>& recProg, configuracion::informacion_visualizacion& infoV,
+                       configuracion::informacion_construccion& infoC, configuracion::informacion_general& infoG,
+                       configuracion::informacion_colores& infoCol)
     : recArbol(recArbol), recProg(recProg), infoG(infoG), scene_(scene), infoV(infoV), infoC(infoC),
       infoCol(infoCol), caja_{0.0, 0.0, 50.0, 25.0} {}
 
@@ -325,11 +325,11 @@ void tree_scene::connect(std::int32_t from, std::int32_t to, bool dashed) {
 }
 
 // The row of node texts holding a text whose top is at `y`: the lowest row starting at or above it.
-interfaz::informacion_general::row_of_texts tree_scene::row_at(double y) const {
+configuracion::informacion_general::row_of_texts tree_scene::row_at(double y) const {
   const auto& rows = infoG.text_rows;
   auto it = std::upper_bound(rows.begin(), rows.end(), y + 0.5,
-                             [](double v, const interfaz::informacion_general::row_of_texts& f) { return v < f.top; });
-  return it != rows.begin() ? *std::prev(it) : interfaz::informacion_general::row_of_texts{y, y};
+                             [](double v, const configuracion::informacion_general::row_of_texts& f) { return v < f.top; });
+  return it != rows.begin() ? *std::prev(it) : configuracion::informacion_general::row_of_texts{y, y};
 }
 
 // A collapsed subtree: one box below its node, saying how many nodes and successes it holds; a row
@@ -480,4 +480,4 @@ void tree_scene::toggle_break_point(informacion_programa& clausula) {
   changed();
 }
 
-}  // namespace dibujo
+}  // namespace escena

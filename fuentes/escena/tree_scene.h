@@ -17,7 +17,7 @@
 #include "escena/informacion_programa.h"
 #include "escena/recorrido.h"
 
-namespace dibujo {
+namespace escena {
 
 // The label of the arc entering a node, as sustitucion() makes it.
 struct etiqueta {
@@ -29,8 +29,8 @@ struct etiqueta {
 class tree_scene {
  public:
   tree_scene(escena& scene, recorrido<informacion_arbol>& recArbol, recorrido<informacion_programa>& recProg,
-             interfaz::informacion_visualizacion& infoV, interfaz::informacion_construccion& infoC,
-             interfaz::informacion_general& infoG, interfaz::informacion_colores& infoCol);
+             configuracion::informacion_visualizacion& infoV, configuracion::informacion_construccion& infoC,
+             configuracion::informacion_general& infoG, configuracion::informacion_colores& infoCol);
   virtual ~tree_scene() = default;
   tree_scene(const tree_scene&) = delete;
   tree_scene& operator=(const tree_scene&) = delete;
@@ -78,7 +78,7 @@ class tree_scene {
 
   recorrido<informacion_arbol>& recArbol;
   recorrido<informacion_programa>& recProg;
-  interfaz::informacion_general& infoG;
+  configuracion::informacion_general& infoG;
 
  private:
   void restart();
@@ -96,15 +96,15 @@ class tree_scene {
   static bool opens_unification(const informacion_arbol& item);
   void frame_subsidiary_tree(const informacion_arbol& root, double points);
   void draw_labelled_arc(const informacion_arbol& item, std::int32_t parent_id, double points);
-  interfaz::informacion_general::row_of_texts row_at(double y) const;
+  configuracion::informacion_general::row_of_texts row_at(double y) const;
   std::int32_t add_label(graphical g, const informacion_arbol& item);
   void connect(std::int32_t from, std::int32_t to, bool dashed);
   double font_points() const;
 
   escena& scene_;
-  interfaz::informacion_visualizacion& infoV;
-  interfaz::informacion_construccion& infoC;
-  interfaz::informacion_colores& infoCol;
+  configuracion::informacion_visualizacion& infoV;
+  configuracion::informacion_construccion& infoC;
+  configuracion::informacion_colores& infoCol;
   long long indice_ = 0;
   int iluminado_ = 0;
   double caja_pen_ = 1.0;
@@ -113,4 +113,4 @@ class tree_scene {
   std::string label_buffer_;
 };
 
-}  // namespace dibujo
+}  // namespace escena

@@ -1,7 +1,7 @@
 // The X11 colour-name table (names lower-cased, blanks removed), sorted for binary search.
 #include "escena/x11_colores.h"
 
-namespace dibujo {
+namespace escena {
 
 std::span<const named_colour> x11_colour_table() {
   static constexpr named_colour table[] = {
@@ -667,4 +667,4 @@ std::span<const named_colour> x11_colour_table() {
   return table;
 }
 
-}  // namespace dibujo
+}  // namespace escena

@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-namespace dibujo {
+namespace escena {
 
 struct named_colour {
   std::string_view name;  // lower case, no blanks
@@ -15,4 +15,4 @@ struct named_colour {
 // Sorted by name.
 std::span<const named_colour> x11_colour_table();
 
-}  // namespace dibujo
+}  // namespace escena

@@ -9,13 +9,13 @@
 namespace interfaz {
 
 acerca_de::acerca_de(myapp& app) : dialogo(&app, "acerca_de_menu") {
-  lineas_ = {texto("ac_visualizacion"),
-             QString::fromUtf8(titulo_programa),
-             texto("ac_version"),
-             texto("ac_arboles"),
-             texto("ac_director", {std::string(nombre_director)}),
-             texto("ac_alumno", {std::string(nombre_alumno)}),
-             texto("ac_fecha")};
+  lineas_ = {dibujo::texto("ac_visualizacion"),
+             QString::fromUtf8(configuracion::titulo_programa),
+             dibujo::texto("ac_version"),
+             dibujo::texto("ac_arboles"),
+             dibujo::texto("ac_director", {std::string(configuracion::nombre_director)}),
+             dibujo::texto("ac_alumno", {std::string(configuracion::nombre_alumno)}),
+             dibujo::texto("ac_fecha")};
   for (const QString& linea : lineas_) {
     auto* etiqueta = new QLabel(linea, this);
     etiqueta->setAlignment(Qt::AlignHCenter);

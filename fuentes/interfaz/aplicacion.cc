@@ -17,9 +17,9 @@ bool aplicacion::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (const std::exception& error) {
-    informar(activeWindow(), texto("error_creacion_arbol", {std::string(error.what())}));
+    informar(activeWindow(), dibujo::texto("error_creacion_arbol", {std::string(error.what())}));
   } catch (...) {
-    informar(activeWindow(), texto("error_creacion_arbol", {texto("error_desconocido").toStdString()}));
+    informar(activeWindow(), dibujo::texto("error_creacion_arbol", {dibujo::texto("error_desconocido").toStdString()}));
   }
   return false;
 }

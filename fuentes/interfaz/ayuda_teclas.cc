@@ -20,7 +20,7 @@ ayuda_teclas::ayuda_teclas(myapp& app) : dialogo(&app, "ayuda_teclas_menu") {
       "ir_a_nodo_menu", "buscar_menu", "buscar_siguiente_menu", "plegar_menu", "raton_teclas", "",
       "pantalla_completa_menu"};
   for (const char* clave : claves) {
-    lineas_.append(*clave == '\0' ? separador : texto(clave));
+    lineas_.append(*clave == '\0' ? separador : dibujo::texto(clave));
     add_item(new QLabel(lineas_.back(), this));
   }
   add_button("aceptar", [this] { accept(); });

@@ -5,8 +5,8 @@
 
 namespace interfaz {
 
-QString barra_estado(const informacion_general& general, const informacion_construccion& construccion) {
-  return texto("barra_estado", {sin_directorios(general.programa).toStdString(),
+QString barra_estado(const configuracion::informacion_general& general, const configuracion::informacion_construccion& construccion) {
+  return dibujo::texto("barra_estado", {sin_directorios(general.programa).toStdString(),
                                 sin_directorios(general.objetivo).toStdString(),
                                 texto_estado(general.estado).toStdString(),
                                 static_cast<long long>(general.numero_nodos),
@@ -14,7 +14,7 @@ QString barra_estado(const informacion_general& general, const informacion_const
                                 texto_regla_seleccion(construccion.regla_seleccion).toStdString(),
                                 texto_regla_busqueda(construccion.regla_busqueda).toStdString()}) +
          QStringLiteral(", ") +
-         texto("barra_estado_construccion", {static_cast<long long>(construccion.nivel),
+         dibujo::texto("barra_estado_construccion", {static_cast<long long>(construccion.nivel),
                                              texto_si_no(construccion.deteccion_ciclos).toStdString()});
 }
 

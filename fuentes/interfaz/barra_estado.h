@@ -9,6 +9,6 @@
 
 namespace interfaz {
 
-QString barra_estado(const informacion_general& general, const informacion_construccion& construccion);
+QString barra_estado(const configuracion::informacion_general& general, const configuracion::informacion_construccion& construccion);
 
 }  // namespace interfaz

@@ -35,12 +35,12 @@ void item(myapp& app, QMenu& menu, const QString& etiqueta, guarda g, std::funct
 // One item per example of the examples folder, labelled with what it shows; greyed out when none is
 // found.
 void ejemplos(myapp& app, QMenu& archivo) {
-  QMenu& menu = *archivo.addMenu(texto("ejemplos_menu"));
+  QMenu& menu = *archivo.addMenu(dibujo::texto("ejemplos_menu"));
   menu.setToolTipsVisible(true);
-  const data_lookup carpeta = buscar_dato(carpeta_ejemplos);
-  std::vector<example> lista;
-  if (carpeta.found) lista = list_examples(carpeta.file, idioma::instancia().language_code());
-  for (const example& ejemplo : lista) {
+  const configuracion::data_lookup carpeta = configuracion::buscar_dato(configuracion::carpeta_ejemplos);
+  std::vector<configuracion::example> lista;
+  if (carpeta.found) lista = configuracion::list_examples(carpeta.file, configuracion::idioma::instancia().language_code());
+  for (const configuracion::example& ejemplo : lista) {
     QAction* accion = menu.addAction(QString::fromStdString(ejemplo.titulo()));
     accion->setToolTip(QString::fromStdString(ejemplo.descripcion.empty() ? ejemplo.nombre : ejemplo.descripcion));
     QObject::connect(accion, &QAction::triggered, &app, [&app, ejemplo] { app.abrir_ejemplo(ejemplo); });
@@ -69,8 +69,8 @@ void llenar_recientes(myapp& app, QMenu& menu) {
 void llenar_idiomas(myapp& app, QMenu& menu) {
   menu.clear();
   auto* grupo = new QActionGroup(&menu);
-  const std::string actual = idioma::instancia().language_code();
-  for (const idioma_disponible& disponible : idiomas_disponibles()) {
+  const std::string actual = configuracion::idioma::instancia().language_code();
+  for (const configuracion::idioma_disponible& disponible : configuracion::idiomas_disponibles()) {
     QAction* accion = menu.addAction(QString::fromStdString(disponible.nombre));
     accion->setCheckable(true);
     accion->setChecked(disponible.codigo == actual);
@@ -83,7 +83,7 @@ void llenar_idiomas(myapp& app, QMenu& menu) {
 
 // A submenu filled each time it opens.
 QMenu& submenu_vivo(myapp& app, QMenu& padre, const char* clave, void (*llenar)(myapp&, QMenu&)) {
-  QMenu& menu = *padre.addMenu(texto(clave));
+  QMenu& menu = *padre.addMenu(dibujo::texto(clave));
   QObject::connect(&menu, &QMenu::aboutToShow, &app, [&app, &menu, llenar] { llenar(app, menu); });
   llenar(app, menu);
   return menu;
@@ -92,40 +92,40 @@ QMenu& submenu_vivo(myapp& app, QMenu& padre, const char* clave, void (*llenar)(
 }  // namespace
 
 void llenar_barra_menu(myapp& app, QMenuBar& barra) {
-  QMenu& archivo = *barra.addMenu(texto("archivo_menu"));
-  item(app, archivo, texto("consultar_menu"), guarda::no, [&app] { app.consultar(); });
-  item(app, archivo, texto("guardar_menu"), guarda::no, [&app] { app.guardar(); });
+  QMenu& archivo = *barra.addMenu(dibujo::texto("archivo_menu"));
+  item(app, archivo, dibujo::texto("consultar_menu"), guarda::no, [&app] { app.consultar(); });
+  item(app, archivo, dibujo::texto("guardar_menu"), guarda::no, [&app] { app.guardar(); });
   ejemplos(app, archivo);
-  item(app, archivo, texto("detalles_menu"), guarda::si, [&app] { app.detalles(); });
-  item(app, archivo, texto("imprimir_menu"), guarda::si, [&app] { imprimir(app); });
-  item(app, archivo, texto("exportar_menu"), guarda::si, [&app] { exportar(app); });
+  item(app, archivo, dibujo::texto("detalles_menu"), guarda::si, [&app] { app.detalles(); });
+  item(app, archivo, dibujo::texto("imprimir_menu"), guarda::si, [&app] { imprimir(app); });
+  item(app, archivo, dibujo::texto("exportar_menu"), guarda::si, [&app] { exportar(app); });
   archivo.addSeparator();
   submenu_vivo(app, archivo, "recientes_menu", llenar_recientes);
   archivo.addSeparator();
-  item(app, archivo, texto("salir_menu"), guarda::no, [&app] { app.close(); });
+  item(app, archivo, dibujo::texto("salir_menu"), guarda::no, [&app] { app.close(); });
 
-  QMenu& editar = *barra.addMenu(texto("editar_menu"));
+  QMenu& editar = *barra.addMenu(dibujo::texto("editar_menu"));
   item(app, editar, QStringLiteral("Emacs..."), guarda::si, [&app] { app.editar(); });
-  QMenu& externo = *editar.addMenu(texto("editor_externo_menu"));
-  item(app, externo, texto("programa"), guarda::si, [&app] { app.editar_programa(); });
-  item(app, externo, texto("objetivo"), guarda::si, [&app] { app.editar_objetivo(); });
+  QMenu& externo = *editar.addMenu(dibujo::texto("editor_externo_menu"));
+  item(app, externo, dibujo::texto("programa"), guarda::si, [&app] { app.editar_programa(); });
+  item(app, externo, dibujo::texto("objetivo"), guarda::si, [&app] { app.editar_objetivo(); });
 
-  QMenu& ejecutar = *barra.addMenu(texto("ejecutar_menu"));
-  item(app, ejecutar, texto("programa_menu"), guarda::si, [&app] { app.zd().programa_return(); });
-  item(app, ejecutar, texto("hasta_exito_menu"), guarda::si, [&app] { app.zd().hasta_exito(); });
-  item(app, ejecutar, texto("hasta_punto_de_ruptura_menu"), guarda::si,
+  QMenu& ejecutar = *barra.addMenu(dibujo::texto("ejecutar_menu"));
+  item(app, ejecutar, dibujo::texto("programa_menu"), guarda::si, [&app] { app.zd().programa_return(); });
+  item(app, ejecutar, dibujo::texto("hasta_exito_menu"), guarda::si, [&app] { app.zd().hasta_exito(); });
+  item(app, ejecutar, dibujo::texto("hasta_punto_de_ruptura_menu"), guarda::si,
        [&app] { app.zd().hasta_punto_de_ruptura(); });
-  item(app, ejecutar, texto("paso_a_paso_menu"), guarda::si, [&app] { app.zd().paso_a_paso(); });
-  item(app, ejecutar, texto("iniciar_menu"), guarda::si, [&app] { app.zd().iniciar(); });
-  item(app, ejecutar, texto("restaurar_menu"), guarda::si, [&app] { app.restaurar(); });
+  item(app, ejecutar, dibujo::texto("paso_a_paso_menu"), guarda::si, [&app] { app.zd().paso_a_paso(); });
+  item(app, ejecutar, dibujo::texto("iniciar_menu"), guarda::si, [&app] { app.zd().iniciar(); });
+  item(app, ejecutar, dibujo::texto("restaurar_menu"), guarda::si, [&app] { app.restaurar(); });
 
-  QMenu& configuracion = *barra.addMenu(texto("configuracion_menu"));
-  item(app, configuracion, texto("visualizacion_menu"), guarda::si, [&app] { app.visualizacion(); });
-  item(app, configuracion, texto("construccion_menu"), guarda::si, [&app] { app.construccion(); });
+  QMenu& configuracion = *barra.addMenu(dibujo::texto("configuracion_menu"));
+  item(app, configuracion, dibujo::texto("visualizacion_menu"), guarda::si, [&app] { app.visualizacion(); });
+  item(app, configuracion, dibujo::texto("construccion_menu"), guarda::si, [&app] { app.construccion(); });
   configuracion.addSeparator();
   submenu_vivo(app, configuracion, "idioma_menu", llenar_idiomas);
   // F11 itself belongs to the window, so that it works wherever the focus is.
-  QAction* completa = configuracion.addAction(texto("pantalla_completa_menu"));
+  QAction* completa = configuracion.addAction(dibujo::texto("pantalla_completa_menu"));
   completa->setCheckable(true);
   completa->setChecked(app.isFullScreen());
   QObject::connect(completa, &QAction::triggered, &app, [&app] { app.pantalla_completa(); });
@@ -133,21 +133,21 @@ void llenar_barra_menu(myapp& app, QMenuBar& barra) {
   configuracion.addAction(app.salida().toggleViewAction());
 
   // The shortcuts are the canvas's keys (teclado.h); the texts name them.
-  QMenu& ver = *barra.addMenu(texto("ver_menu"));
-  item(app, ver, texto("acercar_menu"), guarda::no, [&app] { app.acercar(); });
-  item(app, ver, texto("alejar_menu"), guarda::no, [&app] { app.alejar(); });
-  item(app, ver, texto("ajustar_menu"), guarda::no, [&app] { app.ajustar(); });
+  QMenu& ver = *barra.addMenu(dibujo::texto("ver_menu"));
+  item(app, ver, dibujo::texto("acercar_menu"), guarda::no, [&app] { app.acercar(); });
+  item(app, ver, dibujo::texto("alejar_menu"), guarda::no, [&app] { app.alejar(); });
+  item(app, ver, dibujo::texto("ajustar_menu"), guarda::no, [&app] { app.ajustar(); });
   ver.addSeparator();
-  item(app, ver, texto("ir_a_nodo_menu"), guarda::si, [&app] { app.ir_a_nodo(); });
-  item(app, ver, texto("buscar_menu"), guarda::si, [&app] { app.buscar(); });
-  item(app, ver, texto("buscar_siguiente_menu"), guarda::si, [&app] { app.buscar_siguiente(); });
+  item(app, ver, dibujo::texto("ir_a_nodo_menu"), guarda::si, [&app] { app.ir_a_nodo(); });
+  item(app, ver, dibujo::texto("buscar_menu"), guarda::si, [&app] { app.buscar(); });
+  item(app, ver, dibujo::texto("buscar_siguiente_menu"), guarda::si, [&app] { app.buscar_siguiente(); });
   ver.addSeparator();
-  item(app, ver, texto("plegar_menu"), guarda::si, [&app] { app.plegar(); });
+  item(app, ver, dibujo::texto("plegar_menu"), guarda::si, [&app] { app.plegar(); });
 
-  QMenu& ayuda = *barra.addMenu(texto("ayuda_menu"));
-  item(app, ayuda, texto("ayuda_teclas_menu"), guarda::no, [&app] { app.ayuda_teclas(); });
-  item(app, ayuda, texto("guia_menu"), guarda::no, [&app] { app.guia(); });
-  item(app, ayuda, texto("acerca_de_menu"), guarda::no, [&app] { app.acerca_de(); });
+  QMenu& ayuda = *barra.addMenu(dibujo::texto("ayuda_menu"));
+  item(app, ayuda, dibujo::texto("ayuda_teclas_menu"), guarda::no, [&app] { app.ayuda_teclas(); });
+  item(app, ayuda, dibujo::texto("guia_menu"), guarda::no, [&app] { app.guia(); });
+  item(app, ayuda, dibujo::texto("acerca_de_menu"), guarda::no, [&app] { app.acerca_de(); });
 }
 
 }  // namespace interfaz

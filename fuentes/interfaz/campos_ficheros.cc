@@ -22,10 +22,10 @@ campos_ficheros::campos_ficheros(const std::string& programa, const std::string&
   int fila = 0;
   for (auto [clave, campo] : {std::pair{"programa", programa_}, std::pair{"objetivo", objetivo_}}) {
     campo->setMinimumWidth(320);
-    auto* boton = new QPushButton(texto("explorar"), this);
+    auto* boton = new QPushButton(dibujo::texto("explorar"), this);
     boton->setAutoDefault(false);
     connect(boton, &QPushButton::clicked, this, [this, campo] { explorar(campo); });
-    rejilla->addWidget(new QLabel(texto(clave), this), fila, 0);
+    rejilla->addWidget(new QLabel(dibujo::texto(clave), this), fila, 0);
     rejilla->addWidget(campo, fila, 1);
     rejilla->addWidget(boton, fila, 2);
     ++fila;
@@ -36,8 +36,8 @@ void campos_ficheros::explorar(QLineEdit* campo) {
   const QString filtro = QStringLiteral("Prolog (*.pl)");
   const QString ruta =
       modo_ == modo::abrir
-          ? QFileDialog::getOpenFileName(this, texto("explorar"), campo->text(), filtro)
-          : QFileDialog::getSaveFileName(this, texto("explorar"), campo->text(), filtro);
+          ? QFileDialog::getOpenFileName(this, dibujo::texto("explorar"), campo->text(), filtro)
+          : QFileDialog::getSaveFileName(this, dibujo::texto("explorar"), campo->text(), filtro);
   if (!ruta.isEmpty()) campo->setText(ruta);
 }
 

@@ -13,10 +13,10 @@ bool puede_escribirse(QWidget* padre, const QString& ruta, const QString& propio
   const QFileInfo destino(ruta);
   if (!destino.exists()) return true;
   if (!propio.isEmpty() && destino.canonicalFilePath() == QFileInfo(propio).canonicalFilePath()) return true;
-  QMessageBox caja(QMessageBox::Question, QString::fromUtf8(titulo_programa),
-                   texto("sobrescribir", {ruta.toStdString()}), QMessageBox::NoButton, padre);
-  QPushButton* si = caja.addButton(texto("si"), QMessageBox::YesRole);
-  caja.setDefaultButton(caja.addButton(texto("no"), QMessageBox::NoRole));
+  QMessageBox caja(QMessageBox::Question, QString::fromUtf8(configuracion::titulo_programa),
+                   dibujo::texto("sobrescribir", {ruta.toStdString()}), QMessageBox::NoButton, padre);
+  QPushButton* si = caja.addButton(dibujo::texto("si"), QMessageBox::YesRole);
+  caja.setDefaultButton(caja.addButton(dibujo::texto("no"), QMessageBox::NoRole));
   caja.exec();
   return caja.clickedButton() == si;
 }

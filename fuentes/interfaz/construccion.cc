@@ -9,10 +9,10 @@
 namespace interfaz {
 
 namespace {
-using C = informacion_construccion;
+using C = configuracion::informacion_construccion;
 }  // namespace
 
-construccion::construccion(myapp& app, informacion_construccion& infoC)
+construccion::construccion(myapp& app, configuracion::informacion_construccion& infoC)
     : dialogo(&app, "construccion_del_arbol"),
       app_(app),
       infoC_(infoC),

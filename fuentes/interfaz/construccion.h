@@ -4,16 +4,19 @@
 
 #include "interfaz/dialogo.h"
 
+namespace configuracion {
+struct informacion_construccion;
+}  // namespace configuracion
+
 namespace interfaz {
 
 class deslizador;
 class eleccion;
 class myapp;
-struct informacion_construccion;
 
 class construccion : public dialogo {
  public:
-  construccion(myapp& app, informacion_construccion& infoC);
+  construccion(myapp& app, configuracion::informacion_construccion& infoC);
 
   deslizador& nivel() { return *nivel_; }
   eleccion& deteccion_de_ciclos() { return *deteccion_de_ciclos_; }
@@ -28,7 +31,7 @@ class construccion : public dialogo {
   void guardar();
 
   myapp& app_;
-  informacion_construccion& infoC_;
+  configuracion::informacion_construccion& infoC_;
   deslizador* nivel_;
   eleccion* deteccion_de_ciclos_;
   eleccion* regla_de_seleccion_;

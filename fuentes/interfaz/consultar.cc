@@ -9,7 +9,7 @@
 
 namespace interfaz {
 
-consultar::consultar(myapp& app, informacion_general& infoG)
+consultar::consultar(myapp& app, configuracion::informacion_general& infoG)
     : dialogo(&app, "datos_consultar"),
       app_(app),
       campos_(new campos_ficheros(infoG.programa, infoG.objetivo, campos_ficheros::modo::abrir, this)) {

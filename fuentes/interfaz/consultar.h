@@ -4,15 +4,18 @@
 
 #include "interfaz/dialogo.h"
 
+namespace configuracion {
+struct informacion_general;
+}  // namespace configuracion
+
 namespace interfaz {
 
 class campos_ficheros;
 class myapp;
-struct informacion_general;
 
 class consultar : public dialogo {
  public:
-  consultar(myapp& app, informacion_general& infoG);
+  consultar(myapp& app, configuracion::informacion_general& infoG);
 
   campos_ficheros& campos() { return *campos_; }
 

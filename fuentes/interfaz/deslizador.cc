@@ -23,7 +23,7 @@ deslizador::deslizador(std::string_view clave, int minimo, int maximo, int inici
 
   auto* columna = new QVBoxLayout(this);
   columna->setContentsMargins(0, 0, 0, 0);
-  columna->addWidget(new QLabel(texto(clave), this));
+  columna->addWidget(new QLabel(dibujo::texto(clave), this));
   auto* fila = new QHBoxLayout;
   fila->addWidget(barra_, 1);
   fila->addWidget(numero);

@@ -10,9 +10,9 @@
 namespace interfaz {
 
 detalles::detalles(myapp& app) : dialogo(&app, "detalles") {
-  const informacion_general& g = app.infoG();
-  const informacion_construccion& c = app.infoC();
-  const informacion_visualizacion& v = app.infoV();
+  const configuracion::informacion_general& g = app.infoG();
+  const configuracion::informacion_construccion& c = app.infoC();
+  const configuracion::informacion_visualizacion& v = app.infoV();
   const std::pair<const char*, QString> filas[] = {
       {"programa", QString::fromStdString(g.programa)},
       {"objetivo", QString::fromStdString(g.objetivo)},
@@ -30,7 +30,7 @@ detalles::detalles(myapp& app) : dialogo(&app, "detalles") {
     auto* campo = new QLineEdit(valor, this);
     campo->setReadOnly(true);
     campo->setMinimumWidth(320);
-    formulario->addRow(texto(clave), campo);
+    formulario->addRow(dibujo::texto(clave), campo);
     valores_.append(valor);
   }
   add_item(formulario);

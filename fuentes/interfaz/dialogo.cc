@@ -11,7 +11,7 @@ namespace interfaz {
 
 dialogo::dialogo(QWidget* ventana, std::string_view clave_titulo)
     : QDialog(ventana), items_(new QVBoxLayout), botones_(new QHBoxLayout) {
-  setWindowTitle(texto(clave_titulo));
+  setWindowTitle(dibujo::texto(clave_titulo));
   setModal(true);
   auto* todo = new QVBoxLayout(this);
   todo->addLayout(items_);
@@ -25,7 +25,7 @@ void dialogo::add_item(QLayout* item) { items_->addLayout(item); }
 
 QPushButton* dialogo::add_button(std::string_view clave, std::function<void()> accion,
                                  bool por_defecto) {
-  auto* boton = new QPushButton(texto(clave), this);
+  auto* boton = new QPushButton(dibujo::texto(clave), this);
   boton->setAutoDefault(false);
   boton->setDefault(por_defecto);
   connect(boton, &QPushButton::clicked, this, std::move(accion));

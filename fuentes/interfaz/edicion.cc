@@ -35,19 +35,19 @@ QPlainTextEdit* editor(const QString& contenido, int columnas, int lineas, QWidg
 }
 
 QLabel* etiqueta(std::string_view clave, const std::string& ruta, QWidget* padre) {
-  return new QLabel(texto(clave) + QStringLiteral(" : ") + sin_directorios(ruta), padre);
+  return new QLabel(dibujo::texto(clave) + QStringLiteral(" : ") + sin_directorios(ruta), padre);
 }
 
 }  // namespace
 
-std::unique_ptr<edicion> edicion::abrir(myapp& app, informacion_general& infoG) {
+std::unique_ptr<edicion> edicion::abrir(myapp& app, configuracion::informacion_general& infoG) {
   contenido textos[2];
   const std::string* rutas[2] = {&infoG.programa, &infoG.objetivo};
   for (int i = 0; i < 2; ++i) {
     const QString ruta = QString::fromStdString(*rutas[i]);
     const std::optional<QByteArray> datos = leer_fichero(ruta);
     if (!datos) {
-      informar(&app, texto("error_nombre_fichero", {*rutas[i]}));
+      informar(&app, dibujo::texto("error_nombre_fichero", {*rutas[i]}));
       return nullptr;
     }
     // Files that are not valid UTF-8 are taken as ISO-8859-1, the encoding of older files.
@@ -61,7 +61,7 @@ std::unique_ptr<edicion> edicion::abrir(myapp& app, informacion_general& infoG) 
   return std::unique_ptr<edicion>(new edicion(app, infoG, textos[0], textos[1]));
 }
 
-edicion::edicion(myapp& app, informacion_general& infoG, const contenido& programa, const contenido& objetivo)
+edicion::edicion(myapp& app, configuracion::informacion_general& infoG, const contenido& programa, const contenido& objetivo)
     : dialogo(&app, "edicion"),
       app_(app),
       infoG_(infoG),

@@ -8,15 +8,18 @@
 
 class QPlainTextEdit;
 
+namespace configuracion {
+struct informacion_general;
+}  // namespace configuracion
+
 namespace interfaz {
 
 class myapp;
-struct informacion_general;
 
 class edicion : public dialogo {
  public:
   // The dialog with both files loaded, or nothing when one cannot be read (reported already).
-  static std::unique_ptr<edicion> abrir(myapp& app, informacion_general& infoG);
+  static std::unique_ptr<edicion> abrir(myapp& app, configuracion::informacion_general& infoG);
 
   QPlainTextEdit& editor_programa() { return *programa_; }
   QPlainTextEdit& editor_objetivo() { return *objetivo_; }
@@ -31,13 +34,13 @@ class edicion : public dialogo {
     bool utf8 = true;
   };
 
-  edicion(myapp& app, informacion_general& infoG,
+  edicion(myapp& app, configuracion::informacion_general& infoG,
           const contenido& programa, const contenido& objetivo);
   // `salvar`: writes an editor's text to its file only when the user changed it.
   bool salvar(QPlainTextEdit& editor, bool utf8, const std::string& ruta);
 
   myapp& app_;
-  informacion_general& infoG_;
+  configuracion::informacion_general& infoG_;
   QPlainTextEdit* programa_;
   QPlainTextEdit* objetivo_;
   bool programa_utf8_;

@@ -13,8 +13,8 @@ namespace {
 
 // The message of a failed editor, with the way to choose another one.
 QString con_ayuda(const QString& mensaje) {
-  const QString ini = QString::fromStdString(fichero_inicio_escribible().string());
-  return mensaje + QStringLiteral("\n\n") + texto("ayuda_editor", {ini.toStdString()});
+  const QString ini = QString::fromStdString(configuracion::fichero_inicio_escribible().string());
+  return mensaje + QStringLiteral("\n\n") + dibujo::texto("ayuda_editor", {ini.toStdString()});
 }
 
 orden_editor por_defecto(const QString& ruta, const QProcessEnvironment& entorno) {
@@ -88,7 +88,7 @@ bool sesion_editor::editar(const QString& mi_editor, const QString& ruta) {
   if (!proceso->waitForStarted(-1)) {
     delete proceso;
     proceso_ = nullptr;
-    avisar([this] { al_fallar_(con_ayuda(texto("error_editor_arranque", {nombre_.toStdString()}))); });
+    avisar([this] { al_fallar_(con_ayuda(dibujo::texto("error_editor_arranque", {nombre_.toStdString()}))); });
     return false;
   }
   vigilar();
@@ -106,7 +106,7 @@ void sesion_editor::terminado(int estado, QProcess::ExitStatus como) {
     avisar([this] { al_cambiar_(ruta_); });
     return;
   }
-  avisar([this, estado] { al_fallar_(con_ayuda(texto("error_editor_estado", {nombre_.toStdString(), static_cast<long long>(estado)}))); });
+  avisar([this, estado] { al_fallar_(con_ayuda(dibujo::texto("error_editor_estado", {nombre_.toStdString(), static_cast<long long>(estado)}))); });
 }
 
 // A report waits while a modal dialog is open, so that no dialog sees the tree change under it.

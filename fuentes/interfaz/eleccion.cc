@@ -10,10 +10,10 @@ namespace interfaz {
 eleccion::eleccion(std::string_view clave,
                    std::initializer_list<std::pair<std::string_view, std::string_view>> valores,
                    std::string_view inicial, QWidget* padre)
-    : QGroupBox(texto(clave), padre) {
+    : QGroupBox(dibujo::texto(clave), padre) {
   auto* fila = new QHBoxLayout(this);
   for (const auto& [valor, etiqueta] : valores) {
-    auto* boton = new QRadioButton(texto(etiqueta), this);
+    auto* boton = new QRadioButton(dibujo::texto(etiqueta), this);
     fila->addWidget(boton);
     botones_.emplace_back(std::string(valor), boton);
   }

@@ -29,18 +29,18 @@ constexpr std::string_view separators = "/";
 
 // The formats in the order the dialog lists them, with their extension and the key of their label.
 struct formato_listado {
-  dibujo::export_format formato;
+  escena::export_format formato;
   const char* extension;
   const char* clave;
 };
 constexpr std::array<formato_listado, 4> formatos{{
-    {dibujo::export_format::eps, "eps", "formato_eps"},
-    {dibujo::export_format::pdf, "pdf", "formato_pdf"},
-    {dibujo::export_format::svg, "svg", "formato_svg"},
-    {dibujo::export_format::png, "png", "formato_png"},
+    {escena::export_format::eps, "eps", "formato_eps"},
+    {escena::export_format::pdf, "pdf", "formato_pdf"},
+    {escena::export_format::svg, "svg", "formato_svg"},
+    {escena::export_format::png, "png", "formato_png"},
 }};
 
-const formato_listado& listado(dibujo::export_format formato) {
+const formato_listado& listado(escena::export_format formato) {
   for (const formato_listado& f : formatos)
     if (f.formato == formato) return f;
   return formatos[0];
@@ -54,7 +54,7 @@ QString filtro(const formato_listado& f) {
 
 // `nombre` with the extension of `f`: replacing one of the four, or else appended.
 QString con_extension(QString nombre, const formato_listado& f) {
-  if (dibujo::format_of(nombre.toStdString())) nombre.truncate(static_cast<int>(nombre.lastIndexOf(QLatin1Char('.'))));
+  if (escena::format_of(nombre.toStdString())) nombre.truncate(static_cast<int>(nombre.lastIndexOf(QLatin1Char('.'))));
   return nombre + QLatin1Char('.') + QString::fromLatin1(f.extension);
 }
 
@@ -68,25 +68,25 @@ std::string nombre_exportacion(std::string_view programa) {
   return std::string(programa.substr(0, dot + 1)) + "eps";
 }
 
-QString mensaje_exportacion(const std::string& fichero, const dibujo::export_error& error) {
-  return QString::fromStdString(dibujo::mensaje_exportacion(fichero, error));
+QString mensaje_exportacion(const std::string& fichero, const escena::export_error& error) {
+  return QString::fromStdString(escena::mensaje_exportacion(fichero, error));
 }
 
-exportar_dibujo::exportar_dibujo(QWidget* ventana, const std::string& programa, const dibujo::escena& scene)
+exportar_dibujo::exportar_dibujo(QWidget* ventana, const std::string& programa, const escena::escena& scene)
     : dialogo(ventana, "exportar_dibujo"),
       scene_(scene),
       nombre_(new QLineEdit(QString::fromStdString(nombre_exportacion(programa)), this)),
       formato_(new QComboBox(this)) {
   nombre_->setMinimumWidth(nombre_->fontMetrics().horizontalAdvance(QLatin1Char('m')) * 40);
-  for (const formato_listado& f : formatos) formato_->addItem(texto(f.clave));
+  for (const formato_listado& f : formatos) formato_->addItem(dibujo::texto(f.clave));
   seguir_nombre();
-  auto* explorar_boton = new QPushButton(texto("explorar"), this);
+  auto* explorar_boton = new QPushButton(dibujo::texto("explorar"), this);
   explorar_boton->setAutoDefault(false);
   auto* rejilla = new QGridLayout;
-  rejilla->addWidget(new QLabel(texto("nombre_del_fichero"), this), 0, 0);
+  rejilla->addWidget(new QLabel(dibujo::texto("nombre_del_fichero"), this), 0, 0);
   rejilla->addWidget(nombre_, 0, 1);
   rejilla->addWidget(explorar_boton, 0, 2);
-  rejilla->addWidget(new QLabel(texto("formato"), this), 1, 0);
+  rejilla->addWidget(new QLabel(dibujo::texto("formato"), this), 1, 0);
   rejilla->addWidget(formato_, 1, 1, 1, 2);
   add_item(rejilla);
   add_button("aceptar", [this] { aceptar(); }, true);
@@ -96,12 +96,12 @@ exportar_dibujo::exportar_dibujo(QWidget* ventana, const std::string& programa, 
   connect(formato_, &QComboBox::activated, this, [this] { seguir_formato(); });
 }
 
-dibujo::export_format exportar_dibujo::elegido() const {
+escena::export_format exportar_dibujo::elegido() const {
   return formatos[static_cast<std::size_t>(std::max(0, formato_->currentIndex()))].formato;
 }
 
 void exportar_dibujo::seguir_nombre() {
-  if (const auto formato = dibujo::format_of(nombre_->text().toStdString()))
+  if (const auto formato = escena::format_of(nombre_->text().toStdString()))
     formato_->setCurrentIndex(static_cast<int>(&listado(*formato) - formatos.data()));
 }
 
@@ -111,13 +111,13 @@ void exportar_dibujo::explorar() {
   QStringList filtros;
   for (const formato_listado& f : formatos) filtros << filtro(f);
   QString filtro_elegido = filtro(listado(elegido()));
-  const QString ruta = QFileDialog::getSaveFileName(this, texto("explorar"), nombre_->text(),
+  const QString ruta = QFileDialog::getSaveFileName(this, dibujo::texto("explorar"), nombre_->text(),
                                                     filtros.join(QStringLiteral(";;")), &filtro_elegido);
   if (ruta.isEmpty()) return;
   nombre_->setText(ruta);
   // A name picked without one of the four extensions takes the filter's.
   const int indice = static_cast<int>(filtros.indexOf(filtro_elegido));
-  if (!dibujo::format_of(ruta.toStdString()) && indice >= 0) {
+  if (!escena::format_of(ruta.toStdString()) && indice >= 0) {
     formato_->setCurrentIndex(indice);
     seguir_formato();
   }
@@ -127,14 +127,14 @@ void exportar_dibujo::explorar() {
 
 void exportar_dibujo::aceptar() {
   // The name's extension has the last word; a name without one of the four takes the format's.
-  if (dibujo::format_of(nombre_->text().toStdString()))
+  if (escena::format_of(nombre_->text().toStdString()))
     seguir_nombre();
   else
     seguir_formato();
   const QString nombre = nombre_->text();
   if (nombre != elegido_en_explorador_ && !puede_escribirse(this, nombre)) return;
   const std::string fichero = nombre.toStdString();
-  if (auto error = dibujo::write_drawing(scene_, fichero, elegido())) {
+  if (auto error = escena::write_drawing(scene_, fichero, elegido())) {
     informar(this, interfaz::mensaje_exportacion(fichero, *error));
     return;
   }

@@ -13,9 +13,9 @@
 class QComboBox;
 class QLineEdit;
 
-namespace dibujo {
+namespace escena {
 class escena;
-}
+}  // namespace escena
 
 namespace interfaz {
 
@@ -29,11 +29,11 @@ void exportar(myapp& app);
 std::string nombre_exportacion(std::string_view programa);
 
 // The message, in the user's language, of an export to `fichero` that failed.
-QString mensaje_exportacion(const std::string& fichero, const dibujo::export_error& error);
+QString mensaje_exportacion(const std::string& fichero, const escena::export_error& error);
 
 class exportar_dibujo : public dialogo {
  public:
-  exportar_dibujo(QWidget* ventana, const std::string& programa, const dibujo::escena& scene);
+  exportar_dibujo(QWidget* ventana, const std::string& programa, const escena::escena& scene);
 
   QLineEdit* nombre_del_fichero() const { return nombre_; }
   QComboBox* formato() const { return formato_; }
@@ -46,11 +46,11 @@ class exportar_dibujo : public dialogo {
   void explorar();
 
  private:
-  dibujo::export_format elegido() const;
+  escena::export_format elegido() const;
   void seguir_nombre();   // the format follows the name's extension
   void seguir_formato();  // the name's extension follows the format
 
-  const dibujo::escena& scene_;
+  const escena::escena& scene_;
   QLineEdit* nombre_;
   QComboBox* formato_;
   QString elegido_en_explorador_;  // the name the file chooser gave, already confirmed

@@ -17,15 +17,15 @@ std::optional<QByteArray> leer_fichero(const QString& ruta) {
 }
 
 std::optional<QString> escribir_fichero(const QString& ruta, const QByteArray& datos) {
-  const auto error = write_atomically(QFile::encodeName(ruta).toStdString(), std::string_view(datos.data(), datos.size()));
+  const auto error = configuracion::write_atomically(QFile::encodeName(ruta).toStdString(), std::string_view(datos.data(), datos.size()));
   if (!error) return std::nullopt;
-  return QString::fromStdString(error_escritura(ruta.toStdString(), *error));
+  return QString::fromStdString(configuracion::error_escritura(ruta.toStdString(), *error));
 }
 
 bool guardar_ficheros(const QString& origen, const QString& destino, QString& error) {
   const std::optional<QByteArray> datos = leer_fichero(origen);
   if (!datos) {
-    error = texto("error_nombre_fichero", {origen.toStdString()});
+    error = dibujo::texto("error_nombre_fichero", {origen.toStdString()});
     return false;
   }
   if (auto fallo = escribir_fichero(destino, *datos)) {

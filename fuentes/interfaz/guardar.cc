@@ -12,7 +12,7 @@
 
 namespace interfaz {
 
-guardar::guardar(myapp& app, informacion_general& infoG)
+guardar::guardar(myapp& app, configuracion::informacion_general& infoG)
     : dialogo(&app, "datos_guardar"),
       app_(app),
       infoG_(infoG),

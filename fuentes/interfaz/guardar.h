@@ -4,15 +4,18 @@
 
 #include "interfaz/dialogo.h"
 
+namespace configuracion {
+struct informacion_general;
+}  // namespace configuracion
+
 namespace interfaz {
 
 class campos_ficheros;
 class myapp;
-struct informacion_general;
 
 class guardar : public dialogo {
  public:
-  guardar(myapp& app, informacion_general& infoG);
+  guardar(myapp& app, configuracion::informacion_general& infoG);
 
   campos_ficheros& campos() { return *campos_; }
 
@@ -23,7 +26,7 @@ class guardar : public dialogo {
 
  private:
   myapp& app_;
-  informacion_general& infoG_;
+  configuracion::informacion_general& infoG_;
   campos_ficheros* campos_;
 };
 

@@ -14,12 +14,12 @@
 
 namespace interfaz {
 
-data_lookup guide_file(std::string_view code) {
+configuracion::data_lookup guide_file(std::string_view code) {
   constexpr std::string_view spanish = "docs/guia.md";
-  if (code == "es") return buscar_dato(spanish);
-  if (data_lookup translated = buscar_dato("docs/guia." + std::string(code) + ".md"); translated.found)
+  if (code == "es") return configuracion::buscar_dato(spanish);
+  if (configuracion::data_lookup translated = configuracion::buscar_dato("docs/guia." + std::string(code) + ".md"); translated.found)
     return translated;
-  return buscar_dato(spanish);
+  return configuracion::buscar_dato(spanish);
 }
 
 void mostrar_guia(QWidget* ventana) {
@@ -29,10 +29,10 @@ void mostrar_guia(QWidget* ventana) {
     abierta->activateWindow();
     return;
   }
-  const idioma& tabla = idioma::instancia();
-  const data_lookup guia = guide_file(tabla.language_code());
+  const configuracion::idioma& tabla = configuracion::idioma::instancia();
+  const configuracion::data_lookup guia = guide_file(tabla.language_code());
   if (!guia.found) {
-    informar(ventana, QString::fromStdString(missing_data_message(tabla, guia)));
+    informar(ventana, QString::fromStdString(configuracion::missing_data_message(tabla, guia)));
     return;
   }
   auto* navegador = new QTextBrowser(ventana);
@@ -40,7 +40,7 @@ void mostrar_guia(QWidget* ventana) {
   navegador->setWindowFlag(Qt::Window);
   navegador->setAttribute(Qt::WA_DeleteOnClose);
   // The menu item's label, without the dots that say a window opens.
-  navegador->setWindowTitle(texto("guia_menu").remove(QRegularExpression(QStringLiteral("[.\\s]+$"))));
+  navegador->setWindowTitle(dibujo::texto("guia_menu").remove(QRegularExpression(QStringLiteral("[.\\s]+$"))));
   navegador->setOpenExternalLinks(true);
   navegador->setSource(QUrl::fromLocalFile(QString::fromStdString(
                            std::filesystem::absolute(guia.file).string())),

@@ -12,7 +12,7 @@ class QWidget;
 namespace interfaz {
 
 // The guide for the language `code`: its translation when one is found, else the Spanish guide.
-data_lookup guide_file(std::string_view code);
+configuracion::data_lookup guide_file(std::string_view code);
 
 // Opens the guide over `ventana`, or raises it when it is open already; a guide found nowhere is
 // reported with the places searched.

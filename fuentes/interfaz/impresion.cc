@@ -21,7 +21,7 @@ namespace {
 
 constexpr int most_pages = 100;
 
-void print_page(QPainter& painter, const dibujo::escena& scene, const tile_page& page) {
+void print_page(QPainter& painter, const escena::escena& scene, const tile_page& page) {
   painter.save();
   // Only the page's own tile: the neighbouring tiles have pages of their own.
   painter.setClipRect(QRectF(page.target_x, page.target_y, page.tile.w * page.scale, page.tile.h * page.scale));
@@ -29,7 +29,7 @@ void print_page(QPainter& painter, const dibujo::escena& scene, const tile_page&
   painter.scale(page.scale, page.scale);
   painter.translate(-page.tile.x, -page.tile.y);
   dibujo::qpainter_target target(painter);
-  dibujo::render(scene, target, page.tile);
+  escena::render(scene, target, page.tile);
   painter.restore();
 }
 
@@ -45,17 +45,17 @@ QSpinBox* page_count(QWidget* padre) {
 print_geometry geometry_of(const QPrinter& printer) {
   const double dpi = printer.resolution();
   const QRect page = printer.pageLayout().fullRectPixels(printer.resolution());
-  const double canvas_dpi = dibujo::pixels_per_point * 72.0;
+  const double canvas_dpi = escena::pixels_per_point * 72.0;
   return {canvas_dpi, canvas_dpi, dpi, dpi, static_cast<double>(page.width()), static_cast<double>(page.height())};
 }
 
-std::optional<QString> imprimir_mosaico(QPrinter& printer, const dibujo::escena& scene, int across, int down) {
+std::optional<QString> imprimir_mosaico(QPrinter& printer, const escena::escena& scene, int across, int down) {
   printer.setFullPage(true);  // dots count from the paper's corner, where the margins are measured
   const std::vector<tile_page> pages =
-      tile_pages(scene.bounds().value_or(dibujo::rect{}), across, down, geometry_of(printer));
+      tile_pages(scene.bounds().value_or(escena::rect{}), across, down, geometry_of(printer));
   QPainter painter;
   const QString device = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-  const QString failed = texto("error_impresion", {device.toStdString()});
+  const QString failed = dibujo::texto("error_impresion", {device.toStdString()});
   if (!painter.begin(&printer)) return failed;
   for (std::size_t i = 0; i < pages.size(); ++i) {
     if (i > 0 && !printer.newPage()) {
@@ -68,12 +68,12 @@ std::optional<QString> imprimir_mosaico(QPrinter& printer, const dibujo::escena&
   return std::nullopt;
 }
 
-numero_de_paginas::numero_de_paginas(QWidget* ventana, const dibujo::escena& scene)
+numero_de_paginas::numero_de_paginas(QWidget* ventana, const escena::escena& scene)
     : dialogo(ventana, "numero_de_paginas"), scene_(scene), horizontal_(page_count(this)), vertical_(page_count(this)) {
   auto* rejilla = new QGridLayout;
-  rejilla->addWidget(new QLabel(texto("horizontal"), this), 0, 0);
+  rejilla->addWidget(new QLabel(dibujo::texto("horizontal"), this), 0, 0);
   rejilla->addWidget(horizontal_, 0, 1);
-  rejilla->addWidget(new QLabel(texto("vertical"), this), 1, 0);
+  rejilla->addWidget(new QLabel(dibujo::texto("vertical"), this), 1, 0);
   rejilla->addWidget(vertical_, 1, 1);
   add_item(rejilla);
   add_button("aceptar", [this] { aceptar(); }, true);

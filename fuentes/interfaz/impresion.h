@@ -12,9 +12,9 @@
 class QPrinter;
 class QSpinBox;
 
-namespace dibujo {
+namespace escena {
 class escena;
-}
+}  // namespace escena
 
 namespace interfaz {
 
@@ -30,14 +30,14 @@ print_geometry geometry_of(const QPrinter& printer);
 
 // Prints the drawing on `printer` in `across` x `down` pages, each clipped to its own tile; the
 // message, in the user's language, when the print job could not be started or finished.
-std::optional<QString> imprimir_mosaico(QPrinter& printer, const dibujo::escena& scene, int across, int down);
+std::optional<QString> imprimir_mosaico(QPrinter& printer, const escena::escena& scene, int across, int down);
 
 // The page-count dialog of the tiled form: pages across and down, 1 to 100 each (no page count of
 // 0: it would cut the drawing into nothing). `aceptar` asks for a printer and prints; a cancelled
 // print dialog or a failed job leaves it open.
 class numero_de_paginas : public dialogo {
  public:
-  numero_de_paginas(QWidget* ventana, const dibujo::escena& scene);
+  numero_de_paginas(QWidget* ventana, const escena::escena& scene);
 
   QSpinBox* horizontal() const { return horizontal_; }
   QSpinBox* vertical() const { return vertical_; }
@@ -45,7 +45,7 @@ class numero_de_paginas : public dialogo {
   void aceptar();
 
  private:
-  const dibujo::escena& scene_;
+  const escena::escena& scene_;
   QSpinBox* horizontal_;
   QSpinBox* vertical_;
 };

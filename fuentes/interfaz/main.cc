@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
   const interfaz::orden orden = interfaz::leer_orden(aplicacion.arguments().mid(1),
                                                      QString::fromStdString(ventana.infoG().objetivo));
   if (!orden.valida) {
-    std::fprintf(stderr, "%s\n", interfaz::texto("uso").toLocal8Bit().constData());
+    std::fprintf(stderr, "%s\n", dibujo::texto("uso").toLocal8Bit().constData());
     return 2;
   }
   // Without a first tree there is nothing to show: its build has said why.

@@ -56,18 +56,18 @@ QStringList rutas_locales(const QMimeData& datos) {
 
 }  // namespace
 
-myapp::myapp() : recientes_(de((user_config_dir() / "recientes.ini").string())) {
-  const data_lookup programa = buscar_dato(ejemplo_programa), objetivo = buscar_dato(ejemplo_objetivo);
+myapp::myapp() : recientes_(de((configuracion::user_config_dir() / "recientes.ini").string())) {
+  const configuracion::data_lookup programa = configuracion::buscar_dato(configuracion::ejemplo_programa), objetivo = configuracion::buscar_dato(configuracion::ejemplo_objetivo);
   infoG_.programa = programa.file.string();
   infoG_.objetivo = objetivo.file.string();
   // The goal is read first, so a missing goal is named first.
   QStringList faltan;
-  for (const data_lookup* ejemplo : {&objetivo, &programa})
-    if (!ejemplo->found) faltan << de(missing_data_message(idioma::instancia(), *ejemplo));
+  for (const configuracion::data_lookup* ejemplo : {&objetivo, &programa})
+    if (!ejemplo->found) faltan << de(configuracion::missing_data_message(configuracion::idioma::instancia(), *ejemplo));
   faltan_ejemplos_ = faltan.join("\n\n");
-  aviso_inicio_ = de(read_startup_file(buscar_dato(startup_file_name).file, infoG_, infoC_, infoCol_, infoV_));
-  aviso_presupuesto_ = de(presupuesto_nodos(infoC_).aviso);
-  choose_start_font(infoG_, infoV_);
+  aviso_inicio_ = de(configuracion::read_startup_file(configuracion::buscar_dato(configuracion::startup_file_name).file, infoG_, infoC_, infoCol_, infoV_));
+  aviso_presupuesto_ = de(configuracion::presupuesto_nodos(infoC_).aviso);
+  configuracion::choose_start_font(infoG_, infoV_);
 
   lienzoArbol_ = new dibujo::lienzo(this);
   zd_ = std::make_unique<dibujo::zona_dibujo>(*lienzoArbol_, recArbol_, recProg_, infoV_, infoC_,
@@ -113,7 +113,7 @@ myapp::~myapp() = default;
 
 bool myapp::arrancar(const std::optional<ficheros>& nombrados) {
   // Problems with the start-up and language files are told once; the program goes on with defaults.
-  const QString aviso_idioma = de(idioma::instancia().load_error());
+  const QString aviso_idioma = de(configuracion::idioma::instancia().load_error());
   for (const QString& aviso : {aviso_inicio_, aviso_idioma, aviso_presupuesto_})
     if (!aviso.isEmpty()) informar(this, aviso);
   // What the first tree's build has to say waits until the window is shown (avisar_construccion).
@@ -199,16 +199,16 @@ bool myapp::restaurar() {
 }
 
 bool myapp::cambiar_idioma(const std::string& codigo) {
-  idioma tabla = idioma::del_codigo(codigo);
+  configuracion::idioma tabla = configuracion::idioma::del_codigo(codigo);
   if (!tabla.loaded()) {
-    informar(this, texto("error_nombre_fichero", {"lenguaje/" + codigo + ".lng"}));
+    informar(this, dibujo::texto("error_nombre_fichero", {"lenguaje/" + codigo + ".lng"}));
     return false;
   }
-  idioma::usar(std::move(tabla));
+  configuracion::idioma::usar(std::move(tabla));
   infoG_.idioma = codigo;
   rotular();
-  const std::filesystem::path ini = fichero_inicio_escribible();
-  if (auto error = save_entry(ini, "idioma", codigo)) informar(this, de(error_escritura(ini.string(), *error)));
+  const std::filesystem::path ini = configuracion::fichero_inicio_escribible();
+  if (auto error = configuracion::save_entry(ini, "idioma", codigo)) informar(this, de(configuracion::error_escritura(ini.string(), *error)));
   return true;
 }
 
@@ -216,7 +216,7 @@ void myapp::rotular() {
   menuBar()->clear();
   llenar_barra_menu(*this, *menuBar());
   salida_->rotular();
-  recArbol_.aplicar([](dibujo::informacion_arbol& item) { item.poner_textos(); });
+  recArbol_.aplicar([](escena::informacion_arbol& item) { item.poner_textos(); });
   ejec_->parametrizar();  // the node texts changed their widths
   zd_->hasta_indice();
   estado();
@@ -224,7 +224,7 @@ void myapp::rotular() {
 
 void myapp::titular() {
   setWindowTitle(sin_directorios(infoG_.programa) + QStringLiteral(", ") + sin_directorios(infoG_.objetivo) +
-                 QStringLiteral(" - ") + QString::fromUtf8(titulo_programa));
+                 QStringLiteral(" - ") + QString::fromUtf8(configuracion::titulo_programa));
 }
 
 void myapp::pantalla_completa() {
@@ -288,7 +288,7 @@ void myapp::editar_programa() { editar_fichero(infoG_.programa); }
 
 void myapp::editar_objetivo() { editar_fichero(infoG_.objetivo); }
 
-void myapp::abrir_ejemplo(const example& ejemplo) {
+void myapp::abrir_ejemplo(const configuracion::example& ejemplo) {
   if (consultar_ficheros({de(ejemplo.programa.string()), de(ejemplo.objetivo.string())})) activacion_ = true;
 }
 
@@ -303,25 +303,25 @@ void myapp::ajustar() { lienzoArbol_->fit_all(); }
 void myapp::ir_a_nodo() {
   if (!activacion_) return;
   QInputDialog dialogo(this);
-  dialogo.setWindowTitle(texto("ir_a_nodo_menu"));
-  dialogo.setLabelText(texto("numero_de_nodo"));
+  dialogo.setWindowTitle(dibujo::texto("ir_a_nodo_menu"));
+  dialogo.setLabelText(dibujo::texto("numero_de_nodo"));
   dialogo.setInputMode(QInputDialog::IntInput);
   dialogo.setIntRange(1, std::max(1, infoG_.numero_nodos));
   dialogo.setIntValue(std::max(1, zd_->seleccionado()));
-  dialogo.setOkButtonText(texto("aceptar"));
-  dialogo.setCancelButtonText(texto("cancelar"));
+  dialogo.setOkButtonText(dibujo::texto("aceptar"));
+  dialogo.setCancelButtonText(dibujo::texto("cancelar"));
   if (dialogo.exec() != QDialog::Accepted) return;
-  if (!zd_->ir_a_nodo(dialogo.intValue())) informar(this, texto("nodo_no_dibujado", {static_cast<long long>(dialogo.intValue())}));
+  if (!zd_->ir_a_nodo(dialogo.intValue())) informar(this, dibujo::texto("nodo_no_dibujado", {static_cast<long long>(dialogo.intValue())}));
 }
 
 void myapp::buscar() {
   if (!activacion_) return;
   QInputDialog dialogo(this);
-  dialogo.setWindowTitle(texto("buscar_menu"));
-  dialogo.setLabelText(texto("texto_a_buscar"));
+  dialogo.setWindowTitle(dibujo::texto("buscar_menu"));
+  dialogo.setLabelText(dibujo::texto("texto_a_buscar"));
   dialogo.setTextValue(QString::fromStdString(buscado_));
-  dialogo.setOkButtonText(texto("aceptar"));
-  dialogo.setCancelButtonText(texto("cancelar"));
+  dialogo.setOkButtonText(dibujo::texto("aceptar"));
+  dialogo.setCancelButtonText(dibujo::texto("cancelar"));
   if (dialogo.exec() != QDialog::Accepted || dialogo.textValue().isEmpty()) return;
   buscado_ = dialogo.textValue().toStdString();
   buscar_siguiente();
@@ -333,12 +333,12 @@ void myapp::buscar_siguiente() {
     buscar();
     return;
   }
-  if (!zd_->buscar_siguiente(buscado_)) informar(this, texto("texto_no_encontrado", {buscado_}));
+  if (!zd_->buscar_siguiente(buscado_)) informar(this, dibujo::texto("texto_no_encontrado", {buscado_}));
 }
 
 void myapp::plegar() {
   if (!activacion_) return;
-  if (!zd_->plegar_desplegar(zd_->nodo_actual())) informar(this, texto("nada_que_plegar"));
+  if (!zd_->plegar_desplegar(zd_->nodo_actual())) informar(this, dibujo::texto("nada_que_plegar"));
 }
 
 void myapp::editar_fichero(const std::string& ruta) {

@@ -25,7 +25,7 @@ class QLabel;
 
 namespace dibujo {
 class lienzo;
-}
+}  // namespace dibujo
 
 namespace interfaz {
 
@@ -55,12 +55,12 @@ class myapp : public QMainWindow {
   bool activacion() const { return activacion_; }
   void activacion(bool activa) { activacion_ = activa; }
 
-  informacion_general& infoG() { return infoG_; }
-  informacion_construccion& infoC() { return infoC_; }
-  informacion_visualizacion& infoV() { return infoV_; }
-  informacion_colores& infoCol() { return infoCol_; }
-  dibujo::recorrido<dibujo::informacion_arbol>& recArbol() { return recArbol_; }
-  dibujo::recorrido<dibujo::informacion_programa>& recProg() { return recProg_; }
+  configuracion::informacion_general& infoG() { return infoG_; }
+  configuracion::informacion_construccion& infoC() { return infoC_; }
+  configuracion::informacion_visualizacion& infoV() { return infoV_; }
+  configuracion::informacion_colores& infoCol() { return infoCol_; }
+  escena::recorrido<escena::informacion_arbol>& recArbol() { return recArbol_; }
+  escena::recorrido<escena::informacion_programa>& recProg() { return recProg_; }
   dibujo::ejecucion& ejec() { return *ejec_; }
   dibujo::zona_dibujo& zd() { return *zd_; }
   QWidget* lienzoArbol() const;
@@ -99,7 +99,7 @@ class myapp : public QMainWindow {
   void editar_programa();
   void editar_objetivo();
   // Builds and draws the example as Consult would; its files are kept only when the build succeeds.
-  void abrir_ejemplo(const example& ejemplo);
+  void abrir_ejemplo(const configuracion::example& ejemplo);
   // The user guide, in the language of the texts when there is one in it, in a window of its own.
   void guia();
 
@@ -128,12 +128,12 @@ class myapp : public QMainWindow {
   // construir_y_dibujar with the files `nuevos`; when that fails the previous files stay in force.
   bool construir_con(const ficheros& nuevos, bool solo_raiz);
 
-  dibujo::recorrido<dibujo::informacion_arbol> recArbol_;
-  dibujo::recorrido<dibujo::informacion_programa> recProg_;
-  informacion_general infoG_;
-  informacion_colores infoCol_;
-  informacion_construccion infoC_;
-  informacion_visualizacion infoV_;
+  escena::recorrido<escena::informacion_arbol> recArbol_;
+  escena::recorrido<escena::informacion_programa> recProg_;
+  configuracion::informacion_general infoG_;
+  configuracion::informacion_colores infoCol_;
+  configuracion::informacion_construccion infoC_;
+  configuracion::informacion_visualizacion infoV_;
   dibujo::lienzo* lienzoArbol_ = nullptr;
   std::unique_ptr<dibujo::zona_dibujo> zd_;
   std::unique_ptr<dibujo::ejecucion> ejec_;

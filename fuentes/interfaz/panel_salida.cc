@@ -65,7 +65,7 @@ QVariant modelo_salida::data(const QModelIndex& indice, int rol) const {
 QVariant modelo_salida::headerData(int seccion, Qt::Orientation orientacion, int rol) const {
   if (rol != Qt::DisplayRole) return {};
   if (orientacion == Qt::Vertical) return {};
-  return texto(seccion == 0 ? "salida_nodos" : "salida_texto");
+  return dibujo::texto(seccion == 0 ? "salida_nodos" : "salida_texto");
 }
 
 panel_salida::panel_salida(QWidget* padre) : QDockWidget(padre), modelo_(this), tabla_(new QTableView(this)) {
@@ -90,7 +90,7 @@ panel_salida::panel_salida(QWidget* padre) : QDockWidget(padre), modelo_(this), 
 void panel_salida::mostrar(const std::vector<resolucion::printed_text>& piezas) { modelo_.mostrar(lineas_salida(piezas)); }
 
 void panel_salida::rotular() {
-  setWindowTitle(texto("salida"));
+  setWindowTitle(dibujo::texto("salida"));
   modelo_.rotular();
 }
 

@@ -5,20 +5,20 @@
 namespace interfaz {
 
 QString texto_estado(const std::string& estado) {
-  return texto(estado == "completo" ? "completo" : "incompleto");
+  return dibujo::texto(estado == "completo" ? "completo" : "incompleto");
 }
 
 QString texto_regla_seleccion(const std::string& regla_seleccion) {
-  if (regla_seleccion == "izquierda" || regla_seleccion == "derecha") return texto(regla_seleccion);
-  return texto("indeterminada");
+  if (regla_seleccion == "izquierda" || regla_seleccion == "derecha") return dibujo::texto(regla_seleccion);
+  return dibujo::texto("indeterminada");
 }
 
 QString texto_regla_busqueda(const std::string& regla_busqueda) {
-  if (regla_busqueda == "arriba" || regla_busqueda == "abajo") return texto(regla_busqueda);
-  return texto("indeterminada");
+  if (regla_busqueda == "arriba" || regla_busqueda == "abajo") return dibujo::texto(regla_busqueda);
+  return dibujo::texto("indeterminada");
 }
 
-QString texto_si_no(const std::string& valor) { return texto(valor == "si" ? "si" : "no"); }
+QString texto_si_no(const std::string& valor) { return dibujo::texto(valor == "si" ? "si" : "no"); }
 
 QString sin_directorios(const std::string& ruta) {
   // Both separators count, so a Windows path typed by the user is stripped as well.

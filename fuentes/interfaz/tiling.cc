@@ -6,7 +6,7 @@
 
 namespace interfaz {
 
-std::vector<tile_page> tile_pages(const dibujo::rect& drawing, int across, int down, const print_geometry& g) {
+std::vector<tile_page> tile_pages(const escena::rect& drawing, int across, int down, const print_geometry& g) {
   std::vector<tile_page> pages;
   if (across < 1 || down < 1) return pages;
   const double tw = drawing.w / across, th = drawing.h / down;

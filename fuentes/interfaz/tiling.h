@@ -18,7 +18,7 @@ struct print_geometry {
 // One page: the tile of the drawing it shows (canvas pixels) and where that tile lands on the page
 // (printer dots). A canvas point p lands at target_x + (p.x - tile.x) * scale, and likewise down.
 struct tile_page {
-  dibujo::rect tile;
+  escena::rect tile;
   double target_x = 0.0, target_y = 0.0;
   double scale = 1.0;     // printer dots per canvas pixel, the same on both axes
   bool natural = false;   // printed at its natural size, centred between the side margins
@@ -26,6 +26,6 @@ struct tile_page {
 
 // The pages of `drawing` cut into `across` x `down` tiles, rows top to bottom and, within a row,
 // columns left to right. None when either count is below 1, or when the margins fill the page.
-std::vector<tile_page> tile_pages(const dibujo::rect& drawing, int across, int down, const print_geometry& g);
+std::vector<tile_page> tile_pages(const escena::rect& drawing, int across, int down, const print_geometry& g);
 
 }  // namespace interfaz

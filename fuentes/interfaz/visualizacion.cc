@@ -10,10 +10,10 @@
 namespace interfaz {
 
 namespace {
-using V = informacion_visualizacion;
+using V = configuracion::informacion_visualizacion;
 }  // namespace
 
-visualizacion::visualizacion(myapp& app, informacion_visualizacion& infoV, dibujo::ejecucion& ejec,
+visualizacion::visualizacion(myapp& app, configuracion::informacion_visualizacion& infoV, dibujo::ejecucion& ejec,
                              dibujo::zona_dibujo& zd)
     : dialogo(&app, "visualizacion"),
       infoV_(infoV),

@@ -10,16 +10,19 @@ class ejecucion;
 class zona_dibujo;
 }  // namespace dibujo
 
+namespace configuracion {
+struct informacion_visualizacion;
+}  // namespace configuracion
+
 namespace interfaz {
 
 class deslizador;
 class eleccion;
 class myapp;
-struct informacion_visualizacion;
 
 class visualizacion : public dialogo {
  public:
-  visualizacion(myapp& app, informacion_visualizacion& infoV, dibujo::ejecucion& ejec,
+  visualizacion(myapp& app, configuracion::informacion_visualizacion& infoV, dibujo::ejecucion& ejec,
                 dibujo::zona_dibujo& zd);
 
   deslizador& factor_horizontal() { return *factor_horizontal_; }
@@ -38,7 +41,7 @@ class visualizacion : public dialogo {
  private:
   void guardar();
 
-  informacion_visualizacion& infoV_;
+  configuracion::informacion_visualizacion& infoV_;
   dibujo::ejecucion& ejec_;
   dibujo::zona_dibujo& zd_;
   deslizador* factor_horizontal_;

@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <utility>
 
-namespace dibujo {
+namespace resolucion {
 namespace {
 
 struct bounds {
@@ -171,4 +171,4 @@ std::vector<double> design_boxes(std::span<const int> parent, std::span<const bo
   return lay_out(parent, {widths, spacing.gap, spacing.margin}, framed, frames);
 }
 
-}  // namespace dibujo
+}  // namespace resolucion

@@ -10,7 +10,7 @@
 #include <span>
 #include <vector>
 
-namespace dibujo {
+namespace resolucion {
 
 // A subtree drawn inside a frame: its root's index and the frame's sides relative to that root, in
 // layout units (points) or pixels (boxes).
@@ -51,4 +51,4 @@ std::vector<double> design_boxes(std::span<const int> parent, std::span<const bo
                                  box_spacing spacing, std::span<const std::size_t> framed,
                                  std::vector<frame_box>& frames);
 
-}  // namespace dibujo
+}  // namespace resolucion

@@ -103,7 +103,7 @@ tree_summary resumen(const sld_build& build) {
 }
 
 void sustituir_variables_sld(const sld_build& build, std::span<const double> offsets,
-                             std::span<const dibujo::frame_box> frames, display_sink& sink) {
+                             std::span<const resolucion::frame_box> frames, display_sink& sink) {
   const std::size_t count = build.nodes.size();
   // Subtree sizes, from the last node back, give each node's children: the first is the next node,
   // each further one comes after its elder sibling's subtree.

@@ -43,6 +43,6 @@ tree_summary resumen(const sld_build& build);
 // from the layout, one per node, and so do the `frames` of the subsidiary trees, in pre-order. Only the
 // records of the current branch are kept meanwhile.
 void sustituir_variables_sld(const sld_build& build, std::span<const double> offsets,
-                             std::span<const dibujo::frame_box> frames, display_sink& sink);
+                             std::span<const resolucion::frame_box> frames, display_sink& sink);
 
 }  // namespace resolucion

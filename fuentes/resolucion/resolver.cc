@@ -7,7 +7,7 @@
 namespace resolucion {
 
 built_tree::built_tree(std::unique_ptr<sld_build> build, std::vector<double> offsets,
-                       std::vector<dibujo::frame_box> frames)
+                       std::vector<resolucion::frame_box> frames)
     : build_(std::move(build)),
       offsets_(std::move(offsets)),
       frames_(std::move(frames)),
@@ -34,8 +34,8 @@ std::variant<built_tree, failure_message> build_and_lay_out(const build_request&
     parents.push_back(build->nodes[i].parent - 1);
     if (build->nodes[i].subsidiaria) framed.push_back(i);
   }
-  std::vector<dibujo::frame_box> frames;
-  std::vector<double> offsets = dibujo::design(parents, framed, frames);
+  std::vector<resolucion::frame_box> frames;
+  std::vector<double> offsets = resolucion::design(parents, framed, frames);
   return built_tree(std::move(build), std::move(offsets), std::move(frames));
 }
 

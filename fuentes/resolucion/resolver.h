@@ -79,7 +79,7 @@ struct sld_build;
 class built_tree {
  public:
   built_tree(std::unique_ptr<sld_build> build, std::vector<double> offsets,
-             std::vector<dibujo::frame_box> frames);
+             std::vector<resolucion::frame_box> frames);
   built_tree(built_tree&&) noexcept;
   built_tree& operator=(built_tree&&) noexcept;
   ~built_tree();
@@ -95,11 +95,11 @@ class built_tree {
  private:
   std::unique_ptr<sld_build> build_;
   std::vector<double> offsets_;
-  std::vector<dibujo::frame_box> frames_;  // of the subsidiary trees
+  std::vector<resolucion::frame_box> frames_;  // of the subsidiary trees
   tree_summary summary_;
 };
 
-// Reads the goal file, then the program file, builds the tree and lays it out with dibujo::design.
+// Reads the goal file, then the program file, builds the tree and lays it out with resolucion::design.
 std::variant<built_tree, failure_message> build_and_lay_out(const build_request& request);
 
 // build_and_lay_out, then every term written with the node's variable names. Failures are language-table keys with their

@@ -264,16 +264,16 @@ TEST_F(CliRun, JsonGivesTheBoxesTheDrawingUses) {
     };
     walk(doc["arbol"]);
 
-    interfaz::informacion_general infoG;
-    interfaz::informacion_visualizacion infoV;
-    interfaz::informacion_construccion infoC;
-    interfaz::informacion_colores infoCol;
-    interfaz::choose_start_font(infoG, infoV);
-    dibujo::recorrido<dibujo::informacion_arbol> recArbol;
-    dibujo::recorrido<dibujo::informacion_programa> recProg;
-    dibujo::escena scene;
-    dibujo::tree_items items(infoG, infoV, infoCol, recArbol, recProg);
-    dibujo::tree_scene drawing(scene, recArbol, recProg, infoV, infoC, infoG, infoCol);
+    configuracion::informacion_general infoG;
+    configuracion::informacion_visualizacion infoV;
+    configuracion::informacion_construccion infoC;
+    configuracion::informacion_colores infoCol;
+    configuracion::choose_start_font(infoG, infoV);
+    escena::recorrido<escena::informacion_arbol> recArbol;
+    escena::recorrido<escena::informacion_programa> recProg;
+    escena::escena scene;
+    escena::tree_items items(infoG, infoV, infoCol, recArbol, recProg);
+    escena::tree_scene drawing(scene, recArbol, recProg, infoV, infoC, infoG, infoCol);
     prolog::random_source random(1);
     resolucion::build_request request(random);
     request.programa = programa;
@@ -282,14 +282,14 @@ TEST_F(CliRun, JsonGivesTheBoxesTheDrawingUses) {
     drawing.programa_return();
     ASSERT_EQ(cajas.size(), static_cast<std::size_t>(infoG.numero_nodos));
     for (int k = 1; k <= infoG.numero_nodos; ++k) {
-      const dibujo::graphical& text = scene.at(recArbol.elemento(k)->texto_objetivo.id);
+      const escena::graphical& text = scene.at(recArbol.elemento(k)->texto_objetivo.id);
       const std::array<double, 4> drawn{text.x, text.y, text.w, text.h};
       for (int i = 0; i < 4; ++i) EXPECT_NEAR(cajas[k][i], drawn[i], 1e-3) << "node " << k;
     }
     // The label is drawn right after its node's text.
     for (const auto& [k, box] : etiquetas) {
-      const dibujo::graphical& label = scene.at(recArbol.elemento(k)->texto_objetivo.id + 1);
-      ASSERT_EQ(label.kind, dibujo::graphical_kind::text);
+      const escena::graphical& label = scene.at(recArbol.elemento(k)->texto_objetivo.id + 1);
+      ASSERT_EQ(label.kind, escena::graphical_kind::text);
       const std::array<double, 4> drawn{label.x, label.y, label.w, label.h};
       for (int i = 0; i < 4; ++i) EXPECT_NEAR(box[i], drawn[i], 1e-3) << "label of node " << k;
     }

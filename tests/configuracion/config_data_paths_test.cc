@@ -12,7 +12,7 @@
 #include "config_scratch_dir.h"
 #include "configuracion/data_paths.h"
 
-namespace interfaz {
+namespace configuracion {
 namespace {
 
 namespace fs = std::filesystem;
@@ -102,4 +102,4 @@ TEST_F(DataPaths, ConfigurationFolderComesFromTheEnvironment) {
 }
 
 }  // namespace
-}  // namespace interfaz
+}  // namespace configuracion

@@ -11,7 +11,7 @@
 #include "resolucion/node_kind.h"
 #include "resolucion/resolver.h"
 
-namespace interfaz {
+namespace configuracion {
 namespace {
 
 namespace fs = std::filesystem;
@@ -99,4 +99,4 @@ TEST(Examples, LoopExampleRepeatsABranchWithLoopDetectionOn) {
 }
 
 }  // namespace
-}  // namespace interfaz
+}  // namespace configuracion

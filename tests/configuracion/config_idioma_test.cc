@@ -13,7 +13,7 @@
 #include "prolog/reader.h"
 #include "resolucion/failure.h"
 
-namespace interfaz {
+namespace configuracion {
 namespace {
 
 std::string quoted(std::string_view text) {
@@ -361,4 +361,4 @@ TEST(AvailableLanguages, FilesThatLoadByTheirOwnNames) {
 }
 
 }  // namespace
-}  // namespace interfaz
+}  // namespace configuracion

@@ -8,7 +8,7 @@
 #include "configuracion/textos_nodo.h"
 #include "resolucion/failure.h"
 
-namespace interfaz {
+namespace configuracion {
 namespace {
 
 // The process's table is made once, on first use, from the working directory of that moment; no
@@ -34,4 +34,4 @@ TEST(ProcessTable, IsCreatedOnFirstUseFromTheWorkingDirectory) {
 }
 
 }  // namespace
-}  // namespace interfaz
+}  // namespace configuracion

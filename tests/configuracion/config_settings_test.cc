@@ -9,7 +9,7 @@
 #include "configuracion/arbolex_ini.h"
 #include "configuracion/presupuesto_nodos.h"
 
-namespace interfaz {
+namespace configuracion {
 namespace {
 
 TEST(ConstructionSettings, DepthStopsAtItsBoundsAndRestoreGivesTheRestoreValues) {
@@ -269,4 +269,4 @@ TEST(NodeBudget, EnvironmentThenStartupFileThenDefault) {
 }
 
 }  // namespace
-}  // namespace interfaz
+}  // namespace configuracion

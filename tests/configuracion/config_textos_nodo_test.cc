@@ -2,7 +2,7 @@
 
 #include "configuracion/textos_nodo.h"
 
-namespace interfaz {
+namespace configuracion {
 namespace {
 
 TEST(NodeTexts, EachKindWithTheDefaultTexts) {
@@ -68,4 +68,4 @@ TEST(NodeTexts, TheBuildWarningSaysWhatStoppedOrEndedBranches) {
 }
 
 }  // namespace
-}  // namespace interfaz
+}  // namespace configuracion

@@ -21,11 +21,11 @@ TEST(Ejecucion, GoalMatchingNoClauseGivesOneFailureAtTheTop) {
   m.infoV.desplazamiento_vertical = 4;
   m.ejec.cargar(arbol({{.objetivo = {"q"}}}, hechos(1)));
   ASSERT_EQ(m.recArbol.longitud(), 1);
-  const informacion_arbol& raiz = *m.recArbol.elemento(1);
+  const escena::informacion_arbol& raiz = *m.recArbol.elemento(1);
   EXPECT_EQ(raiz.tipo_nodo, tipo_nodo::fallo);
   EXPECT_EQ(raiz.coordenada_x, 0.0);
   EXPECT_EQ(raiz.coordenada_y, 20.0);
-  EXPECT_EQ(raiz.texto_objetivo.color, color("red"));
+  EXPECT_EQ(raiz.texto_objetivo.color, escena::color("red"));
   EXPECT_EQ(m.infoG.maxima_profundidad, 0);
   EXPECT_EQ(m.infoG.estado, "completo");
   EXPECT_EQ(m.infoG.numero_nodos, 1);
@@ -41,7 +41,7 @@ TEST(Ejecucion, TwoLeafChildrenStandAtPlusMinus63AndTheTreeMovesRightOfTheListin
   EXPECT_DOUBLE_EQ(m.recArbol.elemento(3)->coordenada_x, 63.0);
   EXPECT_DOUBLE_EQ(m.recArbol.elemento(3)->coordenada_y, 60.0);
   EXPECT_DOUBLE_EQ(m.infoG.maxima_longitud_rama_izquierda, -113.0);
-  double widest = medir_texto(m.recProg.elemento(2)->texto, 10).w;
+  double widest = escena::medir_texto(m.recProg.elemento(2)->texto, 10).w;
   EXPECT_DOUBLE_EQ(m.infoG.maximo_ancho_programa, widest);
   EXPECT_DOUBLE_EQ(m.infoG.desplazamiento, 113.0 + widest);
 
@@ -67,10 +67,10 @@ TEST(Ejecucion, PlacementsAlternateStartingOppositeTheParent) {
                        {.padre = 2, .fin = end_mark::exito},
                        {.padre = 1, .fin = end_mark::exito},
                        {.padre = 1, .fin = end_mark::exito}}));
-  std::vector<posicion> got;
-  m.recArbol.aplicar([&](const informacion_arbol& i) { got.push_back(i.arriba_o_abajo); });
-  using enum posicion;
-  EXPECT_EQ(got, (std::vector<posicion>{arriba, abajo, arriba, abajo, arriba, abajo}));
+  std::vector<escena::posicion> got;
+  m.recArbol.aplicar([&](const escena::informacion_arbol& i) { got.push_back(i.arriba_o_abajo); });
+  using enum escena::posicion;
+  EXPECT_EQ(got, (std::vector<escena::posicion>{arriba, abajo, arriba, abajo, arriba, abajo}));
   EXPECT_EQ(m.recArbol.elemento(3)->referencia_padre, m.recArbol.elemento(2));
 }
 
@@ -83,18 +83,18 @@ TEST(Ejecucion, KindsFieldsAndSummary) {
                         .paso_numero = 1, .fin = end_mark::tope},
                        {.padre = 1, .objetivo = {"s"}, .paso_numero = 3, .fin = end_mark::corte, .marca = 1},
                        {.padre = 1, .objetivo = {"p", "q"}, .paso_numero = 4, .fin = end_mark::ciclo, .marca = 1}}));
-  const informacion_arbol& vacio = *m.recArbol.elemento(3);
+  const escena::informacion_arbol& vacio = *m.recArbol.elemento(3);
   EXPECT_EQ(vacio.tipo_nodo, tipo_nodo::exito) << "a depth-limit leaf with no goal left is a success";
-  EXPECT_EQ(vacio.texto_objetivo.color, color("darkGreen"));
-  const informacion_arbol& tope = *m.recArbol.elemento(4);
+  EXPECT_EQ(vacio.texto_objetivo.color, escena::color("darkGreen"));
+  const escena::informacion_arbol& tope = *m.recArbol.elemento(4);
   EXPECT_EQ(tope.tipo_nodo, tipo_nodo::tope);
   EXPECT_EQ(tope.corte, 1);
   EXPECT_EQ(tope.clausula, 0);
-  const informacion_arbol& podado = *m.recArbol.elemento(5);
+  const escena::informacion_arbol& podado = *m.recArbol.elemento(5);
   EXPECT_EQ(podado.tipo_nodo, tipo_nodo::corte);
   EXPECT_EQ(podado.corte, 1);
   EXPECT_EQ(podado.clausula, 3);
-  const informacion_arbol& ciclo = *m.recArbol.elemento(6);
+  const escena::informacion_arbol& ciclo = *m.recArbol.elemento(6);
   EXPECT_EQ(ciclo.tipo_nodo, tipo_nodo::ciclo);
   EXPECT_EQ(ciclo.ciclo, 1);
   EXPECT_EQ(m.infoG.estado, "incompleto");

@@ -18,8 +18,8 @@ TEST(MedidaTexto, MatchesTheFaceTheScreenDrawsWith) {
   for (double points : {6.0, 10.0, 11.0, 24.0}) {
     QFontMetricsF metrics(canvas_font(points));
     QString line = QStringLiteral("12) p(X, [a|_B]), éxito");
-    EXPECT_NEAR(metrics.horizontalAdvance(line), line_width(line.toStdString(), points), 0.5) << points;
-    EXPECT_NEAR(metrics.ascent() + metrics.descent(), line_height(points), 0.5) << points;
+    EXPECT_NEAR(metrics.horizontalAdvance(line), escena::line_width(line.toStdString(), points), 0.5) << points;
+    EXPECT_NEAR(metrics.ascent() + metrics.descent(), escena::line_height(points), 0.5) << points;
   }
   // The widest line wherever it stands, counted in characters, not bytes; a final line break opens a line.
   struct {
@@ -28,25 +28,25 @@ TEST(MedidaTexto, MatchesTheFaceTheScreenDrawsWith) {
     int lines;
   } cases[] = {{"ab\nabcd", "abcd", 2}, {"ééééé\nabcd", "ééééé", 2}, {"éxito\n", "éxito", 2}, {"", "", 1}};
   for (const auto& c : cases) {
-    const text_size size = medir_texto(c.texto, 10);
-    EXPECT_DOUBLE_EQ(size.w, line_width(c.widest, 10)) << c.texto;
-    EXPECT_DOUBLE_EQ(size.h, c.lines * line_height(10)) << c.texto;
+    const escena::text_size size = escena::medir_texto(c.texto, 10);
+    EXPECT_DOUBLE_EQ(size.w, escena::line_width(c.widest, 10)) << c.texto;
+    EXPECT_DOUBLE_EQ(size.h, c.lines * escena::line_height(10)) << c.texto;
   }
 }
 
 TEST(Render, DrawsTextsLinesAndDiscsWhereTheSceneSays) {
-  escena scene;
+  escena::escena scene;
   std::string texto = "WWWW";
-  graphical t;
-  t.kind = graphical_kind::text;
+  escena::graphical t;
+  t.kind = escena::graphical_kind::text;
   t.set_text(texto);
   t.points = 20;
   t.x = 10;
   t.y = 10;
   t.colour = 0x0000ff;
   std::int32_t id = scene.add(t);
-  graphical disc;
-  disc.kind = graphical_kind::circle;
+  escena::graphical disc;
+  disc.kind = escena::graphical_kind::circle;
   disc.x = 100;
   disc.y = 100;
   disc.w = disc.h = 20;
@@ -59,11 +59,11 @@ TEST(Render, DrawsTextsLinesAndDiscsWhereTheSceneSays) {
   image.fill(Qt::white);
   QPainter painter(&image);
   qpainter_target target(painter);
-  render(scene, target);
+  escena::render(scene, target);
   painter.end();
   EXPECT_EQ(image.pixel(110, 110) & 0xffffff, 0xff0000u);
   // Ink falls inside the measured box of the text and nowhere right of it.
-  const graphical& shown = scene.at(id);
+  const escena::graphical& shown = scene.at(id);
   bool ink_inside = false, ink_outside = false;
   for (int y = 0; y < 60; ++y)
     for (int x = 0; x < 100; ++x) {

@@ -17,8 +17,13 @@
 
 namespace dibujo::testing {
 
+// Trees and clause lists are written as the scene tests write them.
+using escena::testing::arbol;
+using escena::testing::hechos;
+using escena::testing::nodo;
+
 // The settings, stores, canvas and both controllers, as the main window makes them.
-struct mundo : settings_and_stores {
+struct mundo : escena::testing::settings_and_stores {
   QWidget ventana;
   lienzo* canvas = new lienzo(&ventana);
   ejecucion ejec{&ventana, infoG, infoV, infoC, infoCol, recArbol, recProg};
@@ -32,22 +37,22 @@ struct mundo : settings_and_stores {
   }
 
   // The graphicals of the scene that satisfy a predicate.
-  std::vector<graphical> graficos(const std::function<bool(const graphical&)>& pred) const {
-    std::vector<graphical> out;
-    const escena& s = canvas->scene();
+  std::vector<escena::graphical> graficos(const std::function<bool(const escena::graphical&)>& pred) const {
+    std::vector<escena::graphical> out;
+    const escena::escena& s = canvas->scene();
     for (std::int32_t i = 0; i < s.size(); ++i)
       if (pred(s.at(i))) out.push_back(s.at(i));
     return out;
   }
   std::vector<std::string> textos() const {
     std::vector<std::string> out;
-    for (const graphical& g : graficos([](const graphical& g) { return g.kind == graphical_kind::text; }))
+    for (const escena::graphical& g : graficos([](const escena::graphical& g) { return g.kind == escena::graphical_kind::text; }))
       out.push_back(std::string(g.text()));
     return out;
   }
   // How many node texts are on the canvas.
   int nodos_dibujados() const {
-    return static_cast<int>(graficos([](const graphical& g) { return g.kind == graphical_kind::text && g.tag_kind == zona_dibujo::node_text; }).size());
+    return static_cast<int>(graficos([](const escena::graphical& g) { return g.kind == escena::graphical_kind::text && g.tag_kind == zona_dibujo::node_text; }).size());
   }
 };
 

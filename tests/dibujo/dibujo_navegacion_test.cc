@@ -28,16 +28,16 @@ resolucion::display_tree ancho(int hijos) {
   return arbol(nodos, hechos(2));
 }
 
-bool dentro(const rect& r, const rect& area) {
+bool dentro(const escena::rect& r, const escena::rect& area) {
   return r.x >= area.x - 1 && r.right() <= area.right() + 1 && r.y >= area.y - 1 && r.bottom() <= area.bottom() + 1;
 }
 
-rect caja_de(const mundo& m, int nodo) {
-  const escena& s = m.canvas->scene();
+escena::rect caja_de(const mundo& m, int nodo) {
+  const escena::escena& s = m.canvas->scene();
   return s.bounds_of(s.at(m.recArbol.elemento(nodo)->texto_objetivo.id));
 }
 
-QPoint en_pantalla(const mundo& m, const rect& r) {
+QPoint en_pantalla(const mundo& m, const escena::rect& r) {
   QPointF o = m.canvas->origin();
   double z = m.canvas->zoom();
   return {static_cast<int>((r.x + r.w / 2 - o.x()) * z), static_cast<int>((r.y + r.h / 2 - o.y()) * z)};
@@ -68,7 +68,7 @@ TEST(Navegacion, TheRootAndEveryFramedNodeComeIntoView) {
   m.canvas->horizontalScrollBar()->setValue(m.canvas->horizontalScrollBar()->maximum());
   m.zd.hasta_exito();
   // Off-screen, the framed node is centred.
-  const rect seen = m.canvas->visible_area(), framed = m.zd.caja().caja;
+  const escena::rect seen = m.canvas->visible_area(), framed = m.zd.caja().caja;
   EXPECT_NEAR(framed.x + framed.w / 2, seen.x + seen.w / 2, 2.0);
 }
 
@@ -81,7 +81,7 @@ TEST(Navegacion, FitShowsTheWholeDrawingAndZoomGoesBackAndForthAboutItsAnchor) {
   ASSERT_LT(m.canvas->zoom(), 0.3);  // far out: the picture is set pixel by pixel
   EXPECT_TRUE(dentro(*m.canvas->scene().bounds(), m.canvas->visible_area()));
   QImage picture = m.canvas->grab_view();
-  const rect root = caja_de(m, 1);
+  const escena::rect root = caja_de(m, 1);
   EXPECT_NE(picture.pixel(en_pantalla(m, root)), QColor(Qt::white).rgb()) << "the root's bar";
 
   const double zoom = m.canvas->zoom();
@@ -158,7 +158,7 @@ resolucion::display_tree con_subarbol() {
 
 std::vector<std::string> plegados(const mundo& m) {
   std::vector<std::string> out;
-  for (const graphical& g : m.graficos([](const graphical& g) { return g.tag_kind == zona_dibujo::collapsed_subtree; }))
+  for (const escena::graphical& g : m.graficos([](const escena::graphical& g) { return g.tag_kind == zona_dibujo::collapsed_subtree; }))
     out.emplace_back(g.text());
   return out;
 }
@@ -174,7 +174,7 @@ TEST(Navegacion, ACollapsedSubtreeIsOneBoxCountingItsNodesAndSuccessesUntilExpan
   EXPECT_FALSE(m.zd.plegar_desplegar(3));  // a leaf
   ASSERT_TRUE(m.zd.plegar_desplegar(2));
   EXPECT_EQ(m.nodos_dibujados(), 4);
-  EXPECT_EQ(plegados(m), (std::vector<std::string>{interfaz::formatear(interfaz::idioma::instancia().texto("subarbol_plegado"), {4LL, 2LL})}));
+  EXPECT_EQ(plegados(m), (std::vector<std::string>{configuracion::formatear(configuracion::idioma::instancia().texto("subarbol_plegado"), {4LL, 2LL})}));
   // Laid out again with node 2 as a leaf: its sibling closes up.
   EXPECT_LT(m.recArbol.elemento(7)->coordenada_x - m.recArbol.elemento(2)->coordenada_x, xs[6] - xs[1]);
   EXPECT_EQ(m.zd.seleccionado(), 2);
@@ -193,9 +193,9 @@ TEST(Navegacion, ACollapsedSubtreeIsOneBoxCountingItsNodesAndSuccessesUntilExpan
   // A double click on the box expands it, and the tree stands as it was built.
   m.zd.programa_return();
   ASSERT_TRUE(m.zd.plegar_desplegar(4));
-  auto box = m.graficos([](const graphical& g) { return g.tag_kind == zona_dibujo::collapsed_subtree; });
+  auto box = m.graficos([](const escena::graphical& g) { return g.tag_kind == zona_dibujo::collapsed_subtree; });
   ASSERT_EQ(box.size(), 1u);
-  const rect r = m.canvas->scene().bounds_of(box[0]);
+  const escena::rect r = m.canvas->scene().bounds_of(box[0]);
   QTest::mouseDClick(m.canvas->viewport(), Qt::LeftButton, Qt::NoModifier, en_pantalla(m, r));
   EXPECT_TRUE(plegados(m).empty());
   EXPECT_EQ(m.nodos_dibujados(), 8);
@@ -211,15 +211,15 @@ TEST(Navegacion, ACollapsedSubtreeFittedToTheTextsKeepsClearOfTheOtherTexts) {
   m.ejec.cargar(con_subarbol());
   m.zd.programa_return();
   ASSERT_TRUE(m.zd.plegar_desplegar(2));
-  const escena& s = m.canvas->scene();
-  auto texts = m.graficos([](const graphical& g) { return g.kind == graphical_kind::text; });
-  auto box = m.graficos([](const graphical& g) { return g.tag_kind == zona_dibujo::collapsed_subtree; });
+  const escena::escena& s = m.canvas->scene();
+  auto texts = m.graficos([](const escena::graphical& g) { return g.kind == escena::graphical_kind::text; });
+  auto box = m.graficos([](const escena::graphical& g) { return g.tag_kind == zona_dibujo::collapsed_subtree; });
   ASSERT_EQ(box.size(), 1u);
-  const rect b = s.bounds_of(box[0]);
+  const escena::rect b = s.bounds_of(box[0]);
   EXPECT_GT(b.y, caja_de(m, 2).bottom());
-  for (const graphical& t : texts) {
+  for (const escena::graphical& t : texts) {
     if (t.tag_kind == zona_dibujo::collapsed_subtree) continue;
-    const rect r = s.bounds_of(t);
+    const escena::rect r = s.bounds_of(t);
     EXPECT_TRUE(r.right() <= b.x || b.right() <= r.x || r.bottom() <= b.y || b.bottom() <= r.y) << t.text();
   }
 }
@@ -236,7 +236,7 @@ TEST(Navegacion, HoverSaysWhatADoubleClickOpensAndAClickSelects) {
   m.zd.programa_return();
   m.zd.plegar_desplegar(3);
   auto first = [&](zona_dibujo::tag_kind kind) {
-    auto found = m.graficos([kind](const graphical& g) { return g.tag_kind == kind; });
+    auto found = m.graficos([kind](const escena::graphical& g) { return g.tag_kind == kind; });
     return en_pantalla(m, m.canvas->scene().bounds_of(found.at(0)));
   };
   const struct {
@@ -247,7 +247,7 @@ TEST(Navegacion, HoverSaysWhatADoubleClickOpensAndAClickSelects) {
                {first(zona_dibujo::listing_text), "doble_clic_ruptura"},
                {first(zona_dibujo::collapsed_subtree), "doble_clic_desplegar"}};
   for (const auto& caso : casos) {
-    EXPECT_EQ(m.canvas->hover_text_at(caso.at), interfaz::texto(caso.clave)) << caso.clave;
+    EXPECT_EQ(m.canvas->hover_text_at(caso.at), dibujo::texto(caso.clave)) << caso.clave;
     QTest::mouseMove(m.canvas->viewport(), caso.at);
     EXPECT_EQ(m.canvas->viewport()->cursor().shape(), Qt::PointingHandCursor) << caso.clave;
   }

@@ -31,11 +31,11 @@ resolucion::display_tree siete() {
                hechos(5));
 }
 
-rgb listing_colour(const mundo& m, int clausula) {
+escena::rgb listing_colour(const mundo& m, int clausula) {
   return m.canvas->scene().at(m.recProg.elemento(clausula)->texto_id).colour;
 }
 
-const graphical& node_text(const mundo& m, int nodo) {
+const escena::graphical& node_text(const mundo& m, int nodo) {
   return m.canvas->scene().at(m.recArbol.elemento(nodo)->texto_objetivo.id);
 }
 
@@ -48,7 +48,7 @@ TEST(ZonaDibujo, ProgramaReturnShowsEverythingUnframed) {
   EXPECT_FALSE(m.zd.caja().shown);
   EXPECT_EQ(m.zd.iluminado(), 0);
   // Six arcs join the nodes, each from the parent's text to the child's.
-  auto arcs = m.graficos([](const graphical& g) { return g.kind == graphical_kind::connection; });
+  auto arcs = m.graficos([](const escena::graphical& g) { return g.kind == escena::graphical_kind::connection; });
   ASSERT_EQ(arcs.size(), 6u);
   EXPECT_EQ(arcs[0].from, m.recArbol.elemento(1)->texto_objetivo.id);
   EXPECT_EQ(arcs[0].to, m.recArbol.elemento(2)->texto_objetivo.id);
@@ -61,12 +61,12 @@ TEST(ZonaDibujo, SteppingFramesTheNodeAndLightsItsClause) {
   m.zd.paso_a_paso();  // past the last node: a fresh canvas with the listing and the root
   EXPECT_EQ(m.zd.indice(), 1);
   EXPECT_EQ(m.nodos_dibujados(), 1);
-  EXPECT_EQ(m.graficos([](const graphical& g) { return g.tag_kind == zona_dibujo::listing_text; }).size(), 5u);
+  EXPECT_EQ(m.graficos([](const escena::graphical& g) { return g.tag_kind == zona_dibujo::listing_text; }).size(), 5u);
   auto caja = m.zd.caja();
   EXPECT_TRUE(caja.shown);
   EXPECT_EQ(caja.pen, 2.0);
-  EXPECT_EQ(caja.color, color("blue"));
-  const graphical& raiz = node_text(m, 1);
+  EXPECT_EQ(caja.color, escena::color("blue"));
+  const escena::graphical& raiz = node_text(m, 1);
   EXPECT_EQ(caja.caja.x, raiz.x);
   EXPECT_EQ(caja.caja.y, raiz.y);
   EXPECT_FLOAT_EQ(caja.caja.w, raiz.w);
@@ -76,10 +76,10 @@ TEST(ZonaDibujo, SteppingFramesTheNodeAndLightsItsClause) {
   m.zd.paso_a_paso();
   EXPECT_EQ(m.zd.indice(), 2);
   EXPECT_EQ(m.zd.iluminado(), 1);
-  EXPECT_EQ(listing_colour(m, 1), color("blue"));
+  EXPECT_EQ(listing_colour(m, 1), escena::color("blue"));
   m.zd.paso_a_paso();
-  EXPECT_EQ(listing_colour(m, 1), color("black"));
-  EXPECT_EQ(listing_colour(m, 2), color("blue"));
+  EXPECT_EQ(listing_colour(m, 1), escena::color("black"));
+  EXPECT_EQ(listing_colour(m, 2), escena::color("blue"));
 }
 
 TEST(ZonaDibujo, HastaExitoStopsAtEachSuccessThenRunsOutUnframed) {
@@ -89,7 +89,7 @@ TEST(ZonaDibujo, HastaExitoStopsAtEachSuccessThenRunsOutUnframed) {
   EXPECT_FALSE(m.zd.caja().shown);
   m.zd.hasta_exito();
   EXPECT_EQ(m.zd.indice(), 4);
-  EXPECT_EQ(m.zd.caja().color, color("green"));
+  EXPECT_EQ(m.zd.caja().color, escena::color("green"));
   EXPECT_TRUE(m.zd.caja().shown);
   EXPECT_EQ(m.zd.iluminado(), 3);
   m.zd.hasta_exito();  // from a success on to the next
@@ -100,7 +100,7 @@ TEST(ZonaDibujo, HastaExitoStopsAtEachSuccessThenRunsOutUnframed) {
   EXPECT_EQ(m.nodos_dibujados(), 7);
   EXPECT_FALSE(m.zd.caja().shown);
   EXPECT_EQ(m.zd.iluminado(), 0);
-  for (int c = 1; c <= 5; ++c) EXPECT_EQ(listing_colour(m, c), color("black"));
+  for (int c = 1; c <= 5; ++c) EXPECT_EQ(listing_colour(m, c), escena::color("black"));
 }
 
 TEST(ZonaDibujo, HastaExitoEndingOnASuccessStaysFramed) {
@@ -127,7 +127,7 @@ TEST(ZonaDibujo, BreakPointsStopOnlyAtNodesOfTheirClauses) {
   m.zd.hasta_punto_de_ruptura();
   EXPECT_EQ(m.zd.indice(), 3);
   EXPECT_EQ(m.zd.iluminado(), 2);
-  EXPECT_EQ(m.zd.caja().color, color("red"));
+  EXPECT_EQ(m.zd.caja().color, escena::color("red"));
   EXPECT_TRUE(m.zd.caja().shown);
   m.zd.hasta_punto_de_ruptura();  // the built-in step 5 does not stop
   EXPECT_EQ(m.zd.indice(), 6);
@@ -157,18 +157,18 @@ TEST(ZonaDibujo, ArcLabelsForEachSetting) {
     EXPECT_EQ(m.zd.sustitucion(*m.recArbol.elemento(4)).texto, "#! 3") << c.setting;
     EXPECT_EQ(m.zd.sustitucion(*m.recArbol.elemento(5)).texto, "! 3") << c.setting;
   }
-  EXPECT_EQ(m.zd.sustitucion(*m.recArbol.elemento(2)).color, color("darkGoldenrod"));
-  EXPECT_EQ(m.zd.sustitucion(*m.recArbol.elemento(5)).color, color("chocolate"));
+  EXPECT_EQ(m.zd.sustitucion(*m.recArbol.elemento(2)).color, escena::color("darkGoldenrod"));
+  EXPECT_EQ(m.zd.sustitucion(*m.recArbol.elemento(5)).color, escena::color("chocolate"));
   EXPECT_TRUE(m.zd.sustitucion(*m.recArbol.elemento(2)).abre_unificacion);
   EXPECT_FALSE(m.zd.sustitucion(*m.recArbol.elemento(4)).abre_unificacion);
 
   // Drawn, a label is centred between the two nodes, staggered by its placement.
   m.infoV.etiqueta_arcos = "ambos";
   m.zd.programa_return();
-  auto labels = m.graficos([](const graphical& g) { return g.kind == graphical_kind::text && g.text() == "2 - {X/a}"; });
+  auto labels = m.graficos([](const escena::graphical& g) { return g.kind == escena::graphical_kind::text && g.text() == "2 - {X/a}"; });
   ASSERT_EQ(labels.size(), 1u);
-  const informacion_arbol& hijo = *m.recArbol.elemento(2);
-  double lh = line_height(10);
+  const escena::informacion_arbol& hijo = *m.recArbol.elemento(2);
+  double lh = escena::line_height(10);
   EXPECT_DOUBLE_EQ(labels[0].x + labels[0].w / 2, m.infoG.desplazamiento + hijo.coordenada_x / 2);
   EXPECT_DOUBLE_EQ(labels[0].y, hijo.coordenada_y / 2 - lh / 2) << "node 2 is placed abajo";
 }
@@ -178,8 +178,8 @@ TEST(ZonaDibujo, UnalignedSiblingsAlternateHalfATextHeight) {
   m.ejec.cargar(siete());
   m.infoV.alineacion_objetivos = "no";
   m.zd.programa_return();
-  const graphical& abajo = node_text(m, 2);   // first child: abajo
-  const graphical& arriba = node_text(m, 5);  // second child: arriba
+  const escena::graphical& abajo = node_text(m, 2);   // first child: abajo
+  const escena::graphical& arriba = node_text(m, 5);  // second child: arriba
   double y = m.recArbol.elemento(2)->coordenada_y;
   EXPECT_DOUBLE_EQ(abajo.y, y - abajo.h / 2);
   EXPECT_DOUBLE_EQ(arriba.y, y + arriba.h / 2);
@@ -193,15 +193,15 @@ TEST(ZonaDibujo, RuleIndicatorShowsStatusAndRules) {
     m.infoG.estado = completo ? "completo" : "incompleto";
     m.infoC.regla_busqueda = "abajo";
     m.zd.programa_return();
-    auto discs = m.graficos([](const graphical& g) { return g.kind == graphical_kind::circle && g.w == 20; });
+    auto discs = m.graficos([](const escena::graphical& g) { return g.kind == escena::graphical_kind::circle && g.w == 20; });
     ASSERT_EQ(discs.size(), 1u);
-    EXPECT_EQ(discs[0].fill, color(completo ? "green" : "red"));
-    auto rings = m.graficos([](const graphical& g) { return g.kind == graphical_kind::circle && g.w == 10 && g.pen > 0; });
+    EXPECT_EQ(discs[0].fill, escena::color(completo ? "green" : "red"));
+    auto rings = m.graficos([](const escena::graphical& g) { return g.kind == escena::graphical_kind::circle && g.w == 10 && g.pen > 0; });
     EXPECT_EQ(rings.size(), completo ? 0u : 1u);
-    auto lines = m.graficos([](const graphical& g) { return g.kind == graphical_kind::line; });
+    auto lines = m.graficos([](const escena::graphical& g) { return g.kind == escena::graphical_kind::line; });
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].arrows, arrowheads::first) << "bottom-up search points up";
-    EXPECT_EQ(lines[1].arrows, arrowheads::second) << "left-most selection points right";
+    EXPECT_EQ(lines[0].arrows, escena::arrowheads::first) << "bottom-up search points up";
+    EXPECT_EQ(lines[1].arrows, escena::arrowheads::second) << "left-most selection points right";
   }
 }
 
@@ -209,7 +209,7 @@ TEST(ZonaDibujo, RebuildWithFewerNodesRedrawsWhatThereIsAndStepsFromTheRoot) {
   mundo m;
   m.ejec.cargar(siete());
   m.zd.programa_return();
-  m.zd.colorear_nodo_programa(5, color("blue"));
+  m.zd.colorear_nodo_programa(5, escena::color("blue"));
   m.ejec.cargar(arbol({{.objetivo = {"p"}}, {.padre = 1, .paso_numero = 1, .fin = end_mark::exito}}, hechos(1)));
   m.zd.hasta_indice();
   EXPECT_EQ(m.nodos_dibujados(), 2);
@@ -228,7 +228,7 @@ TEST(ZonaDibujo, HastaIndiceRedrawsTheSameNodesAndKeepsTheFrame) {
   m.infoV.objetivo_mostrado = "seleccionado";
   m.zd.hasta_indice();
   EXPECT_EQ(m.nodos_dibujados(), 3);
-  EXPECT_EQ(m.zd.caja().color, color("blue"));
+  EXPECT_EQ(m.zd.caja().color, escena::color("blue"));
   EXPECT_TRUE(m.zd.caja().shown);
   EXPECT_EQ(node_text(m, 2).text(), "2) -q-");
   EXPECT_EQ(m.zd.caja().caja.x, node_text(m, 3).x);
@@ -237,7 +237,7 @@ TEST(ZonaDibujo, HastaIndiceRedrawsTheSameNodesAndKeepsTheFrame) {
 // ---- double clicks
 
 // A double click on a graphical, at its middle or `height` of the way down.
-void double_click(mundo& m, const graphical& g, double height = 0.5) {
+void double_click(mundo& m, const escena::graphical& g, double height = 0.5) {
   QPointF o = m.canvas->origin();
   QPoint at(static_cast<int>(g.x + g.w / 2 - o.x()), static_cast<int>(g.y + g.h * height - o.y()));
   QTest::mouseDClick(m.canvas->viewport(), Qt::LeftButton, Qt::NoModifier, at);
@@ -252,7 +252,7 @@ TEST(ZonaDibujo, DoubleClickOnAClauseLabelOpensItsUnificationSteps) {
                        {.padre = 1, .objetivo = {"q(Z)"}, .paso = step_kind::prim}},
                       {{1, "r", {}}, {2, "s", {}}, {3, "q(a)", {}}}));
   m.zd.programa_return();
-  auto label = m.graficos([](const graphical& g) { return g.kind == graphical_kind::text && g.text() == "3 - {Z/a}"; });
+  auto label = m.graficos([](const escena::graphical& g) { return g.kind == escena::graphical_kind::text && g.text() == "3 - {Z/a}"; });
   ASSERT_EQ(label.size(), 1u);
 
   QString shown;
@@ -262,13 +262,13 @@ TEST(ZonaDibujo, DoubleClickOnAClauseLabelOpensItsUnificationSteps) {
   double_click(m, label[0]);
   auto expected = resolucion::unificasf({.nivel = 1, .objetivo_previo = {"q(Z)"}, .objetivo_padre = "q(Z)",
                                          .sustitucion = "{Z/a}", .exito = true, .objetivo = {}},
-                                        {3, "q(a)", {}}, interfaz::idioma::instancia());
+                                        {3, "q(a)", {}}, configuracion::idioma::instancia());
   ASSERT_TRUE(std::holds_alternative<std::string>(expected));
   EXPECT_EQ(shown.toStdString(), std::get<std::string>(expected));
   EXPECT_TRUE(shown.contains("Sigma1={Z/a}"));
 
   // A built-in step's label opens nothing.
-  auto builtin = m.graficos([](const graphical& g) { return g.kind == graphical_kind::text && g.text() == " - "; });
+  auto builtin = m.graficos([](const escena::graphical& g) { return g.kind == escena::graphical_kind::text && g.text() == " - "; });
   ASSERT_EQ(builtin.size(), 1u);
   bool opened = false;
   al_abrirse_modal([&](QWidget*) { opened = true; }, 5);
@@ -285,7 +285,7 @@ TEST(ZonaDibujo, AStepWhoseTextsDoNotReadBackIsReportedInAMessageBox) {
                         .fin = end_mark::exito}},
                       {{1, "q(a)", {}}}));
   m.zd.programa_return();
-  auto label = m.graficos([](const graphical& g) { return g.kind == graphical_kind::text && g.text() == "1 - {Z/a}"; });
+  auto label = m.graficos([](const escena::graphical& g) { return g.kind == escena::graphical_kind::text && g.text() == "1 - {Z/a}"; });
   ASSERT_EQ(label.size(), 1u);
   bool message_box = false;
   al_abrirse_modal([&](QWidget* w) { message_box = qobject_cast<QMessageBox*>(w) != nullptr; });
@@ -310,7 +310,7 @@ TEST(ZonaDibujo, DoubleClickOnANodeShowsItsTextAt12Points) {
   });
   double_click(m, node_text(m, 2), 0.1);  // its lower part lies under a label at this size
   EXPECT_EQ(shown, "2) -q-");
-  EXPECT_NEAR(size, 12 * pixels_per_point, 1.0);
+  EXPECT_NEAR(size, 12 * escena::pixels_per_point, 1.0);
 }
 
 TEST(ZonaDibujo, DoubleClickOnAClauseTogglesItsBreakPoint) {
@@ -318,7 +318,7 @@ TEST(ZonaDibujo, DoubleClickOnAClauseTogglesItsBreakPoint) {
   m.ventana.show();
   m.ejec.cargar(siete());
   m.zd.programa_return();
-  informacion_programa& clausula = *m.recProg.elemento(2);
+  escena::informacion_programa& clausula = *m.recProg.elemento(2);
   double_click(m, m.canvas->scene().at(clausula.texto_id));
   EXPECT_TRUE(clausula.activado);
   EXPECT_TRUE(m.canvas->scene().at(clausula.circulo_id).filled);

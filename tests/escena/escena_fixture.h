@@ -8,7 +8,7 @@
 #include "escena/tree_items.h"
 #include "escena/tree_scene.h"
 
-namespace dibujo::testing {
+namespace escena::testing {
 
 // One node of a hand-made tree, listed in pre-order; `padre` is the parent's number (0 for the root).
 struct nodo {
@@ -62,10 +62,10 @@ inline std::vector<resolucion::display_clause> hechos(int n) {
 
 // The settings and the two stores of a drawing.
 struct settings_and_stores {
-  interfaz::informacion_general infoG;
-  interfaz::informacion_visualizacion infoV;
-  interfaz::informacion_construccion infoC;
-  interfaz::informacion_colores infoCol;
+  configuracion::informacion_general infoG;
+  configuracion::informacion_visualizacion infoV;
+  configuracion::informacion_construccion infoC;
+  configuracion::informacion_colores infoCol;
   recorrido<informacion_arbol> recArbol;
   recorrido<informacion_programa> recProg;
 };
@@ -77,4 +77,4 @@ struct headless_world : settings_and_stores {
   tree_scene zd{scene, recArbol, recProg, infoV, infoC, infoG, infoCol};
 };
 
-}  // namespace dibujo::testing
+}  // namespace escena::testing

@@ -8,7 +8,7 @@
 #include "escena/colores.h"
 #include "escena/escena.h"
 
-namespace dibujo {
+namespace escena {
 namespace {
 
 // Graphicals are indexed in runs (a node with its arc and label): a run whose joint box meets an area
@@ -83,4 +83,4 @@ TEST(Colores, X11NamesWhateverTheirCaseOrBlanks) {
 }
 
 }  // namespace
-}  // namespace dibujo
+}  // namespace escena

@@ -16,7 +16,7 @@
 #include "escena/exportar_escena.h"
 #include "escena_fixture.h"
 
-namespace dibujo {
+namespace escena {
 namespace {
 
 namespace fs = std::filesystem;
@@ -317,4 +317,4 @@ TEST(ExportFile, BigDrawingsStayLegible) {
 }
 
 }  // namespace
-}  // namespace dibujo
+}  // namespace escena

@@ -7,7 +7,7 @@
 
 #include "escena_fixture.h"
 
-namespace dibujo::testing {
+namespace escena::testing {
 namespace {
 
 using resolucion::end_mark;
@@ -88,4 +88,4 @@ TEST(Recorrido, ItemsStayPutAcrossBlocks) {
 }
 
 }  // namespace
-}  // namespace dibujo::testing
+}  // namespace escena::testing

@@ -15,7 +15,7 @@
 #include "prolog/random.h"
 #include "resolucion/resolver.h"
 
-namespace dibujo::testing {
+namespace escena::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -193,4 +193,4 @@ TEST(TextLayout, RowsMakeRoomForTheTallestTextAndTheLabels) {
 }
 
 }  // namespace
-}  // namespace dibujo::testing
+}  // namespace escena::testing

@@ -32,14 +32,14 @@ using shell_test::modales;
 
 QAction* file_menu_item(interfaz::myapp& app, const char* clave) {
   for (QAction* a : app.menuBar()->actions()[0]->menu()->actions())
-    if (a->text() == interfaz::texto(clave)) return a;
+    if (a->text() == dibujo::texto(clave)) return a;
   ADD_FAILURE() << "no menu item " << clave;
   return nullptr;
 }
 
 QPushButton* boton(QWidget* dialogo, const char* clave) {
   for (QPushButton* b : dialogo->findChildren<QPushButton*>())
-    if (b->text() == interfaz::texto(clave)) return b;
+    if (b->text() == dibujo::texto(clave)) return b;
   ADD_FAILURE() << "no button " << clave;
   return nullptr;
 }
@@ -93,7 +93,7 @@ TEST(ExportDialogo, FormatsNamesAndWritingOver) {
   QComboBox* formato = dialogo.formato();
   ASSERT_EQ(formato->count(), 4);
   EXPECT_EQ(formato->currentIndex(), 0);
-  EXPECT_EQ(formato->itemText(1), interfaz::texto("formato_pdf"));
+  EXPECT_EQ(formato->itemText(1), dibujo::texto("formato_pdf"));
   formato->setCurrentIndex(2);
   emit formato->activated(2);
   EXPECT_EQ(nombre->text(), "ejemplos/programa.svg");
@@ -140,14 +140,14 @@ TEST(ExportDialogo, FormatsNamesAndWritingOver) {
 
 // A PNG too big to show one pixel per canvas pixel is refused, with the size and the other formats.
 TEST(ExportDialogo, ExportMessagesInWords) {
-  dibujo::export_error grande;
-  grande.tipo = dibujo::export_error::kind::too_large;
+  escena::export_error grande;
+  grande.tipo = escena::export_error::kind::too_large;
   grande.width = 40000;
   grande.height = 900;
   EXPECT_EQ(interfaz::mensaje_exportacion("a.png", grande),
             "El dibujo mide 40000 × 900 píxeles: es demasiado para una imagen PNG, que admite como mucho 32767 "
             "por lado y 67 millones en total.\nExpórtelo como PDF o SVG.");
-  dibujo::export_error cairo;
+  escena::export_error cairo;
   cairo.why = "out of memory";
   EXPECT_EQ(interfaz::mensaje_exportacion("a.pdf", cairo),
             "No se puede escribir a.pdf\nEl dibujo no se ha podido trazar en este formato.");
@@ -164,12 +164,12 @@ TEST(ExportDialogo, NothingWhileInactive) {
 }
 
 // Four discs of four colours, one in each quarter of the drawing.
-dibujo::escena quarters() {
-  dibujo::escena scene;
-  const dibujo::rgb colours[4] = {0xff0000, 0x00c000, 0x0000ff, 0xff00ff};
+escena::escena quarters() {
+  escena::escena scene;
+  const escena::rgb colours[4] = {0xff0000, 0x00c000, 0x0000ff, 0xff00ff};
   for (int i = 0; i < 4; ++i) {
-    dibujo::graphical disc;
-    disc.kind = dibujo::graphical_kind::circle;
+    escena::graphical disc;
+    disc.kind = escena::graphical_kind::circle;
     disc.x = (i % 2) * 300;
     disc.y = (i / 2) * 300;
     disc.w = disc.h = 200;
@@ -203,7 +203,7 @@ TEST(ExportImpresion, TiledPagesComeInRowOrderEachWithItsTile) {
   printer.setOutputFileName(pdf);
   printer.setResolution(72);
   printer.setPageSize(QPageSize(QPageSize::A4));
-  dibujo::escena scene = quarters();
+  escena::escena scene = quarters();
   ASSERT_FALSE(interfaz::imprimir_mosaico(printer, scene, 2, 2));
 
   QProcess gs;
@@ -226,7 +226,7 @@ TEST(ExportImpresion, APrinterThatCannotStartIsReported) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName("/no_such_dir/mosaico.pdf");
-  dibujo::escena scene = quarters();
+  escena::escena scene = quarters();
   auto error = interfaz::imprimir_mosaico(printer, scene, 1, 1);
   ASSERT_TRUE(error);
   EXPECT_EQ(*error, "No se puede imprimir en /no_such_dir/mosaico.pdf.");
@@ -234,7 +234,7 @@ TEST(ExportImpresion, APrinterThatCannotStartIsReported) {
 
 // A cancelled print dialog prints nothing and leaves the page-count dialog open.
 TEST(ExportImpresion, CancelledPrintDialogKeepsThePageCountDialog) {
-  dibujo::escena scene = quarters();
+  escena::escena scene = quarters();
   interfaz::numero_de_paginas paginas(nullptr, scene);
   EXPECT_EQ(paginas.horizontal()->minimum(), 1);
   EXPECT_EQ(paginas.vertical()->maximum(), 100);
@@ -263,7 +263,7 @@ TEST(ExportImpresion, PrintShowsThePageCountThenThePrintDialog) {
     static_cast<QDialog*>(w)->reject();
   });
   file_menu_item(*app, "imprimir_menu")->trigger();
-  EXPECT_EQ(primero, interfaz::texto("numero_de_paginas"));
+  EXPECT_EQ(primero, dibujo::texto("numero_de_paginas"));
   ASSERT_EQ(respuestas.sin_respuesta().size(), 1);
   EXPECT_TRUE(respuestas.mensajes().isEmpty());
 }

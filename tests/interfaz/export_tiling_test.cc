@@ -14,7 +14,7 @@ constexpr print_geometry letter{96.0, 96.0, 100.0, 100.0, 850.0, 1100.0};
 TEST(Tiling, OnePageAtNaturalSizeOrReduced) {
   struct example {
     const char* what;
-    dibujo::rect drawing;
+    escena::rect drawing;
     bool natural;
     double target_x, target_y, scale;
   };

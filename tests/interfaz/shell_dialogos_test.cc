@@ -205,7 +205,7 @@ TEST(ShellDialogos, EditDoesNotOpenOnAMissingFile) {
 
 TEST(ShellDialogos, DisplayCancelChangesNothingAcceptLaysOutWithoutReading) {
   auto app = shell_test::ventana_arrancada();
-  const interfaz::informacion_visualizacion antes = app->infoV();
+  const configuracion::informacion_visualizacion antes = app->infoV();
   {
     interfaz::visualizacion dialogo(*app, app->infoV(), app->ejec(), app->zd());
     for (auto* d : {&dialogo.factor_horizontal(), &dialogo.salto_vertical(),

@@ -30,7 +30,7 @@ TEST(ShellEjemplos, EachExampleOfTheFolderOpensFromTheFileMenu) {
   shell_test::escribir("ejemplos/roto.pl", "roto(.\n");
   shell_test::escribir("ejemplos/roto_objetivo.pl", ":- roto.\n");
   auto app = shell_test::ventana_arrancada();
-  QMenu* ejemplos = accion(*app, 0, interfaz::texto("ejemplos_menu"))->menu();
+  QMenu* ejemplos = accion(*app, 0, dibujo::texto("ejemplos_menu"))->menu();
   ASSERT_NE(ejemplos, nullptr);
   QStringList titulos;
   for (QAction* a : ejemplos->actions()) titulos << a->text();
@@ -57,7 +57,7 @@ TEST(ShellEjemplos, EachExampleOfTheFolderOpensFromTheFileMenu) {
 
 TEST(ShellGuia, OpensOnceInItsOwnWindowOrSaysWhereItWasSought) {
   auto app = shell_test::ventana_arrancada();
-  QAction* guia = accion(*app, 5, interfaz::texto("guia_menu"));
+  QAction* guia = accion(*app, 5, dibujo::texto("guia_menu"));
   ASSERT_NE(guia, nullptr);
 
   modales respuestas;

@@ -29,7 +29,7 @@ QByteArray fichero_idioma() {
   const std::map<std::string_view, std::string> cambios = {
       {"nivel", "Depth (-+)"}, {"detalles", "Details (*)"}, {"ac_fecha", "January 2002"}};
   QByteArray salida;
-  for (const interfaz::text_entry& entrada : interfaz::default_texts()) {
+  for (const configuracion::text_entry& entrada : configuracion::default_texts()) {
     const auto cambio = cambios.find(entrada.clave);
     const std::string texto = cambio != cambios.end() ? cambio->second : std::string(entrada.texto);
     std::string citado;

@@ -32,7 +32,7 @@ TEST(ShellNavegacion, KeysZoomGoToFindAndCollapse) {
   EXPECT_DOUBLE_EQ(canvas.zoom(), 1.0);
   EXPECT_EQ(app->infoC().nivel, nivel);
   shell_test::pulsar(*app, Qt::Key_0, "0", Qt::ControlModifier);
-  const dibujo::rect todo = *canvas.scene().bounds(), visto = canvas.visible_area();
+  const escena::rect todo = *canvas.scene().bounds(), visto = canvas.visible_area();
   EXPECT_TRUE(todo.x >= visto.x && todo.right() <= visto.right() + 1 && todo.bottom() <= visto.bottom() + 1);
 
   modales respuestas;
@@ -46,7 +46,7 @@ TEST(ShellNavegacion, KeysZoomGoToFindAndCollapse) {
 
   responder(respuestas, [](QInputDialog& d) { d.setTextValue("zzz"); });
   shell_test::pulsar(*app, Qt::Key_F, "", Qt::ControlModifier);
-  EXPECT_EQ(respuestas.mensajes(), QStringList{interfaz::texto("texto_no_encontrado", {std::string("zzz")})});
+  EXPECT_EQ(respuestas.mensajes(), QStringList{dibujo::texto("texto_no_encontrado", {std::string("zzz")})});
   // From the selection on, round to the first again.
   responder(respuestas, [](QInputDialog& d) { d.setTextValue("apto"); });
   shell_test::pulsar(*app, Qt::Key_F, "", Qt::ControlModifier);

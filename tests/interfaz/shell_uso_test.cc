@@ -47,7 +47,7 @@ TEST(ShellUso, LanguageMenuSwitchesEverythingAtOnceAndKeepsTheChoice) {
     return std::string();
   };
 
-  QMenu* idiomas = submenu(*app, 3, interfaz::texto("idioma_menu"));
+  QMenu* idiomas = submenu(*app, 3, dibujo::texto("idioma_menu"));
   ASSERT_NE(idiomas, nullptr);
   EXPECT_EQ(textos(*idiomas), (QStringList{"English", "Español"}));
   EXPECT_TRUE(idiomas->actions()[1]->isChecked());
@@ -65,7 +65,7 @@ TEST(ShellUso, LanguageMenuSwitchesEverythingAtOnceAndKeepsTheChoice) {
   EXPECT_EQ(shell_test::leer(shell_test::trabajo().filePath("arbolex.ini")), "% mine\nidioma(en).\nciclo(no).\n");
 
   ASSERT_TRUE(app->cambiar_idioma("xx"));
-  EXPECT_EQ(interfaz::texto("nivel"), "Depth (-+)");
+  EXPECT_EQ(dibujo::texto("nivel"), "Depth (-+)");
   EXPECT_EQ(exito(), "6. éxito\n{Q/luis}");
   shell_test::escribir("arbolex.ini", "idioma(xx).\n");
   QFile::remove(shell_test::trabajo().filePath("lenguaje/en.lng"));
@@ -165,7 +165,7 @@ TEST(ShellUso, RecentPairs) {
   EXPECT_EQ(pares[0].programa, corto);
   EXPECT_EQ(pares[1].programa, ejemplo);
 
-  QMenu* recientes = submenu(*app, 0, interfaz::texto("recientes_menu"));
+  QMenu* recientes = submenu(*app, 0, dibujo::texto("recientes_menu"));
   ASSERT_NE(recientes, nullptr);
   emit recientes->aboutToShow();
   ASSERT_GE(recientes->actions().size(), 2);

@@ -75,10 +75,10 @@ TEST(ShellVentana, ErrorLeavesAreDrawnThenToldOnce) {
   EXPECT_TRUE(respuestas.mensajes()[0].contains("hojas «error»"));
   EXPECT_EQ(app->zd().indice(), 3);
   EXPECT_EQ(app->infoG().estado, "incompleto");
-  const dibujo::informacion_arbol& hoja = *app->recArbol().elemento(2);
+  const escena::informacion_arbol& hoja = *app->recArbol().elemento(2);
   EXPECT_EQ(hoja.tipo_nodo, resolucion::tipo_nodo::error);
   EXPECT_EQ(hoja.texto_completo, "2) Y>0\nerror: la variable Y no tiene valor\ninstantiation_error");
-  EXPECT_EQ(hoja.texto_objetivo.color, dibujo::color(app->infoCol().error));
+  EXPECT_EQ(hoja.texto_objetivo.color, escena::color(app->infoCol().error));
 }
 
 // The memory guard's budget comes from the environment: a bad one is told at start, a good one stops
@@ -127,7 +127,7 @@ TEST(ShellVentana, MenuBarTakesItsLabelsFromTheLanguageTable) {
   EXPECT_EQ(titulos, (QStringList{"Archivo", "Editar", "Ejecutar", "Configuración", "Ver", "Ayuda"}));
   const QMenu* editar = app->menuBar()->actions()[1]->menu();
   EXPECT_EQ(editar->actions()[0]->text(), "Emacs...");
-  EXPECT_EQ(editar->actions()[1]->text(), interfaz::texto("editor_externo_menu"));
+  EXPECT_EQ(editar->actions()[1]->text(), dibujo::texto("editor_externo_menu"));
   const QMenu* ejecutar = app->menuBar()->actions()[2]->menu();
   EXPECT_EQ(ejecutar->actions().size(), 6);
 }

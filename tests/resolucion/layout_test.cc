@@ -196,7 +196,7 @@ std::vector<double> design(const std::vector<int>& parent) {
 
 }  // namespace oracle
 
-std::vector<double> layout(const std::vector<int>& parent) { return dibujo::design(parent); }
+std::vector<double> layout(const std::vector<int>& parent) { return resolucion::design(parent); }
 
 // ---- Hand-computed trees ----------------------------------------------------------------------------
 
@@ -273,8 +273,8 @@ TEST_F(GeneratedTrees, FramesHoldTheirSubtreeAndKeepOtherNodesClear) {
     std::vector<std::size_t> framed;
     for (std::size_t i = 1; i < parent.size(); ++i)
       if (i % 5 == 3) framed.push_back(i);
-    std::vector<dibujo::frame_box> frames;
-    const auto x = absolute(parent, dibujo::design(parent, framed, frames));
+    std::vector<resolucion::frame_box> frames;
+    const auto x = absolute(parent, resolucion::design(parent, framed, frames));
     ASSERT_EQ(frames.size(), framed.size());
     const auto level = levels(parent);
     std::vector<std::size_t> end(parent.size());  // one past each subtree's last node, in pre-order
@@ -287,8 +287,8 @@ TEST_F(GeneratedTrees, FramesHoldTheirSubtreeAndKeepOtherNodesClear) {
       int deepest = level[f.node];
       for (std::size_t k = f.node; k < end[f.node]; ++k) {
         deepest = std::max(deepest, level[k]);
-        EXPECT_GE(x[k] - left, dibujo::frame_margin - 1e-9);
-        EXPECT_GE(right - x[k], dibujo::frame_margin - 1e-9);
+        EXPECT_GE(x[k] - left, resolucion::frame_margin - 1e-9);
+        EXPECT_GE(right - x[k], resolucion::frame_margin - 1e-9);
       }
       for (std::size_t k = 0; k < parent.size(); ++k) {
         if ((k >= f.node && k < end[f.node]) || level[k] < level[f.node] || level[k] > deepest) continue;
@@ -333,11 +333,11 @@ TEST(Layout, IdenticalSubtreesAreDrawnIdentically) {
   const auto parent = parse_tree(forest);
   const auto children = children_of(parent);
   // As boxes too, each as wide as its node's children make it, so that equal shapes have equal widths.
-  std::vector<dibujo::box_widths> widths(parent.size());
+  std::vector<resolucion::box_widths> widths(parent.size());
   for (std::size_t i = 0; i < parent.size(); ++i)
     widths[i] = {7.0 * static_cast<double>(1 + children[i].size()), 5.0 * static_cast<double>(3 - children[i].size() % 3)};
-  std::vector<dibujo::frame_box> frames;
-  for (const auto& offset : {layout(parent), dibujo::design_boxes(parent, widths, {2.0, 1.0}, {}, frames)}) {
+  std::vector<resolucion::frame_box> frames;
+  for (const auto& offset : {layout(parent), resolucion::design_boxes(parent, widths, {2.0, 1.0}, {}, frames)}) {
     // Shape of every subtree and the offsets inside it, in pre-order.
     std::map<std::string, std::vector<double>> seen;
     std::function<std::string(int, std::vector<double>&)> describe = [&](int node, std::vector<double>& inside) {
@@ -364,15 +364,15 @@ TEST(Layout, IdenticalSubtreesAreDrawnIdentically) {
 
 // ---- Nodes and labels as boxes -----------------------------------------------------------------------
 
-std::vector<double> boxes(const std::vector<int>& parent, const std::vector<dibujo::box_widths>& widths, double gap) {
-  std::vector<dibujo::frame_box> frames;
-  return dibujo::design_boxes(parent, widths, {gap, 1.0}, {}, frames);
+std::vector<double> boxes(const std::vector<int>& parent, const std::vector<resolucion::box_widths>& widths, double gap) {
+  std::vector<resolucion::frame_box> frames;
+  return resolucion::design_boxes(parent, widths, {gap, 1.0}, {}, frames);
 }
 
 // Widths as texts give them: nodes and labels from a few characters to a long goal.
-std::vector<dibujo::box_widths> random_widths(std::mt19937& rng, std::size_t n) {
+std::vector<resolucion::box_widths> random_widths(std::mt19937& rng, std::size_t n) {
   std::uniform_int_distribution<int> chars(0, 40);
-  std::vector<dibujo::box_widths> widths(n);
+  std::vector<resolucion::box_widths> widths(n);
   for (auto& w : widths) w = {7.0 * chars(rng), 7.0 * chars(rng)};
   return widths;
 }
@@ -380,7 +380,7 @@ std::vector<dibujo::box_widths> random_widths(std::mt19937& rng, std::size_t n) 
 TEST(BoxLayout, HandComputedTrees) {
   struct example {
     std::string tree;
-    std::vector<dibujo::box_widths> widths;
+    std::vector<resolucion::box_widths> widths;
     std::vector<double> offsets;
   };
   const std::vector<example> table = {
@@ -396,7 +396,7 @@ TEST(BoxLayout, HandComputedTrees) {
 
 TEST_F(GeneratedTrees, PointsAreBoxesWithoutWidth) {
   for (const auto& parent : trees)
-    EXPECT_EQ(boxes(parent, std::vector<dibujo::box_widths>(parent.size()), 1.0), layout(parent));
+    EXPECT_EQ(boxes(parent, std::vector<resolucion::box_widths>(parent.size()), 1.0), layout(parent));
 }
 
 // On every level the node boxes, and the label boxes above them, stand the gap apart in pre-order; framed
@@ -410,8 +410,8 @@ TEST_F(GeneratedTrees, BoxesOnARowKeepTheGapAndFramesKeepOthersOut) {
     std::vector<std::size_t> framed;
     for (std::size_t i = 1; i < parent.size(); ++i)
       if (i % 7 == 2) framed.push_back(i);
-    std::vector<dibujo::frame_box> frames;
-    const auto x = absolute(parent, dibujo::design_boxes(parent, widths, {gap, margin}, framed, frames));
+    std::vector<resolucion::frame_box> frames;
+    const auto x = absolute(parent, resolucion::design_boxes(parent, widths, {gap, margin}, framed, frames));
     const auto level = levels(parent);
     // Row 2L holds the labels above level L, row 2L + 1 its nodes.
     auto span = [&](std::size_t i, int row) {
@@ -467,7 +467,7 @@ TEST_F(GeneratedTrees, BoxesKeepParentsCentredAndMirrorImagesMirrored) {
         EXPECT_NEAR(offset[kids.front()], -offset[kids.back()], 1e-9);
       }
     const auto [mirrored, index] = mirror(parent);
-    std::vector<dibujo::box_widths> mirrored_widths(parent.size());
+    std::vector<resolucion::box_widths> mirrored_widths(parent.size());
     for (std::size_t i = 0; i < parent.size(); ++i) mirrored_widths[index[i]] = widths[i];
     const auto mirrored_offset = boxes(mirrored, mirrored_widths, 2.0);
     for (std::size_t i = 0; i < parent.size(); ++i) EXPECT_NEAR(mirrored_offset[index[i]], -offset[i], 1e-9);

@@ -91,7 +91,7 @@ TEST(PrologAgreement, VariablesOfDifferentLevelsNeverShareAName) {
   ASSERT_EQ(last.nivel, 11);
   EXPECT_EQ(last.sustitucion, "{X11/g(b),X1_1/g(b)}");
   EXPECT_EQ(last.objetivo_padre, "r(g(b),X1_1)");
-  const interfaz::idioma defaults;
+  const configuracion::idioma defaults;
   auto trace = unificasf(tree, last, defaults);
   ASSERT_TRUE(std::holds_alternative<std::string>(trace));
   EXPECT_TRUE(std::get<std::string>(trace).ends_with("---------> Unifican\n\n")) << std::get<std::string>(trace);

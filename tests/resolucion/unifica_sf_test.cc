@@ -9,7 +9,7 @@ namespace resolucion {
 namespace {
 
 std::string trace(const trace_node& node, const trace_clause& clause) {
-  const interfaz::idioma defaults;
+  const configuracion::idioma defaults;
   auto text = unificasf(node, clause, defaults);
   if (auto* failed = std::get_if<failure_message>(&text)) {
     ADD_FAILURE() << failed->key;
@@ -156,8 +156,8 @@ TEST(UnificationTrace, DeepTermsNeedNoDeepRecursion) {
 // Every word of the trace comes from the language table: in English none of the Spanish stays, the
 // failure lines included.
 TEST(UnificationTrace, EveryWordFromTheLanguageTable) {
-  const interfaz::idioma english(
-      "en", [](std::string_view relative) { return interfaz::data_in_folder(ARBOLEX_SOURCE_DIR, relative); });
+  const configuracion::idioma english(
+      "en", [](std::string_view relative) { return configuracion::data_in_folder(ARBOLEX_SOURCE_DIR, relative); });
   ASSERT_TRUE(english.loaded()) << english.load_error();
   const trace_node node{.nivel = 1, .objetivo_previo = {"p(X, b)"}, .objetivo_padre = "p(X, b)",
                         .sustitucion = "{X/a}"};
@@ -172,7 +172,7 @@ TEST(UnificationTrace, EveryWordFromTheLanguageTable) {
 }
 
 TEST(UnificationTrace, TextThatDoesNotReadBackIsReported) {
-  const interfaz::idioma defaults;
+  const configuracion::idioma defaults;
   const trace_node node{.nivel = 1, .objetivo_previo = {"p(X)"}, .objetivo_padre = "p(X)"};
   auto text = unificasf(node, {1, "p(", {}}, defaults);
   ASSERT_TRUE(std::holds_alternative<failure_message>(text));
@@ -189,7 +189,7 @@ TEST(UnificationTrace, NodesOfABuiltTree) {
   // Not the root, not the step of the cut, not the branch it pruned.
   EXPECT_EQ(testing::join(traced), "2, 3, 4, 6");
 
-  const interfaz::idioma defaults;
+  const configuracion::idioma defaults;
   auto text = unificasf(tree, tree.nodes[2], defaults);
   ASSERT_TRUE(std::holds_alternative<std::string>(text));
   EXPECT_NE(std::get<std::string>(text).find("\n2 q(a).\n\nObjetivo previo: q(Z), r.\n\n"
