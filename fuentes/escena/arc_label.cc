@@ -17,6 +17,7 @@ void arc_label_text(const arc_label_fields& arco, std::string_view etiqueta_arco
   }
   const bool umg = etiqueta_arcos == "umg", numero = etiqueta_arcos == "numclausula";
   if (!umg && arco.clausula != 0) out.append(resolucion::clause_label(arco.clausula));
+  if (!umg && arco.clausula == 0) out.append(arco.predicado);
   if (!umg && !numero) out.append(" - ");
   if (!numero && arco.sustitucion != "{}") out.append(arco.sustitucion);
 }

@@ -16,6 +16,7 @@ struct arc_label_fields {
   std::string_view objetivo_padre;  // the parent's literal resolved here
   int clausula = 0;                 // clause used (negative: the library's); 0 for the root, built-ins and cuts
   std::string_view sustitucion;     // "{}" when empty
+  std::string_view predicado = {};  // the library predicate of a one-step call, shown where a clause number is
 };
 
 // Writes the label into `out` (a buffer reused from node to node); `etiqueta_arcos` is umg, numclausula

@@ -94,6 +94,7 @@ void tree_items::cargar(resolucion::display_tree arbol) {
     }
     informacion_arbol nuevo = rap(nodo, colores, padre, placement);
     nuevo.subsidiaria = nodo.subsidiaria;
+    nuevo.predicado = std::move(nodo.predicado);
     nuevo.marco_izquierda = nodo.marco_izquierda;
     nuevo.marco_derecha = nodo.marco_derecha;
     nuevo.marco_ultimo = nodo.marco_ultimo;

@@ -411,8 +411,13 @@ class builder {
   // in an error, one that stands for the rest: the call unresolved, as a depth-limit or error leaf.
   void library_children(int n, const sld_node& node, int p, library_answers& answers, int level,
                         std::vector<sld_node>& children) {
+    // The arcs name the predicate, as a clause step's name its clause.
+    const term selected = node.terms->goals[static_cast<std::size_t>(p) - 1];
+    const int predicate = 1 + static_cast<int>(prolog::atom::intern(std::string(prolog::name_of(selected).name()) + "/" +
+                                                                    std::to_string(prolog::is_compound(selected) ? selected->arity : 0)).id());
     for (const substitution& solution : answers.solutions) {
       children.push_back(builtin_child(n, node, p, solution, level));
+      children.back().paso_numero = predicate;
       name_new_variables(children.back(), node, solution, level);
     }
     if (!answers.cut_short && !answers.error) return;

@@ -38,6 +38,7 @@ struct display_node {
   int seleccionado = 1;  // 1-based position of the selected literal in this node's goal
   step_kind paso = step_kind::cl;
   int paso_numero = 0;  // the clause number for cl (negative for the library's), the cut owner for ac
+  std::string predicado;  // prim: the library predicate that gave this child as one solution ("append/3")
   std::string respuesta;
   end_mark fin = end_mark::hijos;
   int marca_nodo = 0;  // ciclo: the earlier node; corte: the node whose cut pruned this one

@@ -136,6 +136,11 @@ void sustituir_variables_sld(const sld_build& build, std::span<const double> off
     d.seleccionado = node.seleccionado;
     d.paso = node.paso;
     d.paso_numero = node.paso_numero;
+    d.predicado.clear();
+    if (node.paso == step_kind::prim && node.paso_numero != 0) {
+      d.predicado = prolog::predefined_atoms::at(static_cast<std::uint32_t>(node.paso_numero - 1)).name();
+      d.paso_numero = 0;
+    }
     d.respuesta.assign(node.answer_text);
     d.fin = node.fin;
     d.marca_nodo = node.marca_nodo;
