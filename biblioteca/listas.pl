@@ -8,7 +8,8 @@
 
 :- meta_predicate([include/3, exclude/3, partition/4, maplist/2, maplist/3, maplist/4, maplist/5,
                    foldl/4, foldl/5, foldl/6, predsort/3, '$predsort'/5, '$merge'/4, '$merge_by'/7,
-                   once/1, ignore/1, forall/2, not/1, findall/4, aggregate_all/3]).
+                   once/1, ignore/1, forall/2, not/1, findall/4, aggregate_all/3, bagof/3, setof/3,
+                   '$bagof'/4, (^)/2]).
 
 member(X, [X|_]).
 member(X, [_|T]) :- member(X, T).
@@ -186,3 +187,36 @@ aggregate_all(max(E), G, M) :- findall(E, G, [H|T]), M0 is H, '$max_list'(T, M0,
 aggregate_all(min(E), G, M) :- findall(E, G, [H|T]), M0 is H, '$min_list'(T, M0, M).
 aggregate_all(bag(E), G, L) :- findall(E, G, L).
 aggregate_all(set(E), G, S) :- findall(E, G, L), list_to_ord_set(L, S).
+
+% bagof/3 and setof/3: the solutions grouped by the values of the goal's free variables (those in
+% neither the template nor a V^ prefix), one group per answer, in the standard order of those values.
+bagof(T, G, L) :- '$bagof_goal'(T, G, W, Inner), '$bagof'(W, T, Inner, L).
+'$bagof'([], T, G, L) :- !, findall(T, G, L), L \== [].
+'$bagof'(W, T, G, L) :- findall(W-T, G, Pairs), Pairs \== [], '$keysort'(Pairs, Sorted), '$pick'(Sorted, W, L).
+
+setof(T, G, S) :- bagof(T, G, L), list_to_ord_set(L, S).
+
+% Called outside bagof/3 and setof/3, V^G is G.
+_ ^ G :- call(G).
+
+'$pick'([W0-T0|Rest], W, L) :-
+    '$same_witness'(Rest, W0, Ts, Others),
+    ( W = W0, L = [T0|Ts] ; Others \== [], '$pick'(Others, W, L) ).
+
+% The templates of the pairs whose witness is a variant of W0, their witnesses unified with it.
+'$same_witness'([], _, [], []).
+'$same_witness'([K-T|Rest], W0, Ts, Others) :-
+    ( K =@= W0 -> K = W0, Ts = [T|Ts1], Others = Others1 ; Ts = Ts1, Others = [K-T|Others1] ),
+    '$same_witness'(Rest, W0, Ts1, Others1).
+
+% A stable merge sort of pairs by key, in the standard order.
+'$keysort'(L, S) :- '$length'(L, 0, N), '$keysort'(N, L, _, S).
+'$keysort'(0, L, L, []) :- !.
+'$keysort'(1, [X|L], L, [X]) :- !.
+'$keysort'(N, L0, L, S) :-
+    A is N // 2, B is N - A,
+    '$keysort'(A, L0, L1, SA), '$keysort'(B, L1, L, SB), '$keymerge'(SA, SB, S).
+'$keymerge'([], L, L) :- !.
+'$keymerge'(L, [], L) :- !.
+'$keymerge'([K1-V1|T1], [K2-V2|T2], [P|M]) :-
+    ( K2 @< K1 -> P = K2-V2, '$keymerge'([K1-V1|T1], T2, M) ; P = K1-V1, '$keymerge'(T1, [K2-V2|T2], M) ).

@@ -5,6 +5,7 @@
 #include "prolog/writer.h"
 #include "resolucion/builtins.h"
 #include "resolucion/control.h"
+#include "resolucion/library_primitives.h"
 #include "resolucion/umg.h"
 
 namespace resolucion {
@@ -31,18 +32,6 @@ struct choice {
   std::span<const int> clauses;
   std::size_t next = 0;
 };
-
-prolog::result<bool> must_be(term literal) {
-  static const prolog::atom integer = prolog::atom::intern("integer");
-  term type = literal->arg(0);
-  term value = literal->arg(1);
-  if (!prolog::is_atom(type, integer))
-    return prolog::prolog_error{prolog::error_kind::domain, "type", prolog::write_term(type)};
-  if (prolog::is_var(value)) return prolog::prolog_error{prolog::error_kind::instantiation, {}, {}};
-  if (!prolog::is_integer(value))
-    return prolog::prolog_error{prolog::error_kind::type, "integer", prolog::write_term(value)};
-  return true;
-}
 
 class solver {
  public:
@@ -149,8 +138,10 @@ class solver {
     }
     std::uint64_t key = functor_key(g);
     if (is_library_primitive(key)) {
-      auto passed = must_be(g);
-      if (!passed) return passed.error();
+      auto outcome = run_library_primitive(g, arena_);
+      if (!outcome) return outcome.error();
+      if (!*outcome) return go_back();
+      apply(**outcome);
       return std::nullopt;
     }
     if (!resolve(g, library_.clauses_of(key), 0)) return go_back();

@@ -2,6 +2,7 @@
 
 #include "prolog/atom.h"
 #include "resolucion/control.h"
+#include "resolucion/library_primitives.h"
 
 namespace resolucion {
 
@@ -30,11 +31,6 @@ std::vector<std::uint64_t> indicators(term list) {
 }
 
 }  // namespace
-
-bool is_library_primitive(std::uint64_t key) {
-  static const std::uint64_t must_be = key_of(prolog::atom::intern("must_be"), 2);
-  return key == must_be;
-}
 
 or_failure<list_library> list_library::read(std::string_view file, prolog::term_arena& arena) {
   auto read = leer_programa(file, arena);

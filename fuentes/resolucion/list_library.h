@@ -38,7 +38,8 @@ class list_library {
   std::span<const int> clauses_of(std::uint64_t key) const;
 
   // True when the library defines the predicate of `literal` (by clauses or as a primitive of its
-  // own resolution, such as must_be/2). The one question the builder and its built-ins ask.
+  // own resolution, such as must_be/2: library_primitives.h). The one question the builder and its
+  // built-ins ask.
   bool defines(prolog::term literal) const { return defines_key(functor_key(literal)); }
   bool defines_key(std::uint64_t key) const;
   // True when the predicate calls goals given to it: its clauses are always steps of the tree.
@@ -49,9 +50,5 @@ class list_library {
   std::unordered_map<std::uint64_t, std::vector<int>> by_functor_;
   std::unordered_set<std::uint64_t> calls_goals_;
 };
-
-// The primitives of the library's own resolution, which no clause defines: must_be(Type, Term) for
-// the types the library checks (integer). Shared by the one-step resolution and the tree builder.
-bool is_library_primitive(std::uint64_t key);
 
 }  // namespace resolucion
