@@ -136,10 +136,10 @@ struct inserted_goals {
       literals.push_back(literal);
     }
   }
-  // The commit of an if-then-else chosen at node `owner`.
-  void commit(int owner) {
+  // The commit of an if-then-else chosen at node `owner` (with `soft`, of a soft-cut).
+  void commit(int owner, bool soft = false) {
     cuts.push_back({static_cast<std::uint32_t>(literals.size()), owner});
-    literals.push_back(prolog::atom_term(commit_atom()));
+    literals.push_back(prolog::atom_term(soft ? soft_commit_atom() : commit_atom()));
   }
 };
 
@@ -365,7 +365,11 @@ class builder {
       case builtin::conjunction:
       case builtin::disjunction:
       case builtin::if_then:
+      case builtin::soft_if_then:
         control_children(n, node, p, selected, kind, child_level, children);
+        break;
+      case builtin::soft_commit:
+        children.push_back(soft_commit_child(n, node, p, child_level));
         break;
       case builtin::negation:
       case builtin::findall: {
@@ -542,6 +546,14 @@ class builder {
       first.add(then, outer);
       add(first);
     };
+    // C *-> T: T for every solution of C, whose cuts stay local; with an else, E only when C has none.
+    auto soft_if_then = [&](term condition, term then, bool has_else) {
+      inserted_goals first;
+      first.add(condition, n);
+      if (has_else) first.commit(n, true);
+      first.add(then, outer);
+      add(first);
+    };
     term left = selected->arg(0);
     if (kind == builtin::conjunction) {
       inserted_goals parts;
@@ -549,11 +561,14 @@ class builder {
       return add(parts);
     }
     if (kind == builtin::if_then) return if_then(left, selected->arg(1));
+    if (kind == builtin::soft_if_then) return soft_if_then(left, selected->arg(1), false);
     // A disjunction: its branches in the order written, whatever the search rule.
     inserted_goals otherwise;
     otherwise.add(selected->arg(1), outer);
     if (prolog::is_compound(left, commit_atom(), 2)) {
       if_then(left->arg(0), left->arg(1));
+    } else if (prolog::is_compound(left, soft_commit_atom(), 2)) {
+      soft_if_then(left->arg(0), left->arg(1), true);
     } else {
       inserted_goals either;
       either.add(left, outer);
@@ -609,6 +624,19 @@ class builder {
   sld_node cut_child(int n, const sld_node& node, int p, int level) {
     int barrier = barrier_of(node.terms->cortes, static_cast<std::size_t>(p - 1), n);
     pruned_.cut(build_.nodes[barrier - 1].level, node.level - 1, barrier);
+    std::vector<term> goals;
+    append_rest(goals, node.terms->goals, p, nullptr);
+    sld_node child = simple_child(n, node, goals, step_kind::ac, barrier, level);
+    child.terms->cortes = moved_barriers(node, p, 0, 0, {});
+    return child;
+  }
+
+  // The marker of a soft-cut whose condition succeeded: only the else branch, the other child of the
+  // construct's node, is pruned; the condition's other solutions stay.
+  sld_node soft_commit_child(int n, const sld_node& node, int p, int level) {
+    int barrier = barrier_of(node.terms->cortes, static_cast<std::size_t>(p - 1), n);
+    int at = build_.nodes[barrier - 1].level;
+    pruned_.cut(at, at, barrier);
     std::vector<term> goals;
     append_rest(goals, node.terms->goals, p, nullptr);
     sld_node child = simple_child(n, node, goals, step_kind::ac, barrier, level);

@@ -74,6 +74,8 @@ const std::unordered_map<std::uint64_t, form>& forms() {
     add(";", 2, {builtin::disjunction});
     add("->", 2, {builtin::if_then});
     add("->", 0, {builtin::cut});  // the commit marker of if-then-else
+    add("*->", 2, {builtin::soft_if_then});
+    add("*->", 0, {builtin::soft_commit});  // the marker of a soft-cut's condition
     add("\\+", 1, {builtin::negation});
     add("findall", 3, {builtin::findall});
     return t;

@@ -12,6 +12,11 @@ prolog::atom commit_atom() {
   return arrow;
 }
 
+prolog::atom soft_commit_atom() {
+  static const prolog::atom soft = prolog::atom::intern("*->");
+  return soft;
+}
+
 std::vector<term> goal_literals(term goal) {
   std::vector<term> literals;
   std::vector<term> pending{goal};
@@ -31,14 +36,15 @@ std::vector<term> goal_literals(term goal) {
 namespace {
 
 bool is_cut_or_commit(term t) {
-  return prolog::is_atom(t, prolog::atoms::cut) || prolog::is_atom(t, commit_atom());
+  return prolog::is_atom(t, prolog::atoms::cut) || prolog::is_atom(t, commit_atom()) ||
+         prolog::is_atom(t, soft_commit_atom());
 }
 
 // A conjunction, disjunction or if-then-else: the constructs a `!` passes through to its clause.
 bool is_transparent(term t) {
   static const prolog::atom semicolon = prolog::atom::intern(";");
   return prolog::is_compound(t, prolog::atoms::comma, 2) || prolog::is_compound(t, semicolon, 2) ||
-         prolog::is_compound(t, commit_atom(), 2);
+         prolog::is_compound(t, commit_atom(), 2) || prolog::is_compound(t, soft_commit_atom(), 2);
 }
 
 }  // namespace

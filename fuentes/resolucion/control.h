@@ -15,6 +15,10 @@ namespace resolucion {
 // construct.
 prolog::atom commit_atom();
 
+// The atom '*->' standing alone in a goal list: reached once the condition of (C *-> T ; E) has
+// succeeded, it drops E only; C's other solutions stay.
+prolog::atom soft_commit_atom();
+
 // The literals of a goal: a conjunction taken apart at every level, left to right. Walked with a
 // work stack: conjunctions may nest deeply.
 std::vector<prolog::term> goal_literals(prolog::term goal);

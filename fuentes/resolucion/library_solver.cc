@@ -156,7 +156,7 @@ class solver {
   void cut(std::size_t to) { choices_.resize(std::min(choices_.size(), to)); }
 
   void alternative(frame first) {
-    choice c{goals_, answer_};
+    choice c{goals_, answer_, nullptr, {}, 0};
     c.goals.push_back(first);
     choices_.push_back(std::move(c));
   }
