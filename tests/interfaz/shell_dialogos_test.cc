@@ -279,7 +279,8 @@ TEST(ShellDialogos, DetailsShowsTheTreeAndTheRules) {
   const QStringList esperado = {
       QString::fromStdString(app->infoG().programa), QString::fromStdString(app->infoG().objetivo),
       QString::number(shell_test::nodos_ejemplo), "Completo",
-      QString::number(shell_test::profundidad_ejemplo), "Si", "Arriba-abajo", "Drcha-Izqda", "Si", "No"};
+      QString::number(shell_test::profundidad_ejemplo), "Si", "Arriba-abajo", "Drcha-Izqda", "Si",
+      "un paso cada uno", "No"};
   EXPECT_EQ(dialogo.valores(), esperado);
   EXPECT_EQ(dialogo.windowTitle(), "Details (*)");  // from the language file
 }
