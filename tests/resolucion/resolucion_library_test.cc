@@ -122,6 +122,16 @@ TEST(library_steps, an_error_after_solutions_ends_the_last_child) {
   EXPECT_EQ(dump(tree.nodes[2]), "3: sum_list(L,S) | {} | {L/L,S/S} | sum_list(L,S) | 1:1 prim | error(instantiation_error)");
 }
 
+// Long lists cost a step each, walked without recursion; an answer that would be cyclic is none, as
+// with the occurs check of the tree's own steps.
+TEST(library_steps, long_lists_and_cyclic_answers) {
+  display_tree tree = tree_of(build("", ":- numlist(1, 50000, L), sum_list(L, S).", {.biblioteca = true}));
+  ASSERT_EQ(tree.nodes.size(), 3u);
+  EXPECT_EQ(tree.nodes[2].sustitucion, "{S/1250025000}");
+  display_tree cyclic = tree_of(build("", ":- member(X, [a, f(X), b]).", {.biblioteca = true}));
+  EXPECT_EQ(marks(cyclic), "nodo exito exito");
+}
+
 // The student's own member/2 wins over the library's, in both ways of drawing the library.
 TEST(library_steps, a_predicate_the_program_defines_is_its_own) {
   const std::string program = "member(X, [_|T]) :- member(X, T).\nmember(X, [X|_]).\n";
