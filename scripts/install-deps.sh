@@ -12,6 +12,8 @@ case "${1:-}" in
     # Reference oracle, headless display and file checks used only by the tests; the package's
     # checker, and a way to find the launcher's window on the headless display.
     packages+=(swi-prolog-nox ghostscript xvfb xauth lintian xdotool)
+    # pdflatex with TikZ and beamer, which compile the LaTeX drawings of the examples.
+    packages+=(texlive-latex-base texlive-pictures texlive-latex-recommended)
     # The fuzz targets: clang with libFuzzer and its sanitizer runtimes.
     packages+=(clang-14 libclang-rt-14-dev libfuzzer-14-dev) ;;
 esac

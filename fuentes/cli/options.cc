@@ -2,6 +2,7 @@
 // and "--" before operands that begin with a hyphen.
 #include "cli/options.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <limits>
@@ -22,6 +23,7 @@ struct option_row {
   std::string_view argument;   // the value's placeholder; empty for a flag
   std::string_view help;
   apply_fn apply;
+  bool construction = false;  // a setting of the build, which --compare may change for its second build
 };
 
 template <class T>
@@ -48,7 +50,7 @@ constexpr std::pair<std::string_view, std::string_view> search_names[] = {
     {"arriba", "arriba"},   {"abajo", "abajo"},      {"indeterminada", "indeterminada"},
     {"top-down", "arriba"}, {"bottom-up", "abajo"}, {"random", "indeterminada"}};
 
-const std::array<option_row, 15> option_table = {{
+const std::array<option_row, 23> option_table = {{
     {'n', "depth", "N", "depth limit 1..100 (default 10)",
      [](cli_options& o, std::string_view v) -> std::optional<std::string> {
        const auto n = parse_number<int>(v);
@@ -56,38 +58,44 @@ const std::array<option_row, 15> option_table = {{
          return "the depth limit must be an integer from 1 to 100, not '" + std::string(v) + "'";
        o.nivel = *n;
        return std::nullopt;
-     }},
+     },
+     true},
     {'s', "selection", "RULE", "izquierda | derecha | indeterminada (aliases: left, right, random)",
      [](cli_options& o, std::string_view v) -> std::optional<std::string> {
        const auto rule = lookup(v, selection_names);
        if (!rule) return "unknown selection rule '" + std::string(v) + "'";
        o.regla_seleccion = *rule;
        return std::nullopt;
-     }},
+     },
+     true},
     {'b', "search", "RULE", "arriba | abajo | indeterminada (aliases: top-down, bottom-up, random)",
      [](cli_options& o, std::string_view v) -> std::optional<std::string> {
        const auto rule = lookup(v, search_names);
        if (!rule) return "unknown search rule '" + std::string(v) + "'";
        o.regla_busqueda = *rule;
        return std::nullopt;
-     }},
+     },
+     true},
     {'c', "cycles", "", "detection of repeated branches on (default: as arbolex.ini says, else off)",
      [](cli_options& o, std::string_view) -> std::optional<std::string> {
        o.deteccion_ciclos = true;
        return std::nullopt;
-     }},
+     },
+     true},
     {'\0', "no-cycles", "", "detection of repeated branches off, whatever arbolex.ini says",
      [](cli_options& o, std::string_view) -> std::optional<std::string> {
        o.deteccion_ciclos = false;
        return std::nullopt;
-     }},
+     },
+     true},
     {'\0', "negation", "si|no",
      "negation as failure and the control constructs as built-ins (default: as arbolex.ini says, else si)",
      [](cli_options& o, std::string_view v) -> std::optional<std::string> {
        if (v != "si" && v != "no") return "--negation takes si or no, not '" + std::string(v) + "'";
        o.negacion = v == "si";
        return std::nullopt;
-     }},
+     },
+     true},
     {'\0', "library", "steps|clauses",
      "a list library predicate as one step, or resolved with its clauses (default: as arbolex.ini says, else steps)",
      [](cli_options& o, std::string_view v) -> std::optional<std::string> {
@@ -103,18 +111,69 @@ const std::array<option_row, 15> option_table = {{
        o.ajuste_textos = v == "si";
        return std::nullopt;
      }},
+    {'\0', "arc-labels", "WHAT",
+     "the drawing's arc labels: umg (unifier), numclausula (clause number), ambos (default) or ninguna (cut"
+     " marks only)",
+     [](cli_options& o, std::string_view v) -> std::optional<std::string> {
+       if (v != "umg" && v != "numclausula" && v != "ambos" && v != "ninguna")
+         return "--arc-labels takes umg, numclausula, ambos or ninguna, not '" + std::string(v) + "'";
+       o.etiqueta_arcos = std::string(v);
+       return std::nullopt;
+     }},
+    {'\0', "goals", "WHAT",
+     "the drawing's node texts: completo (default), seleccionado (the selected literal) or elidido (it in"
+     " place, the others as ...)",
+     [](cli_options& o, std::string_view v) -> std::optional<std::string> {
+       if (v != "completo" && v != "seleccionado" && v != "elidido")
+         return "--goals takes completo, seleccionado or elidido, not '" + std::string(v) + "'";
+       o.objetivo_mostrado = std::string(v);
+       return std::nullopt;
+     }},
+    {'\0', "hide-failures", "si|no", "draw only the paths to successes, marking where branches were left out",
+     [](cli_options& o, std::string_view v) -> std::optional<std::string> {
+       if (v != "si" && v != "no") return "--hide-failures takes si or no, not '" + std::string(v) + "'";
+       o.hide_failures = v == "si";
+       return std::nullopt;
+     }},
+    {'\0', "goal-width", "N", "cut the drawing's node texts to N characters a line, 0 (default) for no limit",
+     [](cli_options& o, std::string_view v) -> std::optional<std::string> {
+       const auto n = parse_number<int>(v);
+       if (!n || *n < 0 || *n > 200) return "the goal width must be an integer from 0 to 200, not '" + std::string(v) + "'";
+       o.goal_width = *n;
+       return std::nullopt;
+     }},
     {'\0', "seed", "N", "seed for the random rules (reproducible trees)",
      [](cli_options& o, std::string_view v) -> std::optional<std::string> {
        const auto seed = parse_number<std::uint64_t>(v);
        if (!seed) return "the seed must be a non-negative integer, not '" + std::string(v) + "'";
        o.seed = *seed;
        return std::nullopt;
-     }},
-    {'f', "format", "FORMAT", "text (default) or json",
+     },
+     true},
+    {'f', "format", "FORMAT",
+     "text (default), json, tikz (the drawing as a LaTeX document) or beamer (slides that grow the tree)",
      [](cli_options& o, std::string_view v) -> std::optional<std::string> {
        if (v == "text") o.formato = output_format::text;
        else if (v == "json") o.formato = output_format::json;
+       else if (v == "tikz") o.formato = output_format::tikz;
+       else if (v == "beamer") o.formato = output_format::beamer;
        else return "unknown format '" + std::string(v) + "'";
+       return std::nullopt;
+     }},
+    {'\0', "tikz-snippet", "", "TikZ (-f tikz, -e FILE.tex): a tikzpicture to \\input, not a whole document",
+     [](cli_options& o, std::string_view) -> std::optional<std::string> {
+       o.tikz_snippet = true;
+       return std::nullopt;
+     }},
+    {'\0', "slides", "node|success", "beamer: each slide shows one node more (default) or all up to the next success",
+     [](cli_options& o, std::string_view v) -> std::optional<std::string> {
+       if (v != "node" && v != "success") return "--slides takes node or success, not '" + std::string(v) + "'";
+       o.slides_per_success = v == "success";
+       return std::nullopt;
+     }},
+    {'\0', "tight", "", "EPS upright at natural size with the drawing's own bounding box, PDF without a margin",
+     [](cli_options& o, std::string_view) -> std::optional<std::string> {
+       o.tight = true;
        return std::nullopt;
      }},
     {'o', "output", "FILE", "write the tree to FILE instead of standard output",
@@ -123,9 +182,10 @@ const std::array<option_row, 15> option_table = {{
        o.fichero_salida = v;
        return std::nullopt;
      }},
-    {'e', "export", "FILE", "also draw the whole tree into FILE: .eps, .pdf, .svg or .png",
+    {'e', "export", "FILE", "also draw the whole tree into FILE: .eps, .pdf, .svg, .png or .tex (TikZ)",
      [](cli_options& o, std::string_view v) -> std::optional<std::string> {
-       if (!escena::format_of(v)) return "the export file must end in .eps, .pdf, .svg or .png, not '" + std::string(v) + "'";
+       if (!escena::format_of(v))
+         return "the export file must end in .eps, .pdf, .svg, .png or .tex, not '" + std::string(v) + "'";
        o.fichero_exportado = v;
        return std::nullopt;
      }},
@@ -144,6 +204,14 @@ const std::array<option_row, 15> option_table = {{
          return "the node budget must be an integer from 1 to " + std::to_string(resolucion::max_node_budget) +
                 ", not '" + std::string(v) + "'";
        o.max_nodes = *n;
+       return std::nullopt;
+     },
+     true},
+    {'\0', "compare", "OPTIONS",
+     "build the goal a second time with these construction options changed (e.g. \"-s derecha\") and write"
+     " the comparison of the two trees instead of the tree",
+     [](cli_options& o, std::string_view v) -> std::optional<std::string> {
+       o.comparar = std::string(v);
        return std::nullopt;
      }},
     {'h', "help", "", "show this help and stop",
@@ -165,10 +233,11 @@ const option_row* find_long(std::string_view name) {
   return nullptr;
 }
 
-}  // namespace
-
-std::variant<cli_options, usage_error> parse_options(std::span<const std::string_view> args) {
-  cli_options options;
+// Parses `args` into `options`: the operands are returned, the rows allowed are the construction ones
+// when `construction_only`.
+std::variant<std::vector<std::string_view>, usage_error> parse_into(cli_options& options,
+                                                                    std::span<const std::string_view> args,
+                                                                    bool construction_only) {
   std::vector<std::string_view> operands;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
@@ -197,6 +266,8 @@ std::variant<cli_options, usage_error> parse_options(std::span<const std::string
       shown = std::string(arg.substr(0, 2));
     }
     if (row == nullptr) return usage_error{"unknown option '" + std::string(arg) + "'"};
+    if (construction_only && !row->construction)
+      return usage_error{"--compare takes only construction options, not " + shown};
 
     std::string_view value;
     if (row->argument.empty()) {
@@ -210,11 +281,46 @@ std::variant<cli_options, usage_error> parse_options(std::span<const std::string
     }
     if (auto error = row->apply(options, value)) return usage_error{*error};
   }
+  return operands;
+}
+
+}  // namespace
+
+std::variant<cli_options, usage_error> compared_options(const cli_options& first) {
+  cli_options second = first;
+  second.comparar.reset();
+  std::vector<std::string_view> words;
+  const std::string text = first.comparar.value_or("");
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t start = text.find_first_not_of(" \t", i);
+    if (start == std::string_view::npos) break;
+    const std::size_t end = std::min(text.find_first_of(" \t", start), text.size());
+    words.push_back(std::string_view(text).substr(start, end - start));
+    i = end;
+  }
+  auto parsed = parse_into(second, words, true);
+  if (auto* error = std::get_if<usage_error>(&parsed)) return *error;
+  if (!std::get<std::vector<std::string_view>>(parsed).empty())
+    return usage_error{"--compare takes options only, not '" +
+                       std::string(std::get<std::vector<std::string_view>>(parsed).front()) + "'"};
+  return second;
+}
+
+std::variant<cli_options, usage_error> parse_options(std::span<const std::string_view> args) {
+  cli_options options;
+  auto parsed = parse_into(options, args, false);
+  if (auto* error = std::get_if<usage_error>(&parsed)) return *error;
+  const auto& operands = std::get<std::vector<std::string_view>>(parsed);
   if (options.ayuda) return options;
   if (operands.size() != 2)
     return usage_error{"expected PROGRAM and GOAL, got " + std::to_string(operands.size()) + " operand(s)"};
   options.programa = operands[0];
   options.objetivo = operands[1];
+  if (options.comparar) {
+    if (options.traza) return usage_error{"--compare and --trace cannot be used together"};
+    if (auto checked = compared_options(options); std::holds_alternative<usage_error>(checked))
+      return std::get<usage_error>(checked);
+  }
   return options;
 }
 

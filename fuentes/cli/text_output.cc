@@ -20,7 +20,7 @@ void append_arc(std::string& line, const display_node& nodo) {
   line += '[';
   switch (nodo.paso) {
     case resolucion::step_kind::cl: line += "cl " + resolucion::clause_label(nodo.paso_numero); break;
-    case resolucion::step_kind::prim: line += nodo.predicado.empty() ? "prim" : "prim " + nodo.predicado; break;
+    case resolucion::step_kind::prim: line += "prim"; break;
     case resolucion::step_kind::ac: line += "ac " + std::to_string(nodo.paso_numero); break;
   }
   line += ' ' + nodo.sustitucion + "] ";

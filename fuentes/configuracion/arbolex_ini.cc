@@ -1,15 +1,17 @@
 // Reading and applying the start-up file.
 #include "configuracion/arbolex_ini.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 #include "configuracion/fichero_atomico.h"
-#include "prolog/lexer.h"
+#include "configuracion/permisos_ordenes.h"
 #include "prolog/reader.h"
+#include "prolog/text_file.h"
+#include "prolog/utf8.h"
 #include "prolog/writer.h"
+#include "resolucion/source_file.h"
 
 namespace configuracion {
 namespace {
@@ -32,7 +34,7 @@ std::optional<std::pair<std::size_t, std::size_t>> last_entry(std::string_view t
 }
 
 // The keys whose value is a number rather than a name.
-bool numeric_key(std::string_view clave) { return clave == "max_nodos"; }
+bool numeric_key(std::string_view clave) { return clave == "max_nodos" || clave == "goal_width"; }
 
 // The name a value stands for: an atom's name or a string's text, and for a numeric key an integer in
 // decimal; nullopt for any other term.
@@ -41,6 +43,16 @@ std::optional<std::string> value_name(std::string_view clave, prolog::term value
   if (prolog::is_string(value)) return *value->text;
   if (numeric_key(clave) && prolog::is_integer(value)) return prolog::integer_value(value).get_str();
   return std::nullopt;
+}
+
+// A goal width as written, held to its bounds; nothing for a value that is not an integer.
+std::optional<int> goal_width_of(std::string_view valor) {
+  const bool negative = valor.starts_with('-');
+  const std::string_view digits = negative ? valor.substr(1) : valor;
+  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+  if (negative) return informacion_visualizacion::goal_width_minimo;
+  if (digits.size() > 3) return informacion_visualizacion::goal_width_maximo;
+  return std::min(std::stoi(std::string(digits)), informacion_visualizacion::goal_width_maximo);
 }
 
 std::optional<startup_entry> as_entry(prolog::term t) {
@@ -68,11 +80,16 @@ std::string to_latin1(std::string_view utf8) {
 
 startup_entries read_startup_entries(const std::filesystem::path& fichero) {
   startup_entries result;
-  const auto text = prolog::read_text_file(fichero);
-  if (!text) return result;
+  std::string text;
   const std::string shown = fichero.string();
+  const auto status = prolog::read_text_file(fichero, text, prolog::largest_settings_file);
+  if (auto refused = resolucion::unreadable_file(status, shown, prolog::largest_settings_file)) {
+    // A missing start-up file is no problem: the defaults stand.
+    if (status != prolog::file_status::cannot_open) result.problema = startup_problem{refused->key, refused->args};
+    return result;
+  }
   prolog::term_arena arena;
-  prolog::term_reader reader(*text, arena);
+  prolog::term_reader reader(text, arena);
   for (;;) {
     const prolog::read_outcome read = reader.next();
     if (read.status == prolog::read_status::end_of_file) break;
@@ -98,9 +115,11 @@ std::string read_startup_file(const std::filesystem::path& fichero, informacion_
   startup_entries read = read_startup_entries(fichero);
   for (const auto& [clave, valor] : read.entries) {
     if (clave == "idioma") {
-      general.idioma = valor;
+      if (plain_language_code(valor)) general.idioma = valor;  // the language table tells a refused one
     } else if (clave == "editor") {
       general.mi_editor = valor;
+      std::error_code error;
+      general.origen_editor = pide_permiso(fichero) ? std::filesystem::absolute(fichero, error).string() : "";
     } else if (clave == "edInterno") {
       general.editor_interno = valor;
     } else if (clave == "ciclo") {
@@ -114,6 +133,15 @@ std::string read_startup_file(const std::filesystem::path& fichero, informacion_
     } else if (clave == "ajuste_textos") {
       visualizacion.ajuste_textos = valor == "no" ? "no" : "si";
       visualizacion.ajuste_textos_restauracion = visualizacion.ajuste_textos;
+    } else if (clave == "etiqueta_arcos") {
+      if (valor == "umg" || valor == "numclausula" || valor == "ambos" || valor == "ninguna")
+        visualizacion.etiqueta_arcos = valor;
+    } else if (clave == "objetivo_mostrado") {
+      if (valor == "completo" || valor == "seleccionado" || valor == "elidido") visualizacion.objetivo_mostrado = valor;
+    } else if (clave == "hide_failures") {
+      visualizacion.hide_failures = valor == "si" ? "si" : "no";
+    } else if (clave == "goal_width") {
+      if (const auto width = goal_width_of(valor)) visualizacion.goal_width = *width;
     } else {
       colores.procesar_color(clave, valor);
     }
@@ -143,10 +171,12 @@ std::optional<std::error_code> save_entry(const std::filesystem::path& fichero, 
   std::error_code error;
   std::string bytes;
   if (std::filesystem::exists(fichero, error)) {
-    std::ifstream in(fichero, std::ios::binary);
-    if (!in) return std::error_code(errno, std::generic_category());
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::make_error_code(std::errc::io_error);
+    switch (prolog::read_file_bytes(fichero, bytes, prolog::largest_settings_file)) {
+      case prolog::file_status::read: break;
+      case prolog::file_status::cannot_open: return std::error_code(errno, std::generic_category());
+      case prolog::file_status::not_regular: return std::make_error_code(std::errc::invalid_argument);
+      case prolog::file_status::too_large: return std::make_error_code(std::errc::file_too_large);
+    }
   } else if (fichero.has_parent_path()) {
     std::filesystem::create_directories(fichero.parent_path(), error);
     if (error) return error;

@@ -27,7 +27,8 @@ struct startup_entry {
 
 // A problem of the start-up file as a language-table key and what fills it.
 struct startup_problem {
-  std::string clave;  // ini_sintaxis (file, line) or ini_entrada (file, the entry shortened)
+  std::string clave;  // ini_sintaxis (file, line), ini_entrada (file, the entry shortened), or why the
+                      // file was not read (resolucion::unreadable_file)
   std::vector<texto_arg> args;
 };
 
@@ -43,8 +44,9 @@ struct startup_entries {
 startup_entries read_startup_entries(const std::filesystem::path& fichero);
 
 // Applies the start-up file to the settings: idioma, editor, edInterno, ciclo, negacion, biblioteca, max_nodos (the memory
-// guard's node budget, checked by presupuesto_nodos), ajuste_textos (anything but no is si), and the colour
-// keys; any other key is ignored.
+// guard's node budget, checked by presupuesto_nodos), ajuste_textos (anything but no is si), the display's
+// etiqueta_arcos and objetivo_mostrado (an unknown value is ignored), hide_failures (anything but si is no),
+// goal_width (an integer, held to 0 ... 200), and the colour keys; any other key is ignored.
 // Gives the problem of read_startup_entries in words of the process's language table; empty when none.
 std::string read_startup_file(const std::filesystem::path& fichero, informacion_general& general,
                               informacion_construccion& construccion, informacion_colores& colores,

@@ -2,6 +2,7 @@
 // of the language file, and the text formatter.
 #include "configuracion/idioma.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <optional>
@@ -9,13 +10,17 @@
 
 #include "configuracion/arbolex_ini.h"
 #include "configuracion/data_paths.h"
+#include "prolog/number_limits.h"
 #include "prolog/reader.h"
+#include "prolog/text_file.h"
 #include "resolucion/failure.h"
+#include "resolucion/source_file.h"
+#include "resolucion/syntax_message.h"
 
 namespace configuracion {
 namespace {
 
-constexpr std::array<text_entry, 185> kDefaults{{
+constexpr std::array<text_entry, 244> kDefaults{{
     {"completar", "Completar"},
     {"iniciar", "Iniciar"},
     {"cancelar", "Cancelar"},
@@ -199,6 +204,65 @@ constexpr std::array<text_entry, 185> kDefaults{{
     {"traza_detenida", "... La traza se detiene aquí: sus términos han crecido demasiado."},
     {"ini_sintaxis", "~w, línea ~d: error de sintaxis; esa parte no se tiene en cuenta."},
     {"ini_entrada", "~w: «~w» no es una entrada de la forma clave(valor); no se tiene en cuenta."},
+    {"ninguna", "Ninguna"},
+    {"elidido", "Seleccionado, el resto elidido"},
+    {"hide_failures", "Solo los caminos a los éxitos"},
+    {"goal_width", "Ancho de los objetivos (caracteres, 0: todo)"},
+    {"hidden_branches", "[ramas ocultas: ~d]"},
+    {"comparar_menu", "Comparar con otra construcción..."},
+    {"comparacion", "Comparar dos árboles"},
+    {"cerrar_comparacion", "Cerrar la comparación"},
+    {"resumen_arbol", "~d nodos, profundidad ~d, ~d éxitos"},
+    {"respuestas_arbol", "Respuestas: ~w"},
+    {"sin_respuestas", "ninguna"},
+    {"respuestas_iguales", "Las respuestas coinciden"},
+    {"respuestas_distintas", "Las respuestas no coinciden"},
+    {"primera_diferencia", "Los árboles se separan en el nodo ~d (primer nodo en preorden con otro objetivo, tipo o padre)"},
+    {"arboles_iguales", "Los dos árboles son iguales"},
+    {"fichero_no_regular", "~w no es un fichero normal (es una tubería, un dispositivo, una carpeta o un socket): no se lee."},
+    {"idioma_no_valido", "~w: idioma(~w) no es un código de idioma (solo letras, cifras, _ y -); se usa el idioma por defecto."},
+    {"sintaxis_columna", "Columna : ~d~n~n~w"},
+    {"sintaxis_end_of_clause", "la cláusula termina donde aún faltaba un término"},
+    {"sintaxis_end_of_clause_expected", "tras el término debía venir el punto final"},
+    {"sintaxis_end_of_file", "el fichero termina antes de que acabe la cláusula"},
+    {"sintaxis_operator_balance", "a un operador le falta su argumento"},
+    {"sintaxis_quoted_punctuation", "una coma sola no puede empezar un término (entre comillas, ',' es un átomo)"},
+    {"sintaxis_cannot_start_term", "aquí no puede empezar un término"},
+    {"sintaxis_operator_clash", "las prioridades de los operadores no permiten juntarlos así (ponga paréntesis)"},
+    {"sintaxis_operator_expected", "entre dos términos hace falta un operador o una coma"},
+    {"sintaxis_list_rest", "tras la barra de una lista va un solo término y después ]"},
+    {"sintaxis_illegal_character", "este carácter no puede aparecer fuera de comillas"},
+    {"sintaxis_end_of_file_in_block_comment", "un comentario /* no se cierra antes del fin del fichero"},
+    {"sintaxis_end_of_file_in_quoted", "un texto entre comillas no se cierra antes del fin del fichero"},
+    {"sintaxis_undefined_char_escape", "la barra invertida empieza una secuencia de escape que no existe"},
+    {"sintaxis_illegal_character_code", "el código no es el de un carácter (es media pareja sustituta)"},
+    {"sintaxis_illegal_number", "al número le faltan cifras tras su base (0x, 0o, 0b)"},
+    {"sintaxis_float_overflow", "el número decimal es demasiado grande para representarlo"},
+    {"sintaxis_integer_too_large", "el entero tiene más de ~d bits, el límite de la aritmética"},
+    {"aviso_errores_hojas", "El árbol tiene ramas que terminan en un error (hojas «error»):"},
+    {"aviso_error_instanciacion", "una variable sin valor llegó donde hacía falta un valor."},
+    {"aviso_error_tipo", "un argumento no era del tipo que se pedía."},
+    {"aviso_error_dominio", "un argumento era del tipo pedido, pero su valor queda fuera de los admitidos."},
+    {"aviso_error_existencia", "se pidió algo que no existe."},
+    {"aviso_error_evaluacion", "una operación aritmética no tiene valor (como una división entre cero)."},
+    {"aviso_error_representacion", "un valor no cabe en la representación que se pedía."},
+    {"aviso_error_recursos", "un cálculo necesitaba más de lo permitido (memoria, o un entero de más de ~d bits)."},
+    {"orden_ajena_titulo", "¿Ejecutar una orden de otro fichero?"},
+    {"orden_ajena", "El fichero de inicio~n~n~w~n~nde la carpeta de trabajo pide ejecutar esta orden como editor externo:~n~n~w~n~n¿Permite ejecutarla? La respuesta se recuerda para este fichero y esta orden; si no la permite, se usa el editor por defecto."},
+    {"orden_ajena_ejecutar", "Ejecutar"},
+    {"orden_ajena_no_ejecutar", "No ejecutar"},
+    {"error_existencia", "error: no existe ~w ~w"},
+    {"error_sintaxis_texto", "error: el texto no es un número ni un término (~w)"},
+    {"error_formato", "error en el formato: ~w"},
+    {"error_argumento_formato", "error: ~w no es un argumento para la directiva de formato ~~~w"},
+    {"aviso_error_sintaxis", "un texto que debía leerse como número o término no lo era."},
+    {"aviso_error_formato", "el formato de format/2 pedía algo que sus argumentos no daban."},
+    {"formato_tikz", "LaTeX: dibujo TikZ con las posiciones del programa"},
+    {"formato_beamer", "LaTeX: transparencias beamer en las que crece el árbol"},
+    {"exportar_ajustado", "Sin girar, la caja ajustada al dibujo (EPS, PDF)"},
+    {"exportar_fragmento", "Sólo el dibujo, para \\input en un documento (TikZ)"},
+    {"exportar_por_exito", "Una transparencia por éxito, no por nodo (beamer)"},
+    {"error_beamer_grande", "El árbol tiene ~d nodos: son demasiados para transparencias beamer, que dibujan el árbol entero en cada una.~nExpórtelo como LaTeX (TikZ), PDF o SVG."},
     // The list library: how its predicates are drawn.
     {"biblioteca", "Biblioteca de listas"},
     {"pasos", "un paso cada uno"},
@@ -237,15 +301,21 @@ void append_argument(std::string& out, const texto_arg& arg) {
   }
 }
 
-// The code of the last idioma(Code) entry of the start-up file found by `buscar`; "es" when none.
-std::string code_of_startup_file(const std::function<data_lookup(std::string_view)>& buscar) {
-  std::string code = "es";
+// The code of the last idioma(Code) entry of the start-up file found by `buscar`, and that file;
+// the default language and no file when none.
+struct startup_language {
+  std::string code{default_language};
+  std::string file;
+};
+
+startup_language code_of_startup_file(const std::function<data_lookup(std::string_view)>& buscar) {
+  startup_language found;
   if (const data_lookup ini = buscar(startup_file_name); ini.found) {
     for (const auto& [clave, valor] : read_startup_entries(ini.file).entries) {
-      if (clave == "idioma") code = valor;
+      if (clave == "idioma") found = {valor, ini.file.string()};
     }
   }
-  return code;
+  return found;
 }
 
 }  // namespace
@@ -269,17 +339,40 @@ idioma::idioma() {
 idioma::idioma(const std::filesystem::path& directorio)
     : idioma([&directorio](std::string_view relative) { return data_in_folder(directorio, relative); }) {}
 
-idioma::idioma(const std::function<data_lookup(std::string_view)>& buscar)
-    : idioma(code_of_startup_file(buscar), buscar) {}
+idioma::idioma(const std::function<data_lookup(std::string_view)>& buscar) : idioma() {
+  startup_language start = code_of_startup_file(buscar);
+  open(std::move(start.code), start.file, buscar);
+}
 
 idioma::idioma(std::string codigo, const std::function<data_lookup(std::string_view)>& buscar) : idioma() {
+  open(std::move(codigo), {}, buscar);
+}
+
+bool plain_language_code(std::string_view codigo) {
+  return !codigo.empty() && std::ranges::all_of(codigo, [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+  });
+}
+
+// The code becomes part of a path: anything but a plain name (a slash, "..") could reach a file
+// outside the language folder, so such a code is refused and the default language stands.
+void idioma::open(std::string codigo, std::string_view origen, const std::function<data_lookup(std::string_view)>& buscar) {
+  if (!plain_language_code(codigo)) {
+    tell(formatear(texto("idioma_no_valido"), {std::string(origen.empty() ? startup_file_name : origen), codigo}));
+    codigo = std::string(default_language);
+  }
   idioma_ = std::move(codigo);
   const data_lookup fichero = buscar("lenguaje/" + idioma_ + ".lng");
   if (!fichero.found) {
-    load_error_ = missing_data_message(*this, fichero);
+    tell(missing_data_message(*this, fichero));
     return;
   }
   load(fichero.file);
+}
+
+void idioma::tell(const std::string& message) {
+  if (!load_error_.empty()) load_error_ += '\n';
+  load_error_ += message;
 }
 
 const std::string& idioma::language_name() const { return own_name_.empty() ? idioma_ : own_name_; }
@@ -300,13 +393,14 @@ const std::string& idioma::texto(std::string_view clave) const {
 // keys are taken while they follow in order; the first that does not ends the file's texts.
 void idioma::load(const std::filesystem::path& fichero) {
   const std::string shown = fichero.string();
-  const auto text = prolog::read_text_file(fichero);
-  if (!text) {
-    load_error_ = formatear(texto("error_nombre_fichero"), {shown});
+  std::string text;
+  const auto status = prolog::read_text_file(fichero, text, prolog::largest_settings_file);
+  if (auto refused = resolucion::unreadable_file(status, shown, prolog::largest_settings_file)) {
+    tell(mensaje(*this, *refused));
     return;
   }
   prolog::term_arena arena;
-  prolog::term_reader reader(*text, arena);
+  prolog::term_reader reader(text, arena);
   std::vector<std::string> read_texts;
   read_texts.reserve(std::size(kDefaults));
   for (const auto& entry : kDefaults) {
@@ -316,8 +410,7 @@ void idioma::load(const std::filesystem::path& fichero) {
     if (!value) {
       if (read_texts.size() >= kRequiredEntries) break;  // an older file: later keys keep their defaults
       if (read.status == prolog::read_status::error) {
-        load_error_ = formatear(texto("error_lectura_fichero"),
-                                {shown, read.error.id, static_cast<long long>(read.error.line)});
+        tell(mensaje(*this, resolucion::syntax_message(shown, text, read.error)));
       }
       return;
     }
@@ -366,10 +459,32 @@ std::string missing_data_message(const idioma& tabla, const data_lookup& lookup)
   return formatear(tabla.texto("error_fichero_datos"), {lookup.file.string(), searched_places(lookup)});
 }
 
+namespace {
+
+// The sentence that tells a syntax error (resolucion::syntax_message carries its key); the reader's own identifier for one the table lacks.
+std::string syntax_sentence(const idioma& tabla, const resolucion::failure_message& fallo) {
+  const std::string& clave = std::get<std::string>(fallo.args[1]);
+  if (!key_index().contains(clave)) return clave.substr(clave.find('_') + 1);
+  return formatear(tabla.texto(clave), {static_cast<long long>(prolog::max_integer_bits)});
+}
+
+}  // namespace
+
 std::string mensaje(const idioma& tabla, const resolucion::failure_message& fallo) {
   const std::string& text = tabla.texto(fallo.key);
   if (fallo.key == "error_falta_memoria") return text;
+  if (resolucion::is_syntax_message(fallo)) {
+    return formatear(text, {fallo.args[0], syntax_sentence(tabla, fallo), fallo.args[2]}) + '\n' +
+           formatear(tabla.texto("sintaxis_columna"), {fallo.args[3], fallo.args[4]});
+  }
   return formatear(text, fallo.args);
+}
+
+std::string mensaje_compilador(const idioma& tabla, const resolucion::failure_message& fallo) {
+  if (!resolucion::is_syntax_message(fallo)) return mensaje(tabla, fallo);
+  std::string out;
+  for (std::size_t k : {0, 2, 3}) append_argument(out, fallo.args[k]), out += ':';
+  return out + ' ' + syntax_sentence(tabla, fallo) + '\n' + std::get<std::string>(fallo.args[4]);
 }
 
 std::string mensaje(const resolucion::failure_message& fallo) {

@@ -24,6 +24,8 @@ void informacion_visualizacion::restaurar() {
   objetivo_mostrado = objetivo_mostrado_restauracion;
   alineacion_objetivos = alineacion_objetivos_restauracion;
   ajuste_textos = ajuste_textos_restauracion;
+  hide_failures = "no";
+  goal_width = 0;
 }
 
 void informacion_visualizacion::inc_factor_o_desplazamiento_horizontal(bool shift) {

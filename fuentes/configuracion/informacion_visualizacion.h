@@ -1,5 +1,6 @@
-// How the tree is drawn: spacing, offsets, font size, arc labels, goal display and alignment, with
-// their bounds, restore values and the step operations the keys call.
+// How the tree is drawn: spacing, offsets, font size, arc labels, goal display and alignment, what is
+// left out for a lesson (failed branches, long goals), with their bounds, restore values and the step
+// operations the keys call.
 #pragma once
 
 #include <string>
@@ -24,6 +25,8 @@ struct informacion_visualizacion {
   static constexpr const char* etiqueta_arcos_restauracion = "ambos";
   static constexpr const char* objetivo_mostrado_restauracion = "completo";
   static constexpr const char* alineacion_objetivos_restauracion = "si";
+  static constexpr int goal_width_minimo = 0;
+  static constexpr int goal_width_maximo = 200;
 
   int factor_horizontal = factor_horizontal_restauracion;
   int salto_vertical = salto_vertical_restauracion;
@@ -31,17 +34,24 @@ struct informacion_visualizacion {
   int desplazamiento_vertical = desplazamiento_vertical_restauracion;
   int fuente = 10;
   int fuente_restauracion = 10;  // writable: the start-up size becomes the restore size
-  std::string etiqueta_arcos = "ambos";          // umg, numclausula, ambos
-  std::string objetivo_mostrado = "completo";    // completo, seleccionado
+  std::string etiqueta_arcos = "ambos";          // umg, numclausula, ambos, ninguna (cut marks only)
+  // completo, seleccionado, elidido (the selected literal in place, "…" for the others)
+  std::string objetivo_mostrado = "completo";
   std::string alineacion_objetivos = "si";       // si, no
   // si: nodes and arc labels laid out as the boxes of their texts, clear of each other; no: as points.
   std::string ajuste_textos = "si";
   std::string ajuste_textos_restauracion = "si";  // writable: the start-up value becomes the restore value
+  // si: only the paths to the goal's successes are drawn, a node whose branches were left out saying
+  // how many.
+  std::string hide_failures = "no";
+  // The most characters a line of a node's text is drawn with, the rest cut to "…"; 0: no limit.
+  int goal_width = 0;
 
   // Pixels per layout unit across, and from one row of the tree to the next.
   double unidad_horizontal() const { return factor_horizontal * 7.0; }
   double salto_fila() const { return salto_vertical * 5.0; }
   bool fits_texts() const { return ajuste_textos == "si"; }
+  bool hides_failures() const { return hide_failures == "si"; }
 
   void restaurar();
   // With Shift held the offset moves, otherwise the spacing factor; both stop at their bounds.

@@ -52,7 +52,7 @@ ejecucion::ejecucion(QWidget* miAplicacion, configuracion::informacion_general& 
     : tree_items(infoG, infoV, infoCol, recArbol, recProg), miAplicacion(miAplicacion), infoC(infoC),
       azar_(std::random_device{}()) {}
 
-bool ejecucion::construir() {
+bool ejecucion::construir(resolucion::display_tree* copia) {
   busy_cursor cursor;
   resolucion::build_request request(azar_);
   request.objetivo = infoG.objetivo;
@@ -61,6 +61,7 @@ bool ejecucion::construir() {
   request.regla_busqueda = regla_busqueda(infoC.regla_busqueda);
   request.regla_seleccion = regla_seleccion(infoC.regla_seleccion);
   request.deteccion_ciclos = infoC.deteccion_ciclos == "si";
+  request.negacion = infoC.negacion_activada();
   request.max_nodes = configuracion::presupuesto_nodos(infoC).max_nodos;
   request.biblioteca = infoC.modo_biblioteca();
   request.fichero_biblioteca = configuracion::fichero_biblioteca();
@@ -69,6 +70,7 @@ bool ejecucion::construir() {
   try {
     resolucion::result_of_build result = resolucion::resolver_xpce(request);
     if (auto* arbol = std::get_if<resolucion::display_tree>(&result)) {
+      if (copia) *copia = *arbol;
       cargar(std::move(*arbol));
       return true;
     }

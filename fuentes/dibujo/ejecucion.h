@@ -8,6 +8,7 @@
 #include "configuracion/informacion_construccion.h"
 #include "escena/tree_items.h"
 #include "prolog/random.h"
+#include "resolucion/display_tree.h"
 
 class QWidget;
 
@@ -25,8 +26,9 @@ class ejecucion : public escena::tree_items {
 
   // Rebuilds the tree and both stores from the files and construction settings, with the busy cursor
   // shown meanwhile. On failure the message is shown in a message box and the stores, the settings
-  // and the drawing stay as they were; returns whether it succeeded.
-  bool construir();
+  // and the drawing stay as they were; returns whether it succeeded. With `copia`, the built tree is
+  // also kept there (the comparison of two trees reads it).
+  bool construir(resolucion::display_tree* copia = nullptr);
 
  private:
   QWidget* miAplicacion;

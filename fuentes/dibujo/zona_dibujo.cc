@@ -51,11 +51,11 @@ void zona_dibujo::changed() {
 std::optional<escena::rect> zona_dibujo::node_box(int nodo) const {
   const escena::informacion_arbol* item = recArbol.elemento(nodo);
   const escena::escena& scene = lienzoArbol.scene();
-  if (!item || !item->texto_objetivo.contenido || item->texto_objetivo.id < 0 || item->texto_objetivo.id >= scene.size())
+  if (!item || !item->texto_objetivo.contenido.data() || item->texto_objetivo.id < 0 || item->texto_objetivo.id >= scene.size())
     return std::nullopt;
   const escena::graphical& g = scene.at(item->texto_objetivo.id);
   // The graphical must still be this item's: a drawing made since may have reused the id.
-  if (g.tag != nodo || g.tag_kind != node_text || g.text_data != item->texto_objetivo.contenido->data())
+  if (g.tag != nodo || g.tag_kind != node_text || g.text_data != item->texto_objetivo.contenido.data())
     return std::nullopt;
   return scene.bounds_of(g);
 }
@@ -130,7 +130,14 @@ std::string zona_dibujo::explica_doble_clic(std::int32_t id) const {
   if (id < 0 || id >= scene.size()) return {};
   const escena::graphical& g = scene.at(id);
   switch (g.tag_kind) {
-    case node_text: return dibujo::texto("doble_clic_objetivo").toStdString();
+    case node_text: {
+      // A goal cut to its width is read whole here.
+      const std::string hint = dibujo::texto("doble_clic_objetivo").toStdString();
+      const escena::informacion_arbol* item = recArbol.elemento(g.tag);
+      if (!item || item->texto_objetivo.id != id) return hint;
+      const std::string whole = texto_entero(*item);
+      return whole == g.text() ? hint : whole + "\n\n" + hint;
+    }
     case arc_label: {
       const escena::informacion_arbol* item = recArbol.elemento(g.tag);
       if (!item) return {};
@@ -149,8 +156,8 @@ void zona_dibujo::on_double_click(std::int32_t id) {
   const escena::graphical& g = scene.at(id);
   switch (g.tag_kind) {
     case node_text: {
-      std::string shown(g.text());
       const escena::informacion_arbol* item = recArbol.elemento(g.tag);
+      std::string shown = item ? texto_entero(*item) : std::string(g.text());
       if (item && item->con_variables && item->indice >= 1 &&
           static_cast<std::size_t>(item->indice) <= item->objetivo.size()) {
         const std::string& negated = item->objetivo[static_cast<std::size_t>(item->indice) - 1];
@@ -163,8 +170,7 @@ void zona_dibujo::on_double_click(std::int32_t id) {
       // The label must belong to the tree in the store now (not one replaced since it was drawn).
       const escena::informacion_arbol* item = recArbol.elemento(g.tag);
       if (!item || item->texto_objetivo.id < 0 || item->texto_objetivo.id >= scene.size()) return;
-      const char* shown = scene.at(item->texto_objetivo.id).text_data;
-      if (shown != item->texto_completo.data() && shown != item->texto_seleccionado.data()) return;
+      if (scene.at(item->texto_objetivo.id).text_data != item->texto_objetivo.contenido.data()) return;
       if (subsidiary_step(*item)) {
         mostrar_objetivo(explain_subsidiary_step(*item));
         return;

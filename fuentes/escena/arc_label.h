@@ -1,5 +1,5 @@
 // The text of the label on the arc entering a node, as the display settings choose it: the clause number,
-// the unifier or both; a cut step's and a pruned leaf's cut marks. Shared by the canvas and the batch
+// the unifier, both or neither; a cut step's and a pruned leaf's cut marks. Shared by the canvas and the batch
 // command, so that the boxes it reports are those of the texts drawn.
 #pragma once
 
@@ -16,11 +16,11 @@ struct arc_label_fields {
   std::string_view objetivo_padre;  // the parent's literal resolved here
   int clausula = 0;                 // clause used (negative: the library's); 0 for the root, built-ins and cuts
   std::string_view sustitucion;     // "{}" when empty
-  std::string_view predicado = {};  // the library predicate of a one-step call, shown where a clause number is
+  int aridad = 0;                   // a built-in predicate's step: its arity (objetivo_padre is the call)
 };
 
-// Writes the label into `out` (a buffer reused from node to node); `etiqueta_arcos` is umg, numclausula
-// or ambos.
+// Writes the label into `out` (a buffer reused from node to node); `etiqueta_arcos` is umg, numclausula,
+// ambos or ninguna (which leaves only the cut marks).
 void arc_label_text(const arc_label_fields& arco, std::string_view etiqueta_arcos, std::string& out);
 
 }  // namespace escena

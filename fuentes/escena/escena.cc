@@ -33,7 +33,7 @@ std::int32_t escena::add(graphical g) {
 }
 
 void escena::end_group() {
-  if (group_start_ >= 0 && group_start_ < size()) groups_.push_back({group_start_, size()});
+  if (group_start_ >= 0 && group_start_ < size()) groups_.push_back({group_start_, size(), group_owner_});
   group_start_ = -1;
 }
 

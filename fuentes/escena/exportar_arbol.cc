@@ -1,18 +1,20 @@
-// The whole tree on a scene of its own, then to a file.
+// The whole tree on a scene of its own, then in a file's format.
 #include "escena/exportar_arbol.h"
 
 #include <utility>
 
+#include "escena/colores.h"
 #include "escena/tree_items.h"
 #include "escena/tree_scene.h"
 
 namespace escena {
 
-std::optional<export_error> exportar_arbol(resolucion::display_tree arbol, configuracion::informacion_general& infoG,
-                                           configuracion::informacion_visualizacion& infoV,
-                                           configuracion::informacion_construccion& infoC,
-                                           configuracion::informacion_colores& infoCol,
-                                           const std::filesystem::path& fichero, export_format formato) {
+std::variant<std::string, export_error> dibujar_arbol(resolucion::display_tree arbol,
+                                                      configuracion::informacion_general& infoG,
+                                                      configuracion::informacion_visualizacion& infoV,
+                                                      configuracion::informacion_construccion& infoC,
+                                                      configuracion::informacion_colores& infoCol,
+                                                      export_format formato, export_options opciones) {
   recorrido<informacion_arbol> recArbol;
   recorrido<informacion_programa> recProg;
   escena scene;
@@ -20,7 +22,12 @@ std::optional<export_error> exportar_arbol(resolucion::display_tree arbol, confi
   tree_scene drawing(scene, recArbol, recProg, infoV, infoC, infoG, infoCol);
   items.cargar(std::move(arbol));
   drawing.programa_return();
-  return write_drawing(scene, fichero, formato);
+  opciones.nodes = &recArbol;
+  return drawing_file(scene, formato, opciones);
+}
+
+rgb newest_colour(const configuracion::informacion_colores& infoCol, bool per_success) {
+  return color(per_success ? infoCol.colorHastaExito : infoCol.colorPasoAPaso);
 }
 
 }  // namespace escena

@@ -17,6 +17,7 @@
 #include "escena/cairo_target.h"
 #include "escena/render.h"
 #include "escena/svg_target.h"
+#include "escena/tex_files.h"
 
 namespace escena {
 namespace {
@@ -91,6 +92,22 @@ void end_with_showpage(std::string& eps) {
   eps += "showpage\n";
 }
 
+// Upright at natural size, the page the drawing's box: for a document to include.
+std::variant<std::string, export_error> tight_eps_file(const escena& scene) {
+  std::string out;
+  const rect area = drawn_area(scene);
+  surface_ptr surface(cairo_ps_surface_create_for_stream(append, &out, area.w * points_per_pixel,
+                                                         area.h * points_per_pixel));
+  cairo_ps_surface_set_eps(surface.get(), true);
+  auto place = [&](cairo_t* cr) {
+    cairo_scale(cr, points_per_pixel, points_per_pixel);
+    cairo_translate(cr, -area.x, -area.y);
+  };
+  if (auto error = draw_and_finish(surface.get(), scene, place)) return *error;
+  end_with_showpage(out);
+  return out;
+}
+
 std::variant<std::string, export_error> eps_file(const escena& scene) {
   std::string out;
   surface_ptr surface(cairo_ps_surface_create_for_stream(append, &out, eps_page_width, eps_page_height));
@@ -135,8 +152,8 @@ pdf_pages pdf_tiles(const rect& area) {
   return pages;
 }
 
-std::variant<std::string, export_error> pdf_file(const escena& scene) {
-  const pdf_pages pages = pdf_tiles(with_margin(drawn_area(scene)));
+std::variant<std::string, export_error> pdf_file(const escena& scene, bool tight) {
+  const pdf_pages pages = pdf_tiles(tight ? drawn_area(scene) : with_margin(drawn_area(scene)));
   const std::vector<rect>& tiles = pages.tiles;
   std::string out;
   surface_ptr surface(cairo_pdf_surface_create_for_stream(append, &out, tiles[0].w * pages.scale,
@@ -161,11 +178,11 @@ std::variant<std::string, export_error> pdf_file(const escena& scene) {
   return out;
 }
 
-std::variant<std::string, export_error> svg_file(const escena& scene) {
+std::variant<std::string, export_error> svg_file(const escena& scene, const recorrido<informacion_arbol>* nodes) {
   const rect area = with_margin(drawn_area(scene));
   std::string out;
-  svg_target target(out, area);
-  render(scene, target);
+  svg_target target(out, area, nodes);
+  render_by_node(scene, target);
   target.finish();
   return out;
 }
@@ -209,19 +226,33 @@ std::optional<export_format> format_of(std::string_view file_name) {
   if (extension == "pdf") return export_format::pdf;
   if (extension == "svg") return export_format::svg;
   if (extension == "png") return export_format::png;
+  if (extension == "tex") return export_format::tikz;
   return std::nullopt;
 }
 
-std::variant<std::string, export_error> drawing_file(const escena& scene, export_format format) {
+std::variant<std::string, export_error> drawing_file(const escena& scene, export_format format,
+                                                     const export_options& options) {
   switch (format) {
     case export_format::eps:
-      return eps_file(scene);
+      return options.tight ? tight_eps_file(scene) : eps_file(scene);
     case export_format::pdf:
-      return pdf_file(scene);
+      return pdf_file(scene, options.tight);
     case export_format::svg:
-      return svg_file(scene);
+      return svg_file(scene, options.nodes);
     case export_format::png:
       return png_file(scene);
+    case export_format::tikz:
+      return tikz_file(scene, with_margin(drawn_area(scene)), options.snippet);
+    case export_format::beamer: {
+      if (scene.size() > tex_most_graphicals) {
+        export_error error = error_of_kind(export_error::kind::too_many_slides, "the tree is too big for slides");
+        error.width = static_cast<long long>(scene.groups().size());
+        return error;
+      }
+      const recorrido<informacion_arbol> none;
+      return beamer_file(scene, with_margin(drawn_area(scene)), options.nodes ? *options.nodes : none,
+                         options.per_success, options.newest);
+    }
   }
   return error_of_kind(export_error::kind::drawing, "unknown format");
 }
@@ -235,8 +266,8 @@ std::optional<export_error> write_file(const std::filesystem::path& path, std::s
 }
 
 std::optional<export_error> write_drawing(const escena& scene, const std::filesystem::path& path,
-                                          export_format format) {
-  auto contents = drawing_file(scene, format);
+                                          export_format format, const export_options& options) {
+  auto contents = drawing_file(scene, format, options);
   if (auto* error = std::get_if<export_error>(&contents)) return *error;
   return write_file(path, std::get<std::string>(contents));
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "escena/colores.h"
@@ -22,13 +23,14 @@ inline posicion opuesta(posicion p) { return p == posicion::arriba ? posicion::a
 // The text graphical of a node: which of its two texts the canvas shows, in the colour of its kind, and
 // the canvas graphical showing it while it is drawn.
 struct texto_grafico {
-  const std::string* contenido = nullptr;
+  std::string_view contenido;  // one of the item's texts, or the scene's copy of one made from them
   rgb color = negro;
   std::int32_t id = -1;
 };
 
 // Fields are set when the item is made and only read afterwards, except coordenada_x, coordenada_y,
-// texto_objetivo, and, when subtrees are collapsed, the layout's offset and frame and `plegado`. The
+// texto_objetivo, and, when subtrees are collapsed, the layout's offset and frame and `plegado`, and what
+// the display settings leave out (oculto_hasta, ramas_ocultas). The
 // small fields stand together, with no padding between them: a large tree has a million items.
 class informacion_arbol {
  public:
@@ -47,7 +49,6 @@ class informacion_arbol {
   std::string objetivo_padre;            // the parent's literal resolved here ("!" for a cut step)
   int nivel;                             // depth, root 0
   int clausula;                          // clause used (negative: the library's); 0 for the root, built-ins and cuts
-  std::string predicado;                 // the library predicate of a one-step call's child; else empty
   std::string respuesta_computada;
   resolucion::tipo_nodo tipo_nodo;
   int corte;                             // node that launched the cut, else 0
@@ -56,6 +57,7 @@ class informacion_arbol {
   posicion arriba_o_abajo;
   bool subsidiaria = false;  // the root of a subsidiary tree (\+, findall/3): hangs by a dashed arc
   bool con_variables = false;  // a \+ step whose goal still holds variables (floundering)
+  std::uint8_t aridad_predicado = 0;  // a built-in predicate's step: its arity, for the arc's label
   const informacion_arbol* referencia_padre;  // none for the root
   double coordenada_x = 0.0;             // centre, before the tree's displacement
   double coordenada_y = 0.0;             // row (top of the text when goals are aligned)
@@ -75,6 +77,10 @@ class informacion_arbol {
     int nodos = 0;
     int exitos = 0;
   } plegado;
+  // Only the paths to successes drawn: the first node of a branch left out holds the number of its
+  // last node (0 for a node drawn), and a node drawn counts its children left out.
+  int oculto_hasta = 0;
+  int ramas_ocultas = 0;
 
   // Makes texto_completo and texto_seleccionado from the fields and the process's language table:
   // when the item is made, and again when the user picks another language.
@@ -85,7 +91,7 @@ class informacion_arbol {
 
   // What the label of the arc entering this node is made from.
   arc_label_fields label_fields() const {
-    return {tipo_nodo, corte, objetivo_padre, clausula, sustitucion, predicado};
+    return {tipo_nodo, corte, objetivo_padre, clausula, sustitucion, aridad_predicado};
   }
 };
 

@@ -87,6 +87,24 @@ void render(const escena& scene, painter_target& target, const rect& area) {
   scene.visit(area, [&](const graphical& g) { draw(scene, target, g); });
 }
 
+void render_by_node(const escena& scene, grouped_target& target, bool with_frame) {
+  const auto& groups = scene.groups();
+  std::size_t next = 0;
+  for (std::int32_t id = 0; id < scene.size();) {
+    if (next < groups.size() && groups[next].first == id) {
+      const escena::group& group = groups[next++];
+      target.begin_node(group.owner);
+      for (; id < group.end; ++id) draw(scene, target, scene.at(id));
+      target.end_node();
+      continue;
+    }
+    draw(scene, target, scene.at(id++));
+  }
+  if (const graphical* frame = scene.frame(); frame && with_frame) draw(scene, target, *frame);
+}
+
+void render_one(const escena& scene, painter_target& target, const graphical& g) { draw(scene, target, g); }
+
 void render(const escena& scene, painter_target& target) {
   constexpr double huge = std::numeric_limits<double>::max() / 4;
   render(scene, target, {-huge, -huge, 2 * huge, 2 * huge});

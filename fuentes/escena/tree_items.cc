@@ -11,7 +11,9 @@
 #include "escena/medida_texto.h"
 #include "escena/memoria_grande.h"
 #include "escena/text_layout.h"
+#include "escena/texto_mostrado.h"
 #include "prolog/elision.h"
+#include "resolucion/layout.h"
 #include "resolucion/node_kind.h"
 
 namespace escena {
@@ -94,11 +96,11 @@ void tree_items::cargar(resolucion::display_tree arbol) {
     }
     informacion_arbol nuevo = rap(nodo, colores, padre, placement);
     nuevo.subsidiaria = nodo.subsidiaria;
-    nuevo.predicado = std::move(nodo.predicado);
     nuevo.marco_izquierda = nodo.marco_izquierda;
     nuevo.marco_derecha = nodo.marco_derecha;
     nuevo.marco_ultimo = nodo.marco_ultimo;
     nuevo.con_variables = nodo.con_variables;
+    nuevo.aridad_predicado = static_cast<std::uint8_t>(resolucion::aridad_de(nodo));
     arbol_nuevo.insertar_ultimo(std::move(nuevo));
     siguiente[i] = opuesta(placement);
     // What the item does not keep is freed at once, for the next items' texts to take: memory the
@@ -125,6 +127,7 @@ void tree_items::cargar(resolucion::display_tree arbol) {
 }
 
 void tree_items::parametrizar() {
+  mark_hidden_failures();
   if (infoV.fits_texts()) {
     place_by_texts();
     return;
@@ -132,10 +135,50 @@ void tree_items::parametrizar() {
   infoG.text_rows.clear();
   infoG.maxima_longitud_rama_izquierda = 0.0;
   infoG.maximo_ancho_programa = 0.0;
-  recArbol.aplicar([this](informacion_arbol& item) { coordenadas(item); });
+  const std::vector<double> offsets = offsets_without_hidden();
+  std::size_t i = 0;
+  recArbol.aplicar([&](informacion_arbol& item) {
+    place_point(item, offsets.empty() ? item.factor_multiplicativo : offsets[i]);
+    ++i;
+  });
   recProg.aplicar([this](const informacion_programa& item) { maximo_ancho(item); });
   infoG.desplazamiento = std::abs(infoG.maxima_longitud_rama_izquierda) + infoG.maximo_ancho_programa +
                          infoV.desplazamiento_horizontal * 10;
+}
+
+void tree_items::mark_hidden_failures() {
+  const auto n = static_cast<std::size_t>(recArbol.longitud());
+  const bool hide = infoV.hides_failures();
+  // Whether a node's subtree holds a success of the goal (one inside a \+ or findall/3 tree is not),
+  // and the number of its last node: children come after their parent in pre-order, so one pass
+  // backwards gives both.
+  large_vector<char> success(hide ? n : 0, 0);
+  large_vector<int> last(hide ? n : 0, 0);
+  if (hide) {
+    int inside_until = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      const informacion_arbol& item = *recArbol.elemento(static_cast<long long>(i) + 1);
+      if (item.subsidiaria) inside_until = std::max(inside_until, item.marco_ultimo);
+      success[i] = item.numero_nodo > inside_until && item.tipo_nodo == resolucion::tipo_nodo::exito;
+      last[i] = item.numero_nodo;
+    }
+    for (std::size_t i = n; i-- > 1;) {
+      const informacion_arbol* padre = recArbol.elemento(static_cast<long long>(i) + 1)->referencia_padre;
+      const auto p = static_cast<std::size_t>(padre->numero_nodo - 1);
+      success[p] = success[p] || success[i];
+      last[p] = std::max(last[p], last[i]);
+    }
+  }
+  std::size_t i = 0;
+  int hidden_until = 0;  // the last node of the branch left out that the walk is in
+  recArbol.aplicar([&](informacion_arbol& item) {
+    const std::size_t k = i++;
+    item.oculto_hasta = 0;
+    item.ramas_ocultas = 0;
+    if (!hide || !item.referencia_padre || item.numero_nodo <= hidden_until || success[k]) return;
+    item.oculto_hasta = hidden_until = last[k];
+    ++recArbol.elemento(item.referencia_padre->numero_nodo)->ramas_ocultas;
+  });
 }
 
 void tree_items::place_by_texts() {
@@ -150,16 +193,20 @@ void tree_items::place_by_texts() {
   std::string label;
   std::size_t i = 0;
   std::size_t hidden_until = 0;  // pre-order: a collapsed node's subtree is the run of nodes after it
-  const bool whole_goal = infoV.objetivo_mostrado == "completo";
+  std::string shown_text;
   // Goals not aligned: every other one half a line lower, as siblings alternate.
   const bool alternate = infoV.alineacion_objetivos != "si";
   recArbol.aplicar([&](const informacion_arbol& item) {
     const std::size_t k = i++;
     if (k < hidden_until) return;
+    if (item.oculto_hasta != 0) {
+      hidden_until = static_cast<std::size_t>(item.oculto_hasta);
+      return;
+    }
     const auto s = static_cast<int>(parent.size());
     shown[k] = s;
     parent.push_back(item.referencia_padre ? shown[static_cast<std::size_t>(item.referencia_padre->numero_nodo - 1)] : -1);
-    const std::string& goal = whole_goal ? item.texto_completo : item.texto_seleccionado;
+    const std::string_view goal = texto_mostrado(item, infoV, shown_text);
     const bool lowered = alternate && item.arriba_o_abajo == posicion::arriba;
     text_measure m = measure_node(goal, item.label_fields(), lowered, infoV, label);
     if (item.plegado.ultimo != 0) {
@@ -193,9 +240,43 @@ void tree_items::place_by_texts() {
   infoG.desplazamiento = tree_displacement(placed.leftmost, infoG.maximo_ancho_programa, infoV);
 }
 
-void tree_items::coordenadas(informacion_arbol& item) {
+// Laid out as points, the offsets of the tree without the branches left out, so that the rest closes
+// up (the collapsed subtrees are left out of it too, as their layout leaves them); empty, for the
+// items' own offsets, when nothing is left out.
+std::vector<double> tree_items::offsets_without_hidden() const {
+  bool any = false;
+  recArbol.aplicar([&any](const informacion_arbol& item) { any = any || item.oculto_hasta != 0; });
+  if (!any) return {};
+  const auto n = static_cast<std::size_t>(recArbol.longitud());
+  std::vector<int> parents, shown(n, -1);
+  std::vector<std::size_t> framed, nodes;
+  std::size_t i = 0, hidden_until = 0;
+  recArbol.aplicar([&](const informacion_arbol& item) {
+    const std::size_t k = i++;
+    if (k < hidden_until) return;
+    const int last = item.oculto_hasta != 0 ? item.oculto_hasta : item.plegado.ultimo;
+    if (item.oculto_hasta != 0) {
+      hidden_until = static_cast<std::size_t>(last);
+      return;
+    }
+    if (last != 0) hidden_until = static_cast<std::size_t>(last);
+    shown[k] = static_cast<int>(nodes.size());
+    parents.push_back(item.referencia_padre ? shown[static_cast<std::size_t>(item.referencia_padre->numero_nodo - 1)] : -1);
+    if (item.subsidiaria) framed.push_back(nodes.size());
+    nodes.push_back(k);
+  });
+  std::vector<resolucion::frame_box> frames;
+  const std::vector<double> design_offsets = resolucion::design(parents, framed, frames);
+  std::vector<double> offsets(n, 0.0);
+  for (std::size_t s = 0; s < nodes.size(); ++s) offsets[nodes[s]] = design_offsets[s];
+  return offsets;
+}
+
+void tree_items::coordenadas(informacion_arbol& item) { place_point(item, item.factor_multiplicativo); }
+
+void tree_items::place_point(informacion_arbol& item, double offset) {
   if (const informacion_arbol* padre = item.referencia_padre) {
-    item.coordenada_x = padre->coordenada_x + item.factor_multiplicativo * infoV.unidad_horizontal();
+    item.coordenada_x = padre->coordenada_x + offset * infoV.unidad_horizontal();
     item.coordenada_y = padre->coordenada_y + infoV.salto_fila();
   } else {
     item.coordenada_x = 0.0;

@@ -34,6 +34,10 @@ class tree_items {
   // Recomputes every item's coordinates and the tree's displacement from the display settings.
   void parametrizar();
 
+  // Marks the branches that hold no success of the goal as left out, when the display settings draw
+  // only the paths to successes; clears the marks otherwise.
+  void mark_hidden_failures();
+
   // The coordinates of every item laid out as the boxes of its texts and of its arc label.
   void place_by_texts();
 
@@ -55,6 +59,10 @@ class tree_items {
   std::string aviso_;
 
  private:
+  std::vector<double> offsets_without_hidden() const;
+  // The coordinates of one item laid out as points, `offset` layout units across from its parent.
+  void place_point(informacion_arbol& item, double offset);
+
   std::vector<resolucion::printed_text> salida_;
 };
 

@@ -9,6 +9,7 @@
 #include "escena/arc_label.h"
 #include "escena/medida_texto.h"
 #include "escena/text_layout.h"
+#include "escena/texto_mostrado.h"
 
 namespace escena {
 namespace {
@@ -148,9 +149,10 @@ void tree_scene::reserve_for(long long nodes) {
   scene_.reserve(static_cast<std::size_t>(scene_.size() + each * nodes));
 }
 
-// Draws an item, and when it is collapsed passes over its subtree; returns the number of the last
-// node dealt with.
+// Draws an item, and when it is collapsed passes over its subtree; a branch left out is passed over
+// whole. Returns the number of the last node dealt with.
 long long tree_scene::draw_shown(informacion_arbol& item) {
+  if (item.oculto_hasta != 0) return item.oculto_hasta;
   imprimir_informacion(item);
   return std::max(item.numero_nodo, item.plegado.ultimo);
 }
@@ -163,10 +165,15 @@ const informacion_arbol* tree_scene::step(rgb colour) {
     k = 1;
   }
   informacion_arbol* item = recArbol.elemento(k);
-  // A node in a collapsed subtree is passed over with it.
-  if (item) {
-    for (const informacion_arbol* a = item->referencia_padre; a; a = a->referencia_padre)
-      if (a->plegado.ultimo >= k) item = recArbol.elemento(k = a->plegado.ultimo + 1);
+  // A node in a collapsed subtree, or in a branch left out, is passed over with it.
+  while (item) {
+    int past = 0;
+    for (const informacion_arbol* a = item; a; a = a->referencia_padre) {
+      if (a->oculto_hasta >= k) past = std::max(past, a->oculto_hasta);
+      if (a != item && a->plegado.ultimo >= k) past = std::max(past, a->plegado.ultimo);
+    }
+    if (past == 0) break;
+    item = recArbol.elemento(k = past + 1);
   }
   if (k > infoG.numero_nodos) {
     indice_ = infoG.numero_nodos;
@@ -209,16 +216,18 @@ tree_scene::frame_state tree_scene::caja() const {
 // ---- drawing
 
 void tree_scene::imprimir_informacion(informacion_arbol& item) {
-  scene_.begin_group();
+  scene_.begin_group(item.numero_nodo);
   draw_node(item);
   scene_.end_group();
 }
 
 void tree_scene::draw_node(informacion_arbol& item) {
   double points = font_points();
-  item.texto_objetivo.contenido =
-      infoV.objetivo_mostrado == "completo" ? &item.texto_completo : &item.texto_seleccionado;
-  text_size size = medir_texto(*item.texto_objetivo.contenido, points);
+  std::string_view shown = texto_mostrado(item, infoV, text_buffer_);
+  // A text made for the settings lives in the scene; the item's own texts live in the item.
+  if (shown.data() == text_buffer_.data()) shown = scene_.keep(shown);
+  item.texto_objetivo.contenido = shown;
+  text_size size = medir_texto(shown, points);
   caja_.w = size.w;
   caja_.h = size.h + 5;
 
@@ -232,7 +241,7 @@ void tree_scene::draw_node(informacion_arbol& item) {
   caja_.y = Y;
 
   if (item.subsidiaria) frame_subsidiary_tree(item, points);
-  graphical goal = text(X, Y, *item.texto_objetivo.contenido, points, item.texto_objetivo.color, text_align::centre);
+  graphical goal = text(X, Y, shown, points, item.texto_objetivo.color, text_align::centre);
   goal.tag = item.numero_nodo;
   goal.tag_kind = node_text;
   item.texto_objetivo.id = scene_.add(goal);
@@ -356,6 +365,11 @@ void tree_scene::draw_collapsed(const informacion_arbol& item, double points) {
   connect(item.texto_objetivo.id, id, true);
 }
 
+std::string tree_scene::texto_entero(const informacion_arbol& item) const {
+  std::string buffer;
+  return std::string(::escena::texto_entero(item, infoV, buffer));
+}
+
 etiqueta tree_scene::sustitucion(const informacion_arbol& item) const {
   etiqueta label;
   label.color = label_colour(item);
@@ -386,11 +400,14 @@ void tree_scene::frame_subsidiary_tree(const informacion_arbol& root, double poi
   for (int k = root.numero_nodo; k <= root.marco_ultimo; ++k) {
     const informacion_arbol* node = recArbol.elemento(k);
     if (!node) break;
+    if (node->oculto_hasta != 0) {
+      k = node->oculto_hasta;
+      continue;
+    }
     while (!nested.empty() && nested.back() < k) nested.pop_back();
     if (node->subsidiaria && k != root.numero_nodo) nested.push_back(node->marco_ultimo);
     nesting = std::max(nesting, nested.size());
-    const std::string& shown = infoV.objetivo_mostrado == "completo" ? node->texto_completo : node->texto_seleccionado;
-    text_size size = medir_texto(shown, points);
+    text_size size = medir_texto(texto_mostrado(*node, infoV, text_buffer_), points);
     const double x = D + node->coordenada_x;
     double y = node->coordenada_y;
     if (!ajuste && infoV.alineacion_objetivos != "si") y += node->arriba_o_abajo == posicion::arriba ? size.h / 2 : -size.h / 2;

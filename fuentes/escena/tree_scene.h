@@ -54,6 +54,10 @@ class tree_scene {
   // Sets or clears a clause's break point, and fills or empties its circle in the listing.
   void toggle_break_point(informacion_programa& clausula);
 
+  // A node's text as the display settings make it, uncut: what hovering over the node and its goal
+  // window show.
+  std::string texto_entero(const informacion_arbol& item) const;
+
   long long indice() const { return indice_; }
   int iluminado() const { return iluminado_; }
   // The frame as it stands: shown on the scene, and its pen and colour.
@@ -111,6 +115,7 @@ class tree_scene {
   rgb caja_color_ = 0xff0000;
   rect caja_;  // where the frame stands; 50 x 25 until a node is drawn
   std::string label_buffer_;
+  std::string text_buffer_;  // a node's text when the display settings make one
 };
 
 }  // namespace escena

@@ -143,6 +143,7 @@ void llenar_barra_menu(myapp& app, QMenuBar& barra) {
   item(app, ver, dibujo::texto("buscar_siguiente_menu"), guarda::si, [&app] { app.buscar_siguiente(); });
   ver.addSeparator();
   item(app, ver, dibujo::texto("plegar_menu"), guarda::si, [&app] { app.plegar(); });
+  item(app, ver, dibujo::texto("comparar_menu"), guarda::si, [&app] { app.comparar(); });
 
   QMenu& ayuda = *barra.addMenu(dibujo::texto("ayuda_menu"));
   item(app, ayuda, dibujo::texto("ayuda_teclas_menu"), guarda::no, [&app] { app.ayuda_teclas(); });

@@ -1,5 +1,7 @@
 #include "interfaz/construccion.h"
 
+#include <utility>
+
 #include "configuracion/informacion_construccion.h"
 #include "dibujo/zona_dibujo.h"
 #include "interfaz/deslizador.h"
@@ -13,9 +15,14 @@ using C = configuracion::informacion_construccion;
 }  // namespace
 
 construccion::construccion(myapp& app, configuracion::informacion_construccion& infoC)
-    : dialogo(&app, "construccion_del_arbol"),
-      app_(app),
+    : construccion(&app, "construccion_del_arbol", infoC,
+                   [&app](bool solo_raiz) { return app.reconstruir(solo_raiz); }) {}
+
+construccion::construccion(QWidget* ventana, std::string_view clave_titulo, configuracion::informacion_construccion& infoC,
+                           std::function<bool(bool solo_raiz)> construir)
+    : dialogo(ventana, clave_titulo),
       infoC_(infoC),
+      construir_(std::move(construir)),
       nivel_(new deslizador("nivel", C::nivel_minimo, C::nivel_maximo, infoC.nivel, this)),
       deteccion_de_ciclos_(new eleccion("deteccion_de_ciclos", {{"si", "si"}, {"no", "no"}},
                                         infoC.deteccion_ciclos, this)),
@@ -51,7 +58,7 @@ void construccion::guardar() {
 
 void construccion::completar(bool solo_raiz) {
   guardar();
-  if (!app_.reconstruir(solo_raiz)) return;
+  if (!construir_(solo_raiz)) return;
   accept();
 }
 

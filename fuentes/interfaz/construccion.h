@@ -1,6 +1,10 @@
 // The Construction dialog: depth limit, loop detection, selection and search rules; confirming builds
-// the tree again and draws it whole or from the root.
+// the tree again and draws it whole or from the root. The comparison of two trees chooses its second
+// settings with it too.
 #pragma once
+
+#include <functional>
+#include <string_view>
 
 #include "interfaz/dialogo.h"
 
@@ -17,6 +21,10 @@ class myapp;
 class construccion : public dialogo {
  public:
   construccion(myapp& app, configuracion::informacion_construccion& infoC);
+  // Titled `clave_titulo`; confirming stores the values into `infoC` and runs `construir` (with
+  // whether only the root is to be drawn), which closes the dialog when it succeeds.
+  construccion(QWidget* ventana, std::string_view clave_titulo, configuracion::informacion_construccion& infoC,
+               std::function<bool(bool solo_raiz)> construir);
 
   deslizador& nivel() { return *nivel_; }
   eleccion& deteccion_de_ciclos() { return *deteccion_de_ciclos_; }
@@ -30,8 +38,8 @@ class construccion : public dialogo {
  private:
   void guardar();
 
-  myapp& app_;
   configuracion::informacion_construccion& infoC_;
+  std::function<bool(bool)> construir_;
   deslizador* nivel_;
   eleccion* deteccion_de_ciclos_;
   eleccion* regla_de_seleccion_;

@@ -25,6 +25,8 @@ detalles::detalles(myapp& app) : dialogo(&app, "detalles") {
       {"negacion", texto_si_no(c.negacion)},
       {"biblioteca", dibujo::texto(c.biblioteca == "clausulas" ? "clausulas" : "pasos")},
       {"ajuste_textos", texto_si_no(v.ajuste_textos)},
+      // Why nodes may be missing from the drawing.
+      {"hide_failures", texto_si_no(v.hide_failures)},
   };
   auto* formulario = new QFormLayout;
   for (const auto& [clave, valor] : filas) {

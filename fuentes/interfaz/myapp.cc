@@ -24,6 +24,7 @@
 #include "interfaz/ayuda_teclas.h"
 #include "interfaz/barra_estado.h"
 #include "interfaz/barra_menu.h"
+#include "interfaz/comparacion.h"
 #include "interfaz/construccion.h"
 #include "interfaz/consultar.h"
 #include "interfaz/detalles.h"
@@ -35,6 +36,7 @@
 #include "interfaz/impresion.h"
 #include "interfaz/informar.h"
 #include "interfaz/panel_salida.h"
+#include "interfaz/permiso_orden.h"
 #include "interfaz/teclado.h"
 #include "interfaz/textos_valores.h"
 #include "interfaz/visualizacion.h"
@@ -272,6 +274,30 @@ void myapp::construccion() {
   if (activacion_) interfaz::construccion(*this, infoC_).exec();
 }
 
+void myapp::comparar() {
+  if (!activacion_) return;
+  configuracion::informacion_construccion segunda = comparacion_ ? comparacion_->segunda() : infoC_;
+  if (!comparacion_) {
+    if (segunda.regla_seleccion == "izquierda") segunda.regla_seleccion = "derecha";
+    else if (segunda.regla_seleccion == "derecha") segunda.regla_seleccion = "izquierda";
+  }
+  interfaz::construccion dialogo(this, "comparacion", segunda, [this, &segunda](bool solo_raiz) {
+    // A new window each time, so that it shows the main window's files and settings as they are now.
+    auto* ventana = new interfaz::comparacion(*this, segunda);
+    if (!ventana->construir(solo_raiz)) {
+      delete ventana;
+      return false;
+    }
+    if (comparacion_) comparacion_->close();
+    comparacion_ = ventana;
+    ventana->show();
+    return true;
+  });
+  dialogo.exec();
+}
+
+comparacion* myapp::comparacion_abierta() const { return comparacion_; }
+
 void myapp::detalles() {
   if (activacion_) interfaz::detalles(*this).exec();
 }
@@ -342,7 +368,12 @@ void myapp::plegar() {
 }
 
 void myapp::editar_fichero(const std::string& ruta) {
-  if (activacion_) editor_->editar(de(infoG_.mi_editor), de(ruta));
+  if (!activacion_) return;
+  // A command from someone else's start-up file runs only once the user agrees; refused, the
+  // platform's own editor opens the file instead.
+  const bool ajena = !infoG_.origen_editor.empty() && !infoG_.mi_editor.empty();
+  const bool permitida = !ajena || permitir_orden(this, {infoG_.origen_editor, infoG_.mi_editor});
+  editor_->editar(permitida ? de(infoG_.mi_editor) : QString(), de(ruta));
 }
 
 }  // namespace interfaz

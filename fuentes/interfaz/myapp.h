@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 #include <string>
@@ -29,6 +30,7 @@ class lienzo;
 
 namespace interfaz {
 
+class comparacion;
 class panel_salida;
 class sesion_editor;
 class teclado;
@@ -111,6 +113,11 @@ class myapp : public QMainWindow {
   void buscar();
   void buscar_siguiente();
   void plegar();
+  // The same program and goal under a second set of construction settings, chosen in a dialog (the
+  // selection rule turned round to begin with), beside the first tree in a window of its own.
+  void comparar();
+  // The comparison window while it is open, else nullptr.
+  comparacion* comparacion_abierta() const;
 
  protected:
   void dragEnterEvent(QDragEnterEvent* event) override;
@@ -147,6 +154,7 @@ class myapp : public QMainWindow {
   QString aviso_presupuesto_;  // a node budget rejected, told once at start
   bool activacion_ = false;
   std::string buscado_;  // the text of the last find, for Find next
+  QPointer<comparacion> comparacion_;  // the comparison window while it is open
 };
 
 }  // namespace interfaz

@@ -33,17 +33,20 @@ visualizacion::visualizacion(myapp& app, configuracion::informacion_visualizacio
           new deslizador("tamano_fuente", V::fuente_minimo, V::fuente_maximo, infoV.fuente, this)),
       etiqueta_de_arcos_(new eleccion(
           "etiqueta_de_arcos",
-          {{"umg", "umg"}, {"numclausula", "numero_clausula"}, {"ambos", "ambos"}},
+          {{"umg", "umg"}, {"numclausula", "numero_clausula"}, {"ambos", "ambos"}, {"ninguna", "ninguna"}},
           infoV.etiqueta_arcos, this)),
       objetivo_mostrado_(new eleccion("objetivo_mostrado",
-                                      {{"completo", "completo"}, {"seleccionado", "seleccionado"}},
+                                      {{"completo", "completo"}, {"seleccionado", "seleccionado"}, {"elidido", "elidido"}},
                                       infoV.objetivo_mostrado, this)),
       alineacion_objetivos_(new eleccion("alineacion_objetivos", {{"si", "si"}, {"no", "no"}},
                                          infoV.alineacion_objetivos, this)),
-      ajuste_textos_(new eleccion("ajuste_textos", {{"si", "si"}, {"no", "no"}}, infoV.ajuste_textos, this)) {
+      ajuste_textos_(new eleccion("ajuste_textos", {{"si", "si"}, {"no", "no"}}, infoV.ajuste_textos, this)),
+      hide_failures_(new eleccion("hide_failures", {{"si", "si"}, {"no", "no"}}, infoV.hide_failures, this)),
+      goal_width_(new deslizador("goal_width", V::goal_width_minimo, V::goal_width_maximo, infoV.goal_width, this)) {
   for (QWidget* item : std::initializer_list<QWidget*>{
            factor_horizontal_, salto_vertical_, desplazamiento_horizontal_, desplazamiento_vertical_,
-           tamano_fuente_, etiqueta_de_arcos_, objetivo_mostrado_, alineacion_objetivos_, ajuste_textos_})
+           tamano_fuente_, etiqueta_de_arcos_, objetivo_mostrado_, alineacion_objetivos_, ajuste_textos_,
+           hide_failures_, goal_width_})
     add_item(item);
   add_button("aceptar", [this] { aceptar(); });
   add_button("cancelar", [this] { reject(); });
@@ -54,6 +57,8 @@ void visualizacion::guardar() {
   infoV_.objetivo_mostrado = objetivo_mostrado_->valor();
   infoV_.alineacion_objetivos = alineacion_objetivos_->valor();
   infoV_.ajuste_textos = ajuste_textos_->valor();
+  infoV_.hide_failures = hide_failures_->valor();
+  infoV_.goal_width = goal_width_->valor();
   infoV_.factor_horizontal = factor_horizontal_->valor();
   infoV_.salto_vertical = salto_vertical_->valor();
   infoV_.desplazamiento_horizontal = desplazamiento_horizontal_->valor();

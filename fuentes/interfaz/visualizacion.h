@@ -1,5 +1,5 @@
 // The Display dialog: spacing, offsets, font size, arc labels, goal display and alignment, the layout
-// fitted to the texts or not; confirming
+// fitted to the texts or not, only the paths to successes, the goal width; confirming
 // lays out and redraws what is shown, without building the tree again.
 #pragma once
 
@@ -34,6 +34,8 @@ class visualizacion : public dialogo {
   eleccion& objetivo_mostrado() { return *objetivo_mostrado_; }
   eleccion& alineacion_objetivos() { return *alineacion_objetivos_; }
   eleccion& ajuste_textos() { return *ajuste_textos_; }
+  eleccion& hide_failures() { return *hide_failures_; }
+  deslizador& goal_width() { return *goal_width_; }
 
   // The `aceptar` chain: `guardar`, positions, redraw, close.
   void aceptar();
@@ -53,6 +55,8 @@ class visualizacion : public dialogo {
   eleccion* objetivo_mostrado_;
   eleccion* alineacion_objetivos_;
   eleccion* ajuste_textos_;
+  eleccion* hide_failures_;
+  deslizador* goal_width_;
 };
 
 }  // namespace interfaz

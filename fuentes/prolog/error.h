@@ -16,6 +16,10 @@ enum class error_kind {
   evaluation,      // expected: "zero_divisor", "undefined", "float_overflow", "int_overflow" ...
   representation,  // expected: "max_arity", "character_code" ...
   resource,        // expected: "memory"
+  existence,       // expected: what is missing, "format_character" ...
+  syntax,          // expected: "illegal_number" ...
+  format,          // expected: format/2's own message, "not enough arguments" ...
+  format_argument, // expected: the directive whose argument has the wrong type
 };
 
 struct prolog_error {
@@ -43,6 +47,7 @@ class result {
   const T& value() const { return std::get<0>(v_); }
   T& value() { return std::get<0>(v_); }
   const T& operator*() const { return value(); }
+  const T* operator->() const { return &value(); }
   const prolog_error& error() const { return std::get<1>(v_); }
 
  private:

@@ -7,7 +7,6 @@
 
 #include "prolog/order.h"
 #include "prolog/type_tests.h"
-#include "prolog/writer.h"
 #include "resolucion/builtins.h"
 #include "resolucion/control.h"
 #include "resolucion/library_solver.h"
@@ -331,6 +330,9 @@ class builder {
 
     std::vector<sld_node> children;
     builtin kind = classify(selected, request_.negacion);
+    if ((kind == builtin::predicate || kind == builtin::library_output) &&
+        index_.by_functor.contains(functor_key(selected)))
+      kind = builtin::none;
     switch (kind) {
       case builtin::test:
       case builtin::is:
@@ -348,12 +350,28 @@ class builder {
         children.push_back(call_child(n, node, p, *goal, child_level));
         break;
       }
-      case builtin::write:
-      case builtin::writeln:
-      case builtin::nl:
-        print(n, kind, selected);
+      case builtin::output:
+      case builtin::library_output: {
+        prolog::printed text = output(n, selected);
+        if (text.error) return error_leaf(n, p, *text.error, unbound_culprit(kind, selected));
         children.push_back(builtin_child(n, node, p, {}, child_level));
         break;
+      }
+      case builtin::predicate: {
+        auto solved = run_predicate(selected, build_.arena);
+        if (!solved) return error_leaf(n, p, solved.error(), unbound_culprit(kind, selected));
+        for (const auto& unifier : solved->unifiers) {
+          children.push_back(builtin_child(n, node, p, unifier, child_level));
+          children.back().paso_numero = static_cast<int>(selected->arity);
+        }
+        // The solutions left out stand as one depth-limit leaf that still holds the call.
+        if (solved->more) children.push_back(simple_child(n, node, node.terms->goals, step_kind::prim, 0, child_level));
+        for (std::size_t i = 0; i < children.size(); ++i) {
+          bool rest = solved->more && i + 1 == children.size();
+          process(children[i], rest ? std::numeric_limits<int>::max() : child_level + 1);
+        }
+        return;
+      }
       case builtin::cut:
         children.push_back(cut_child(n, node, p, child_level));
         break;
@@ -415,13 +433,11 @@ class builder {
   // in an error, one that stands for the rest: the call unresolved, as a depth-limit or error leaf.
   void library_children(int n, const sld_node& node, int p, library_answers& answers, int level,
                         std::vector<sld_node>& children) {
-    // The arcs name the predicate, as a clause step's name its clause.
+    // The arcs name the predicate (by its arity, beside the call), as a clause step's name its clause.
     const term selected = node.terms->goals[static_cast<std::size_t>(p) - 1];
-    const int predicate = 1 + static_cast<int>(prolog::atom::intern(std::string(prolog::name_of(selected).name()) + "/" +
-                                                                    std::to_string(prolog::is_compound(selected) ? selected->arity : 0)).id());
     for (const substitution& solution : answers.solutions) {
       children.push_back(builtin_child(n, node, p, solution, level));
-      children.back().paso_numero = predicate;
+      children.back().paso_numero = static_cast<int>(selected->arity);
       name_new_variables(children.back(), node, solution, level);
     }
     if (!answers.cut_short && !answers.error) return;
@@ -644,17 +660,15 @@ class builder {
     return child;
   }
 
-  // Kept with the build, never written anywhere: the program shows it beside the tree, the batch
-  // command prints it once.
-  void print(int n, builtin kind, term literal) {
-    std::string text;
-    if (kind != builtin::nl) {
-      prolog::write_options options;
-      options.quoted = false;
-      text = prolog::write_term(literal->arg(0), options);
+  // What an output literal prints is kept with the build, never written anywhere: the program shows
+  // it beside the tree, the batch command prints it once.
+  prolog::printed output(int n, term literal) {
+    prolog::printed text = run_output(literal, build_.salida_column, build_.arena, request_.random);
+    if (!text.error || !text.text.empty()) {
+      build_.salida_column = prolog::column_after(text.text, build_.salida_column);
+      build_.salida.push_back({n, text.text});
     }
-    if (kind != builtin::write) text += '\n';
-    build_.salida.push_back({n, std::move(text)});
+    return text;
   }
 
   const std::vector<prolog::atom>& names_at(clause_info& info, int level) {
@@ -857,11 +871,13 @@ void build_tree(const build_request& request, sld_build& build) {
   build.library_listed = index.library_used();
 }
 
-std::optional<failure_message> resolver(const build_request& request, sld_build& build) {
-  auto goal = leer_objetivo(request.objetivo, build.arena);
+std::optional<failure_message> resolver(const build_request& request, const source_texts& texts, sld_build& build) {
+  if (const auto* refused = std::get_if<failure_message>(&texts.objetivo)) return *refused;
+  auto goal = leer_objetivo(request.objetivo, std::get<std::string>(texts.objetivo), build.arena);
   if (auto* failure = std::get_if<failure_message>(&goal)) return *failure;
   build.goal = std::move(std::get<objetivo>(goal));
-  auto program = leer_programa(request.programa, build.arena);
+  if (const auto* refused = std::get_if<failure_message>(&texts.programa)) return *refused;
+  auto program = leer_programa(request.programa, std::get<std::string>(texts.programa), build.arena);
   if (auto* failure = std::get_if<failure_message>(&program)) return *failure;
   build.program = std::move(std::get<programa>(program));
   if (!request.fichero_biblioteca.empty()) {

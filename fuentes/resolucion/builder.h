@@ -41,7 +41,8 @@ struct sld_build {
   prolog::block_arena step_scratch;     // what one step needs only while it makes its children
   std::vector<leaf_error> errors;       // error leaf with marca_nodo k holds errors[k - 1]
   bool budget_exhausted = false;        // the memory guard stopped the expansion
-  std::vector<printed_text> salida;     // what write/1, writeln/1 and nl/0 printed, in order
+  std::vector<printed_text> salida;     // what the output predicates printed, in order
+  std::size_t salida_column = 0;        // where that output's last line stands, for format's column stops
 };
 
 // The memory guard's limits, resolved from the request.
@@ -51,9 +52,9 @@ struct build_limits {
 };
 build_limits limits_of(const build_request& request);
 
-// Reads the goal, then the program (the program is not read when the goal fails), then the library
-// when the request names one, and builds the tree.
-std::optional<failure_message> resolver(const build_request& request, sld_build& build);
+// Reads the goal text, then the program text (the program is not looked at when the goal fails), then
+// the library when the request names one, and builds the tree.
+std::optional<failure_message> resolver(const build_request& request, const source_texts& texts, sld_build& build);
 
 // Builds the tree of build.goal against build.program (both already read).
 void build_tree(const build_request& request, sld_build& build);

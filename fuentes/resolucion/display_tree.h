@@ -37,8 +37,9 @@ struct display_node {
   int nivel = 0;
   int seleccionado = 1;  // 1-based position of the selected literal in this node's goal
   step_kind paso = step_kind::cl;
-  int paso_numero = 0;  // the clause number for cl (negative for the library's), the cut owner for ac
-  std::string predicado;  // prim: the library predicate that gave this child as one solution ("append/3")
+  // The clause number for cl (negative for the list library's), the cut owner for ac; for prim, the arity of a built-in or list library predicate
+  // with solutions of its own (between/3, append/3 ...), whose arcs are labelled with it, else 0.
+  int paso_numero = 0;
   std::string respuesta;
   end_mark fin = end_mark::hijos;
   int marca_nodo = 0;  // ciclo: the earlier node; corte: the node whose cut pruned this one
@@ -72,8 +73,8 @@ struct display_clause {
   std::vector<std::string> cuerpo;
 };
 
-// A piece of what write/1, writeln/1 and nl/0 printed while the tree was built, with the node whose
-// selected literal printed it.
+// A piece of what the output predicates (write/1, format/2 ...) printed while the tree was built,
+// with the node whose selected literal printed it.
 struct printed_text {
   int nodo = 0;
   std::string texto;

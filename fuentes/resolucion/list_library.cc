@@ -3,6 +3,7 @@
 #include "prolog/atom.h"
 #include "resolucion/control.h"
 #include "resolucion/library_primitives.h"
+#include "resolucion/source_file.h"
 
 namespace resolucion {
 
@@ -33,7 +34,9 @@ std::vector<std::uint64_t> indicators(term list) {
 }  // namespace
 
 or_failure<list_library> list_library::read(std::string_view file, prolog::term_arena& arena) {
-  auto read = leer_programa(file, arena);
+  auto text = leer_fuente(file);
+  if (auto* failure = std::get_if<failure_message>(&text)) return *failure;
+  auto read = leer_programa(file, std::get<std::string>(text), arena);
   if (auto* failure = std::get_if<failure_message>(&read)) return *failure;
   static const prolog::atom meta_predicate = prolog::atom::intern("meta_predicate");
   list_library library;

@@ -29,7 +29,7 @@ std::uint64_t functor_key(prolog::term t);
 class list_library {
  public:
   list_library() = default;  // the empty library
-  // Reads the library file; its failures are those of leer_programa.
+  // Reads the library file; its failures are those of leer_fuente and leer_programa.
   static or_failure<list_library> read(std::string_view file, prolog::term_arena& arena);
 
   // Its clauses in file order, numbered from 1 apart from the program's (directives left out).

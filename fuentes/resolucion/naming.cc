@@ -97,6 +97,8 @@ tree_summary resumen(const sld_build& build) {
   for (std::size_t i = 0; i < build.nodes.size(); ++i) {
     const sld_node& node = build.nodes[i];
     contar(summary, tipo_de(node.fin, has_children[i], node.goal_texts.empty()), node.level);
+    if (node.fin == end_mark::error && node.marca_nodo > 0)
+      contar_error(summary, build.errors[static_cast<std::size_t>(node.marca_nodo) - 1].error.name());
   }
   summary.budget_exhausted = build.budget_exhausted;
   return summary;
@@ -136,11 +138,6 @@ void sustituir_variables_sld(const sld_build& build, std::span<const double> off
     d.seleccionado = node.seleccionado;
     d.paso = node.paso;
     d.paso_numero = node.paso_numero;
-    d.predicado.clear();
-    if (node.paso == step_kind::prim && node.paso_numero != 0) {
-      d.predicado = prolog::predefined_atoms::at(static_cast<std::uint32_t>(node.paso_numero - 1)).name();
-      d.paso_numero = 0;
-    }
     d.respuesta.assign(node.answer_text);
     d.fin = node.fin;
     d.marca_nodo = node.marca_nodo;

@@ -1,4 +1,4 @@
-// The entry of the resolution core: read the goal and program files, build the SLD tree, lay it out
+// The entry of the resolution core: read the goal and program texts, build the SLD tree, lay it out
 // and turn every term into text. Everything a build makes is freed when it returns; only the display
 // records (or the message that says why there are none) come back.
 #pragma once
@@ -17,6 +17,7 @@
 #include "resolucion/failure.h"
 #include "resolucion/layout.h"
 #include "resolucion/list_library.h"
+#include "resolucion/source_file.h"
 
 namespace resolucion {
 
@@ -85,7 +86,7 @@ class built_tree {
   ~built_tree();
 
   const tree_summary& summary() const { return summary_; }
-  // What write/1, writeln/1 and nl/0 printed while the tree was built, each piece with its node.
+  // What the output predicates printed while the tree was built, each piece with its node.
   const std::vector<printed_text>& salida() const;
 
   // Hands the program and the summary, then every node with its texts in pre-order, to `sink`; no
@@ -99,13 +100,16 @@ class built_tree {
   tree_summary summary_;
 };
 
-// Reads the goal file, then the program file, builds the tree and lays it out with resolucion::design.
-std::variant<built_tree, failure_message> build_and_lay_out(const build_request& request);
+// Reads the goal text, then the program text (as read by leer_fuentes), builds the tree and lays it
+// out with resolucion::design. The request's file names name the texts in messages.
+std::variant<built_tree, failure_message> build_and_lay_out(const build_request& request, const source_texts& texts);
 
 // build_and_lay_out, then every term written with the node's variable names. Failures are language-table keys with their
-// arguments: error_nombre_fichero, error_lectura_fichero, error_creacion_arbol (goal file not a
+// arguments: error_lectura_fichero, error_creacion_arbol (goal file not a
 // directive). Errors raised by built-ins end their branches only; a build stopped by the memory guard
 // still gives its tree (display_tree::budget_exhausted).
+result_of_build resolver_xpce(const build_request& request, const source_texts& texts);
+// The same on the request's files, read with leer_fuentes.
 result_of_build resolver_xpce(const build_request& request);
 
 }  // namespace resolucion

@@ -40,7 +40,7 @@ struct sld_node {
   int level = 0;
   int seleccionado = 1;
   step_kind paso = step_kind::cl;
-  int paso_numero = 0;  // as display_node's; for prim, 1 + the atom of the predicate of a one-step library call
+  int paso_numero = 0;
   end_mark fin = end_mark::hijos;
   int marca_nodo = 0;  // ciclo: the earlier node; corte: the cut's barrier; error: index in the errors from 1
   loop_kind clase = loop_kind::ninguno;

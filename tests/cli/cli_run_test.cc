@@ -1,5 +1,6 @@
 // arbolex-cli run as a process on small fixture programs: exit status, messages, text and JSON output.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -73,6 +74,7 @@ class CliRun : public ::testing::Test {
       const int out = ::open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       const int err = ::open(err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       if (out < 0 || err < 0 || ::chdir(dir.c_str()) != 0) ::_exit(127);
+      ::alarm(60);  // a run that hangs fails its test instead of stopping the whole suite
       if (file_size_limit > 0) {  // a disk that fills up: writes past the limit fail
         ::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{file_size_limit, file_size_limit};
@@ -322,7 +324,7 @@ TEST_F(CliRun, FailuresShowTheMessageTextAndExitWithOne) {
   const std::vector<failure> table = {
       {{"nofile", fixture("ejemplo/objetivo")}, "No se ha encontrado \n\nnofile\n"},
       {{fixture("sintaxis"), fixture("ejemplo/objetivo")},
-       "Error de sintexis en " + fixture("sintaxis") + "\noperator_expected\nFila : 1\n"},
+       fixture("sintaxis") + ":1:9: entre dos términos hace falta un operador o una coma\np(X :- q.\n        ^\n"},
   };
   for (const auto& [args, message] : table) {
     const outcome r = run(args);
@@ -333,6 +335,37 @@ TEST_F(CliRun, FailuresShowTheMessageTextAndExitWithOne) {
   }
 }
 
+// Syntax errors are told as compilers tell them, in a sentence of the user's language, never in the
+// reader's identifiers.
+TEST_F(CliRun, SyntaxErrorsGiveFileLineColumnASentenceAndACaret) {
+  const std::string programa = fixture("ejemplo/programa");
+  struct error_case {
+    std::string goal;
+    std::string expected;
+  };
+  const error_case cases[] = {
+      {":- X = f(.\n", "e.pl:1:10: la cláusula termina donde aún faltaba un término\n:- X = f(.\n         ^\n"},
+      {":- X = a :- b :- c.\n",
+       "e.pl:1:10: las prioridades de los operadores no permiten juntarlos así (ponga paréntesis)\n"
+       ":- X = a :- b :- c.\n         ^\n"},
+      {"\n:- X = f(a\n\n", "e.pl:2:11: el fichero termina antes de que acabe la cláusula\n:- X = f(a\n          ^\n"},
+      {":-\tX = 'caf\u00e9' é.\n",
+       "e.pl:1:15: entre dos términos hace falta un operador o una coma\n:-\tX = 'caf\u00e9' é.\n  \t           ^\n"},
+  };
+  for (const error_case& c : cases) {
+    write("e.pl", c.goal);
+    const outcome r = run({programa, "e.pl"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, c.expected);
+  }
+  // A line of a megabyte is shown as a window of 100 characters around the column, here its end.
+  write("e.pl", ":- X = [" + std::string(1'000'000, 'a') + " b].\n");
+  const outcome wide = run({programa, "e.pl"});
+  EXPECT_NE(wide.err.find("e.pl:1:1000010: "), std::string::npos) << wide.err.substr(0, 200);
+  EXPECT_LT(wide.err.size(), 600u);
+  EXPECT_TRUE(wide.err.ends_with("\n…" + std::string(96, 'a') + " b].\n" + std::string(98, ' ') + "^\n"));
+}
+
 // A tree with error leaves, or one that the memory guard stopped, is written all the same, and a
 // warning on standard error says what happened.
 TEST_F(CliRun, ErrorLeavesAndTheMemoryGuardKeepTheTreeWithAWarning) {
@@ -340,7 +373,7 @@ TEST_F(CliRun, ErrorLeavesAndTheMemoryGuardKeepTheTreeWithAWarning) {
   EXPECT_EQ(error.status, 0);
   EXPECT_EQ(error.out, "1: X is foo+1  error type_error(evaluable, foo/0)\n");
   EXPECT_TRUE(error.err.ends_with("El árbol tiene ramas que terminan en un error (hojas «error»):\n"
-                                  "un predefinido recibió argumentos que no admite.\n"))
+                                  "un argumento no era del tipo que se pedía.\n"))
       << error.err;
   const json doc = run_json({fixture("tres"), fixture("evaluacion")});
   EXPECT_EQ(doc["estado"].str(), "incompleto");
@@ -457,6 +490,60 @@ TEST_F(CliRun, UsageErrorsExitWithTwo) {
   EXPECT_NE(help.out.find("--max-nodes N"), std::string::npos);
 }
 
+// --compare: the comparison replaces the tree, in both forms; only construction options may change.
+TEST_F(CliRun, CompareWritesTheSummaryOfBothBuilds) {
+  const std::string programa = std::string(ARBOLEX_SOURCE_DIR) + "/ejemplos/regla_seleccion.pl";
+  const std::string objetivo = std::string(ARBOLEX_SOURCE_DIR) + "/ejemplos/regla_seleccion_objetivo.pl";
+  const outcome text = run({"--compare", "-s derecha", programa, objetivo});
+  EXPECT_EQ(text.status, 0) << text.err;
+  EXPECT_EQ(text.out,
+            "first: nodes 8, depth 3, successes 1\n  answers: {A/juan}\n"
+            "second: nodes 4, depth 3, successes 1\n  answers: {A/juan}\n"
+            "answer sets agree: yes\nfirst difference: node 3\n");
+
+  // The second build starts from the first's options: here both are right-most, and the same.
+  const json doc = run_json({"-s", "derecha", "--compare=-n 10", programa, objetivo});
+  EXPECT_EQ(doc["first"]["nodes"].num(), 4);
+  EXPECT_EQ(doc["second"]["answers"][0].str(), "{A/juan}");
+  EXPECT_EQ(doc["answers_agree"].value, json{true}.value);
+  EXPECT_EQ(doc["first_difference"].value, json{nullptr}.value);
+
+  for (const std::vector<std::string>& bad :
+       {std::vector<std::string>{"--compare", "-f json", programa, objetivo},
+        {"--compare", "-s sideways", programa, objetivo},
+        {"--compare", "-s derecha otro.pl", programa, objetivo},
+        {"--compare", "-s derecha", "-t", "2", programa, objetivo}}) {
+    const outcome r = run(bad);
+    EXPECT_EQ(r.status, 2) << bad[1];
+    EXPECT_EQ(r.out, "");
+  }
+}
+
+// The lesson settings reach the exported drawing, and only it: the tree written stays whole.
+TEST_F(CliRun, LessonOptionsShapeTheExportOnly) {
+  const std::string programa = std::string(ARBOLEX_SOURCE_DIR) + "/ejemplos/regla_seleccion.pl";
+  const std::string objetivo = std::string(ARBOLEX_SOURCE_DIR) + "/ejemplos/regla_seleccion_objetivo.pl";
+  const outcome whole = run({"-e", "whole.svg", programa, objetivo});
+  const outcome lesson = run({"--hide-failures", "si", "--arc-labels", "ninguna", "--goal-width", "12", "-e",
+                              "lesson.svg", programa, objetivo});
+  ASSERT_EQ(lesson.status, 0) << lesson.err;
+  EXPECT_EQ(lesson.out, whole.out);
+  const std::string svg = read_file(dir / "lesson.svg");
+  EXPECT_EQ(svg.find("padre(ana,eva)"), std::string::npos);  // a failure, left out
+  EXPECT_NE(read_file(dir / "whole.svg").find("padre(ana,eva)"), std::string::npos);
+  EXPECT_NE(svg.find("ramas ocultas: 4"), std::string::npos);
+  EXPECT_EQ(svg.find("{A/juan,Y1/luis}"), std::string::npos);  // no unifier on the arcs
+  EXPECT_NE(svg.find("2) padre(A,\u2026"), std::string::npos);
+
+  for (const std::vector<std::string>& bad :
+       {std::vector<std::string>{"--hide-failures", "yes"}, {"--arc-labels", "todas"}, {"--goals", "medio"},
+        {"--goal-width", "-1"}, {"--goal-width", "201"}}) {
+    std::vector<std::string> args = bad;
+    args.insert(args.end(), {programa, objetivo});
+    EXPECT_EQ(run(args).status, 2) << bad[0] << " " << bad[1];
+  }
+}
+
 TEST_F(CliRun, OutputFileReceivesTheTreeOnly) {
   const outcome r = run({"-o", "arbol.txt", fixture("tres"), fixture("escritura")});
   EXPECT_EQ(r.status, 0);
@@ -519,6 +606,7 @@ TEST_F(CliRun, HostileInputsEndWithAMessageOrAShortenedText) {
   write("crece.pl", "p(X) :- p(f(X,X,X,X,X,X,X,X)).\n");
   write("pa.pl", ":- p(a).\n");
   write("potencia.pl", ":- X is 2 ** 60000000.\n");
+  write("suma.pl", ":- X is 2 ^ 1048575 + 2 ^ 1048575.\n");  // one bit past the bound, found after adding
   std::string elements, variables;
   for (int i = 0; i < 3000; ++i) {
     elements += (i ? ",a" : "a") + std::to_string(i);
@@ -541,9 +629,10 @@ TEST_F(CliRun, HostileInputsEndWithAMessageOrAShortenedText) {
   };
   const hostile table[] = {
       {{fixture("tres"), "potencia.pl"}, 0, "error resource_error(memory)", ""},
+      {{fixture("tres"), "suma.pl"}, 0, "error resource_error(memory)", "un cálculo necesitaba más de lo permitido"},
       // f(X,...,X) grows eightfold a level: its texts are elided, closing what they open.
       {{"-n", "8", "crece.pl", "pa.pl"}, 0, "…))))", ""},
-      {{"cero.pl", "pa.pl"}, 1, "", "cero.pl mide más de 64 MB: es demasiado grande para leerlo."},
+      {{"cero.pl", "pa.pl"}, 1, "", "cero.pl no es un fichero normal"},
       {{"-o", "enlace.pl", "crece.pl", "pa.pl"}, 1, "", "enlace.pl es el programa o el objetivo: no se escribe encima."},
       {{"-e", "atomo.pdf", "-f", "json", "atomo.pl", "p.pl"}, 0, "\"p(" + huge_atom + ")\"", ""},
       {{"--trace", "2", "lista.pl", "lista_objetivo.pl"}, 0, "La traza se detiene aquí", ""},
@@ -560,7 +649,7 @@ TEST_F(CliRun, HostileInputsEndWithAMessageOrAShortenedText) {
   EXPECT_LT(fs::file_size(dir / "atomo.pdf"), 200000u);
 
   // A start-up file's problem is said in words, the bad entry shortened.
-  write("arbolex.ini", "nivel('" + huge_atom + "', x).\n");
+  write("arbolex.ini", "nivel('" + huge_atom.substr(0, 500000) + "', x).\n");
   const outcome ini = run({fixture("tres"), fixture("tres_objetivo")});
   EXPECT_EQ(ini.status, 0);
   EXPECT_NE(ini.err.find("arbolex.ini: «nivel("), std::string::npos) << ini.err.substr(0, 300);
@@ -569,6 +658,28 @@ TEST_F(CliRun, HostileInputsEndWithAMessageOrAShortenedText) {
 }
 
 }  // namespace
+
+// A named pipe in any of the four places a run reads from is refused at once, in words.
+TEST_F(CliRun, PipesAreRefusedNotWaitedOn) {
+  const std::string programa = fixture("ejemplo/programa"), objetivo = fixture("ejemplo/objetivo");
+  ASSERT_EQ(::mkfifo((dir / "tubo.pl").c_str(), 0600), 0);
+  const outcome as_program = run({"tubo.pl", objetivo});
+  EXPECT_EQ(as_program.status, 1);
+  EXPECT_EQ(as_program.err, "tubo.pl no es un fichero normal (es una tubería, un dispositivo, una carpeta o un socket): no se lee.\n");
+  const outcome as_goal = run({programa, "tubo"});
+  EXPECT_EQ(as_goal.status, 1);
+  EXPECT_NE(as_goal.err.find("tubo no es un fichero normal"), std::string::npos) << as_goal.err;
+
+  // A start-up or language file that is a pipe is told as a warning; the tree is still built.
+  fs::create_directories(dir / "lenguaje");
+  for (const char* place : {"arbolex.ini", "lenguaje/es.lng"}) {
+    ASSERT_EQ(::mkfifo((dir / place).c_str(), 0600), 0);
+    const outcome r = run({programa, objetivo});
+    EXPECT_EQ(r.status, 0) << place;
+    EXPECT_NE(r.err.find(std::string(place) + " no es un fichero normal"), std::string::npos) << r.err;
+    fs::remove(dir / place);
+  }
+}
 
 TEST_F(CliRun, TraceOfANodeReplacesTheTree) {
   const std::string programa = fixture("ejemplo/programa"), objetivo = fixture("ejemplo/objetivo");

@@ -140,6 +140,47 @@ TEST(StartupFile, EntriesSetTheirSettingsAndLaterOnesWin) {
   EXPECT_EQ(s.visualizacion.fuente_maximo, 24);
 }
 
+// What a lesson leaves out is kept with the other display settings: written with save_entry, read back
+// as written; values out of place are ignored or held to their bounds; restore brings the whole tree back.
+TEST(StartupFile, LessonDisplaySettingsRoundTrip) {
+  scratch_dir dir;
+  const auto ini = dir.path() / "arbolex.ini";
+  for (const auto& [clave, valor] : {std::pair{"etiqueta_arcos", "ninguna"}, {"objetivo_mostrado", "elidido"},
+                                     {"hide_failures", "si"}, {"goal_width", "24"}})
+    ASSERT_FALSE(save_entry(ini, clave, valor)) << clave;
+  all_settings s;
+  EXPECT_EQ(s.read(ini), "");
+  EXPECT_EQ(s.visualizacion.etiqueta_arcos, "ninguna");
+  EXPECT_EQ(s.visualizacion.objetivo_mostrado, "elidido");
+  EXPECT_TRUE(s.visualizacion.hides_failures());
+  EXPECT_EQ(s.visualizacion.goal_width, 24);
+  s.visualizacion.restaurar();
+  EXPECT_EQ(s.visualizacion.etiqueta_arcos, "ambos");
+  EXPECT_EQ(s.visualizacion.objetivo_mostrado, "completo");
+  EXPECT_FALSE(s.visualizacion.hides_failures());
+  EXPECT_EQ(s.visualizacion.goal_width, 0);
+
+  struct odd_case {
+    std::string entries;
+    std::string etiqueta, objetivo;
+    int width;
+  };
+  const odd_case cases[] = {
+      {"etiqueta_arcos(todo). objetivo_mostrado(medio). goal_width(ancho).", "ambos", "completo", 0},
+      {"goal_width(100000).", "ambos", "completo", 200},
+      {"goal_width(-3).", "ambos", "completo", 0},
+      {"etiqueta_arcos(umg). etiqueta_arcos(nada).", "umg", "completo", 0},
+  };
+  for (const odd_case& c : cases) {
+    dir.write("odd.ini", c.entries);
+    all_settings odd;
+    odd.read(dir.path() / "odd.ini");
+    EXPECT_EQ(odd.visualizacion.etiqueta_arcos, c.etiqueta) << c.entries;
+    EXPECT_EQ(odd.visualizacion.objetivo_mostrado, c.objetivo) << c.entries;
+    EXPECT_EQ(odd.visualizacion.goal_width, c.width) << c.entries;
+  }
+}
+
 TEST(StartupFile, MissingFileChangesNothing) {
   scratch_dir dir;
   all_settings s;

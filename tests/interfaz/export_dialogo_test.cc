@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
 #include <QMessageBox>
@@ -88,10 +89,10 @@ TEST(ExportDialogo, FailureKeepsTheDialogOpenThenTheProposedNameIsWritten) {
 TEST(ExportDialogo, FormatsNamesAndWritingOver) {
   auto app = shell_test::ventana_arrancada();
   const auto& scene = qobject_cast<dibujo::lienzo*>(app->lienzoArbol())->scene();
-  interfaz::exportar_dibujo dialogo(app.get(), "ejemplos/programa.pl", scene);
+  interfaz::exportar_dibujo dialogo(app.get(), "ejemplos/programa.pl", scene, app->recArbol(), app->infoCol());
   QLineEdit* nombre = dialogo.nombre_del_fichero();
   QComboBox* formato = dialogo.formato();
-  ASSERT_EQ(formato->count(), 4);
+  ASSERT_EQ(formato->count(), 6);
   EXPECT_EQ(formato->currentIndex(), 0);
   EXPECT_EQ(formato->itemText(1), dibujo::texto("formato_pdf"));
   formato->setCurrentIndex(2);
@@ -110,8 +111,11 @@ TEST(ExportDialogo, FormatsNamesAndWritingOver) {
   const QString carpeta = shell_test::trabajo().filePath("exportados/");
   QDir().mkpath(carpeta);
   for (const caso& c : {caso{"a.pdf", 0, "a.pdf", "%PDF-"}, caso{"b", 2, "b.svg", "<?xml"},
-                        caso{"c.v2", 3, "c.v2.png", "\x89PNG"}, caso{"d.eps", 1, "d.eps", "%!PS-Adobe"}}) {
-    interfaz::exportar_dibujo d(app.get(), "p.pl", scene);
+                        caso{"c.v2", 3, "c.v2.png", "\x89PNG"}, caso{"d.eps", 1, "d.eps", "%!PS-Adobe"},
+                        // TikZ and beamer share ".tex": the name keeps the chosen one.
+                        caso{"e", 4, "e.tex", "% The SLD tree drawn by Arbolex. Compile"},
+                        caso{"f.tex", 5, "f.tex", "% The SLD tree drawn by Arbolex, growing"}}) {
+    interfaz::exportar_dibujo d(app.get(), "p.pl", scene, app->recArbol(), app->infoCol());
     d.formato()->setCurrentIndex(c.formato);
     d.nombre_del_fichero()->setText(carpeta + c.escrito);
     emit d.nombre_del_fichero()->textEdited(d.nombre_del_fichero()->text());
@@ -120,10 +124,28 @@ TEST(ExportDialogo, FormatsNamesAndWritingOver) {
     EXPECT_TRUE(shell_test::leer(carpeta + c.fichero).startsWith(c.empieza)) << c.fichero;
   }
 
+  // Each choice is open while its format is chosen, and is taken: a tight EPS stands upright.
+  {
+    interfaz::exportar_dibujo d(app.get(), "p.pl", scene, app->recArbol(), app->infoCol());
+    d.formato()->setCurrentIndex(5);
+    emit d.formato()->activated(5);
+    EXPECT_TRUE(d.por_exito()->isEnabled());
+    EXPECT_FALSE(d.fragmento()->isEnabled());
+    EXPECT_FALSE(d.ajustado()->isEnabled());
+    d.nombre_del_fichero()->setText(carpeta + "g.eps");
+    emit d.nombre_del_fichero()->textEdited(d.nombre_del_fichero()->text());
+    ASSERT_TRUE(d.ajustado()->isEnabled());
+    d.ajustado()->setChecked(true);
+    d.aceptar();
+    const QByteArray eps = shell_test::leer(carpeta + "g.eps");
+    EXPECT_TRUE(eps.startsWith("%!PS-Adobe"));
+    EXPECT_FALSE(eps.contains("Landscape"));
+  }
+
   // Writing over a.pdf: "no" keeps it and the dialog open, "yes" writes it.
   shell_test::escribir("exportados/a.pdf", "mine");
   for (const char* respuesta : {"no", "si"}) {
-    interfaz::exportar_dibujo d(app.get(), "p.pl", scene);
+    interfaz::exportar_dibujo d(app.get(), "p.pl", scene, app->recArbol(), app->infoCol());
     d.nombre_del_fichero()->setText(carpeta + "a.pdf");
     modales respuestas;
     QString pregunta;
@@ -147,6 +169,12 @@ TEST(ExportDialogo, ExportMessagesInWords) {
   EXPECT_EQ(interfaz::mensaje_exportacion("a.png", grande),
             "El dibujo mide 40000 × 900 píxeles: es demasiado para una imagen PNG, que admite como mucho 32767 "
             "por lado y 67 millones en total.\nExpórtelo como PDF o SVG.");
+  escena::export_error diapositivas;
+  diapositivas.tipo = escena::export_error::kind::too_many_slides;
+  diapositivas.width = 5000;
+  EXPECT_EQ(interfaz::mensaje_exportacion("a.tex", diapositivas),
+            "El árbol tiene 5000 nodos: son demasiados para transparencias beamer, que dibujan el árbol entero en "
+            "cada una.\nExpórtelo como LaTeX (TikZ), PDF o SVG.");
   escena::export_error cairo;
   cairo.why = "out of memory";
   EXPECT_EQ(interfaz::mensaje_exportacion("a.pdf", cairo),

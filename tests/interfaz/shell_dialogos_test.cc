@@ -24,6 +24,9 @@
 #include "interfaz/eleccion.h"
 #include "interfaz/guardar.h"
 #include "interfaz/visualizacion.h"
+#include "dibujo/texto.h"
+#include "interfaz/comparacion.h"
+#include "interfaz/deslizador.h"
 #include "shell_entorno.h"
 
 namespace {
@@ -227,6 +230,8 @@ TEST(ShellDialogos, DisplayCancelChangesNothingAcceptLaysOutWithoutReading) {
   dialogo.factor_horizontal().set_valor(40);
   dialogo.tamano_fuente().set_valor(14);
   dialogo.objetivo_mostrado().marcar("seleccionado");
+  dialogo.hide_failures().marcar("si");
+  dialogo.goal_width().set_valor(30);
   const double x = app->recArbol().elemento(shell_test::nodos_ejemplo)->coordenada_x;
   modales respuestas;
   dialogo.aceptar();
@@ -234,8 +239,53 @@ TEST(ShellDialogos, DisplayCancelChangesNothingAcceptLaysOutWithoutReading) {
   EXPECT_EQ(app->infoV().factor_horizontal, 40);
   EXPECT_EQ(app->infoV().fuente, 14);
   EXPECT_EQ(app->infoV().objetivo_mostrado, "seleccionado");
+  EXPECT_EQ(app->infoV().hide_failures, "si");
+  EXPECT_EQ(app->infoV().goal_width, 30);
   EXPECT_NE(app->recArbol().elemento(shell_test::nodos_ejemplo)->coordenada_x, x);
   EXPECT_EQ(app->zd().indice(), 2);  // the nodes shown stay shown
+}
+
+// View > Compare: the second settings start with the selection rule turned round; the window shows both
+// trees with their status lines and the summary, and leaves the main window's tree and settings alone.
+TEST(ShellDialogos, CompareShowsBothTreesAndWhereTheyPart) {
+  auto app = shell_test::ventana_arrancada();
+  modales respuestas;
+  respuestas.luego([&](QWidget* w) { boton(w, "Completar")->click(); });
+  app->comparar();
+  auto* ventana = app->comparacion_abierta();
+  ASSERT_NE(ventana, nullptr);
+  EXPECT_TRUE(ventana->isVisible());
+  EXPECT_EQ(ventana->segunda().regla_seleccion, "derecha");
+  EXPECT_EQ(ventana->resultado().izquierdo.nodos, shell_test::nodos_ejemplo);
+  EXPECT_EQ(ventana->resultado().primera_diferencia, 3);
+  EXPECT_TRUE(ventana->resultado().respuestas_iguales);
+  EXPECT_TRUE(ventana->texto_estado(0).contains("R.Sel: Izqda-Drcha"));
+  EXPECT_TRUE(ventana->texto_estado(1).contains("R.Sel: Drcha-Izqda"));
+  EXPECT_TRUE(ventana->texto_resumen().contains(dibujo::texto("respuestas_iguales")));
+  EXPECT_TRUE(ventana->texto_resumen().contains(dibujo::texto("primera_diferencia", {3LL})));
+  EXPECT_EQ(app->infoC().regla_seleccion, "izquierda");
+  EXPECT_EQ(app->recArbol().longitud(), shell_test::nodos_ejemplo);
+
+  // Opened again, the dialog starts from the open comparison's settings; the new window replaces it.
+  // Started from the roots, both trees are revealed together.
+  QPointer<interfaz::comparacion> primera = ventana;
+  respuestas.luego([&](QWidget* w) {
+    w->findChildren<interfaz::deslizador*>().front()->set_valor(2);
+    boton(w, "Iniciar")->click();
+  });
+  app->comparar();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(primera.isNull());
+  ventana = app->comparacion_abierta();
+  ASSERT_NE(ventana, nullptr);
+  EXPECT_EQ(ventana->segunda().regla_seleccion, "derecha");
+  EXPECT_EQ(ventana->segunda().nivel, 2);
+  EXPECT_EQ(ventana->indices(), (std::array<long long, 2>{1, 1}));
+  boton(ventana, dibujo::texto("paso_a_paso_menu"))->click();
+  EXPECT_EQ(ventana->indices(), (std::array<long long, 2>{2, 2}));
+  boton(ventana, dibujo::texto("programa_menu"))->click();
+  EXPECT_EQ(ventana->indices()[0], shell_test::nodos_ejemplo);
+  EXPECT_EQ(ventana->indices()[1], ventana->resultado().derecho.nodos);
 }
 
 TEST(ShellDialogos, ConstructionShowsTheCurrentRulesAndStoresThem) {
@@ -275,12 +325,13 @@ TEST(ShellDialogos, DetailsShowsTheTreeAndTheRules) {
   app->infoC().regla_seleccion = "derecha";
   app->infoC().deteccion_ciclos = "si";
   app->infoV().ajuste_textos = "no";
+  app->infoV().hide_failures = "si";
   interfaz::detalles dialogo(*app);
   const QStringList esperado = {
       QString::fromStdString(app->infoG().programa), QString::fromStdString(app->infoG().objetivo),
       QString::number(shell_test::nodos_ejemplo), "Completo",
       QString::number(shell_test::profundidad_ejemplo), "Si", "Arriba-abajo", "Drcha-Izqda", "Si",
-      "un paso cada uno", "No"};
+      "un paso cada uno", "No", "Si"};
   EXPECT_EQ(dialogo.valores(), esperado);
   EXPECT_EQ(dialogo.windowTitle(), "Details (*)");  // from the language file
 }

@@ -1,5 +1,7 @@
 // Everyday use of the main window: the language menu, the files named on the command line, dropped
 // or picked from the recent pairs, the output panel, and full-screen state.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -152,6 +154,20 @@ TEST(ShellUso, DroppedFilesAreConsulted) {
   EXPECT_EQ(respuestas.mensajes().size(), 1);
   EXPECT_EQ(app->infoG().programa, programa.toStdString());
   EXPECT_EQ(app->infoG().numero_nodos, 2);
+}
+
+// A named pipe given as the program is refused at once with a message naming it; the files in force
+// stay.
+TEST(ShellUso, APipeAsProgramIsRefusedAtOnce) {
+  auto app = shell_test::ventana_arrancada();
+  const QString tubo = shell_test::trabajo().filePath("tubo.pl");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(tubo).constData(), 0600), 0);
+  modales respuestas;
+  EXPECT_FALSE(app->consultar_ficheros({tubo, QString::fromStdString(app->infoG().objetivo)}));
+  ASSERT_EQ(respuestas.mensajes().size(), 1);
+  EXPECT_EQ(respuestas.mensajes()[0], tubo + " no es un fichero normal (es una tubería, un dispositivo, una carpeta o un socket): no se lee.");
+  EXPECT_EQ(app->infoG().numero_nodos, shell_test::nodos_ejemplo);
+  QFile::remove(tubo);
 }
 
 // The Archivo menu lists the pairs built last, newest first, and picking one builds it again.

@@ -102,7 +102,7 @@ TEST(library_steps, an_endless_enumeration_is_cut_short_and_shown_so) {
   const auto& root = tree.nodes[0];
   ASSERT_EQ(root.hijos.size(), max_library_solutions + 1);
   EXPECT_EQ(dump(tree.nodes[1]), "2:  | {X/[],Y/[a]} | {X/[],Y/[a]} | append(X,[a],Y) | 1:1 prim | exito");
-  EXPECT_EQ(tree.nodes[1].predicado, "append/3");  // the arc names the predicate, as a clause step its clause
+  EXPECT_EQ(tree.nodes[1].paso_numero, 3);  // the arc names append/3, as a clause step its clause
   const auto& rest = tree.nodes[static_cast<std::size_t>(root.hijos.back()) - 1];
   EXPECT_EQ(join(rest.objetivo), "append(X,[a],Y)");
   EXPECT_EQ(rest.fin, end_mark::tope);

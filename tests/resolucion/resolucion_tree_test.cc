@@ -323,9 +323,18 @@ TEST(Files, ReadErrorsNameTheFileAsTyped) {
   auto syntax = run(f.path("goal"), f.path("bad"));
   ASSERT_TRUE(failure(syntax));
   EXPECT_EQ(failure(syntax)->key, "error_lectura_fichero");
-  ASSERT_EQ(failure(syntax)->args.size(), 3u);
+  ASSERT_EQ(failure(syntax)->args.size(), 5u);
   EXPECT_EQ(std::get<std::string>(failure(syntax)->args[0]), f.path("bad"));
+  EXPECT_EQ(std::get<std::string>(failure(syntax)->args[1]), "sintaxis_end_of_clause");
   EXPECT_EQ(std::get<long long>(failure(syntax)->args[2]), 2);
+  EXPECT_EQ(std::get<long long>(failure(syntax)->args[3]), 3);
+  EXPECT_EQ(std::get<std::string>(failure(syntax)->args[4]), "q(.\n  ^");
+
+  // The goal is told first: its syntax error before a program that cannot be read.
+  f.write("bad_goal.pl", ":- q(.\n");
+  auto goal_first = run(f.path("bad_goal"), f.path("none"));
+  ASSERT_TRUE(failure(goal_first));
+  EXPECT_EQ(failure(goal_first)->key, "error_lectura_fichero");
 
   for (const char* goal : {"fact", "empty"}) {
     auto not_directive = run(f.path(goal), f.path("prog"));
