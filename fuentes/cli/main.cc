@@ -38,6 +38,7 @@ namespace {
 constexpr int exit_tree = 0;
 constexpr int exit_failed = 1;
 constexpr int exit_usage = 2;
+constexpr int exit_prolog_error = 3;  // the tree was written; Prolog's run ends at an error in it
 
 resolucion::busqueda search_rule(const std::string& name) {
   if (name == "arriba") return resolucion::busqueda::arriba;
@@ -183,6 +184,12 @@ resolucion::build_request build_request(const cli::cli_options& options,
   request.regla_seleccion = selection_rule(options.regla_seleccion);
   request.deteccion_ciclos = options.deteccion_ciclos.value_or(construccion.ciclos_activados());
   request.negacion = options.negacion.value_or(construccion.negacion_activada());
+  request.unknown_procedures = options.unknown_fails.value_or(construccion.unknown_fails())
+                                   ? resolucion::desconocido::fallo
+                                   : resolucion::desconocido::error;
+  request.after_error = options.after_error_continues.value_or(construccion.after_error_continues())
+                            ? resolucion::tras_error::seguir
+                            : resolucion::tras_error::parar;
   request.biblioteca = options.biblioteca.value_or(construccion.modo_biblioteca());
   request.fichero_biblioteca = configuracion::fichero_biblioteca();
   if (options.max_nodes) {
@@ -318,15 +325,16 @@ int run(const cli::cli_options& options) {
     const int status = print_trace(arbol, *options.traza, line_open);
     if (status != exit_tree || options.fichero_salida.empty()) return status;
   }
+  const int tree_status = construido.summary().first_error ? exit_prolog_error : exit_tree;
   if (options.fichero_salida.empty()) {
     if (line_open) std::cout << '\n';  // the tree starts on a line of its own
     write_tree(std::cout, options, tree, salida, cajas, document);
     std::cout.flush();
-    if (std::cout) return exit_tree;
+    if (std::cout) return tree_status;
     std::cerr << "arbolex-cli: cannot write the standard output\n";
     return exit_failed;
   }
-  return write_tree_file(options, tree, salida, cajas, document) ? exit_tree : exit_failed;
+  return write_tree_file(options, tree, salida, cajas, document) ? tree_status : exit_failed;
 }
 
 }  // namespace

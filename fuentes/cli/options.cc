@@ -50,7 +50,7 @@ constexpr std::pair<std::string_view, std::string_view> search_names[] = {
     {"arriba", "arriba"},   {"abajo", "abajo"},      {"indeterminada", "indeterminada"},
     {"top-down", "arriba"}, {"bottom-up", "abajo"}, {"random", "indeterminada"}};
 
-const std::array<option_row, 23> option_table = {{
+const std::array<option_row, 25> option_table = {{
     {'n', "depth", "N", "depth limit 1..100 (default 10)",
      [](cli_options& o, std::string_view v) -> std::optional<std::string> {
        const auto n = parse_number<int>(v);
@@ -93,6 +93,23 @@ const std::array<option_row, 23> option_table = {{
      [](cli_options& o, std::string_view v) -> std::optional<std::string> {
        if (v != "si" && v != "no") return "--negation takes si or no, not '" + std::string(v) + "'";
        o.negacion = v == "si";
+       return std::nullopt;
+     },
+     true},
+    {'\0', "unknown", "error|fail",
+     "a call to a predicate nobody defines raises existence_error, or fails (default: as arbolex.ini says, else error)",
+     [](cli_options& o, std::string_view v) -> std::optional<std::string> {
+       if (v != "error" && v != "fail") return "--unknown takes error or fail, not '" + std::string(v) + "'";
+       o.unknown_fails = v == "fail";
+       return std::nullopt;
+     },
+     true},
+    {'\0', "after-error", "stop|continue",
+     "the build ends at the first error, as Prolog's run does, or goes on to show the rest"
+     " (default: as arbolex.ini says, else stop)",
+     [](cli_options& o, std::string_view v) -> std::optional<std::string> {
+       if (v != "stop" && v != "continue") return "--after-error takes stop or continue, not '" + std::string(v) + "'";
+       o.after_error_continues = v == "continue";
        return std::nullopt;
      },
      true},
@@ -333,7 +350,9 @@ std::string usage_text() {
     if (left.size() < 25) left.resize(25, ' ');
     text += left + " " + std::string(row.help) + "\n";
   }
-  return text;
+  return text +
+         "exit status: 0 with the tree written, 1 when no tree could be built or written, 2 for a usage error,\n"
+         "3 with the tree written where Prolog's run ends at an error\n";
 }
 
 }  // namespace cli

@@ -30,6 +30,8 @@ struct cli_options {
   std::optional<std::string> objetivo_mostrado;  // completo, seleccionado, elidido
   std::optional<bool> hide_failures;
   std::optional<int> goal_width;
+  std::optional<bool> unknown_fails;          // --unknown fail; unset: as the start-up file says (default error)
+  std::optional<bool> after_error_continues;  // --after-error continue; unset: as the start-up file says (default stop)
   std::optional<std::uint64_t> seed;     // unset: from the clock
   output_format formato = output_format::text;
   std::string fichero_salida;            // empty: standard output

@@ -126,6 +126,10 @@ std::string read_startup_file(const std::filesystem::path& fichero, informacion_
       construccion.deteccion_ciclos = valor;
     } else if (clave == "negacion") {
       construccion.negacion = valor;
+    } else if (clave == "desconocido") {
+      construccion.desconocido = valor;
+    } else if (clave == "tras_error") {
+      construccion.tras_error = valor;
     } else if (clave == "biblioteca") {
       construccion.biblioteca = valor;
     } else if (clave == "max_nodos") {

@@ -20,7 +20,7 @@
 namespace configuracion {
 namespace {
 
-constexpr std::array<text_entry, 244> kDefaults{{
+constexpr std::array<text_entry, 258> kDefaults{{
     {"completar", "Completar"},
     {"iniciar", "Iniciar"},
     {"cancelar", "Cancelar"},
@@ -263,6 +263,20 @@ constexpr std::array<text_entry, 244> kDefaults{{
     {"exportar_fragmento", "Sólo el dibujo, para \\input en un documento (TikZ)"},
     {"exportar_por_exito", "Una transparencia por éxito, no por nodo (beamer)"},
     {"error_beamer_grande", "El árbol tiene ~d nodos: son demasiados para transparencias beamer, que dibujan el árbol entero en cada una.~nExpórtelo como LaTeX (TikZ), PDF o SVG."},
+    {"error_procedimiento", "error: no hay ningún predicado `~w`"},
+    {"error_procedimiento_sugerencia", "¿quería decir `~w`?"},
+    {"error_excepcion", "error: nadie captura la excepción ~w"},
+    {"error_programa_cambia", "~w cambia el programa mientras se ejecuta: un programa que se cambia a sí mismo no se dibuja"},
+    {"aviso_parada_error", "El árbol se detuvo en un error en el nodo ~d: ~w"},
+    {"aviso_tras_error", "La ejecución de Prolog termina en el error del nodo ~d (~w);~nlos nodos siguientes, en trazo claro, Prolog no los alcanza nunca."},
+    {"desconocido", "Predicado desconocido"},
+    {"tras_error", "Tras un error"},
+    {"error_valor", "error"},
+    {"fallo_valor", "fallo"},
+    {"parar", "parar"},
+    {"seguir", "seguir"},
+    {"llamadas_sin_definir", "   ¡sin definir: ~w!"},
+    {"estado_error", " (detenido en el error del nodo ~d)"},
     // The list library: how its predicates are drawn.
     {"biblioteca", "Biblioteca de listas"},
     {"pasos", "un paso cada uno"},

@@ -23,12 +23,21 @@ std::string explicacion_error(const resolucion::branch_error& error, const idiom
   if (error.nombre == "representation_error")
     return formatear(tabla.texto("error_representacion"), {error.esperado});
   if (error.nombre == "resource_error") return formatear(tabla.texto("error_recursos"), {error.esperado});
+  // An unknown procedure is told with the predicate the user probably meant.
+  if (error.nombre == "existence_error" && error.esperado == "procedure") {
+    std::string text = formatear(tabla.texto("error_procedimiento"), {error.culpable});
+    if (!error.hint.empty()) text += ' ' + formatear(tabla.texto("error_procedimiento_sugerencia"), {error.hint});
+    return text;
+  }
   if (error.nombre == "existence_error" && !error.culpable.empty())
     return formatear(tabla.texto("error_existencia"), {error.esperado, error.culpable});
   if (error.nombre == "syntax_error") return formatear(tabla.texto("error_sintaxis_texto"), {error.esperado});
   if (error.nombre == "format") return formatear(tabla.texto("error_formato"), {error.esperado});
   if (error.nombre == "format_argument_type")
     return formatear(tabla.texto("error_argumento_formato"), {error.culpable, error.esperado});
+  if (error.nombre == "unhandled_exception") return formatear(tabla.texto("error_excepcion"), {error.culpable});
+  if (error.nombre == "self_modifying_program")
+    return formatear(tabla.texto("error_programa_cambia"), {error.culpable});
   return "error";  // nothing to add to the error term itself
 }
 
@@ -43,7 +52,12 @@ std::string aviso_construccion(const resolucion::tree_summary& resumen, const id
         // format/2's own errors and a directive's argument of the wrong type: one sentence for both
         "aviso_error_formato",       "aviso_error_formato"};
     if (!aviso.empty()) aviso += "\n\n";
-    aviso += tabla.texto("aviso_errores_hojas");
+    // An error that ends Prolog's run is named with its node; then what the error leaves show.
+    if (resumen.first_error)
+      aviso += formatear(tabla.texto(resumen.after_error_continues ? "aviso_tras_error" : "aviso_parada_error"),
+                         {static_cast<long long>(resumen.first_error), resumen.first_error_term});
+    else
+      aviso += tabla.texto("aviso_errores_hojas");
     for (std::size_t k = 0; k < sentences.size(); ++k)
       if ((resumen.error_kinds & (1u << k)) && (k == 0 || sentences[k] != sentences[k - 1] ||
                                                 !(resumen.error_kinds & (1u << (k - 1)))))

@@ -58,6 +58,7 @@ class informacion_arbol {
   bool subsidiaria = false;  // the root of a subsidiary tree (\+, findall/3): hangs by a dashed arc
   bool con_variables = false;  // a \+ step whose goal still holds variables (floundering)
   std::uint8_t aridad_predicado = 0;  // a built-in predicate's step: its arity, for the arc's label
+  bool unreached = false;      // built past the error that ends Prolog's run: drawn faded
   const informacion_arbol* referencia_padre;  // none for the root
   double coordenada_x = 0.0;             // centre, before the tree's displacement
   double coordenada_y = 0.0;             // row (top of the text when goals are aligned)

@@ -379,7 +379,8 @@ etiqueta tree_scene::sustitucion(const informacion_arbol& item) const {
 }
 
 rgb tree_scene::label_colour(const informacion_arbol& item) const {
-  return color(item.clausula == 0 ? infoCol.unificacion_primitiva : infoCol.unificacion);
+  const rgb own = color(item.clausula == 0 ? infoCol.unificacion_primitiva : infoCol.unificacion);
+  return item.unreached ? faded(own) : own;
 }
 
 // The frame of a subsidiary tree, drawn with its root: it shows at once where the tree will grow. It
@@ -466,6 +467,8 @@ double tree_scene::imprimir_programa2(long long i, double y) {
     listing.tag_kind = listing_text;
     clausula.texto_id = scene_.add(listing);
     y += scene_.at(clausula.texto_id).h;
+    if (!clausula.warning.empty())
+      y += scene_.at(scene_.add(text(15, y, clausula.warning, font_points(), color(infoCol.error), text_align::left))).h;
   }
   scene_.anchor(recProg.anchor());
   return y;

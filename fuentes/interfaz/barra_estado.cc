@@ -6,9 +6,11 @@
 namespace interfaz {
 
 QString barra_estado(const configuracion::informacion_general& general, const configuracion::informacion_construccion& construccion) {
+  QString estado = texto_estado(general.estado);
+  if (general.error_node) estado += dibujo::texto("estado_error", {static_cast<long long>(general.error_node)});
   return dibujo::texto("barra_estado", {sin_directorios(general.programa).toStdString(),
                                 sin_directorios(general.objetivo).toStdString(),
-                                texto_estado(general.estado).toStdString(),
+                                estado.toStdString(),
                                 static_cast<long long>(general.numero_nodos),
                                 static_cast<long long>(general.maxima_profundidad),
                                 texto_regla_seleccion(construccion.regla_seleccion).toStdString(),

@@ -16,6 +16,8 @@ std::string_view prolog_error::name() const {
     case error_kind::syntax: return "syntax_error";
     case error_kind::format: return "format";
     case error_kind::format_argument: return "format_argument_type";
+    case error_kind::thrown: return "unhandled_exception";
+    case error_kind::self_modifying: return "self_modifying_program";
   }
   return "error";
 }
@@ -36,8 +38,15 @@ std::string prolog_error::describe() const {
     case error_kind::resource:
     case error_kind::syntax: return s + '(' + expected + ')';
     case error_kind::format: return s + '(' + quoted_atom(expected) + ')';
+    case error_kind::thrown: return culprit;
+    case error_kind::self_modifying: return s + '(' + culprit + ')';
   }
   return s;
+}
+
+std::string prolog_error::ball() const {
+  if (kind == error_kind::thrown) return culprit;
+  return "error(" + describe() + ", _)";
 }
 
 }  // namespace prolog

@@ -69,6 +69,8 @@ const std::unordered_map<std::uint64_t, form>& forms() {
     add("is", 2, {builtin::is});
     add("=..", 2, {builtin::univ});
     for (std::uint32_t arity = 1; arity <= 8; ++arity) add("call", arity, {builtin::call});
+    add("catch", 3, {builtin::catcher});
+    add("throw", 1, {builtin::throw_ball});
     add("=", 2, {builtin::unify});
     add("\\=", 2, {builtin::not_unify});
     using prolog::output_kind;
@@ -178,6 +180,8 @@ builtin classify(term literal, bool control) {
   bool construct = f->kind >= builtin::succeed || prolog::is_atom(literal, commit_atom());
   return construct && !control ? builtin::none : f->kind;
 }
+
+bool is_builtin(std::uint32_t name, std::uint32_t arity) { return forms().contains(key(name, arity)); }
 
 prolog::result<std::optional<substitution>> run_builtin(builtin kind, term literal,
                                                         prolog::term_arena& arena,

@@ -26,6 +26,7 @@ struct branch_error {
   std::string nombre;    // its name: "instantiation_error", "type_error", ...
   std::string esperado;  // the type, domain or evaluation expected; empty for an instantiation error
   std::string culpable;  // the variable without a value, or the offending term; may be empty
+  std::string hint;  // an unknown procedure's likely intended one ("padre/2"); may be empty
 };
 
 struct display_node {
@@ -71,6 +72,7 @@ struct display_clause {
   int numero = 0;  // negative for the list library's clauses
   std::string cabeza;
   std::vector<std::string> cuerpo;
+  std::vector<std::string> undefined_calls;  // the predicates its body calls that nothing defines ("pdare/2")
 };
 
 // A piece of what the output predicates (write/1, format/2 ...) printed while the tree was built,
@@ -86,6 +88,10 @@ struct display_tree {
   std::vector<printed_text> salida;  // in the order printed
   // The memory guard stopped the build: the nodes left unexpanded are depth-limit leaves.
   bool budget_exhausted = false;
+  // The error leaf where Prolog's run ends (0: none); with the build going on past it, the nodes
+  // numbered after it are ones Prolog never reaches.
+  int first_error = 0;
+  bool after_error_continues = false;
 };
 
 }  // namespace resolucion

@@ -128,6 +128,7 @@ or_failure<objetivo> leer_objetivo(std::string_view name, std::string_view text,
   term goal = read.value->arg(0);
   objetivo result;
   result.nombres = completar_nv(goal, read.names);
+  result.anonymous = result.nombres.size() - read.names.size();
   examinar_nombre_variables(result.nombres);
   result.literales = lista_cuerpo(goal);
   return result;

@@ -59,6 +59,11 @@ tree_summary resumen(const display_tree& arbol) {
     if (nodo.error) contar_error(summary, nodo.error->nombre);
   }
   summary.budget_exhausted = arbol.budget_exhausted;
+  summary.first_error = arbol.first_error;
+  summary.after_error_continues = arbol.after_error_continues;
+  const auto at = static_cast<std::size_t>(arbol.first_error);
+  if (at > 0 && at <= arbol.nodes.size() && arbol.nodes[at - 1].error)
+    summary.first_error_term = arbol.nodes[at - 1].error->termino;
   return summary;
 }
 

@@ -35,6 +35,9 @@ struct tree_summary {
   bool error_leaves = false;   // some branch ended at a built-in's error
   std::uint16_t error_kinds = 0;  // bit k: some branch ended at an error named error_leaf_kinds[k]
   bool budget_exhausted = false;  // the memory guard stopped the build
+  int first_error = 0;           // the error leaf where Prolog's run ends; 0 when none does
+  std::string first_error_term;      // its error term
+  bool after_error_continues = false;  // the nodes after first_error were built all the same
 };
 
 // The errors a branch may end at, in the order the summary tells them.

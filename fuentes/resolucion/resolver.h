@@ -45,6 +45,11 @@ inline std::optional<std::size_t> parse_node_budget(std::string_view text) {
   return value;
 }
 
+// A call to a predicate nobody defines: an existence error, as in Prolog, or a plain failure.
+enum class desconocido : std::uint8_t { error, fallo };
+// After the first error: the build stops there, as Prolog does, or goes on to show the rest.
+enum class tras_error : std::uint8_t { parar, seguir };
+
 struct build_request {
   explicit build_request(prolog::random_source& r) : random(r) {}
 
@@ -57,6 +62,8 @@ struct build_request {
   // Negation as failure and the control constructs (true, fail, ',', ';', '->', \+, findall/3) run as
   // built-ins; off, they are ordinary literals.
   bool negacion = true;
+  desconocido unknown_procedures = desconocido::error;
+  tras_error after_error = tras_error::parar;
   prolog::random_source& random;  // random rules draw from it; never reset by a build
 
   // The list library's file (empty: none), and how its predicates are drawn.

@@ -172,7 +172,7 @@ TEST_F(CliRun, DepthLimitLeavesAreToppedOrSuccessesAndSetTheState) {
 // The document is written as the nodes come: a failure's empty children list and every open list
 // above it must close before the next branch starts higher up.
 TEST_F(CliRun, JsonNestsFailuresBeforeTheBranchesAfterThem) {
-  write("p.pl", "a :- b, c.\na.\nb :- d.\nb.\n");
+  write("p.pl", "a :- b, c.\na.\nb :- d.\nb.\n:- dynamic c/0, d/0.\n");
   write("g.pl", ":- a.\n");
   const json doc = run_json({(dir / "p.pl").string(), (dir / "g.pl").string()});
   const json& first = doc["arbol"]["hijos"][0];
@@ -370,12 +370,16 @@ TEST_F(CliRun, SyntaxErrorsGiveFileLineColumnASentenceAndACaret) {
 // warning on standard error says what happened.
 TEST_F(CliRun, ErrorLeavesAndTheMemoryGuardKeepTheTreeWithAWarning) {
   const outcome error = run({fixture("tres"), fixture("evaluacion")});
-  EXPECT_EQ(error.status, 0);
+  EXPECT_EQ(error.status, 3);
   EXPECT_EQ(error.out, "1: X is foo+1  error type_error(evaluable, foo/0)\n");
-  EXPECT_TRUE(error.err.ends_with("El árbol tiene ramas que terminan en un error (hojas «error»):\n"
+  EXPECT_TRUE(error.err.ends_with("El árbol se detuvo en un error en el nodo 1: type_error(evaluable, foo/0)\n"
                                   "un argumento no era del tipo que se pedía.\n"))
       << error.err;
-  const json doc = run_json({fixture("tres"), fixture("evaluacion")});
+  const outcome as_json = run({"-f", "json", fixture("tres"), fixture("evaluacion")});
+  EXPECT_EQ(as_json.status, 3);
+  const auto parsed = parse_json(as_json.out);
+  ASSERT_TRUE(parsed) << as_json.out;
+  const json& doc = *parsed;
   EXPECT_EQ(doc["estado"].str(), "incompleto");
   EXPECT_EQ(doc["arbol"]["tipo"].str(), "error");
   EXPECT_EQ(doc["arbol"]["fin"],
@@ -388,6 +392,34 @@ TEST_F(CliRun, ErrorLeavesAndTheMemoryGuardKeepTheTreeWithAWarning) {
   EXPECT_EQ(guarded.out.rfind("1: c(X), c(Y), c(Z)\n", 0), 0u) << guarded.out;
   EXPECT_NE(guarded.out.find("[cl 3 {X/3}] 10: c(Y), c(Z)  tope\n"), std::string::npos) << guarded.out;
   EXPECT_TRUE(guarded.err.ends_with("Falta memoria para la pila global.\nGráfico incompleto\n")) << guarded.err;
+}
+
+// An unknown predicate ends the run with status 3, or fails with --unknown fail; --after-error continue
+// builds past the error, the status still telling that Prolog's run ends there.
+TEST_F(CliRun, UnknownPredicatesAndWhatFollowsAnError) {
+  write("familia.pl", "padre(juan, pedro).\npadre(juan, eva).\nabuelo(X, Z) :- padre(X, Y), pdare(Y, Z).\n");
+  write("abuelo.pl", ":- abuelo(juan, Q).\n");
+  struct run_case {
+    std::vector<std::string> options;
+    int status;
+    std::string last_line;
+  };
+  const run_case table[] = {
+      {{}, 3, "[cl 1 {Y1/pedro}] 3: pdare(pedro,Q)  error existence_error(procedure, pdare/2)"},
+      {{"--unknown", "fail"}, 0, "[cl 2 {Y1/eva}] 4: pdare(eva,Q)  fallo"},
+      {{"--after-error", "continue"}, 3, "[cl 2 {Y1/eva}] 4: pdare(eva,Q)  error existence_error(procedure, pdare/2)"},
+  };
+  for (const run_case& c : table) {
+    std::vector<std::string> args = c.options;
+    args.push_back((dir / "familia.pl").string());
+    args.push_back((dir / "abuelo.pl").string());
+    const outcome r = run(args);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    std::string out = r.out;
+    while (!out.empty() && out.back() == '\n') out.pop_back();
+    const std::string last = out.substr(out.rfind('\n') + 1);
+    EXPECT_EQ(last.substr(last.find_first_not_of(' ')), c.last_line) << r.out;
+  }
 }
 
 // A node budget from the environment or the start-up file that is not one is rejected with a message,
@@ -476,6 +508,8 @@ TEST_F(CliRun, UsageErrorsExitWithTwo) {
       {"--max-nodes", "18014398509481984", "p", "g"},
       {"--cycles=yes", "p", "g"},
       {"--unknown", "p", "g"},
+      {"--unknown", "maybe", "p", "g"},
+      {"--after-error", "later", "p", "g"},
       {"p", "g", "-o"},
       {"p", "g", "extra"},
   };
@@ -628,8 +662,8 @@ TEST_F(CliRun, HostileInputsEndWithAMessageOrAShortenedText) {
     std::string in_err;  // a piece of standard error
   };
   const hostile table[] = {
-      {{fixture("tres"), "potencia.pl"}, 0, "error resource_error(memory)", ""},
-      {{fixture("tres"), "suma.pl"}, 0, "error resource_error(memory)", "un cálculo necesitaba más de lo permitido"},
+      {{fixture("tres"), "potencia.pl"}, 3, "error resource_error(memory)", ""},
+      {{fixture("tres"), "suma.pl"}, 3, "error resource_error(memory)", "un cálculo necesitaba más de lo permitido"},
       // f(X,...,X) grows eightfold a level: its texts are elided, closing what they open.
       {{"-n", "8", "crece.pl", "pa.pl"}, 0, "…))))", ""},
       {{"cero.pl", "pa.pl"}, 1, "", "cero.pl no es un fichero normal"},

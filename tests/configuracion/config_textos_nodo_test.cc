@@ -87,6 +87,19 @@ TEST(NodeTexts, TheBuildWarningSaysWhatStoppedOrEndedBranches) {
             "un argumento no era del tipo que se pedía.\n"
             "una operación aritmética no tiene valor (como una división entre cero).\n"
             "un cálculo necesitaba más de lo permitido (memoria, o un entero de más de 1048576 bits).");
+  // An error that ends Prolog's run is named with its node, before what the leaves show.
+  tree.nodes.resize(2);
+  tree.nodes[1].error = std::make_shared<const resolucion::branch_error>(
+      resolucion::branch_error{.termino = "type_error(evaluable, a/0)", .nombre = "type_error"});
+  tree.first_error = 2;
+  EXPECT_EQ(aviso_construccion(tree, table),
+            "El árbol se detuvo en un error en el nodo 2: type_error(evaluable, a/0)\n"
+            "un argumento no era del tipo que se pedía.");
+  tree.after_error_continues = true;
+  EXPECT_EQ(aviso_construccion(tree, table),
+            "La ejecución de Prolog termina en el error del nodo 2 (type_error(evaluable, a/0));\n"
+            "los nodos siguientes, en trazo claro, Prolog no los alcanza nunca.\n"
+            "un argumento no era del tipo que se pedía.");
 }
 
 }  // namespace

@@ -292,8 +292,12 @@ TEST(ShellDialogos, ConstructionShowsTheCurrentRulesAndStoresThem) {
   auto app = shell_test::ventana_arrancada();
   app->infoC().regla_busqueda = "indeterminada";
   app->infoC().regla_seleccion = "something else";
+  app->infoC().tras_error = "seguir";
   interfaz::construccion dialogo(*app, app->infoC());
   EXPECT_EQ(dialogo.regla_de_busqueda().valor(), "indeterminada");
+  EXPECT_EQ(dialogo.tras_error().valor(), "seguir");
+  EXPECT_EQ(dialogo.desconocido().valor(), "error");
+  dialogo.desconocido().marcar("fallo");
   EXPECT_EQ(dialogo.regla_de_seleccion().valor(), "indeterminada");
   EXPECT_EQ(dialogo.deteccion_de_ciclos().valor(), "no");
   EXPECT_EQ(dialogo.nivel().valor(), 10);
@@ -304,6 +308,8 @@ TEST(ShellDialogos, ConstructionShowsTheCurrentRulesAndStoresThem) {
   EXPECT_EQ(app->infoC().nivel, 4);
   EXPECT_EQ(app->infoC().regla_seleccion, "derecha");
   EXPECT_EQ(app->infoC().regla_busqueda, "indeterminada");
+  EXPECT_TRUE(app->infoC().unknown_fails());
+  EXPECT_TRUE(app->infoC().after_error_continues());
   EXPECT_EQ(app->zd().indice(), 1);
   EXPECT_TRUE(app->texto_estado_actual().endsWith("R.Sel: Drcha-Izqda, R.Búsq: Indeterminada, Nivel: 4, Ciclos: No"));
 }

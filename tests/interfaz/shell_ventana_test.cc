@@ -72,9 +72,12 @@ TEST(ShellVentana, ErrorLeavesAreDrawnThenToldOnce) {
   modales respuestas;
   EXPECT_TRUE(app->reconstruir());
   ASSERT_EQ(respuestas.mensajes().size(), 1);
-  EXPECT_TRUE(respuestas.mensajes()[0].contains("hojas «error»"));
-  EXPECT_EQ(app->zd().indice(), 3);
+  // As in Prolog, the error ends the run: p(1) is never tried.
+  EXPECT_TRUE(respuestas.mensajes()[0].contains("se detuvo en un error en el nodo 2"));
+  EXPECT_EQ(app->zd().indice(), 2);
   EXPECT_EQ(app->infoG().estado, "incompleto");
+  EXPECT_TRUE(app->texto_estado_actual().contains("Est: Incompleto (detenido en el error del nodo 2)"))
+      << app->texto_estado_actual().toStdString();
   const escena::informacion_arbol& hoja = *app->recArbol().elemento(2);
   EXPECT_EQ(hoja.tipo_nodo, resolucion::tipo_nodo::error);
   EXPECT_EQ(hoja.texto_completo, "2) Y>0\nerror: la variable Y no tiene valor\ninstantiation_error");

@@ -44,6 +44,8 @@ struct settings {
   bool deteccion_ciclos = false;
   bool literal_oracles = false;
   bool negacion = true;
+  desconocido unknown_procedures = desconocido::error;
+  tras_error after_error = tras_error::parar;
   std::uint64_t seed = 1;
   bool biblioteca = false;  // with the shipped list library
   modo_biblioteca modo = modo_biblioteca::pasos;
@@ -69,6 +71,8 @@ inline build_output build(const std::string& program, const std::string& goal, c
   request.deteccion_ciclos = s.deteccion_ciclos;
   request.literal_oracles = s.literal_oracles;
   request.negacion = s.negacion;
+  request.unknown_procedures = s.unknown_procedures;
+  request.after_error = s.after_error;
   if (s.biblioteca) request.fichero_biblioteca = library_file();
   request.biblioteca = s.modo;
   result_of_build result = resolver_xpce(request);

@@ -190,8 +190,13 @@ TEST(Rules, ErrorsRaisedByBuiltInsEndTheirBranch) {
     EXPECT_EQ(leaf.error->culpable, c.culpable) << c.goal;
     EXPECT_FALSE(resumen(tree).completo) << c.goal;
   }
-  // The other branches are built: the error of the first clause does not hide the second's answer.
-  const display_tree tree = tree_of(build("p(X) :- X > 0.\np(1).\n", ":- p(Y), Y >= 1."));
+  // As in Prolog, the error ends the run: the second clause's answer is never reached. Going on past
+  // errors builds it.
+  const std::string program = "p(X) :- X > 0.\np(1).\n";
+  EXPECT_EQ(marks(tree_of(build(program, ":- p(Y), Y >= 1."))), "nodo error(instantiation_error)");
+  settings on;
+  on.after_error = tras_error::seguir;
+  const display_tree tree = tree_of(build(program, ":- p(Y), Y >= 1.", on));
   EXPECT_EQ(marks(tree), "nodo error(instantiation_error) nodo exito");
   EXPECT_EQ(tree.nodes[1].seleccionado, 1);
   EXPECT_EQ(tree.nodes[1].error->culpable, "Y");
@@ -212,9 +217,12 @@ TEST(Rules, SelectionRulesPlaceTheBodyAtTheSelectedLiteral) {
   const std::string program = "a :- x, y.\nc :- x, y.\nb :- x, y.\n";
   settings right;
   right.regla_seleccion = seleccion::derecha;
+  right.unknown_procedures = desconocido::fallo;
+  settings left;
+  left.unknown_procedures = desconocido::fallo;
   EXPECT_EQ(dump(tree_of(build(program, ":- a, b, c.", right)).nodes[1]),
             "2: a, b, x, y | {} | {} | c | 1:4 cl(2) | fallo");
-  EXPECT_EQ(dump(tree_of(build(program, ":- a, b, c.")).nodes[1]),
+  EXPECT_EQ(dump(tree_of(build(program, ":- a, b, c.", left)).nodes[1]),
             "2: x, y, b, c | {} | {} | a | 1:1 cl(1) | fallo");
   EXPECT_EQ(tree_of(build("", ":- a, b, call(c).", right)).nodes[1].objetivo, (lines{"c", "a", "b"}));
 
@@ -276,7 +284,7 @@ TEST(Naming, NamesOfGoalAndRenamedClauseVariables) {
   // The goal p/2 does not match; only the texts of the root matter here.
   const auto& root = tree_of(out).nodes[0];
   EXPECT_EQ(root.objetivo, (lines{"p(X1A,_A)", "Y=a+b"}));
-  EXPECT_EQ(root.respuesta, "{_A/_A,X1A/X1A,Y/Y}");
+  EXPECT_EQ(root.respuesta, "{X1A/X1A,Y/Y}");
   EXPECT_EQ(root.objetivo_padre, "x");
   EXPECT_EQ(root.sustitucion, "{}");
 
