@@ -15,6 +15,8 @@
 #include <variant>
 #include <vector>
 
+#include <cairo.h>
+
 #include "cli/compare_output.h"
 #include "cli/json_output.h"
 #include "cli/options.h"
@@ -26,6 +28,7 @@
 #include "configuracion/motivo.h"
 #include "configuracion/presupuesto_nodos.h"
 #include "configuracion/textos_nodo.h"
+#include "configuracion/version.h"
 #include "escena/exportar_arbol.h"
 #include "escena/mensaje_exportacion.h"
 #include "prolog/random.h"
@@ -350,6 +353,10 @@ int main(int argc, char** argv) {
   const auto& options = std::get<cli::cli_options>(parsed);
   if (options.ayuda) {
     std::cout << cli::usage_text();
+    return exit_tree;
+  }
+  if (options.version) {
+    std::cout << configuracion::version_line("arbolex-cli", std::string("cairo ") + cairo_version_string()) << '\n';
     return exit_tree;
   }
   try {

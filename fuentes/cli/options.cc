@@ -50,7 +50,7 @@ constexpr std::pair<std::string_view, std::string_view> search_names[] = {
     {"arriba", "arriba"},   {"abajo", "abajo"},      {"indeterminada", "indeterminada"},
     {"top-down", "arriba"}, {"bottom-up", "abajo"}, {"random", "indeterminada"}};
 
-const std::array<option_row, 25> option_table = {{
+const std::array<option_row, 26> option_table = {{
     {'n', "depth", "N", "depth limit 1..100 (default 10)",
      [](cli_options& o, std::string_view v) -> std::optional<std::string> {
        const auto n = parse_number<int>(v);
@@ -236,6 +236,11 @@ const std::array<option_row, 25> option_table = {{
        o.ayuda = true;
        return std::nullopt;
      }},
+    {'\0', "version", "", "show the version and those of the libraries in use, and stop",
+     [](cli_options& o, std::string_view) -> std::optional<std::string> {
+       o.version = true;
+       return std::nullopt;
+     }},
 }};
 
 const option_row* find_short(char name) {
@@ -328,7 +333,7 @@ std::variant<cli_options, usage_error> parse_options(std::span<const std::string
   auto parsed = parse_into(options, args, false);
   if (auto* error = std::get_if<usage_error>(&parsed)) return *error;
   const auto& operands = std::get<std::vector<std::string_view>>(parsed);
-  if (options.ayuda) return options;
+  if (options.ayuda || options.version) return options;
   if (operands.size() != 2)
     return usage_error{"expected PROGRAM and GOAL, got " + std::to_string(operands.size()) + " operand(s)"};
   options.programa = operands[0];

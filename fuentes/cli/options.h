@@ -45,13 +45,14 @@ struct cli_options {
   std::string programa;
   std::string objetivo;
   bool ayuda = false;
+  bool version = false;
 };
 
 struct usage_error {
   std::string what;
 };
 
-// The options of argv[1..]; PROGRAM and GOAL are required unless help was asked for.
+// The options of argv[1..]; PROGRAM and GOAL are required unless help or the version was asked for.
 std::variant<cli_options, usage_error> parse_options(std::span<const std::string_view> args);
 
 // The options of the second build of --compare: the first build's, changed by the construction options

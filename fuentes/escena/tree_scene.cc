@@ -105,12 +105,32 @@ void tree_scene::hasta_exito() {
   step_until(colour, is_success);
 }
 
-void tree_scene::hasta_punto_de_ruptura() {
-  rgb colour = color(infoCol.colorHastaPuntoRuptura);
-  step_until(colour, [this](const informacion_arbol& item) {
+bool tree_scene::hasta_punto_de_ruptura() {
+  const auto at_break_point = [this](const informacion_arbol& item) {
     const informacion_programa* clausula = item.clausula != 0 ? clausula_del_listado(recProg, item.clausula) : nullptr;
     return clausula && clausula->activado;
-  });
+  };
+  // Stepping starts again at the root once everything is shown, and passes over collapsed subtrees.
+  const long long last = std::min<long long>(infoG.numero_nodos, recArbol.longitud());
+  bool ahead = false;
+  for (long long k = indice_ >= infoG.numero_nodos ? 1 : indice_ + 1; k <= last && !ahead; ++k) {
+    const informacion_arbol& item = *recArbol.elemento(k);
+    bool hidden = false;
+    for (const informacion_arbol* a = item.referencia_padre; a && !hidden; a = a->referencia_padre)
+      hidden = a->plegado.ultimo >= k;
+    ahead = !hidden && at_break_point(item);
+  }
+  if (!ahead) return false;
+  step_until(color(infoCol.colorHastaPuntoRuptura), at_break_point);
+  return true;
+}
+
+std::optional<tree_scene::shown_part> tree_scene::mostrado() const {
+  if (indice_ >= infoG.numero_nodos) return std::nullopt;
+  shown_part part{.nodos = indice_};
+  const long long last = std::min(indice_, recArbol.longitud());
+  for (long long k = 1; k <= last; ++k) part.profundidad = std::max(part.profundidad, recArbol.elemento(k)->nivel);
+  return part;
 }
 
 // Steps with the frame in `colour` until `stop` holds for the node shown; after the last node the
@@ -237,7 +257,10 @@ void tree_scene::draw_node(informacion_arbol& item) {
   const bool ajuste = infoV.fits_texts();
   if (!ajuste && infoV.alineacion_objetivos != "si")
     Y += item.arriba_o_abajo == posicion::arriba ? size.h / 2 : -size.h / 2;
-  caja_.x = X;
+  // The frame stands a little off the text, so that its pen covers no character.
+  constexpr double frame_gap = 2.0;
+  caja_.x = X - frame_gap;
+  caja_.w += 2 * frame_gap;
   caja_.y = Y;
 
   if (item.subsidiaria) frame_subsidiary_tree(item, points);
