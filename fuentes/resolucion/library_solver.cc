@@ -51,7 +51,7 @@ class solver {
         // A cyclic answer is no answer: the tree's own steps unify with the occurs check.
         if (term answer = resolve(literal_))
           if (auto unifier = umg(literal_, answer, arena_)) out_.solutions.push_back(std::move(*unifier));
-        if (out_.solutions.size() >= max_library_solutions) {
+        if (out_.solutions.size() >= prolog::most_solutions) {
           out_.cut_short = !choices_.empty();
           return std::move(out_);
         }

@@ -1,7 +1,7 @@
 // A call of a list predicate answered in one step: its solutions found by a resolution with the
 // library's clauses that the tree does not show, depth first as Prolog runs them. The search is
 // bounded, so that an endless enumeration (append(X, Y, Z)) never hangs the build: it stops after
-// max_library_solutions solutions or max_library_inferences resolution steps, and the tree shows the
+// prolog::most_solutions solutions, as the built-ins' enumerations do, or max_library_inferences resolution steps, and the tree shows the
 // rest as left unexplored, the way it shows the depth limit.
 #pragma once
 
@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "prolog/builtin_answers.h"
 #include "prolog/error.h"
 #include "prolog/random.h"
 #include "prolog/term.h"
@@ -17,7 +18,6 @@
 
 namespace resolucion {
 
-inline constexpr std::size_t max_library_solutions = 100;
 inline constexpr std::size_t max_library_inferences = 200'000;
 
 struct library_answers {

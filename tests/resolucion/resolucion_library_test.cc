@@ -95,12 +95,12 @@ INSTANTIATE_TEST_SUITE_P(both_ways, library_reference,
                            return info.param == modo_biblioteca::pasos ? "pasos" : "clausulas";
                          });
 
-// An endless enumeration stops after max_library_solutions children; one more leaf, the call
+// An endless enumeration stops after prolog::most_solutions children; one more leaf, the call
 // unresolved and marked as the depth limit is, says that the rest was not explored.
 TEST(library_steps, an_endless_enumeration_is_cut_short_and_shown_so) {
   display_tree tree = tree_of(build("", ":- append(X, [a], Y).", {.biblioteca = true}));
   const auto& root = tree.nodes[0];
-  ASSERT_EQ(root.hijos.size(), max_library_solutions + 1);
+  ASSERT_EQ(root.hijos.size(), prolog::most_solutions + 1);
   EXPECT_EQ(dump(tree.nodes[1]), "2:  | {X/[],Y/[a]} | {X/[],Y/[a]} | append(X,[a],Y) | 1:1 prim | exito");
   EXPECT_EQ(tree.nodes[1].paso_numero, 3);  // the arc names append/3, as a clause step its clause
   const auto& rest = tree.nodes[static_cast<std::size_t>(root.hijos.back()) - 1];
