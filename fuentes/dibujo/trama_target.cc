@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "escena/medida_texto.h"
 #include "escena/render.h"
@@ -25,35 +26,57 @@ bool trama_target::seen(std::array<recent, N>& last, std::size_t& next, const re
 }
 
 void trama_target::draw(const escena::escena& scene, const escena::rect& area) {
+  // A node whose graphicals, and the parent its arc comes from, stand on the pixels of a node drawn
+  // just before it adds nothing to the picture: siblings far out share their pixels. A parent comes
+  // between its children and the nodes before them, so a few nodes are remembered.
+  std::array<recent, 16> last_nodes{};
+  std::size_t next_node = 0;
+  auto repeats = [&](const escena::escena::group& node) {
+    return seen(last_nodes, next_node, pixels_of(scene, node.first, node.end));
+  };
   const auto& groups = scene.groups();
-  const escena::graphical* items = scene.size() > 0 ? &scene.at(0) : nullptr;
   std::size_t group = 0;
+  const std::optional<escena::rect> bounds = scene.bounds();
+  if (bounds && area.x <= bounds->x && area.y <= bounds->y && area.right() >= bounds->right() &&
+      area.bottom() >= bounds->bottom()) {
+    // Everything is in view: a node left out is passed over whole, its graphicals' boxes unlooked at.
+    for (std::int32_t id = 0; id < scene.size();) {
+      if (group < groups.size() && groups[group].first == id) {
+        const escena::escena::group& node = groups[group++];
+        if (!repeats(node))
+          for (; id < node.end; ++id) draw_graphical(scene, scene.at(id));
+        id = node.end;
+      } else {
+        draw_graphical(scene, scene.at(id++));
+      }
+    }
+    if (const escena::graphical* frame = scene.frame()) draw_graphical(scene, *frame);
+    return;
+  }
+  const escena::graphical* items = scene.size() > 0 ? &scene.at(0) : nullptr;
   std::int32_t skip_to = -1;
-  recent last_node;
   scene.visit(area, [&](const escena::graphical& g) {
     // The frame is no graphical of the scene's array.
     const std::int32_t id =
         items && &g >= items && &g < items + scene.size() ? static_cast<std::int32_t>(&g - items) : -1;
     if (id >= 0 && id < skip_to) return;
     while (id >= 0 && group < groups.size() && groups[group].end <= id) ++group;
-    if (id >= 0 && group < groups.size() && groups[group].first == id) {
-      // A node whose graphicals, and the parent its arc comes from, stand on the pixels of the node
-      // drawn before it adds nothing to the picture: siblings far out share their pixels.
-      const recent node = pixels_of(scene, groups[group].first, groups[group].end);
-      if (node == last_node) {
-        skip_to = groups[group].end;
-        return;
-      }
-      last_node = node;
-    }
-    if (g.kind == escena::graphical_kind::text && g.text_size > 0 && g.h < 1.5 * escena::line_height(g.points)) {
-      // One line: its bar stands where text() puts it, as wide as the box.
-      const double ascent = escena::line_ascent(g.points);
-      fill(g.x, g.y + ascent / 2, g.w, ascent / 2, g.colour);
+    if (id >= 0 && group < groups.size() && groups[group].first == id && repeats(groups[group])) {
+      skip_to = groups[group].end;
       return;
     }
-    escena::render_one(scene, *this, g);
+    draw_graphical(scene, g);
   });
+}
+
+void trama_target::draw_graphical(const escena::escena& scene, const escena::graphical& g) {
+  if (g.kind == escena::graphical_kind::text && g.text_size > 0 && g.h < 1.5 * escena::line_height(g.points)) {
+    // One line: its bar stands where text() puts it, as wide as the box.
+    const double ascent = escena::line_ascent(g.points);
+    fill(g.x, g.y + ascent / 2, g.w, ascent / 2, g.colour);
+    return;
+  }
+  escena::render_one(scene, *this, g);
 }
 
 trama_target::recent trama_target::pixels_of(const escena::escena& scene, std::int32_t first, std::int32_t end) const {

@@ -25,8 +25,8 @@ class trama_target : public escena::painter_target {
   void triangle(escena::point, escena::point, escena::point, escena::rgb) override {}
 
   // Draws the graphicals of `scene` that meet `area` (canvas pixels) as escena::render does, in the
-  // time of a frame however many nodes share a pixel: a node on the pixels of the one before it is left
-  // out, and a one-line text's bar comes from the box measured when it was added.
+  // time of a frame however many nodes share a pixel: a node on the pixels of one just before it is
+  // left out, and a one-line text's bar comes from the box measured when it was added.
   void draw(const escena::escena& scene, const escena::rect& area);
 
  private:
@@ -38,6 +38,7 @@ class trama_target : public escena::painter_target {
   };
   // The pixels a node's graphicals (first ... end - 1) stand on, with the ends of its arc, and its colour.
   recent pixels_of(const escena::escena& scene, std::int32_t first, std::int32_t end) const;
+  void draw_graphical(const escena::escena& scene, const escena::graphical& g);
   template <std::size_t N>
   static bool seen(std::array<recent, N>& last, std::size_t& next, const recent& r);
 
