@@ -15,7 +15,7 @@ struct data_lookup {
   std::filesystem::path file;
   bool found = false;
   // Every place looked at, in order, for the message that tells a file is missing.
-  std::vector<std::filesystem::path> searched;
+  std::vector<std::filesystem::path> searched{};
 };
 
 // The user's configuration folder: $XDG_CONFIG_HOME/arbolex, else ~/.config/arbolex (under Windows
@@ -25,6 +25,10 @@ std::filesystem::path user_config_dir();
 // `relative` looked up in the data folders, in order. A file found in the working directory keeps its
 // relative name, so that it reads as the user expects it; others get their absolute name.
 data_lookup buscar_dato(std::string_view relative);
+
+// The list library programs may call without defining it (biblioteca/listas.pl in the data folders);
+// empty when no data folder holds it, and programs then have no library.
+std::string fichero_biblioteca();
 
 // Every data folder in lookup order, the working directory (".") first.
 std::vector<std::filesystem::path> carpetas_de_datos();

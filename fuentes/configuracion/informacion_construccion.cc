@@ -11,6 +11,7 @@ void informacion_construccion::restaurar() {
   negacion = negacion_restauracion;
   desconocido = desconocido_restauracion;
   tras_error = tras_error_restauracion;
+  biblioteca = biblioteca_restauracion;
 }
 
 void informacion_construccion::inc_nivel() {
@@ -22,7 +23,7 @@ void informacion_construccion::dec_nivel() {
 }
 
 void informacion_construccion::cambio_deteccion_ciclos() {
-  deteccion_ciclos = deteccion_ciclos == "si" ? "no" : "si";
+  deteccion_ciclos = !deteccion_ciclos;
 }
 
 }  // namespace configuracion

@@ -15,6 +15,7 @@
 #include "prolog/error.h"
 #include "resolucion/hbvs.h"
 #include "resolucion/memory_guard.h"
+#include "resolucion/list_library.h"
 #include "resolucion/resolver.h"
 #include "resolucion/sld_tree.h"
 
@@ -30,8 +31,11 @@ struct leaf_error {
 // Everything one build makes; freed together.
 struct sld_build {
   prolog::term_arena arena;
+  prolog::term_arena library_terms;  // the library's clauses: outside the memory guard's count
   objetivo goal;
   programa program;
+  list_library library;                     // empty when the request names no library file
+  std::vector<const hbv*> library_listed;   // the library clauses the listing shows, in library order
   std::vector<prolog::term> goal_vars;  // the goal's variables, in goal-name order
   node_store nodes;                     // pre-order: node n is nodes[n - 1]
   span_pool pool;
@@ -47,8 +51,8 @@ struct sld_build {
   std::size_t salida_column = 0;        // where that output's last line stands, for format's column stops
 };
 
-// Reads the goal text, then the program text (the program is not looked at when the goal fails), and
-// builds the tree.
+// Reads the goal text, then the program text (the program is not looked at when the goal fails), then
+// the library when the request names one, and builds the tree.
 std::optional<failure_message> resolver(const build_request& request, const source_texts& texts, sld_build& build);
 
 // Builds the tree of build.goal against build.program (both already read).

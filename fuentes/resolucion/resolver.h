@@ -16,14 +16,11 @@
 #include "resolucion/display_tree.h"
 #include "resolucion/failure.h"
 #include "resolucion/layout.h"
+#include "resolucion/reglas.h"
+#include "resolucion/list_library.h"
 #include "resolucion/source_file.h"
 
 namespace resolucion {
-
-// Order of the matching clauses: program order, reverse order, random order.
-enum class busqueda : std::uint8_t { arriba, abajo, indeterminada };
-// Selected literal: the first, the last, a random one.
-enum class seleccion : std::uint8_t { izquierda, derecha, indeterminada };
 
 // The memory guard counts bytes: without a node budget a build expands no more nodes once its terms,
 // node records and texts, and what its outputs will keep of them, take default_max_bytes (which keeps
@@ -44,11 +41,6 @@ inline std::optional<std::size_t> parse_node_budget(std::string_view text) {
     return std::nullopt;
   return value;
 }
-
-// A call to a predicate nobody defines: an existence error, as in Prolog, or a plain failure.
-enum class desconocido : std::uint8_t { error, fallo };
-// After the first error: the build stops there, as Prolog does, or goes on to show the rest.
-enum class tras_error : std::uint8_t { parar, seguir };
 
 // What a front end keeps of a built tree besides the build itself (display records, boxes, items),
 // for the memory guard to count while the tree grows: bytes for every node, and how many more copies
@@ -73,6 +65,10 @@ struct build_request {
   desconocido unknown_procedures = desconocido::error;
   tras_error after_error = tras_error::parar;
   prolog::random_source& random;  // random rules draw from it; never reset by a build
+
+  // The list library's file (empty: none), and how its predicates are drawn.
+  std::string fichero_biblioteca;
+  modo_biblioteca biblioteca = modo_biblioteca::pasos;
 
   // The memory guard's node budget (see default_max_bytes); unset: the default byte limit only.
   std::optional<std::size_t> max_nodes;
