@@ -63,6 +63,15 @@ int report(const resolucion::failure_message& fallo) {
   return exit_failed;
 }
 
+// The program's calls that nothing defines, one line each on standard error, as compilers warn.
+void warn_undefined_calls(const std::string& programa, const resolucion::built_tree& construido) {
+  const configuracion::idioma& tabla = configuracion::idioma::instancia();
+  for (const resolucion::undefined_call& call : construido.undefined_calls())
+    std::cerr << configuracion::formatear(tabla.texto("aviso_llamada_sin_definir"),
+                                          {programa, static_cast<long long>(call.line), call.indicator})
+              << '\n';
+}
+
 // Hands a tree's nodes to a sink: the built tree's as they are named, or a display tree's.
 using tree_source = std::function<void(resolucion::display_sink&)>;
 
@@ -218,6 +227,7 @@ int print_comparison(const cli::cli_options& options, configuracion::informacion
     auto built = build_from_files(build_request(*o, construccion, *r, arboles.empty()));
     if (const auto* fallo = std::get_if<resolucion::failure_message>(&built)) return report(*fallo);
     const auto& construido = std::get<resolucion::built_tree>(built);
+    if (arboles.empty()) warn_undefined_calls(o->programa, construido);
     const std::string aviso = configuracion::aviso_construccion(construido.summary(), configuracion::idioma::instancia());
     if (!aviso.empty()) std::cerr << "arbolex-cli: " << aviso << '\n';
     resolucion::tree_collector collector;
@@ -268,6 +278,7 @@ int run(const cli::cli_options& options) {
   auto built = build_from_files(build_request(options, construccion, random, true));
   if (const auto* fallo = std::get_if<resolucion::failure_message>(&built)) return report(*fallo);
   const resolucion::built_tree& construido = std::get<resolucion::built_tree>(built);
+  warn_undefined_calls(options.programa, construido);
 
   // With JSON the printed output belongs in the document; with text it goes out first, once.
   std::string salida;

@@ -20,7 +20,7 @@
 namespace configuracion {
 namespace {
 
-constexpr std::array<text_entry, 255> kDefaults{{
+constexpr std::array<text_entry, 256> kDefaults{{
     {"completar", "Completar"},
     {"iniciar", "Iniciar"},
     {"cancelar", "Cancelar"},
@@ -277,6 +277,7 @@ constexpr std::array<text_entry, 255> kDefaults{{
     {"seguir", "seguir"},
     {"llamadas_sin_definir", "   ¡sin definir: ~w!"},
     {"estado_error", " (detenido en el error del nodo ~d)"},
+    {"aviso_llamada_sin_definir", "~w:~d: aviso: se llama a ~w, pero ninguna cláusula, predefinido ni predicado de biblioteca lo define"},
 }};
 
 // The entries every language file holds; the later keys may be missing from older files.

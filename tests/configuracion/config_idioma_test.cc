@@ -66,7 +66,7 @@ void expect_defaults(const idioma& table) {
 
 TEST(LanguageTable, DefaultTableHasTheKeysInFileOrder) {
   const auto defaults = default_texts();
-  ASSERT_EQ(defaults.size(), 255u);
+  ASSERT_EQ(defaults.size(), 256u);
   EXPECT_EQ(defaults.front().clave, "completar");
   EXPECT_EQ(defaults[79].clave, "error_falta_memoria");
   EXPECT_EQ(defaults[101].clave, "ac_fecha");
@@ -89,7 +89,7 @@ TEST(LanguageTable, DefaultTableHasTheKeysInFileOrder) {
   EXPECT_EQ(defaults[229].clave, "error_existencia");
   EXPECT_EQ(defaults[234].clave, "aviso_error_formato");
   EXPECT_EQ(defaults[240].clave, "error_beamer_grande");
-  EXPECT_EQ(defaults.back().clave, "estado_error");
+  EXPECT_EQ(defaults.back().clave, "aviso_llamada_sin_definir");
   const idioma table;
   EXPECT_EQ(table.language_code(), "es");
   EXPECT_EQ(table.texto("paso1"), "   Paso 1: ");
