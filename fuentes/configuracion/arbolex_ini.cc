@@ -12,6 +12,7 @@
 #include "prolog/utf8.h"
 #include "prolog/writer.h"
 #include "resolucion/source_file.h"
+#include "resolucion/syntax_message.h"
 
 namespace configuracion {
 namespace {
@@ -94,8 +95,10 @@ startup_entries read_startup_entries(const std::filesystem::path& fichero) {
     const prolog::read_outcome read = reader.next();
     if (read.status == prolog::read_status::end_of_file) break;
     if (read.status == prolog::read_status::error) {
-      if (!result.problema)
-        result.problema = startup_problem{"ini_sintaxis", {shown, static_cast<long long>(read.error.line)}};
+      if (!result.problema) {
+        resolucion::failure_message told = resolucion::syntax_message(shown, text, read.error);
+        result.problema = startup_problem{std::move(told.key), std::move(told.args)};
+      }
       continue;
     }
     if (auto entry = as_entry(read.value)) {
@@ -149,6 +152,9 @@ std::string read_startup_file(const std::filesystem::path& fichero, informacion_
     }
   }
   if (!read.problema) return {};
+  const resolucion::failure_message problem{read.problema->clave, read.problema->args};
+  // Told as a program's syntax error is, and that reading went on past it.
+  if (resolucion::is_syntax_message(problem)) return mensaje(problem) + '\n' + idioma::instancia().texto("ini_parte_ignorada");
   return formatear(idioma::instancia().texto(read.problema->clave), read.problema->args);
 }
 

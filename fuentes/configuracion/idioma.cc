@@ -20,7 +20,7 @@
 namespace configuracion {
 namespace {
 
-constexpr std::array<text_entry, 256> kDefaults{{
+constexpr std::array<text_entry, 257> kDefaults{{
     {"completar", "Completar"},
     {"iniciar", "Iniciar"},
     {"cancelar", "Cancelar"},
@@ -277,6 +277,7 @@ constexpr std::array<text_entry, 256> kDefaults{{
     {"seguir", "seguir"},
     {"llamadas_sin_definir", "   ¡sin definir: ~w!"},
     {"estado_error", " (detenido en el error del nodo ~d)"},
+    {"ini_parte_ignorada", "Esa parte del fichero de inicio no se tiene en cuenta; el resto, sí."},
     {"aviso_llamada_sin_definir", "~w:~d: aviso: se llama a ~w, pero ninguna cláusula, predefinido ni predicado de biblioteca lo define"},
 }};
 
