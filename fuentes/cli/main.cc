@@ -31,6 +31,7 @@
 #include "prolog/random.h"
 #include "resolucion/comparacion.h"
 #include "resolucion/resolver.h"
+#include "resolucion/syntax_message.h"
 #include "resolucion/unifica_sf.h"
 
 namespace {
@@ -259,7 +260,7 @@ int run(const cli::cli_options& options) {
   configuracion::informacion_construccion construccion;
   configuracion::informacion_colores colores;
   configuracion::informacion_visualizacion visualizacion;
-  const std::string warning = configuracion::read_startup_file(
+  const std::optional<resolucion::failure_message> problema = configuracion::read_startup_file(
       configuracion::buscar_dato(configuracion::startup_file_name).file, general, construccion, colores, visualizacion);
   configuracion::choose_start_font(general, visualizacion);
   if (options.ajuste_textos) visualizacion.ajuste_textos = *options.ajuste_textos ? "si" : "no";
@@ -267,7 +268,13 @@ int run(const cli::cli_options& options) {
   if (options.objetivo_mostrado) visualizacion.objetivo_mostrado = *options.objetivo_mostrado;
   if (options.hide_failures) visualizacion.hide_failures = *options.hide_failures ? "si" : "no";
   if (options.goal_width) visualizacion.goal_width = *options.goal_width;
-  if (!warning.empty()) std::cerr << "arbolex-cli: " << warning << '\n';
+  if (problema) {
+    // A syntax error in the form compilers use, as a program's; the rest as the program's own warnings.
+    const std::string epilogue = configuracion::startup_epilogue(*problema);
+    std::cerr << (resolucion::is_syntax_message(*problema) ? "" : "arbolex-cli: ")
+              << configuracion::mensaje_compilador(configuracion::idioma::instancia(), *problema)
+              << (epilogue.empty() ? "" : "\n" + epilogue) << '\n';
+  }
   // The language table is made now, so that a language file it could not load is told once, first.
   const configuracion::idioma& tabla = configuracion::idioma::instancia();
   if (!tabla.load_error().empty()) std::cerr << "arbolex-cli: " << tabla.load_error() << '\n';

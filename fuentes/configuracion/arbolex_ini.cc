@@ -112,9 +112,11 @@ startup_entries read_startup_entries(const std::filesystem::path& fichero) {
   return result;
 }
 
-std::string read_startup_file(const std::filesystem::path& fichero, informacion_general& general,
-                              informacion_construccion& construccion, informacion_colores& colores,
-                              informacion_visualizacion& visualizacion) {
+std::optional<resolucion::failure_message> read_startup_file(const std::filesystem::path& fichero,
+                                                             informacion_general& general,
+                                                             informacion_construccion& construccion,
+                                                             informacion_colores& colores,
+                                                             informacion_visualizacion& visualizacion) {
   startup_entries read = read_startup_entries(fichero);
   for (const auto& [clave, valor] : read.entries) {
     if (clave == "idioma") {
@@ -151,11 +153,14 @@ std::string read_startup_file(const std::filesystem::path& fichero, informacion_
       colores.procesar_color(clave, valor);
     }
   }
-  if (!read.problema) return {};
-  const resolucion::failure_message problem{read.problema->clave, read.problema->args};
-  // Told as a program's syntax error is, and that reading went on past it.
-  if (resolucion::is_syntax_message(problem)) return mensaje(problem) + '\n' + idioma::instancia().texto("ini_parte_ignorada");
-  return formatear(idioma::instancia().texto(read.problema->clave), read.problema->args);
+  if (!read.problema) return std::nullopt;
+  return resolucion::failure_message{read.problema->clave, read.problema->args};
+}
+
+std::string startup_epilogue(const resolucion::failure_message& problema) {
+  // Reading went on past a syntax error: the entries before and after it are in force.
+  if (!resolucion::is_syntax_message(problema)) return {};
+  return idioma::instancia().texto("ini_parte_ignorada");
 }
 
 std::string set_entry(std::string_view text, std::string_view clave, std::string_view valor) {

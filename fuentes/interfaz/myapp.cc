@@ -67,7 +67,7 @@ myapp::myapp() : recientes_(de((configuracion::user_config_dir() / "recientes.in
   for (const configuracion::data_lookup* ejemplo : {&objetivo, &programa})
     if (!ejemplo->found) faltan << de(configuracion::missing_data_message(configuracion::idioma::instancia(), *ejemplo));
   faltan_ejemplos_ = faltan.join("\n\n");
-  aviso_inicio_ = de(configuracion::read_startup_file(configuracion::buscar_dato(configuracion::startup_file_name).file, infoG_, infoC_, infoCol_, infoV_));
+  problema_inicio_ = configuracion::read_startup_file(configuracion::buscar_dato(configuracion::startup_file_name).file, infoG_, infoC_, infoCol_, infoV_);
   aviso_presupuesto_ = de(configuracion::presupuesto_nodos(infoC_).aviso);
   configuracion::choose_start_font(infoG_, infoV_);
 
@@ -116,7 +116,9 @@ myapp::~myapp() = default;
 bool myapp::arrancar(const std::optional<ficheros>& nombrados) {
   // Problems with the start-up and language files are told once; the program goes on with defaults.
   const QString aviso_idioma = de(configuracion::idioma::instancia().load_error());
-  for (const QString& aviso : {aviso_inicio_, aviso_idioma, aviso_presupuesto_})
+  if (problema_inicio_)
+    dibujo::informar_fallo(this, *problema_inicio_, de(configuracion::startup_epilogue(*problema_inicio_)));
+  for (const QString& aviso : {aviso_idioma, aviso_presupuesto_})
     if (!aviso.isEmpty()) informar(this, aviso);
   // What the first tree's build has to say waits until the window is shown (avisar_construccion).
   if (!nombrados || !construir_con(*nombrados, false)) {

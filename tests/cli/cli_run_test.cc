@@ -439,6 +439,17 @@ TEST_F(CliRun, CallsOfNothingAreWarnedOfAsCompilersDo) {
   EXPECT_EQ(plain.err, "");
 }
 
+// A syntax error in the start-up file is told as a program's is, in the form compilers use; the
+// entries around it still count and the tree is written.
+TEST_F(CliRun, AStartUpFileSyntaxErrorIsToldAsCompilersDo) {
+  write("arbolex.ini", "max_nodos(2).\nidioma(es)) .\n");
+  const outcome r = run({fixture("tres"), fixture("tres_objetivo")});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("arbolex.ini:2:11: "), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("\nidioma(es)) .\n          ^\n"), std::string::npos) << r.err;
+  EXPECT_TRUE(r.err.ends_with("Gráfico incompleto\n")) << r.err;  // the node budget before it is in force
+}
+
 // A node budget from the environment or the start-up file that is not one is rejected with a message,
 // and the build goes on with the next source.
 TEST_F(CliRun, BadNodeBudgetsAreRejectedWithAMessage) {

@@ -101,9 +101,11 @@ struct all_settings {
   informacion_visualizacion visualizacion;
 
   std::string read(const std::filesystem::path& ini) {
-    std::string warning = read_startup_file(ini, general, construccion, colores, visualizacion);
+    const auto problema = read_startup_file(ini, general, construccion, colores, visualizacion);
     choose_start_font(general, visualizacion);
-    return warning;
+    if (!problema) return {};
+    const std::string epilogue = startup_epilogue(*problema);
+    return mensaje(*problema) + (epilogue.empty() ? "" : "\n" + epilogue);
   }
 };
 
