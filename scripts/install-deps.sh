@@ -14,6 +14,8 @@ case "${1:-}" in
     packages+=(swi-prolog-nox ghostscript xvfb xauth lintian xdotool)
     # pdflatex with TikZ and beamer, which compile the LaTeX drawings of the examples.
     packages+=(texlive-latex-base texlive-pictures texlive-latex-recommended)
+    # Qt's translations (Qt's own texts in Spanish) and the metainfo's validator.
+    packages+=(qt6-translations-l10n appstream)
     # The fuzz targets: clang with libFuzzer and its sanitizer runtimes.
     packages+=(clang-14 libclang-rt-14-dev libfuzzer-14-dev) ;;
 esac

@@ -15,17 +15,21 @@
 #include <variant>
 #include <vector>
 
+#include <cairo.h>
+
 #include "cli/compare_output.h"
 #include "cli/json_output.h"
 #include "cli/options.h"
 #include "cli/text_output.h"
 #include "configuracion/arbolex_ini.h"
-#include "configuracion/data_paths.h"
+#include "configuracion/build_settings.h"
 #include "configuracion/fichero_atomico.h"
 #include "configuracion/idioma.h"
 #include "configuracion/motivo.h"
 #include "configuracion/presupuesto_nodos.h"
+#include "configuracion/start_up.h"
 #include "configuracion/textos_nodo.h"
+#include "configuracion/version.h"
 #include "escena/exportar_arbol.h"
 #include "escena/mensaje_exportacion.h"
 #include "prolog/random.h"
@@ -41,20 +45,53 @@ constexpr int exit_failed = 1;
 constexpr int exit_usage = 2;
 constexpr int exit_prolog_error = 3;  // the tree was written; Prolog's run ends at an error in it
 
-resolucion::busqueda search_rule(const std::string& name) {
-  if (name == "arriba") return resolucion::busqueda::arriba;
-  if (name == "abajo") return resolucion::busqueda::abajo;
-  return resolucion::busqueda::indeterminada;
-}
-
-resolucion::seleccion selection_rule(const std::string& name) {
-  if (name == "izquierda") return resolucion::seleccion::izquierda;
-  if (name == "derecha") return resolucion::seleccion::derecha;
-  return resolucion::seleccion::indeterminada;
-}
-
 std::uint64_t clock_seed() {
   return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+// The command line's settings over the start-up file's: the files, the depth and the rules always, the
+// other settings when given.
+void apply_overrides(const cli::cli_options& options, configuracion::informacion_general& general,
+                     configuracion::informacion_construccion& construccion,
+                     configuracion::informacion_visualizacion& visualizacion) {
+  general.programa = options.programa;
+  general.objetivo = options.objetivo;
+  construccion.nivel = options.nivel;
+  construccion.regla_busqueda = options.regla_busqueda;
+  construccion.regla_seleccion = options.regla_seleccion;
+  if (options.deteccion_ciclos) construccion.deteccion_ciclos = *options.deteccion_ciclos;
+  if (options.negacion) construccion.negacion = *options.negacion;
+  if (options.unknown_fails)
+    construccion.desconocido = *options.unknown_fails ? resolucion::desconocido::fallo : resolucion::desconocido::error;
+  if (options.after_error_continues)
+    construccion.tras_error = *options.after_error_continues ? resolucion::tras_error::seguir : resolucion::tras_error::parar;
+  if (options.ajuste_textos) visualizacion.ajuste_textos = *options.ajuste_textos;
+  if (options.etiqueta_arcos) visualizacion.etiqueta_arcos = *options.etiqueta_arcos;
+  if (options.objetivo_mostrado) visualizacion.objetivo_mostrado = *options.objetivo_mostrado;
+  if (options.hide_failures) visualizacion.hide_failures = *options.hide_failures;
+  if (options.goal_width) visualizacion.goal_width = *options.goal_width;
+}
+
+// The start-up file's settings, which each set of options goes over.
+struct startup_settings {
+  configuracion::informacion_general general;
+  configuracion::informacion_construccion construccion;
+  configuracion::presupuesto budget;
+};
+
+// The node budget of a run: the options' when they give one, else the start-up's.
+configuracion::presupuesto budget_of(const cli::cli_options& options, const configuracion::presupuesto& inicio) {
+  return options.max_nodes ? configuracion::presupuesto{options.max_nodes, {}} : inicio;
+}
+
+// The build `options` ask for over the start-up file's settings.
+resolucion::build_request build_request(const cli::cli_options& options, const startup_settings& inicio,
+                                        prolog::random_source& random) {
+  configuracion::informacion_general general = inicio.general;
+  configuracion::informacion_construccion construccion = inicio.construccion;
+  configuracion::informacion_visualizacion ignored;
+  apply_overrides(options, general, construccion, ignored);
+  return configuracion::build_request_for(general, construccion, budget_of(options, inicio.budget), random);
 }
 
 // The message the program would show in its message box, on standard error; a syntax error in the
@@ -135,9 +172,6 @@ std::optional<std::string> drawing(const cli::cli_options& options, const resolu
                                    configuracion::informacion_colores& colores,
                                    configuracion::informacion_visualizacion& visualizacion, escena::export_format formato,
                                    const std::string& fichero) {
-  construccion.nivel = options.nivel;
-  construccion.regla_busqueda = options.regla_busqueda;
-  construccion.regla_seleccion = options.regla_seleccion;
   auto contents = escena::dibujar_arbol(arbol, general, visualizacion, construccion, colores, formato,
                                         drawing_options(options, colores));
   if (auto* text = std::get_if<std::string>(&contents)) return std::move(*text);
@@ -182,33 +216,6 @@ int print_trace(const resolucion::display_tree& arbol, int numero, bool line_ope
   return exit_failed;
 }
 
-// The build the options ask for; the node budget's warning, when it has one, is told when `tell`.
-resolucion::build_request build_request(const cli::cli_options& options,
-                                        const configuracion::informacion_construccion& construccion,
-                                        prolog::random_source& random, bool tell) {
-  resolucion::build_request request(random);
-  request.programa = options.programa;
-  request.objetivo = options.objetivo;
-  request.nivel = options.nivel;
-  request.regla_busqueda = search_rule(options.regla_busqueda);
-  request.regla_seleccion = selection_rule(options.regla_seleccion);
-  request.deteccion_ciclos = options.deteccion_ciclos.value_or(construccion.ciclos_activados());
-  request.negacion = options.negacion.value_or(construccion.negacion_activada());
-  request.unknown_procedures = options.unknown_fails.value_or(construccion.unknown_fails())
-                                   ? resolucion::desconocido::fallo
-                                   : resolucion::desconocido::error;
-  request.after_error = options.after_error_continues.value_or(construccion.after_error_continues())
-                            ? resolucion::tras_error::seguir
-                            : resolucion::tras_error::parar;
-  if (options.max_nodes) {
-    request.max_nodes = options.max_nodes;
-  } else {
-    const configuracion::presupuesto presupuesto = configuracion::presupuesto_nodos(construccion);
-    if (tell && !presupuesto.aviso.empty()) std::cerr << "arbolex-cli: " << presupuesto.aviso << '\n';
-    request.max_nodes = presupuesto.max_nodos;
-  }
-  return request;
-}
 
 // The tree of the request's files, read through the one reader of program and goal files.
 std::variant<resolucion::built_tree, resolucion::failure_message> build_from_files(const resolucion::build_request& request) {
@@ -218,14 +225,15 @@ std::variant<resolucion::built_tree, resolucion::failure_message> build_from_fil
 // Builds the goal under both sets of options and writes their comparison instead of the tree; the
 // first build's drawing is exported when asked. Each build keeps its own random source, so that a seed
 // gives the same pair of trees every time.
-int print_comparison(const cli::cli_options& options, configuracion::informacion_general& general,
-                     configuracion::informacion_construccion& construccion, configuracion::informacion_colores& colores,
-                     configuracion::informacion_visualizacion& visualizacion, prolog::random_source& random) {
+int print_comparison(const cli::cli_options& options, const startup_settings& inicio,
+                     configuracion::informacion_general& general, configuracion::informacion_construccion& construccion,
+                     configuracion::informacion_colores& colores, configuracion::informacion_visualizacion& visualizacion,
+                     prolog::random_source& random) {
   const cli::cli_options second = std::get<cli::cli_options>(cli::compared_options(options));
   prolog::random_source second_random(second.seed.value_or(clock_seed()));
   std::vector<resolucion::display_tree> arboles;
   for (auto [o, r] : {std::pair{&options, &random}, std::pair{&second, &second_random}}) {
-    auto built = build_from_files(build_request(*o, construccion, *r, arboles.empty()));
+    auto built = build_from_files(build_request(*o, inicio, *r));
     if (const auto* fallo = std::get_if<resolucion::failure_message>(&built)) return report(*fallo);
     const auto& construido = std::get<resolucion::built_tree>(built);
     if (arboles.empty()) warn_undefined_calls(o->programa, construido);
@@ -260,29 +268,25 @@ int run(const cli::cli_options& options) {
   configuracion::informacion_construccion construccion;
   configuracion::informacion_colores colores;
   configuracion::informacion_visualizacion visualizacion;
-  const std::optional<resolucion::failure_message> problema = configuracion::read_startup_file(
-      configuracion::buscar_dato(configuracion::startup_file_name).file, general, construccion, colores, visualizacion);
-  configuracion::choose_start_font(general, visualizacion);
-  if (options.ajuste_textos) visualizacion.ajuste_textos = *options.ajuste_textos ? "si" : "no";
-  if (options.etiqueta_arcos) visualizacion.etiqueta_arcos = *options.etiqueta_arcos;
-  if (options.objetivo_mostrado) visualizacion.objetivo_mostrado = *options.objetivo_mostrado;
-  if (options.hide_failures) visualizacion.hide_failures = *options.hide_failures ? "si" : "no";
-  if (options.goal_width) visualizacion.goal_width = *options.goal_width;
-  if (problema) {
+  // The examples the start-up finds are not needed here: the command line names the files.
+  const configuracion::start_up_notes notas = configuracion::start_up(general, construccion, colores, visualizacion);
+  const startup_settings inicio{general, construccion, notas.budget};
+  apply_overrides(options, general, construccion, visualizacion);
+  if (notas.startup_file) {
     // A syntax error in the form compilers use, as a program's; the rest as the program's own warnings.
-    const std::string epilogue = configuracion::startup_epilogue(*problema);
-    std::cerr << (resolucion::is_syntax_message(*problema) ? "" : "arbolex-cli: ")
-              << configuracion::mensaje_compilador(configuracion::idioma::instancia(), *problema)
+    const std::string epilogue = configuracion::startup_epilogue(*notas.startup_file);
+    std::cerr << (resolucion::is_syntax_message(*notas.startup_file) ? "" : "arbolex-cli: ")
+              << configuracion::mensaje_compilador(configuracion::idioma::instancia(), *notas.startup_file)
               << (epilogue.empty() ? "" : "\n" + epilogue) << '\n';
   }
-  // The language table is made now, so that a language file it could not load is told once, first.
-  const configuracion::idioma& tabla = configuracion::idioma::instancia();
-  if (!tabla.load_error().empty()) std::cerr << "arbolex-cli: " << tabla.load_error() << '\n';
+  for (const std::string& aviso : {notas.language_file, budget_of(options, notas.budget).aviso})
+    if (!aviso.empty()) std::cerr << "arbolex-cli: " << aviso << '\n';
 
   prolog::random_source random(options.seed.value_or(clock_seed()));
-  if (options.comparar) return print_comparison(options, general, construccion, colores, visualizacion, random);
+  if (options.comparar)
+    return print_comparison(options, inicio, general, construccion, colores, visualizacion, random);
 
-  auto built = build_from_files(build_request(options, construccion, random, true));
+  auto built = build_from_files(build_request(options, inicio, random));
   if (const auto* fallo = std::get_if<resolucion::failure_message>(&built)) return report(*fallo);
   const resolucion::built_tree& construido = std::get<resolucion::built_tree>(built);
   warn_undefined_calls(options.programa, construido);
@@ -327,7 +331,7 @@ int run(const cli::cli_options& options) {
   configuracion::informacion_visualizacion whole_tree = visualizacion;
   whole_tree.etiqueta_arcos = configuracion::informacion_visualizacion::etiqueta_arcos_restauracion;
   whole_tree.objetivo_mostrado = configuracion::informacion_visualizacion::objetivo_mostrado_restauracion;
-  whole_tree.hide_failures = "no";
+  whole_tree.hide_failures = false;
   whole_tree.goal_width = 0;
   std::optional<cli::node_boxes> boxes;
   if (options.formato == cli::output_format::json && visualizacion.fits_texts()) {
@@ -366,6 +370,10 @@ int main(int argc, char** argv) {
   const auto& options = std::get<cli::cli_options>(parsed);
   if (options.ayuda) {
     std::cout << cli::usage_text();
+    return exit_tree;
+  }
+  if (options.version) {
+    std::cout << configuracion::version_line("arbolex-cli", std::string("cairo ") + cairo_version_string()) << '\n';
     return exit_tree;
   }
   try {

@@ -8,6 +8,7 @@
 #include <limits>
 #include <vector>
 
+#include "configuracion/rule_names.h"
 #include "escena/exportar_escena.h"
 #include "resolucion/resolver.h"
 
@@ -34,23 +35,25 @@ std::optional<T> parse_number(std::string_view text) {
   return value;
 }
 
-// Finds `text` among the pairs (name, canonical name).
-std::optional<std::string_view> lookup(std::string_view text,
-                                       std::span<const std::pair<std::string_view, std::string_view>> names) {
-  for (const auto& [name, canonical] : names)
-    if (text == name) return canonical;
+// The rule `text` names: its own name or its English alias.
+template <class Rule>
+std::optional<Rule> lookup(std::string_view text, std::span<const std::pair<std::string_view, Rule>> aliases) {
+  for (const auto& [alias, rule] : aliases)
+    if (text == configuracion::nombre(rule) || text == alias) return rule;
   return std::nullopt;
 }
 
-constexpr std::pair<std::string_view, std::string_view> selection_names[] = {
-    {"izquierda", "izquierda"}, {"derecha", "derecha"}, {"indeterminada", "indeterminada"},
-    {"left", "izquierda"},      {"right", "derecha"},   {"random", "indeterminada"}};
+constexpr std::pair<std::string_view, resolucion::seleccion> selection_names[] = {
+    {"left", resolucion::seleccion::izquierda},
+    {"right", resolucion::seleccion::derecha},
+    {"random", resolucion::seleccion::indeterminada}};
 
-constexpr std::pair<std::string_view, std::string_view> search_names[] = {
-    {"arriba", "arriba"},   {"abajo", "abajo"},      {"indeterminada", "indeterminada"},
-    {"top-down", "arriba"}, {"bottom-up", "abajo"}, {"random", "indeterminada"}};
+constexpr std::pair<std::string_view, resolucion::busqueda> search_names[] = {
+    {"top-down", resolucion::busqueda::arriba},
+    {"bottom-up", resolucion::busqueda::abajo},
+    {"random", resolucion::busqueda::indeterminada}};
 
-const std::array<option_row, 24> option_table = {{
+const std::array<option_row, 25> option_table = {{
     {'n', "depth", "N", "depth limit 1..100 (default 10)",
      [](cli_options& o, std::string_view v) -> std::optional<std::string> {
        const auto n = parse_number<int>(v);
@@ -62,7 +65,7 @@ const std::array<option_row, 24> option_table = {{
      true},
     {'s', "selection", "RULE", "izquierda | derecha | indeterminada (aliases: left, right, random)",
      [](cli_options& o, std::string_view v) -> std::optional<std::string> {
-       const auto rule = lookup(v, selection_names);
+       const auto rule = lookup<resolucion::seleccion>(v, selection_names);
        if (!rule) return "unknown selection rule '" + std::string(v) + "'";
        o.regla_seleccion = *rule;
        return std::nullopt;
@@ -70,7 +73,7 @@ const std::array<option_row, 24> option_table = {{
      true},
     {'b', "search", "RULE", "arriba | abajo | indeterminada (aliases: top-down, bottom-up, random)",
      [](cli_options& o, std::string_view v) -> std::optional<std::string> {
-       const auto rule = lookup(v, search_names);
+       const auto rule = lookup<resolucion::busqueda>(v, search_names);
        if (!rule) return "unknown search rule '" + std::string(v) + "'";
        o.regla_busqueda = *rule;
        return std::nullopt;
@@ -229,6 +232,11 @@ const std::array<option_row, 24> option_table = {{
        o.ayuda = true;
        return std::nullopt;
      }},
+    {'\0', "version", "", "show the version and those of the libraries in use, and stop",
+     [](cli_options& o, std::string_view) -> std::optional<std::string> {
+       o.version = true;
+       return std::nullopt;
+     }},
 }};
 
 const option_row* find_short(char name) {
@@ -321,7 +329,7 @@ std::variant<cli_options, usage_error> parse_options(std::span<const std::string
   auto parsed = parse_into(options, args, false);
   if (auto* error = std::get_if<usage_error>(&parsed)) return *error;
   const auto& operands = std::get<std::vector<std::string_view>>(parsed);
-  if (options.ayuda) return options;
+  if (options.ayuda || options.version) return options;
   if (operands.size() != 2)
     return usage_error{"expected PROGRAM and GOAL, got " + std::to_string(operands.size()) + " operand(s)"};
   options.programa = operands[0];

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <variant>
 
+#include "resolucion/reglas.h"
+
 namespace cli {
 
 // What goes to standard output (or -o): the tree as text or JSON, or its drawing as LaTeX.
@@ -17,8 +19,8 @@ enum class output_format { text, json, tikz, beamer };
 
 struct cli_options {
   int nivel = 10;
-  std::string regla_seleccion = "izquierda";
-  std::string regla_busqueda = "arriba";
+  resolucion::seleccion regla_seleccion = resolucion::seleccion::izquierda;
+  resolucion::busqueda regla_busqueda = resolucion::busqueda::arriba;
   std::optional<bool> deteccion_ciclos;  // unset: as the start-up file says
   std::optional<bool> negacion;          // unset: as the start-up file says (default on)
   std::optional<bool> ajuste_textos;     // unset: as the start-up file says (default on)
@@ -42,13 +44,14 @@ struct cli_options {
   std::string programa;
   std::string objetivo;
   bool ayuda = false;
+  bool version = false;
 };
 
 struct usage_error {
   std::string what;
 };
 
-// The options of argv[1..]; PROGRAM and GOAL are required unless help was asked for.
+// The options of argv[1..]; PROGRAM and GOAL are required unless help or the version was asked for.
 std::variant<cli_options, usage_error> parse_options(std::span<const std::string_view> args);
 
 // The options of the second build of --compare: the first build's, changed by the construction options

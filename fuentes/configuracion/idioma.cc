@@ -20,17 +20,17 @@
 namespace configuracion {
 namespace {
 
-constexpr std::array<text_entry, 257> kDefaults{{
+constexpr std::array<text_entry, 260> kDefaults{{
     {"completar", "Completar"},
     {"iniciar", "Iniciar"},
     {"cancelar", "Cancelar"},
     {"aceptar", "Aceptar"},
     {"construccion_del_arbol", "Construcción del árbol"},
     {"nivel", "Nivel (-+)"},
-    {"deteccion_de_ciclos", "Deteccion ciclos (q)"},
-    {"regla_de_seleccion", "Regla de seleccion (e r t)"},
-    {"regla_de_busqueda", "Regla de busqueda (d f g)"},
-    {"si", "Si"},
+    {"deteccion_de_ciclos", "Detección de ciclos (q)"},
+    {"regla_de_seleccion", "Regla de selección (e r t)"},
+    {"regla_de_busqueda", "Regla de búsqueda (d f g)"},
+    {"si", "Sí"},
     {"no", "No"},
     {"izquierda", "Izqda-Drcha"},
     {"derecha", "Drcha-Izqda"},
@@ -41,7 +41,7 @@ constexpr std::array<text_entry, 257> kDefaults{{
     {"factor_horizontal", "Factor horizontal (cursor izda-drcha)"},
     {"salto_vertical", "Salto vertical (cursor arriba-abajo)"},
     {"desplazamiento_horizontal", "Despl. horizontal (SHIFT + cursor izda-drcha)"},
-    {"desplazamiento_vertical", "Despl. vertical (SHIFT + cursor izda-drcha)"},
+    {"desplazamiento_vertical", "Despl. vertical (SHIFT + cursor arriba-abajo)"},
     {"tamano_fuente", "Tamaño fuente"},
     {"etiqueta_de_arcos", "Etiqueta de arcos (z)"},
     {"umg", "U.M.G."},
@@ -86,7 +86,7 @@ constexpr std::array<text_entry, 257> kDefaults{{
     {"paso_a_paso_menu", "Paso a paso (s)"},
     {"iniciar_menu", "Iniciar (i)"},
     {"restaurar_menu", "Restaurar (HOME)"},
-    {"visualizacion_menu", "Visualizacion..."},
+    {"visualizacion_menu", "Visualización..."},
     {"construccion_menu", "Construcción del árbol..."},
     {"ayuda_teclas_menu", "Ayuda teclas..."},
     {"acerca_de_menu", "Acerca de..."},
@@ -94,19 +94,19 @@ constexpr std::array<text_entry, 257> kDefaults{{
     {"exito", "~d. éxito~n~w"},
     {"fallo", "~d) ~w~nfallo"},
     {"tope", "~d) ~w~n..."},
-    {"ciclo_ciclica", "~d) ~w~nRama~nciclica->~d"},
+    {"ciclo_ciclica", "~d) ~w~nRama~ncíclica->~d"},
     {"ciclo_repetida", "~d) ~w~nRama~nrepetida->~d"},
     {"corte", "~d) Rama~npodada cl(~d)"},
     {"error_nombre_fichero", "No se ha encontrado ~n~n~w"},
-    {"error_lectura_fichero", "Error de sintexis en ~w~n~w~nFila : ~d"},
+    {"error_lectura_fichero", "Error de sintaxis en ~w~n~w~nLínea : ~d"},
     {"error_creacion_arbol", "Se ha producido un error~n~w~nInténtelo de nuevo"},
     {"error_falta_memoria", "Falta memoria para la pila global.\nGráfico incompleto"},
     {"pasos_de_resolucion", "Pasos de resolución"},
     {"clausula_seleccionada", "Cláusula seleccionada: "},
     {"objetivo_previo", "Objetivo previo: "},
-    {"formula_atomica_seleccionada", "Formula atómica seleccionada: "},
+    {"formula_atomica_seleccionada", "Fórmula atómica seleccionada: "},
     {"nuevo_objetivo", "Nuevo Objetivo: "},
-    {"iteracion", "Iteracion "},
+    {"iteracion", "Iteración "},
     {"unifican", "---------> Unifican"},
     {"paso1", "   Paso 1: "},
     {"paso2", "   Paso 2: Par de discordancia D"},
@@ -115,11 +115,11 @@ constexpr std::array<text_entry, 257> kDefaults{{
     {"paso5", "   Paso 5: Sigma"},
     {"son_iguales", "Son iguales"},
     {"son_distintos", "Son distintos"},
-    {"variable_y_termino", "Variable y termino. OK"},
+    {"variable_y_termino", "Variable y término. OK"},
     {"no_occur_chech", "No hay occur check. OK"},
     {"ac_visualizacion", "Ramaje 3.2"},
     {"ac_version", "Versión en Español"},
-    {"ac_arboles", "Arboles SLD / SLD trees"},
+    {"ac_arboles", "Árboles SLD / SLD trees"},
     {"ac_director", "Director del proyecto : ~w"},
     {"ac_alumno", "Alumno : ~w"},
     {"ac_fecha", "Enero 2002"},
@@ -166,7 +166,7 @@ constexpr std::array<text_entry, 257> kDefaults{{
     {"error_desconocido", "error desconocido"},
     {"umg_traza", "umg: "},
     {"no_unifican", "No unifican"},
-    {"no_variable_y_termino", "No hay variable y termino: "},
+    {"no_variable_y_termino", "No hay variable y término: "},
     {"constantes_distintas", "Constantes distintas"},
     {"constante_y_funtor", "Constante y funtor"},
     {"funtor_y_constante", "Funtor y constante"},
@@ -277,6 +277,9 @@ constexpr std::array<text_entry, 257> kDefaults{{
     {"seguir", "seguir"},
     {"llamadas_sin_definir", "   ¡sin definir: ~w!"},
     {"estado_error", " (detenido en el error del nodo ~d)"},
+    {"estado_mostrado", "Mostrado en parte"},
+    {"sin_puntos_de_parada", "No hay más puntos de parada."},
+    {"objetivo_escrito", "Objetivo escrito"},
     {"ini_parte_ignorada", "Esa parte del fichero de inicio no se tiene en cuenta; el resto, sí."},
     {"aviso_llamada_sin_definir", "~w:~d: aviso: se llama a ~w, pero ninguna cláusula, predefinido ni predicado de biblioteca lo define"},
 }};
@@ -313,20 +316,31 @@ void append_argument(std::string& out, const texto_arg& arg) {
   }
 }
 
-// The code of the last idioma(Code) entry of the start-up file found by `buscar`, and that file;
-// the default language and no file when none.
+// The code of the last idioma(Code) entry of a start-up file, and that file; the default language
+// and no file when none.
 struct startup_language {
   std::string code{default_language};
   std::string file;
 };
 
+// `found`, replaced by the last idioma(Code) entry of `ini` when it has one.
+void last_language_entry(const std::filesystem::path& ini, startup_language& found) {
+  for (const auto& [clave, valor] : read_startup_entries(ini).entries) {
+    if (clave == "idioma") found = {valor, ini.string()};
+  }
+}
+
 startup_language code_of_startup_file(const std::function<data_lookup(std::string_view)>& buscar) {
   startup_language found;
-  if (const data_lookup ini = buscar(startup_file_name); ini.found) {
-    for (const auto& [clave, valor] : read_startup_entries(ini.file).entries) {
-      if (clave == "idioma") found = {valor, ini.file.string()};
-    }
-  }
+  if (const data_lookup ini = buscar(startup_file_name); ini.found) last_language_entry(ini.file, found);
+  return found;
+}
+
+// The process's start-up language: the start-up file's, unless the user chose one from the menu,
+// which is kept in the user's own start-up file and wins over an exercise folder's.
+startup_language starting_language() {
+  startup_language found = code_of_startup_file(buscar_dato);
+  if (const std::filesystem::path own = fichero_inicio_escribible(); !own.empty()) last_language_entry(own, found);
   return found;
 }
 
@@ -334,8 +348,15 @@ startup_language code_of_startup_file(const std::function<data_lookup(std::strin
 
 std::span<const text_entry> default_texts() { return kDefaults; }
 
+std::string idioma::codigo_de_arranque() { return starting_language().code; }
+
 idioma& idioma::instancia() {
-  static idioma table{buscar_dato};
+  static idioma table = [] {
+    startup_language start = starting_language();
+    idioma t;
+    t.open(std::move(start.code), start.file, buscar_dato);
+    return t;
+  }();
   return table;
 }
 

@@ -35,11 +35,16 @@ inline constexpr std::string_view default_language = "es";
 // Whether `codigo` may name a language: letters, digits, `_` and `-` only (it becomes a file name).
 bool plain_language_code(std::string_view codigo);
 
-class idioma : public resolucion::text_table {
+class idioma final : public resolucion::text_table {
  public:
-  // The process's table, created on first use: the code of the last idioma(Code) entry of
-  // arbolex.ini (else "es"), then lenguaje/<code>.lng; each file is the first of the data folders.
+  // The process's table, created on first use: lenguaje/<code>.lng of codigo_de_arranque(), the
+  // first of the data folders.
   static idioma& instancia();
+
+  // The language a process starts in: the last idioma(Code) entry of arbolex.ini (else "es"), unless
+  // the user's own start-up file (fichero_inicio_escribible) has one: the language the user chose last
+  // wins over an exercise folder's.
+  static std::string codigo_de_arranque();
 
   // Makes `tabla` the process's table: the user chose another language.
   static void usar(idioma tabla);

@@ -19,7 +19,8 @@ constexpr rgb rojo = 0xff0000;
 bool is_success(const informacion_arbol& item) { return item.tipo_nodo == resolucion::tipo_nodo::exito; }
 
 // Arrowheads of a rule-indicator line: at the second end, the first, or both for a random rule.
-arrowheads rule_arrows(const std::string& regla, const char* hacia_segundo, const char* hacia_primero) {
+template <class Rule>
+arrowheads rule_arrows(Rule regla, Rule hacia_segundo, Rule hacia_primero) {
   if (regla == hacia_segundo) return arrowheads::second;
   if (regla == hacia_primero) return arrowheads::first;
   return arrowheads::both;
@@ -105,12 +106,32 @@ void tree_scene::hasta_exito() {
   step_until(colour, is_success);
 }
 
-void tree_scene::hasta_punto_de_ruptura() {
-  rgb colour = color(infoCol.colorHastaPuntoRuptura);
-  step_until(colour, [this](const informacion_arbol& item) {
+bool tree_scene::hasta_punto_de_ruptura() {
+  const auto at_break_point = [this](const informacion_arbol& item) {
     const informacion_programa* clausula = item.clausula != 0 ? recProg.elemento(item.clausula) : nullptr;
     return clausula && clausula->activado;
-  });
+  };
+  // Stepping starts again at the root once everything is shown, and passes over collapsed subtrees.
+  const long long last = std::min<long long>(infoG.numero_nodos, recArbol.longitud());
+  bool ahead = false;
+  for (long long k = indice_ >= infoG.numero_nodos ? 1 : indice_ + 1; k <= last && !ahead; ++k) {
+    const informacion_arbol& item = *recArbol.elemento(k);
+    bool hidden = false;
+    for (const informacion_arbol* a = item.referencia_padre; a && !hidden; a = a->referencia_padre)
+      hidden = a->plegado.ultimo >= k;
+    ahead = !hidden && at_break_point(item);
+  }
+  if (!ahead) return false;
+  step_until(color(infoCol.colorHastaPuntoRuptura), at_break_point);
+  return true;
+}
+
+std::optional<tree_scene::shown_part> tree_scene::mostrado() const {
+  if (indice_ >= infoG.numero_nodos) return std::nullopt;
+  shown_part part{.nodos = indice_};
+  const long long last = std::min(indice_, recArbol.longitud());
+  for (long long k = 1; k <= last; ++k) part.profundidad = std::max(part.profundidad, recArbol.elemento(k)->nivel);
+  return part;
 }
 
 // Steps with the frame in `colour` until `stop` holds for the node shown; after the last node the
@@ -235,9 +256,12 @@ void tree_scene::draw_node(informacion_arbol& item) {
   double X = D + item.coordenada_x - size.w / 2;
   double Y = item.coordenada_y;
   const bool ajuste = infoV.fits_texts();
-  if (!ajuste && infoV.alineacion_objetivos != "si")
+  if (!ajuste && !infoV.alineacion_objetivos)
     Y += item.arriba_o_abajo == posicion::arriba ? size.h / 2 : -size.h / 2;
-  caja_.x = X;
+  // The frame stands a little off the text, so that its pen covers no character.
+  constexpr double frame_gap = 2.0;
+  caja_.x = X - frame_gap;
+  caja_.w += 2 * frame_gap;
   caja_.y = Y;
 
   if (item.subsidiaria) frame_subsidiary_tree(item, points);
@@ -411,7 +435,7 @@ void tree_scene::frame_subsidiary_tree(const informacion_arbol& root, double poi
     text_size size = medir_texto(texto_mostrado(*node, infoV, text_buffer_), points);
     const double x = D + node->coordenada_x;
     double y = node->coordenada_y;
-    if (!ajuste && infoV.alineacion_objetivos != "si") y += node->arriba_o_abajo == posicion::arriba ? size.h / 2 : -size.h / 2;
+    if (!ajuste && !infoV.alineacion_objetivos) y += node->arriba_o_abajo == posicion::arriba ? size.h / 2 : -size.h / 2;
     left = std::min(left, x - size.w / 2 - margin);
     right = std::max(right, x + size.w / 2 + margin);
     if (ajuste && k != root.numero_nodo) {
@@ -475,8 +499,9 @@ double tree_scene::imprimir_programa2(long long i, double y) {
 }
 
 void tree_scene::draw_rule_indicator(double y) {
-  scene_.add(line(30, y + 5, 30, y + 45, rule_arrows(infoC.regla_busqueda, "arriba", "abajo")));
-  scene_.add(line(10, y + 25, 50, y + 25, rule_arrows(infoC.regla_seleccion, "izquierda", "derecha")));
+  scene_.add(line(30, y + 5, 30, y + 45, rule_arrows(infoC.regla_busqueda, resolucion::busqueda::arriba, resolucion::busqueda::abajo)));
+  scene_.add(line(10, y + 25, 50, y + 25, rule_arrows(infoC.regla_seleccion, resolucion::seleccion::izquierda,
+                                                 resolucion::seleccion::derecha)));
   bool completo = infoG.estado == "completo";
   scene_.add(circle(20, y + 15, 20, 1, true, color(completo ? "green" : "red")));
   if (!completo) scene_.add(circle(25, y + 20, 10, 1, false, negro));

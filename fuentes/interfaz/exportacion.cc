@@ -3,12 +3,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 
 #include <array>
 
@@ -17,6 +18,7 @@
 #include "escena/exportar_arbol.h"
 #include "escena/mensaje_exportacion.h"
 #include "interfaz/confirmar.h"
+#include "interfaz/elegir_fichero.h"
 #include "interfaz/informar.h"
 #include "interfaz/myapp.h"
 
@@ -28,6 +30,12 @@ constexpr std::string_view separators = "/\\";
 #else
 constexpr std::string_view separators = "/";
 #endif
+
+// The folder of the last file exported in this run; empty before the first.
+QString& ultima_carpeta() {
+  static QString carpeta;
+  return carpeta;
+}
 
 // The formats in the order the dialog lists them, with their extension, the key of their label and
 // their name in the file chooser (two share ".tex").
@@ -65,12 +73,20 @@ QString con_extension(QString nombre, const formato_listado& f) {
 
 }  // namespace
 
-std::string nombre_exportacion(std::string_view programa) {
-  std::size_t start = programa.find_last_of(separators);
-  start = start == std::string_view::npos ? 0 : start + 1;
-  std::size_t dot = programa.rfind('.');
-  if (dot == std::string_view::npos || dot < start) return std::string(programa) + ".eps";
-  return std::string(programa.substr(0, dot + 1)) + "eps";
+std::string nombre_exportacion(std::string_view programa, std::string_view carpeta) {
+  const std::size_t slash = programa.find_last_of(separators);
+  std::string_view nombre = slash == std::string_view::npos ? programa : programa.substr(slash + 1);
+  const std::size_t dot = nombre.rfind('.');
+  if (dot != std::string_view::npos) nombre = nombre.substr(0, dot);
+  std::string ruta(carpeta);
+  if (!ruta.empty() && separators.find(ruta.back()) == std::string_view::npos) ruta += '/';
+  return ruta + std::string(nombre) + ".eps";
+}
+
+QString carpeta_exportacion() {
+  if (!ultima_carpeta().isEmpty() && QFileInfo(ultima_carpeta()).isDir()) return ultima_carpeta();
+  const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return !documentos.isEmpty() && QFileInfo(documentos).isDir() ? documentos : QDir::homePath();
 }
 
 QString mensaje_exportacion(const std::string& fichero, const escena::export_error& error) {
@@ -84,7 +100,7 @@ exportar_dibujo::exportar_dibujo(QWidget* ventana, const std::string& programa, 
       scene_(scene),
       nodes_(nodes),
       colores_(colores),
-      nombre_(new QLineEdit(QString::fromStdString(nombre_exportacion(programa)), this)),
+      nombre_(new QLineEdit(QString::fromStdString(nombre_exportacion(programa, carpeta_exportacion().toStdString())), this)),
       formato_(new QComboBox(this)),
       ajustado_(new QCheckBox(dibujo::texto("exportar_ajustado"), this)),
       fragmento_(new QCheckBox(dibujo::texto("exportar_fragmento"), this)),
@@ -140,8 +156,8 @@ void exportar_dibujo::explorar() {
   QStringList filtros;
   for (const formato_listado& f : formatos) filtros << filtro(f);
   QString filtro_elegido = filtro(listado(elegido()));
-  const QString ruta = QFileDialog::getSaveFileName(this, dibujo::texto("explorar"), nombre_->text(),
-                                                    filtros.join(QStringLiteral(";;")), &filtro_elegido);
+  const QString ruta = elegir_fichero(this, eleccion_fichero::guardar, dibujo::texto("explorar"), nombre_->text(),
+                                      filtros.join(QStringLiteral(";;")), &filtro_elegido);
   if (ruta.isEmpty()) return;
   nombre_->setText(ruta);
   // A name picked without one of the formats' extensions takes the filter's; one with the filter's
@@ -176,6 +192,7 @@ void exportar_dibujo::aceptar() {
     informar(this, interfaz::mensaje_exportacion(fichero, *error));
     return;
   }
+  ultima_carpeta() = QFileInfo(nombre).absolutePath();
   accept();
 }
 

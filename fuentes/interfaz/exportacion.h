@@ -1,6 +1,7 @@
 // The Export dialog and the export file: the drawing, whole, in the format chosen (EPS, PDF, SVG, PNG,
 // or LaTeX as a TikZ picture or beamer slides), under a name typed or picked in a file chooser, with
-// the choices those formats offer. The name proposed is the program's with the extension "eps"; the
+// the choices those formats offer. The name proposed is the program's with the extension "eps", in
+// the folder the user exported into last, else in the documents folder; the
 // format follows the name's extension and the extension follows the format.
 #pragma once
 
@@ -27,9 +28,14 @@ class myapp;
 // Export: opens the Export dialog on the main window's drawing; nothing while `activacion` is off.
 void exportar(myapp& app);
 
-// The program's path with the extension of its last component (what follows its last dot) replaced
-// by "eps"; a last component without a dot gets ".eps" appended.
-std::string nombre_exportacion(std::string_view programa);
+// The program's file name with its extension (what follows its last dot) replaced by "eps", or ".eps"
+// appended when it has no dot, in `carpeta`.
+std::string nombre_exportacion(std::string_view programa, std::string_view carpeta);
+
+// Where an export is proposed: the folder of the last file exported in this run, else the user's
+// documents folder, else the home folder. Never the program's own folder, which may be the installed
+// examples (not writable, and not where users keep their files).
+QString carpeta_exportacion();
 
 // The message, in the user's language, of an export to `fichero` that failed.
 QString mensaje_exportacion(const std::string& fichero, const escena::export_error& error);

@@ -17,7 +17,7 @@
 #include "configuracion/data_paths.h"
 #include "configuracion/idioma.h"
 #include "configuracion/motivo.h"
-#include "configuracion/presupuesto_nodos.h"
+#include "configuracion/start_up.h"
 #include "dibujo/lienzo.h"
 #include "dibujo/texto.h"
 #include "interfaz/acerca_de.h"
@@ -39,6 +39,7 @@
 #include "interfaz/permiso_orden.h"
 #include "interfaz/teclado.h"
 #include "interfaz/textos_valores.h"
+#include "interfaz/traducciones_qt.h"
 #include "interfaz/visualizacion.h"
 #include "prolog/block_arena.h"
 
@@ -59,17 +60,12 @@ QStringList rutas_locales(const QMimeData& datos) {
 }  // namespace
 
 myapp::myapp() : recientes_(de((configuracion::user_config_dir() / "recientes.ini").string())) {
-  const configuracion::data_lookup programa = configuracion::buscar_dato(configuracion::ejemplo_programa), objetivo = configuracion::buscar_dato(configuracion::ejemplo_objetivo);
-  infoG_.programa = programa.file.string();
-  infoG_.objetivo = objetivo.file.string();
-  // The goal is read first, so a missing goal is named first.
-  QStringList faltan;
-  for (const configuracion::data_lookup* ejemplo : {&objetivo, &programa})
-    if (!ejemplo->found) faltan << de(configuracion::missing_data_message(configuracion::idioma::instancia(), *ejemplo));
-  faltan_ejemplos_ = faltan.join("\n\n");
-  problema_inicio_ = configuracion::read_startup_file(configuracion::buscar_dato(configuracion::startup_file_name).file, infoG_, infoC_, infoCol_, infoV_);
-  aviso_presupuesto_ = de(configuracion::presupuesto_nodos(infoC_).aviso);
-  configuracion::choose_start_font(infoG_, infoV_);
+  const configuracion::start_up_notes inicio = configuracion::start_up(infoG_, infoC_, infoCol_, infoV_);
+  problema_inicio_ = inicio.startup_file;
+  aviso_idioma_ = de(inicio.language_file);
+  aviso_presupuesto_ = de(inicio.budget.aviso);
+  faltan_ejemplos_ = de(inicio.missing_examples);
+  usar_traducciones_qt(configuracion::idioma::instancia().language_code());
 
   lienzoArbol_ = new dibujo::lienzo(this);
   zd_ = std::make_unique<dibujo::zona_dibujo>(*lienzoArbol_, recArbol_, recProg_, infoV_, infoC_,
@@ -105,6 +101,7 @@ myapp::myapp() : recientes_(de((configuracion::user_config_dir() / "recientes.in
   salida_->hide();  // until a build prints something
   linea_estado_ = new QLabel(this);
   statusBar()->addWidget(linea_estado_, 1);
+  zd_->al_cambiar([this] { estado(); });
   llenar_barra_menu(*this, *menuBar());
   setAcceptDrops(true);
   titular();
@@ -115,25 +112,34 @@ myapp::~myapp() = default;
 
 bool myapp::arrancar(const std::optional<ficheros>& nombrados) {
   // Problems with the start-up and language files are told once; the program goes on with defaults.
-  const QString aviso_idioma = de(configuracion::idioma::instancia().load_error());
   if (problema_inicio_)
     dibujo::informar_fallo(this, *problema_inicio_, de(configuracion::startup_epilogue(*problema_inicio_)));
-  for (const QString& aviso : {aviso_idioma, aviso_presupuesto_})
+  for (const QString& aviso : {aviso_idioma_, aviso_presupuesto_})
     if (!aviso.isEmpty()) informar(this, aviso);
   // What the first tree's build has to say waits until the window is shown (avisar_construccion).
-  if (!nombrados || !construir_con(*nombrados, false)) {
-    // Without its example files the first build cannot succeed: say once where they were looked for.
-    if (!faltan_ejemplos_.isEmpty()) {
-      informar(this, faltan_ejemplos_);
-      return false;
+  if (nombrados) {
+    if (!construir_con(*nombrados, false)) {
+      // The build has said what is wrong with them. The user's files stay in force, for the Consult
+      // dialog to build again once they are mended: the window waits without a tree rather than show
+      // another program in their place.
+      infoG_.programa = nombrados->programa.toStdString();
+      infoG_.objetivo = nombrados->objetivo.toStdString();
+      titular();
+      linea_estado_->setText(sin_directorios(infoG_.programa) + QStringLiteral(", ") + sin_directorios(infoG_.objetivo));
+      return true;
     }
-    if (!construir_y_dibujar(false)) return false;
+  } else if (!faltan_ejemplos_.isEmpty()) {
+    // Without its example files the first build cannot succeed: say once where they were looked for.
+    informar(this, faltan_ejemplos_);
+    return false;
+  } else if (!construir_y_dibujar(false)) {
+    return false;
   }
   activacion_ = true;
   return true;
 }
 
-void myapp::estado() { linea_estado_->setText(barra_estado(infoG_, infoC_)); }
+void myapp::estado() { linea_estado_->setText(barra_estado(infoG_, infoC_, zd_->mostrado())); }
 
 QString myapp::texto_estado_actual() const { return linea_estado_->text(); }
 
@@ -209,9 +215,12 @@ bool myapp::cambiar_idioma(const std::string& codigo) {
     return false;
   }
   configuracion::idioma::usar(std::move(tabla));
+  usar_traducciones_qt(codigo);
   infoG_.idioma = codigo;
   rotular();
+  // Remembered in the user's own file; without a home folder there is nowhere to keep it.
   const std::filesystem::path ini = configuracion::fichero_inicio_escribible();
+  if (ini.empty()) return true;
   if (auto error = configuracion::save_entry(ini, "idioma", codigo)) informar(this, de(configuracion::error_escritura(ini.string(), *error)));
   return true;
 }
@@ -280,8 +289,9 @@ void myapp::comparar() {
   if (!activacion_) return;
   configuracion::informacion_construccion segunda = comparacion_ ? comparacion_->segunda() : infoC_;
   if (!comparacion_) {
-    if (segunda.regla_seleccion == "izquierda") segunda.regla_seleccion = "derecha";
-    else if (segunda.regla_seleccion == "derecha") segunda.regla_seleccion = "izquierda";
+    using resolucion::seleccion;
+    if (segunda.regla_seleccion == seleccion::izquierda) segunda.regla_seleccion = seleccion::derecha;
+    else if (segunda.regla_seleccion == seleccion::derecha) segunda.regla_seleccion = seleccion::izquierda;
   }
   interfaz::construccion dialogo(this, "comparacion", segunda, [this, &segunda](bool solo_raiz) {
     // A new window each time, so that it shows the main window's files and settings as they are now.
@@ -331,7 +341,7 @@ void myapp::ajustar() { lienzoArbol_->fit_all(); }
 void myapp::ir_a_nodo() {
   if (!activacion_) return;
   QInputDialog dialogo(this);
-  dialogo.setWindowTitle(dibujo::texto("ir_a_nodo_menu"));
+  dialogo.setWindowTitle(titulo_de_menu("ir_a_nodo_menu"));
   dialogo.setLabelText(dibujo::texto("numero_de_nodo"));
   dialogo.setInputMode(QInputDialog::IntInput);
   dialogo.setIntRange(1, std::max(1, infoG_.numero_nodos));
@@ -345,7 +355,7 @@ void myapp::ir_a_nodo() {
 void myapp::buscar() {
   if (!activacion_) return;
   QInputDialog dialogo(this);
-  dialogo.setWindowTitle(dibujo::texto("buscar_menu"));
+  dialogo.setWindowTitle(titulo_de_menu("buscar_menu"));
   dialogo.setLabelText(dibujo::texto("texto_a_buscar"));
   dialogo.setTextValue(QString::fromStdString(buscado_));
   dialogo.setOkButtonText(dibujo::texto("aceptar"));
@@ -367,6 +377,11 @@ void myapp::buscar_siguiente() {
 void myapp::plegar() {
   if (!activacion_) return;
   if (!zd_->plegar_desplegar(zd_->nodo_actual())) informar(this, dibujo::texto("nada_que_plegar"));
+}
+
+void myapp::hasta_punto_de_ruptura() {
+  if (!activacion_) return;
+  if (!zd_->hasta_punto_de_ruptura()) informar(this, dibujo::texto("sin_puntos_de_parada"));
 }
 
 void myapp::editar_fichero(const std::string& ruta) {

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <regex>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -63,9 +64,9 @@ class CliRun : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
 
-  outcome run(const std::vector<std::string>& args) const {
+  outcome run(const std::vector<std::string>& args, const std::string& command = "arbolex-cli") const {
     const fs::path out_file = dir / "stdout.txt", err_file = dir / "stderr.txt";
-    const std::string binary = std::string(ARBOLEX_BINARY_DIR) + "/arbolex-cli";
+    const std::string binary = std::string(ARBOLEX_BINARY_DIR) + "/" + command;
     std::vector<char*> argv{const_cast<char*>(binary.c_str())};
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -550,6 +551,31 @@ TEST_F(CliRun, UsageErrorsExitWithTwo) {
   const outcome help = run({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("--max-nodes N"), std::string::npos);
+}
+
+// Both commands name themselves, the version and the libraries that a bug report needs.
+TEST_F(CliRun, VersionNamesTheCommandAndItsLibraries) {
+  const outcome cli = run({"--version"});
+  EXPECT_EQ(cli.status, 0);
+  EXPECT_TRUE(std::regex_match(cli.out, std::regex(R"(arbolex-cli \d+\.\d+ \(cairo [\d.]+, GMP [\d.]+\)\n)"))) << cli.out;
+  if (!fs::exists(fs::path(ARBOLEX_BINARY_DIR) / "arbolex")) GTEST_SKIP() << "built without the program";
+  const outcome gui = run({"--version"}, "arbolex");
+  EXPECT_EQ(gui.status, 0) << gui.err;
+  EXPECT_TRUE(std::regex_match(gui.out, std::regex(R"(arbolex \d+\.\d+ \(Qt [\d.]+, GMP [\d.]+\)\n)"))) << gui.out;
+}
+
+// A wide character takes two cells of the box the drawing uses, a combining mark none.
+TEST_F(CliRun, JsonBoxesMeasureDisplayWidth) {
+  write("p.pl", "a('\u6f22\u5b57\u6f22\u5b57\u6f22\u5b57').\na(abcdef).\na('e\u0301').\na(e).\n");
+  write("g.pl", ":- a(X).\n");
+  const json doc = run_json({(dir / "p.pl").string(), (dir / "g.pl").string()});
+  const json& hijos = doc["arbol"]["hijos"];
+  const auto width = [&](std::size_t i) { return std::get<cli_test::json_array>(hijos.value)[i]["caja"][2].num(); };
+  const auto answer = [&](std::size_t i) { return std::get<cli_test::json_array>(hijos.value)[i]["caja_etiqueta"][2].num(); };
+  const double cell = (answer(0) - answer(1)) / 6;  // {X/漢字漢字漢字} against {X/abcdef}
+  EXPECT_GT(cell, 5.0);
+  EXPECT_NEAR(width(0) - width(1), 6 * cell, 1e-3);
+  EXPECT_NEAR(answer(2), answer(3), 1e-3);  // {X/é} with a combining accent, against {X/e}
 }
 
 // --compare: the comparison replaces the tree, in both forms; only construction options may change.

@@ -66,7 +66,7 @@ void expect_defaults(const idioma& table) {
 
 TEST(LanguageTable, DefaultTableHasTheKeysInFileOrder) {
   const auto defaults = default_texts();
-  ASSERT_EQ(defaults.size(), 257u);
+  ASSERT_EQ(defaults.size(), 260u);
   EXPECT_EQ(defaults.front().clave, "completar");
   EXPECT_EQ(defaults[79].clave, "error_falta_memoria");
   EXPECT_EQ(defaults[101].clave, "ac_fecha");
@@ -89,6 +89,9 @@ TEST(LanguageTable, DefaultTableHasTheKeysInFileOrder) {
   EXPECT_EQ(defaults[229].clave, "error_existencia");
   EXPECT_EQ(defaults[234].clave, "aviso_error_formato");
   EXPECT_EQ(defaults[240].clave, "error_beamer_grande");
+  EXPECT_EQ(defaults[254].clave, "estado_error");
+  EXPECT_EQ(defaults[255].clave, "estado_mostrado");
+  EXPECT_EQ(defaults[257].clave, "objetivo_escrito");
   EXPECT_EQ(defaults.back().clave, "aviso_llamada_sin_definir");
   const idioma table;
   EXPECT_EQ(table.language_code(), "es");
@@ -120,11 +123,11 @@ TEST(Formatter, FillsDirectivesLeftToRight) {
 TEST(Formatter, FailureMessagesAreFilledExceptTheMemoryOne) {
   const idioma table;
   EXPECT_EQ(mensaje(table, {"error_lectura_fichero", {std::string("p"), std::string("operator_expected"), 3LL}}),
-            "Error de sintexis en p\noperator_expected\nFila : 3");
+            "Error de sintaxis en p\noperator_expected\nLínea : 3");
   EXPECT_EQ(mensaje(table, {"error_falta_memoria", {}}), table.texto("error_falta_memoria"));
   // A syntax error: the reader's identifier becomes its sentence, then the column and the caret.
   const auto syntax = resolucion::syntax_message("p", "a.\nq(.\n", {"end_of_clause", 2, 5});
-  EXPECT_EQ(mensaje(table, syntax), "Error de sintexis en p\nla cláusula termina donde aún faltaba un término\nFila : 2\n"
+  EXPECT_EQ(mensaje(table, syntax), "Error de sintaxis en p\nla cláusula termina donde aún faltaba un término\nLínea : 2\n"
                                     "Columna : 3\n\nq(.\n  ^");
   EXPECT_EQ(mensaje_compilador(table, syntax), "p:2:3: la cláusula termina donde aún faltaba un término\nq(.\n  ^");
 }
@@ -246,7 +249,7 @@ TEST(LanguageTable, LoadIsAllOrNothing) {
        with([](std::size_t i, const std::string& key, const std::string& text) {
          return i == 9 ? key + "(" + text + " oops).\n" : entry(i, key, text);
        }),
-       false, "Error de sintexis en "},
+       false, "Error de sintaxis en "},
       {"anything after the last entry is never read",
        with(entry) + "extra('x').\nnot ) a ( term.\n", true, ""},
   };

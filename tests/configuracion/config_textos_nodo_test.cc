@@ -25,7 +25,7 @@ TEST(NodeTexts, EachKindWithTheDefaultTexts) {
        "6) p(X), q(X)\nfallo", "6) p(X), q(X)\nfallo"},
       {{.tipo_nodo = "tope", .numero_nodo = 9, .objetivo = one}, "9) r(Y)\n...", "9) r(Y)\n..."},
       {{.tipo_nodo = "ciclo", .numero_nodo = 8, .objetivo = one, .ciclo = 2, .ciclica_o_repetida = "ciclica"},
-       "8) r(Y)\nRama\nciclica->2", "8) r(Y)\nRama\nciclica->2"},
+       "8) r(Y)\nRama\ncíclica->2", "8) r(Y)\nRama\ncíclica->2"},
       {{.tipo_nodo = "ciclo", .numero_nodo = 8, .objetivo = one, .ciclo = 3, .ciclica_o_repetida = "repetida"},
        "8) r(Y)\nRama\nrepetida->3", "8) r(Y)\nRama\nrepetida->3"},
       {{.tipo_nodo = "corte", .numero_nodo = 7, .objetivo = two, .clausula = 2},

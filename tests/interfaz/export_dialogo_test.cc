@@ -6,13 +6,13 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
-#include <QMessageBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -50,19 +50,38 @@ bool have_gs() { return std::system("command -v gs >/dev/null 2>&1") == 0; }
 TEST(ExportDialogo, ProposedName) {
   struct example {
     const char* programa;
+    const char* carpeta;
     const char* propuesto;
   };
-  for (example e : {example{"ejemplos/programa.pl", "ejemplos/programa.eps"}, {"dir/a.b.pl", "dir/a.b.eps"},
-                    {"programa", "programa.eps"}, {"dir.d/programa", "dir.d/programa.eps"},
-                    {"programa.", "programa.eps"}}) {
-    EXPECT_EQ(interfaz::nombre_exportacion(e.programa), e.propuesto) << e.programa;
+  for (example e : {example{"/usr/share/arbolex/ejemplos/programa.pl", "/home/u/Documentos", "/home/u/Documentos/programa.eps"},
+                    {"dir/a.b.pl", "/tmp/", "/tmp/a.b.eps"}, {"programa", "/d", "/d/programa.eps"},
+                    {"dir.d/programa", "/d", "/d/programa.eps"}, {"programa.", "/d", "/d/programa.eps"}}) {
+    EXPECT_EQ(interfaz::nombre_exportacion(e.programa, e.carpeta), e.propuesto) << e.programa;
   }
+}
+
+// The export is proposed in the documents folder, then in the folder exported into last, and never
+// beside the program (the examples may be installed read-only).
+TEST(ExportDialogo, ProposedFolderIsTheUsersNotTheData) {
+  auto app = shell_test::ventana_arrancada();
+  const auto& scene = qobject_cast<dibujo::lienzo*>(app->lienzoArbol())->scene();
+  const QString documentos = QDir::homePath() + "/Documents";
+  {
+    interfaz::exportar_dibujo dialogo(app.get(), "ejemplos/programa.pl", scene, app->recArbol(), app->infoCol());
+    EXPECT_EQ(dialogo.nombre_del_fichero()->text(), documentos + "/programa.eps");
+    dialogo.nombre_del_fichero()->setText(shell_test::trabajo().filePath("mios/arbol.svg"));
+    QDir().mkpath(shell_test::trabajo().filePath("mios"));
+    dialogo.aceptar();
+    EXPECT_EQ(dialogo.result(), QDialog::Accepted);
+  }
+  interfaz::exportar_dibujo otra(app.get(), "ejemplos/programa.pl", scene, app->recArbol(), app->infoCol());
+  EXPECT_EQ(otra.nombre_del_fichero()->text(), shell_test::trabajo().filePath("mios/programa.eps"));
 }
 
 // A name that cannot be written is told and the dialog stays open; the proposed name then works.
 TEST(ExportDialogo, FailureKeepsTheDialogOpenThenTheProposedNameIsWritten) {
   auto app = shell_test::ventana_arrancada();
-  const QString escrito = shell_test::trabajo().filePath("ejemplos/programa.eps");
+  const QString escrito = interfaz::carpeta_exportacion() + "/programa.eps";
   QFile::remove(escrito);
   modales respuestas;
   QString propuesto;
@@ -77,7 +96,7 @@ TEST(ExportDialogo, FailureKeepsTheDialogOpenThenTheProposedNameIsWritten) {
     boton(w, "aceptar")->click();
   });
   file_menu_item(*app, "exportar_menu")->trigger();
-  EXPECT_EQ(propuesto, "ejemplos/programa.eps");
+  EXPECT_EQ(propuesto, escrito);
   EXPECT_TRUE(abierto_tras_fallo);
   ASSERT_EQ(respuestas.mensajes().size(), 1);
   EXPECT_EQ(respuestas.mensajes()[0], "No se puede escribir no_such_dir/arbol.eps\nLa carpeta no existe.");
@@ -97,7 +116,7 @@ TEST(ExportDialogo, FormatsNamesAndWritingOver) {
   EXPECT_EQ(formato->itemText(1), dibujo::texto("formato_pdf"));
   formato->setCurrentIndex(2);
   emit formato->activated(2);
-  EXPECT_EQ(nombre->text(), "ejemplos/programa.svg");
+  EXPECT_EQ(nombre->text(), interfaz::carpeta_exportacion() + "/programa.svg");
   nombre->setText("arbol.PNG");
   emit nombre->textEdited(nombre->text());
   EXPECT_EQ(formato->currentIndex(), 3);
@@ -261,7 +280,7 @@ TEST(ExportImpresion, APrinterThatCannotStartIsReported) {
 }
 
 // A cancelled print dialog prints nothing and leaves the page-count dialog open.
-TEST(ExportImpresion, CancelledPrintDialogKeepsThePageCountDialog) {
+TEST(ExportImpresion, CancelledPrintDialogClosesThePageCountDialog) {
   escena::escena scene = quarters();
   interfaz::numero_de_paginas paginas(nullptr, scene);
   EXPECT_EQ(paginas.horizontal()->minimum(), 1);
@@ -271,10 +290,9 @@ TEST(ExportImpresion, CancelledPrintDialogKeepsThePageCountDialog) {
   respuestas.luego([&](QWidget* w) {
     boton(w, "aceptar")->click();  // the print dialog opens, and is cancelled
     abierto = w->isVisible();
-    static_cast<QDialog*>(w)->reject();
   });
-  paginas.exec();
-  EXPECT_TRUE(abierto);
+  EXPECT_EQ(paginas.exec(), QDialog::Rejected);
+  EXPECT_FALSE(abierto);
   EXPECT_EQ(respuestas.sin_respuesta().size(), 1) << respuestas.sin_respuesta().join("|").toStdString();
   EXPECT_TRUE(respuestas.mensajes().isEmpty());
 }

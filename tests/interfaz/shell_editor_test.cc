@@ -56,7 +56,7 @@ TEST(ShellEditor, TheWindowStaysLiveAndEverySaveRebuilds) {
   // The fact appended by the editor is read while it is still open.
   ASSERT_TRUE(shell_test::esperar([&] { return app->infoG().numero_nodos == shell_test::nodos_ejemplo + 1; }));
   EXPECT_EQ(app->zd().indice(), 2);
-  EXPECT_TRUE(app->texto_estado_actual().contains(QStringLiteral("Nodos: %1,").arg(shell_test::nodos_ejemplo + 1)));
+  EXPECT_TRUE(app->texto_estado_actual().contains(QStringLiteral("Nodos: 2,")));  // as many as are shown
   shell_test::pulsar(*app, Qt::Key_S, "s");  // keys work meanwhile
   EXPECT_EQ(app->zd().indice(), 3);
 
