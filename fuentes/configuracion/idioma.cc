@@ -281,7 +281,8 @@ constexpr std::array<text_entry, 260> kDefaults{{
     {"sin_puntos_de_parada", "No hay más puntos de parada."},
     {"objetivo_escrito", "Objetivo escrito"},
     {"ini_parte_ignorada", "Esa parte del fichero de inicio no se tiene en cuenta; el resto, sí."},
-    {"aviso_llamada_sin_definir", "~w:~d: aviso: se llama a ~w, pero ninguna cláusula, predefinido ni predicado de biblioteca lo define"},
+    {"aviso_llamada_sin_definir",
+     "~w:~d: aviso: se llama a ~w, pero ninguna cláusula, predefinido ni predicado de biblioteca lo define"},
 }};
 
 // The entries every language file holds; the later keys may be missing from older files.

@@ -178,9 +178,10 @@ TEST(CatchAndThrow, TheGoalsSolutionsGoOnBeforeItsLaterError) {
       {":- catch((e(X), Y is X + 1), c, true), Z is Y / 0.",
        "nodo nodo nodo exito error(type_error(evaluable, a/0)) error(evaluation_error(zero_divisor))", {}, 6},
       // A cut in the continuation removes the goal's choice: the error is never raised.
-      {":- catch((e(X), Y is X + 1), c, true), !.", "nodo nodo nodo exito error(type_error(evaluable, a/0)) nodo exito corte(1)",
-       {"{X/1,Y/2}"}, 0},
-      {":- catch((e(X) ; throw(b)), b, X = c).", "nodo nodo nodo exito exito error(b) exito exito nodo exito", {"{X/1}", "{X/a}", "{X/c}"}, 0},
+      {":- catch((e(X), Y is X + 1), c, true), !.",
+       "nodo nodo nodo exito error(type_error(evaluable, a/0)) nodo exito corte(1)", {"{X/1,Y/2}"}, 0},
+      {":- catch((e(X) ; throw(b)), b, X = c).", "nodo nodo nodo exito exito error(b) exito exito nodo exito",
+       {"{X/1}", "{X/a}", "{X/c}"}, 0},
   };
   for (const auto& c : cases) {
     const display_tree tree = tree_of(build(program, c.goal));
