@@ -135,6 +135,8 @@ std::optional<resolucion::failure_message> read_startup_file(const std::filesyst
       construccion.desconocido = valor == "fallo" ? resolucion::desconocido::fallo : resolucion::desconocido::error;
     } else if (clave == "tras_error") {
       construccion.tras_error = valor == "seguir" ? resolucion::tras_error::seguir : resolucion::tras_error::parar;
+    } else if (clave == "biblioteca") {
+      construccion.biblioteca = valor == "clausulas" ? resolucion::modo_biblioteca::clausulas : resolucion::modo_biblioteca::pasos;
     } else if (clave == "max_nodos") {
       construccion.max_nodos = valor;
     } else if (clave == "ajuste_textos") {

@@ -20,7 +20,7 @@
 namespace configuracion {
 namespace {
 
-constexpr std::array<text_entry, 260> kDefaults{{
+constexpr std::array<text_entry, 263> kDefaults{{
     {"completar", "Completar"},
     {"iniciar", "Iniciar"},
     {"cancelar", "Cancelar"},
@@ -280,6 +280,10 @@ constexpr std::array<text_entry, 260> kDefaults{{
     {"estado_mostrado", "Mostrado en parte"},
     {"sin_puntos_de_parada", "No hay más puntos de parada."},
     {"objetivo_escrito", "Objetivo escrito"},
+    // The list library: how its predicates are drawn.
+    {"biblioteca", "Biblioteca de listas"},
+    {"pasos", "un paso cada uno"},
+    {"clausulas", "sus cláusulas"},
     {"ini_parte_ignorada", "Esa parte del fichero de inicio no se tiene en cuenta; el resto, sí."},
     {"aviso_llamada_sin_definir",
      "~w:~d: aviso: se llama a ~w, pero ninguna cláusula, predefinido ni predicado de biblioteca lo define"},
