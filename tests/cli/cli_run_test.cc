@@ -427,7 +427,8 @@ TEST_F(CliRun, UnknownPredicatesAndWhatFollowsAnError) {
 // line of their clause, as compilers do; what the tree writes and the status stay as without them.
 TEST_F(CliRun, CallsOfNothingAreWarnedOfAsCompilersDo) {
   write("solo.pl", "p(1).\n");
-  write("avisos.pl", "p(1).\nq(X) :-\n    p(X), r(X).\ns :- \\+ t, r(1), r(2).\n");
+  // The list library defines append/3: no warning for it.
+  write("avisos.pl", "p(1).\nq(X) :-\n    p(X), r(X), append(X, _, []).\ns :- \\+ t, r(1), r(2).\n");
   write("p.pl", ":- p(X).\n");
   const outcome plain = run({(dir / "solo.pl").string(), (dir / "p.pl").string()});
   const std::string avisos = (dir / "avisos.pl").string();
