@@ -20,7 +20,7 @@
 namespace configuracion {
 namespace {
 
-constexpr std::array<text_entry, 258> kDefaults{{
+constexpr std::array<text_entry, 259> kDefaults{{
     {"completar", "Completar"},
     {"iniciar", "Iniciar"},
     {"cancelar", "Cancelar"},
@@ -280,6 +280,7 @@ constexpr std::array<text_entry, 258> kDefaults{{
     {"estado_mostrado", "Mostrado en parte"},
     {"sin_puntos_de_parada", "No hay más puntos de parada."},
     {"objetivo_escrito", "Objetivo escrito"},
+    {"linea_error_sintaxis", "línea ~d: ~w"},
 }};
 
 // The entries every language file holds; the later keys may be missing from older files.

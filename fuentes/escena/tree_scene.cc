@@ -485,6 +485,11 @@ double tree_scene::imprimir_programa2(long long i, double y) {
   rgb programa = color(infoCol.programa);
   for (; i <= recProg.longitud(); ++i) {
     informacion_programa& clausula = *recProg.elemento(i);
+    if (clausula.marca_error) {
+      clausula.texto_id = scene_.add(text(15, y, clausula.texto, font_points(), color(infoCol.error), text_align::left));
+      y += scene_.at(clausula.texto_id).h;
+      continue;
+    }
     clausula.circulo_id = scene_.add(circle(0, y + 5, 10, 0, clausula.activado, rojo));
     graphical listing = text(15, y, clausula.texto, font_points(), programa, text_align::left);
     listing.tag = static_cast<std::int32_t>(i);

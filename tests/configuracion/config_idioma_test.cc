@@ -66,7 +66,7 @@ void expect_defaults(const idioma& table) {
 
 TEST(LanguageTable, DefaultTableHasTheKeysInFileOrder) {
   const auto defaults = default_texts();
-  ASSERT_EQ(defaults.size(), 258u);
+  ASSERT_EQ(defaults.size(), 259u);
   EXPECT_EQ(defaults.front().clave, "completar");
   EXPECT_EQ(defaults[79].clave, "error_falta_memoria");
   EXPECT_EQ(defaults[101].clave, "ac_fecha");
@@ -91,7 +91,8 @@ TEST(LanguageTable, DefaultTableHasTheKeysInFileOrder) {
   EXPECT_EQ(defaults[240].clave, "error_beamer_grande");
   EXPECT_EQ(defaults[254].clave, "estado_error");
   EXPECT_EQ(defaults[255].clave, "estado_mostrado");
-  EXPECT_EQ(defaults.back().clave, "objetivo_escrito");
+  EXPECT_EQ(defaults[257].clave, "objetivo_escrito");
+  EXPECT_EQ(defaults.back().clave, "linea_error_sintaxis");
   const idioma table;
   EXPECT_EQ(table.language_code(), "es");
   EXPECT_EQ(table.texto("paso1"), "   Paso 1: ");
