@@ -524,6 +524,10 @@ void tree_scene::colorear_nodo_programa(int clausula, rgb colour) {
   iluminado_ = clausula;
 }
 
+void tree_scene::iluminar_clausula_de(int nodo) {
+  if (const informacion_arbol* item = recArbol.elemento(nodo)) colorear_nodo_programa(item->clausula, color(infoCol.colorPasoAPaso));
+}
+
 void tree_scene::toggle_break_point(informacion_programa& clausula) {
   clausula.activar_desactivar();
   scene_.set_fill(clausula.circulo_id, clausula.activado, rojo);
