@@ -31,6 +31,7 @@
 #include "configuracion/version.h"
 #include "escena/exportar_arbol.h"
 #include "escena/mensaje_exportacion.h"
+#include "escena/text_layout.h"
 #include "prolog/random.h"
 #include "resolucion/comparacion.h"
 #include "resolucion/resolver.h"
@@ -63,6 +64,7 @@ void apply_overrides(const cli::cli_options& options, configuracion::informacion
     construccion.desconocido = *options.unknown_fails ? resolucion::desconocido::fallo : resolucion::desconocido::error;
   if (options.after_error_continues)
     construccion.tras_error = *options.after_error_continues ? resolucion::tras_error::seguir : resolucion::tras_error::parar;
+  if (options.biblioteca) construccion.biblioteca = *options.biblioteca;
   if (options.ajuste_textos) visualizacion.ajuste_textos = *options.ajuste_textos;
   if (options.etiqueta_arcos) visualizacion.etiqueta_arcos = *options.etiqueta_arcos;
   if (options.objetivo_mostrado) visualizacion.objetivo_mostrado = *options.objetivo_mostrado;
@@ -267,7 +269,16 @@ int run(const cli::cli_options& options) {
   if (options.comparar)
     return print_comparison(options, inicio, general, construccion, colores, visualizacion, random);
 
-  auto built = build_from_files(build_request(options, inicio, random));
+  resolucion::build_request request = build_request(options, inicio, random);
+  // What this run keeps of every node besides the build: the boxes for the JSON, and with a trace or a
+  // drawing the whole display tree, a second copy of every text.
+  if (options.formato == cli::output_format::json && visualizacion.fits_texts())
+    request.kept_after.per_node += sizeof(escena::text_measure) + sizeof(int);
+  if (options.traza || !options.fichero_exportado.empty()) {
+    request.kept_after.per_node += sizeof(resolucion::display_node) + 4 * sizeof(std::string);
+    request.kept_after.per_text_byte += 1;
+  }
+  auto built = build_from_files(request);
   if (const auto* fallo = std::get_if<resolucion::failure_message>(&built)) return report(*fallo);
   const resolucion::built_tree& construido = std::get<resolucion::built_tree>(built);
 

@@ -20,7 +20,7 @@
 namespace configuracion {
 namespace {
 
-constexpr std::array<text_entry, 259> kDefaults{{
+constexpr std::array<text_entry, 266> kDefaults{{
     {"completar", "Completar"},
     {"iniciar", "Iniciar"},
     {"cancelar", "Cancelar"},
@@ -280,6 +280,15 @@ constexpr std::array<text_entry, 259> kDefaults{{
     {"estado_mostrado", "Mostrado en parte"},
     {"sin_puntos_de_parada", "No hay más puntos de parada."},
     {"objetivo_escrito", "Objetivo escrito"},
+    // The list library: how its predicates are drawn.
+    {"biblioteca", "Biblioteca de listas"},
+    {"pasos", "un paso cada uno"},
+    {"clausulas", "sus cláusulas"},
+    // The memory guard's limits
+    {"aviso_limite_nodos", "La construcción se detuvo al llegar al máximo de ~d nodos (max_nodos).~nGráfico incompleto"},
+    {"aviso_limite_memoria", "La construcción se detuvo al llegar al límite de ~d MiB de memoria.~nGráfico incompleto"},
+    {"estado_limite_nodos", "Incompleto (máximo de nodos)"},
+    {"estado_limite_memoria", "Incompleto (límite de memoria)"},
     {"linea_error_sintaxis", "línea ~d: ~w"},
 }};
 
