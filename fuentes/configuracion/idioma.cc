@@ -20,7 +20,7 @@
 namespace configuracion {
 namespace {
 
-constexpr std::array<text_entry, 267> kDefaults{{
+constexpr std::array<text_entry, 268> kDefaults{{
     {"completar", "Completar"},
     {"iniciar", "Iniciar"},
     {"cancelar", "Cancelar"},
@@ -292,6 +292,7 @@ constexpr std::array<text_entry, 267> kDefaults{{
     {"ini_parte_ignorada", "Esa parte del fichero de inicio no se tiene en cuenta; el resto, sí."},
     {"aviso_llamada_sin_definir",
      "~w:~d: aviso: se llama a ~w, pero ninguna cláusula, predefinido ni predicado de biblioteca lo define"},
+    {"linea_error_sintaxis", "línea ~d: ~w"},
 }};
 
 // The entries every language file holds; the later keys may be missing from older files.

@@ -10,7 +10,10 @@
 #include "configuracion/build_settings.h"
 #include "configuracion/idioma.h"
 #include "configuracion/presupuesto_nodos.h"
+#include "resolucion/broken_listing.h"
 #include "resolucion/resolver.h"
+#include "resolucion/source_file.h"
+#include "resolucion/syntax_message.h"
 
 namespace dibujo {
 namespace {
@@ -52,6 +55,7 @@ bool ejecucion::construir(resolucion::display_tree* copia) {
   request.kept_after.per_node = (copia ? 2 : 1) * sizeof(resolucion::display_node) + item_bytes_per_node;
   request.kept_after.per_text_byte = (copia ? 4 : 3);
 
+  listado_erroneo_ = false;
   resolucion::failure_message fallo;
   try {
     resolucion::result_of_build result = resolucion::resolver_xpce(request);
@@ -68,6 +72,13 @@ bool ejecucion::construir(resolucion::display_tree* copia) {
     fallo = {"error_creacion_arbol", {configuracion::idioma::instancia().texto("error_desconocido")}};
   }
   cursor.restore();
+  // A program that does not read is shown as far as it reads, the error's line marked.
+  if (resolucion::is_syntax_message(fallo) && std::get<std::string>(fallo.args[0]) == request.programa)
+    if (auto texto = resolucion::leer_fuente(request.programa); std::holds_alternative<std::string>(texto))
+      if (auto listado = resolucion::listing_before_error(std::get<std::string>(texto))) {
+        cargar_listado_erroneo(std::move(*listado));
+        listado_erroneo_ = true;
+      }
   informar_fallo(miAplicacion, fallo);
   return false;
 }

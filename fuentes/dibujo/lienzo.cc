@@ -142,8 +142,9 @@ std::int32_t lienzo::hit_at(QPointF viewport_point) const {
   return scene_.hit(at.x(), at.y());
 }
 
-void lienzo::set_pinned(std::optional<escena::rect> area) {
+void lienzo::set_pinned(std::optional<escena::rect> area, std::optional<escena::rect> focus) {
   pinned_ = area;
+  pinned_focus_ = area ? focus : std::nullopt;
   place_overview();
   viewport()->update();
 }
@@ -154,7 +155,12 @@ QPointF lienzo::pinned_shift() const {
   const escena::rect seen = visible_area();
   // Kept at the left edge; at the top while it fits, else scrolled until its end reaches the bottom.
   const double dx = std::max(0.0, seen.x - pinned_->x);
-  const double dy = std::max(0.0, std::min(seen.y - pinned_->y, seen.bottom() - pinned_->bottom()));
+  double dy = std::max(0.0, std::min(seen.y - pinned_->y, seen.bottom() - pinned_->bottom()));
+  // A listing taller than the view scrolls on its own until the focused clause is in view.
+  if (pinned_focus_ && pinned_->h > seen.h) {
+    if (pinned_focus_->bottom() + dy > seen.bottom()) dy = seen.bottom() - pinned_focus_->bottom();
+    if (pinned_focus_->y + dy < seen.y) dy = seen.y - pinned_focus_->y;
+  }
   return {dx, dy};
 }
 
@@ -229,13 +235,18 @@ void lienzo::paint_view(QPainter& painter, const QRect& device_area) const {
     painter.restore();
   }
   if (const QRectF panel = pinned_panel(); !panel.isEmpty()) {
-    // The pinned area on a panel of its own, over the drawing it hides.
+    // The pinned area on a panel of its own, over the drawing.
     const QPointF shift = pinned_shift();
     painter.save();
-    painter.fillRect(panel, Qt::white);
+    // Translucent: the tree text it covers still shows through, for the user to scroll it out.
+    painter.fillRect(panel, QColor(255, 255, 255, 215));
+    // The listing where it stands is no tree text: hidden outright, not seen doubled.
+    const QRectF standing((pinned_->x - o.x()) * zoom_, (pinned_->y - o.y()) * zoom_, pinned_->w * zoom_,
+                          pinned_->h * zoom_);
+    painter.fillRect(panel.intersected(standing), Qt::white);
     painter.setPen(QPen(QColor(190, 190, 190), 1));
     painter.drawLine(panel.topRight(), panel.bottomRight());
-    if (shift.y() > 0) painter.drawLine(panel.bottomLeft(), panel.bottomRight());
+    if (shift.y() != 0) painter.drawLine(panel.bottomLeft(), panel.bottomRight());
     painter.setClipRect(panel);
     painter.scale(zoom_, zoom_);
     painter.translate(shift - o);

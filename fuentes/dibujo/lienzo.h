@@ -62,8 +62,9 @@ class lienzo : public QAbstractScrollArea {
 
   // A canvas area that stays in view (the program listing, whose clauses the arc labels number):
   // scrolled off to the left or the top, it is drawn at the viewport's edge over the drawing, and
-  // clicks there reach it. None with nullopt.
-  void set_pinned(std::optional<escena::rect> area);
+  // clicks there reach it. None with nullopt. `focus`, a part of it (the clause of the selected node),
+  // is kept in view too when the area is taller than the viewport.
+  void set_pinned(std::optional<escena::rect> area, std::optional<escena::rect> focus = std::nullopt);
   // How far (canvas pixels) the pinned area is moved into view now; zero while it is where it stands.
   QPointF pinned_shift() const;
   // Where (viewport pixels) the pinned area is drawn over the drawing now; empty while it is not.
@@ -123,6 +124,7 @@ class lienzo : public QAbstractScrollArea {
   double zoom_ = 1.0;
   std::optional<escena::rect> highlight_;
   std::optional<escena::rect> pinned_;
+  std::optional<escena::rect> pinned_focus_;
   std::optional<escena::rect> pending_show_;  // a show_area made before the canvas was shown
   std::function<QString(std::int32_t)> hover_text_;
   // A drag with the left button: where it started, the scroll position then, and whether it moved.

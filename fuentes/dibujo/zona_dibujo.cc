@@ -36,6 +36,19 @@ zona_dibujo::~zona_dibujo() {
 
 void zona_dibujo::changed() {
   lienzoArbol.changed();
+  // The selection stays highlighted where its node is drawn now, and goes when it is not drawn.
+  std::optional<escena::rect> selected = seleccionado_ ? node_box(seleccionado_) : std::nullopt;
+  if (!selected) seleccionado_ = 0;
+  lienzoArbol.set_highlight(selected);
+  pin_listing();
+  if (frame_state frame = caja(); frame.shown)
+    lienzoArbol.show_area(frame.caja);
+  else if (indice() == 1)
+    mostrar_raiz();  // the root alone, drawn afresh
+  if (al_cambiar_) al_cambiar_();
+}
+
+void zona_dibujo::pin_listing() {
   // The listing stays in view beside the tree: the clauses its arc labels number.
   std::optional<escena::rect> listing;
   const escena::escena& scene = lienzoArbol.scene();
@@ -47,16 +60,14 @@ void zona_dibujo::changed() {
       listing = listing ? listing->united(box) : box;
     }
   }
-  lienzoArbol.set_pinned(listing);
-  // The selection stays highlighted where its node is drawn now, and goes when it is not drawn.
-  std::optional<escena::rect> selected = seleccionado_ ? node_box(seleccionado_) : std::nullopt;
-  if (!selected) seleccionado_ = 0;
-  lienzoArbol.set_highlight(selected);
-  if (frame_state frame = caja(); frame.shown)
-    lienzoArbol.show_area(frame.caja);
-  else if (indice() == 1)
-    mostrar_raiz();  // the root alone, drawn afresh
-  if (al_cambiar_) al_cambiar_();
+  // Within it, the clause that made the selected node, or the node drawn last while stepping.
+  std::optional<escena::rect> focus;
+  if (const escena::informacion_programa* clausula = recProg.elemento(iluminado())) {
+    const std::int32_t id = clausula->texto_id;
+    if (id >= 0 && id < scene.size() && scene.at(id).text_data == clausula->texto.data())
+      focus = scene.bounds_of(scene.at(id));
+  }
+  lienzoArbol.set_pinned(listing, focus);
 }
 
 // ---- where nodes are, selection, finding, collapsing
@@ -81,7 +92,10 @@ void zona_dibujo::seleccionar(int nodo) {
   std::optional<escena::rect> box = node_box(nodo);
   seleccionado_ = box ? nodo : 0;
   lienzoArbol.set_highlight(box);
+  // The clause that made the node is lit in the listing, as stepping lights it.
+  if (box) iluminar_clausula_de(nodo);
   if (box) lienzoArbol.show_area(*box);
+  pin_listing();
 }
 
 int zona_dibujo::nodo_actual() const {

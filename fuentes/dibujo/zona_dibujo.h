@@ -68,6 +68,8 @@ class zona_dibujo : public escena::tree_scene {
   static std::string explain_subsidiary_step(const escena::informacion_arbol& item);
   // The canvas box of a node's text while it is drawn.
   std::optional<escena::rect> node_box(int nodo) const;
+  // Keeps the listing in view, the lit clause within it.
+  void pin_listing();
   // Makes the node drawn if a collapse hides it, within what is shown.
   bool reveal(int nodo);
 

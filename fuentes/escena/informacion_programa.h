@@ -23,6 +23,8 @@ class informacion_programa {
   std::string texto;               // listing text: "1 p(a)." or the head, ":-" and one body line each
   std::string warning;             // the warning drawn under it: calls of predicates nothing defines; may be empty
   bool activado = false;           // a break point is set
+  // The line where the program stopped reading: drawn in the error colour, without a break point.
+  bool marca_error = false;
   // Canvas graphicals of the listing text and of the break-point mark while they are drawn.
   std::int32_t texto_id = -1;
   std::int32_t circulo_id = -1;

@@ -70,6 +70,23 @@ informacion_arbol rap(resolucion::display_node& nodo, const kind_colours& colore
                            padre, placement, colores.of(tipo), nodo.seleccionado, std::move(nodo.error));
 }
 
+recorrido<informacion_programa> listing_items(std::vector<resolucion::display_clause>& programa) {
+  recorrido<informacion_programa> items;
+  for (resolucion::display_clause& clausula : programa) {
+    shorten(clausula.cabeza);
+    shorten(clausula.cuerpo);
+    informacion_programa item(clausula.numero, std::move(clausula.cabeza), std::move(clausula.cuerpo));
+    if (!clausula.undefined_calls.empty()) {
+      std::string calls;
+      for (const std::string& indicator : clausula.undefined_calls) calls += (calls.empty() ? "" : ", ") + indicator;
+      item.warning = configuracion::formatear(configuracion::idioma::instancia().texto("llamadas_sin_definir"), {calls});
+      shorten(item.warning);
+    }
+    items.insertar_ultimo(std::move(item));
+  }
+  return items;
+}
+
 }  // namespace
 
 tree_items::tree_items(configuracion::informacion_general& infoG, configuracion::informacion_visualizacion& infoV,
@@ -114,22 +131,8 @@ void tree_items::cargar(resolucion::display_tree arbol) {
   }
   // The records are empty shells now: their memory goes before the layout and the drawing ask for theirs.
   decltype(arbol.nodes)().swap(arbol.nodes);
-  recorrido<informacion_programa> programa_nuevo;
-  for (resolucion::display_clause& clausula : arbol.programa) {
-    shorten(clausula.cabeza);
-    shorten(clausula.cuerpo);
-    informacion_programa item(clausula.numero, std::move(clausula.cabeza), std::move(clausula.cuerpo));
-    if (!clausula.undefined_calls.empty()) {
-      std::string calls;
-      for (const std::string& indicator : clausula.undefined_calls) calls += (calls.empty() ? "" : ", ") + indicator;
-      item.warning = configuracion::formatear(configuracion::idioma::instancia().texto("llamadas_sin_definir"), {calls});
-      shorten(item.warning);
-    }
-    programa_nuevo.insertar_ultimo(std::move(item));
-  }
-
   recArbol.reemplazar(std::move(arbol_nuevo));
-  recProg.reemplazar(std::move(programa_nuevo));
+  recProg.reemplazar(listing_items(arbol.programa));
   salida_ = std::move(arbol.salida);
   infoG.maxima_profundidad = resumen.maxima_profundidad;
   infoG.estado = resumen.completo ? "completo" : "incompleto";
@@ -138,6 +141,25 @@ void tree_items::cargar(resolucion::display_tree arbol) {
                                                                                     : "";
   infoG.error_node = resumen.first_error;
   infoG.numero_nodos = static_cast<int>(recArbol.longitud());
+  parametrizar();
+}
+
+void tree_items::cargar_listado_erroneo(resolucion::broken_listing listado) {
+  aviso_.clear();
+  salida_.clear();
+  recArbol.reemplazar(recorrido<informacion_arbol>());
+  recorrido<informacion_programa> items = listing_items(listado.clauses);
+  informacion_programa marca(0, {}, {});
+  marca.texto = configuracion::formatear(configuracion::idioma::instancia().texto("linea_error_sintaxis"),
+                                         {static_cast<long long>(listado.error_line), listado.error_text});
+  shorten(marca.texto);
+  marca.marca_error = true;
+  items.insertar_ultimo(std::move(marca));
+  recProg.reemplazar(std::move(items));
+  infoG.maxima_profundidad = 0;
+  infoG.estado = "incompleto";
+  infoG.error_node = 0;
+  infoG.numero_nodos = 0;
   parametrizar();
 }
 

@@ -13,6 +13,7 @@
 #include "escena/informacion_arbol.h"
 #include "escena/informacion_programa.h"
 #include "escena/recorrido.h"
+#include "resolucion/broken_listing.h"
 #include "resolucion/display_tree.h"
 
 namespace escena {
@@ -26,6 +27,10 @@ class tree_items {
   // Replaces both stores with the items of a built tree, records its summary and computes the
   // coordinates.
   void cargar(resolucion::display_tree arbol);
+
+  // Replaces both stores with no tree and the listing of a program that does not read: its clauses
+  // before the syntax error, then the error's line as a mark.
+  void cargar_listado_erroneo(resolucion::broken_listing listado);
 
   // What the user is to be told about the last tree loaded, once it is drawn (a build stopped by the
   // memory guard, branches ended by errors); empty when nothing.

@@ -485,6 +485,11 @@ double tree_scene::imprimir_programa2(long long i, double y) {
   rgb programa = color(infoCol.programa);
   for (; i <= recProg.longitud(); ++i) {
     informacion_programa& clausula = *recProg.elemento(i);
+    if (clausula.marca_error) {
+      clausula.texto_id = scene_.add(text(15, y, clausula.texto, font_points(), color(infoCol.error), text_align::left));
+      y += scene_.at(clausula.texto_id).h;
+      continue;
+    }
     clausula.circulo_id = scene_.add(circle(0, y + 5, 10, 0, clausula.activado, rojo));
     graphical listing = text(15, y, clausula.texto, font_points(), programa, text_align::left);
     listing.tag = static_cast<std::int32_t>(i);
@@ -517,6 +522,10 @@ void tree_scene::colorear_nodo_programa(int clausula, rgb colour) {
   if (iluminado_ != 0) recolour(iluminado_, color(infoCol.programa));
   if (clausula != 0) recolour(clausula, colour);
   iluminado_ = clausula;
+}
+
+void tree_scene::iluminar_clausula_de(int nodo) {
+  if (const informacion_arbol* item = recArbol.elemento(nodo)) colorear_nodo_programa(item->clausula, color(infoCol.colorPasoAPaso));
 }
 
 void tree_scene::toggle_break_point(informacion_programa& clausula) {

@@ -53,6 +53,8 @@ class tree_scene {
   // Draws clauses i ... last from height y down; returns the height below the last.
   double imprimir_programa2(long long i, double y);
   void colorear_nodo_programa(int clausula, rgb color);
+  // Lights the clause that made node `nodo` in the listing, in the stepping colour.
+  void iluminar_clausula_de(int nodo);
   etiqueta sustitucion(const informacion_arbol& item) const;
   // Sets or clears a clause's break point, and fills or empties its circle in the listing.
   void toggle_break_point(informacion_programa& clausula);

@@ -21,12 +21,14 @@ campos_ficheros::campos_ficheros(const std::string& programa, const std::string&
   rejilla->setContentsMargins(0, 0, 0, 0);
   rejilla->setSpacing(5);
   int fila = 0;
-  for (auto [clave, campo] : {std::pair{"programa", programa_}, std::pair{"objetivo", objetivo_}}) {
+  for (auto par : {std::pair{"programa", programa_}, std::pair{"objetivo", objetivo_}}) {
+    // A plain variable, not a structured binding: a lambda may capture it in every compiler.
+    QLineEdit* campo = par.second;
     campo->setMinimumWidth(320);
     auto* boton = new QPushButton(dibujo::texto("explorar"), this);
     boton->setAutoDefault(false);
     connect(boton, &QPushButton::clicked, this, [this, campo] { explorar(campo); });
-    rejilla->addWidget(new QLabel(dibujo::texto(clave), this), fila, 0);
+    rejilla->addWidget(new QLabel(dibujo::texto(par.first), this), fila, 0);
     rejilla->addWidget(campo, fila, 1);
     rejilla->addWidget(boton, fila, 2);
     ++fila;

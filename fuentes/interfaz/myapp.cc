@@ -159,7 +159,14 @@ bool myapp::construir() {
 }
 
 bool myapp::construir_y_dibujar(bool solo_raiz) {
-  if (!construir()) return false;
+  if (!construir()) {
+    if (ejec_->listado_erroneo()) {
+      zd_->programa_return();  // no tree: the listing up to the syntax error
+      estado();
+      prolog::give_back_free_memory();
+    }
+    return false;
+  }
   if (solo_raiz)
     zd_->iniciar();
   else
@@ -182,6 +189,11 @@ bool myapp::construir_con(const ficheros& nuevos, bool solo_raiz) {
   infoG_.programa = nuevos.programa.toStdString();
   infoG_.objetivo = nuevos.objetivo.toStdString();
   if (construir_y_dibujar(solo_raiz)) return true;
+  // The listing shown is of the new program now: its files stay in force, to be mended and built again.
+  if (ejec_->listado_erroneo()) {
+    titular();
+    return false;
+  }
   infoG_.programa = programa;
   infoG_.objetivo = objetivo;
   return false;

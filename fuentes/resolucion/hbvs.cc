@@ -106,21 +106,30 @@ hbv tokenizar_termino(int numero, term t, prolog::variable_names names) {
   return clause;
 }
 
-or_failure<programa> leer_programa(std::string_view name, std::string_view text, prolog::term_arena& arena) {
+program_read leer_hasta_error(std::string_view text, prolog::term_arena& arena) {
   prolog::term_reader reader(text, arena);
-  programa program;
+  program_read out;
   int line = 1;
   std::size_t counted = 0;  // the text before it has its lines counted in `line`
   for (;;) {
     auto read = reader.next();
-    if (read.status == prolog::read_status::end_of_file) return program;
-    if (read.status == prolog::read_status::error) return syntax_message(name, text, read.error);
-    int numero = static_cast<int>(program.size()) + 1;
-    program.push_back(tokenizar_termino(numero, read.value, completar_nv(read.value, read.names)));
+    if (read.status == prolog::read_status::end_of_file) return out;
+    if (read.status == prolog::read_status::error) {
+      out.error = read.error;
+      return out;
+    }
+    int numero = static_cast<int>(out.clauses.size()) + 1;
+    out.clauses.push_back(tokenizar_termino(numero, read.value, completar_nv(read.value, read.names)));
     line += static_cast<int>(std::count(text.begin() + counted, text.begin() + read.start, '\n'));
     counted = read.start;
-    program.back().linea = line;
+    out.clauses.back().linea = line;
   }
+}
+
+or_failure<programa> leer_programa(std::string_view name, std::string_view text, prolog::term_arena& arena) {
+  program_read read = leer_hasta_error(text, arena);
+  if (read.error) return syntax_message(name, text, *read.error);
+  return std::move(read.clauses);
 }
 
 or_failure<objetivo> leer_objetivo(std::string_view name, std::string_view text, prolog::term_arena& arena) {

@@ -2,11 +2,13 @@
 // variable names; generated names for anonymous variables; level-numbered names for renamed copies.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "prolog/reader.h"
 #include "prolog/term.h"
 #include "resolucion/failure.h"
 
@@ -31,6 +33,13 @@ struct objetivo {
 
 // The file to open: the name itself when it ends in ".pl", otherwise the name with ".pl" appended.
 std::string nombre_completo(std::string_view name);
+
+// The clauses of a program text up to its first syntax error, and that error when there is one.
+struct program_read {
+  programa clauses;
+  std::optional<prolog::syntax_error> error;
+};
+program_read leer_hasta_error(std::string_view text, prolog::term_arena& arena);
 
 // Every term of the program file `name`, whose text is `text`, as a clause record. Error:
 // error_lectura_fichero (see syntax_message).

@@ -29,11 +29,17 @@ std::vector<std::size_t> character_starts(std::string_view text, std::size_t fro
 
 }  // namespace
 
-failure_message syntax_message(std::string_view name, std::string_view text, const prolog::syntax_error& error) {
-  const std::size_t at = std::min(error.offset, text.size());
+std::pair<std::size_t, std::size_t> line_around(std::string_view text, std::size_t offset) {
+  const std::size_t at = std::min(offset, text.size());
   const std::size_t begin = at == 0 ? 0 : text.rfind('\n', at - 1) + 1;  // npos + 1 is 0
   std::size_t end = std::min(text.find('\n', at), text.size());
   if (end > begin && text[end - 1] == '\r') --end;
+  return {begin, end};
+}
+
+failure_message syntax_message(std::string_view name, std::string_view text, const prolog::syntax_error& error) {
+  const std::size_t at = std::min(error.offset, text.size());
+  const auto [begin, end] = line_around(text, at);
   const std::vector<std::size_t> starts = character_starts(text, begin, std::max(end, at));
   const auto column = static_cast<long long>(std::ranges::lower_bound(starts, at) - starts.begin());  // from 0
   const auto characters = static_cast<long long>(starts.size()) - 1;

@@ -2,7 +2,9 @@
 // sentence of the language table) and the line itself with a caret under the column.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
+#include <utility>
 
 #include "prolog/reader.h"
 #include "resolucion/failure.h"
@@ -13,6 +15,10 @@ namespace resolucion {
 // (sintaxis_<id>), the line, the column (in characters, from 1), and the line of `text` (a window of
 // it around the column when it is long) with a caret under the column on a line of its own.
 failure_message syntax_message(std::string_view name, std::string_view text, const prolog::syntax_error& error);
+
+// The line of `text` that holds byte `offset`: the offsets of its first byte and of its end, a
+// carriage return before the line feed left out.
+std::pair<std::size_t, std::size_t> line_around(std::string_view text, std::size_t offset);
 
 // Whether `fallo` was made by syntax_message.
 bool is_syntax_message(const failure_message& fallo);

@@ -121,7 +121,7 @@ class reader {
       if (!key || !take(':')) return std::nullopt;
       auto v = value();
       if (!v) return std::nullopt;
-      members.emplace_back(std::move(*key), std::move(*v));
+      members.push_back({std::move(*key), std::move(*v)});
     } while (take(','));
     if (!take('}')) return std::nullopt;
     return json{members};

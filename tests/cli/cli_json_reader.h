@@ -14,8 +14,11 @@
 namespace cli_test {
 
 struct json;
+struct json_member;
 using json_array = std::vector<json>;
-using json_object = std::vector<std::pair<std::string, json>>;
+// A struct rather than std::pair: a pair of a still incomplete json cannot be the element of a vector
+// inside json's own variant for every standard library.
+using json_object = std::vector<json_member>;
 
 struct json {
   std::variant<std::nullptr_t, bool, double, std::string, json_array, json_object> value;
@@ -26,6 +29,13 @@ struct json {
   const json& operator[](std::size_t index) const { return std::get<json_array>(value).at(index); }
   const std::string& str() const { return std::get<std::string>(value); }
   double num() const { return std::get<double>(value); }
+};
+
+struct json_member {
+  std::string key;
+  json value;
+
+  bool operator==(const json_member&) const = default;
 };
 
 // The value of the whole text, or nothing when it is not one well-formed JSON document.

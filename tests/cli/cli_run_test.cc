@@ -258,11 +258,11 @@ TEST_F(CliRun, JsonGivesTheBoxesTheDrawingUses) {
       auto box = [](const json& b) { return std::array<double, 4>{b[0].num(), b[1].num(), b[2].num(), b[3].num()}; };
       cajas[numero] = box(node["caja"]);
       const auto& fields = std::get<cli_test::json_object>(node.value);
-      const bool labelled = std::ranges::any_of(fields, [](const auto& f) { return f.first == "caja_etiqueta"; });
+      const bool labelled = std::ranges::any_of(fields, [](const auto& f) { return f.key == "caja_etiqueta"; });
       EXPECT_EQ(labelled, numero != 1) << numero;
       if (labelled) etiquetas[numero] = box(node["caja_etiqueta"]);
-      if (std::ranges::any_of(fields, [](const auto& f) { return f.first == "subarbol"; })) walk(node["subarbol"]);
-      if (std::ranges::any_of(fields, [](const auto& f) { return f.first == "hijos"; }))
+      if (std::ranges::any_of(fields, [](const auto& f) { return f.key == "subarbol"; })) walk(node["subarbol"]);
+      if (std::ranges::any_of(fields, [](const auto& f) { return f.key == "hijos"; }))
         for (const json& child : std::get<cli_test::json_array>(node["hijos"].value)) walk(child);
     };
     walk(doc["arbol"]);

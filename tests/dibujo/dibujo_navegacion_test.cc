@@ -176,6 +176,30 @@ TEST(Navegacion, ListingStaysInView) {
   EXPECT_TRUE(clausula.activado);
 }
 
+// A listing taller than the view follows the selection: the clause that made the selected node is
+// scrolled into view within it and lit, whichever end of the listing it is at.
+TEST(Navegacion, ListingFollowsTheSelectedNodesClause) {
+  mundo m;
+  m.ventana.show();
+  m.ejec.cargar(arbol({{.objetivo = {"p(X)"}},
+                       {.padre = 1, .factor = -1, .paso_numero = 190, .fin = end_mark::exito},
+                       {.padre = 1, .factor = 1, .paso_numero = 2, .fin = end_mark::exito}},
+                      hechos(200)));
+  m.zd.programa_return();
+  for (const int nodo : {2, 3, 2}) {
+    ASSERT_TRUE(m.zd.ir_a_nodo(nodo));
+    const escena::informacion_programa& clausula = *m.recProg.elemento(m.recArbol.elemento(nodo)->clausula);
+    const escena::graphical& texto = m.canvas->scene().at(clausula.texto_id);
+    const escena::rect caja = m.canvas->scene().bounds_of(texto);
+    ASSERT_GT(m.canvas->scene().bounds_of(m.canvas->scene().at(m.recProg.elemento(200)->texto_id)).bottom() * m.canvas->zoom(),
+              m.canvas->viewport()->height());  // taller than the view
+    const QPointF at = (QPointF(caja.x, caja.y + caja.h / 2) + m.canvas->pinned_shift() - m.canvas->origin()) * m.canvas->zoom();
+    EXPECT_TRUE(QRectF(m.canvas->viewport()->rect()).contains(at)) << nodo;
+    EXPECT_EQ(texto.colour, escena::color(m.infoCol.colorPasoAPaso)) << nodo;
+  }
+  EXPECT_NE(m.canvas->scene().at(m.recProg.elemento(2)->texto_id).colour, escena::color(m.infoCol.colorPasoAPaso));
+}
+
 TEST(Navegacion, GoToANodeAndFindGoalsInTurnWrappingAround) {
   mundo m;
   m.ventana.show();

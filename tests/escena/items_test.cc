@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "escena/colores.h"
 #include "escena_fixture.h"
+#include "resolucion/broken_listing.h"
 
 namespace escena::testing {
 namespace {
@@ -47,6 +49,26 @@ TEST(InformacionPrograma, ListingTextsAndBreakPointToggle) {
   EXPECT_TRUE(regla.activado);
   regla.activar_desactivar();
   EXPECT_FALSE(regla.activado);
+}
+
+TEST(InformacionPrograma, AProgramThatDoesNotReadIsListedUpToTheErrorLineMarked) {
+  EXPECT_FALSE(resolucion::listing_before_error("p(a).\nq :- p(a).\n").has_value());
+  auto listado = resolucion::listing_before_error("p(a).\nq(X) :- p(X), r.\n\ns :- p(a b).\nt.\r\n");
+  ASSERT_TRUE(listado.has_value());
+  headless_world m;
+  m.ejec.cargar_listado_erroneo(std::move(*listado));
+  m.zd.programa_return();
+  EXPECT_EQ(m.recArbol.longitud(), 0);
+  ASSERT_EQ(m.recProg.longitud(), 3);
+  EXPECT_EQ(m.recProg.elemento(1)->texto, "1 p(a).");
+  // r/0 is not called of nothing: the clauses after the error were never read.
+  EXPECT_EQ(m.recProg.elemento(2)->warning, "");
+  const informacion_programa& marca = *m.recProg.elemento(3);
+  EXPECT_TRUE(marca.marca_error);
+  EXPECT_EQ(marca.texto, "línea 4: s :- p(a b).");
+  ASSERT_GE(marca.texto_id, 0);
+  EXPECT_EQ(m.scene.at(marca.texto_id).colour, color(m.infoCol.error));
+  EXPECT_EQ(marca.circulo_id, -1);  // no break point on it
 }
 
 TEST(Recorrido, PositionsCountFromOneAndAClearedStoreIsEmpty) {

@@ -48,12 +48,13 @@ TEST(ShellEjemplos, EachExampleOfTheFolderOpensFromTheFileMenu) {
   const QString estado = app->texto_estado_actual();
   EXPECT_TRUE(estado.startsWith("Prg: uno.pl, Obj: uno_objetivo.pl")) << estado.toStdString();
 
-  // One that does not build is reported, and the files in force stay those of the drawing.
+  // One that does not read is reported and shown as far as it reads: its files are those in force.
   modales respuestas;
   ejemplos->actions()[1]->trigger();
   EXPECT_EQ(respuestas.mensajes().size(), 1);
-  EXPECT_EQ(app->infoG().programa, "ejemplos/uno.pl");
-  EXPECT_EQ(app->texto_estado_actual(), estado);
+  EXPECT_EQ(app->infoG().programa, "ejemplos/roto.pl");
+  EXPECT_TRUE(app->texto_estado_actual().startsWith("Prg: roto.pl, Obj: roto_objetivo.pl"))
+      << app->texto_estado_actual().toStdString();
 
   for (const char* nombre : {"uno.pl", "uno_objetivo.pl", "roto.pl", "roto_objetivo.pl"})
     QFile::remove(shell_test::trabajo().filePath(QStringLiteral("ejemplos/") + nombre));

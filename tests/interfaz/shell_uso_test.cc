@@ -175,8 +175,8 @@ TEST(ShellUso, StartsOnTheNamedFilesAndKeepsThemWhenTheyFail) {
   EXPECT_TRUE(app.activacion());
 }
 
-// A dropped goal file replaces the goal, a dropped program the program and its goal; a file that does
-// not build leaves the files in force.
+// A dropped goal file replaces the goal, a dropped program the program and its goal; a program with a
+// syntax error is shown as far as it reads, its file in force to be mended.
 TEST(ShellUso, DroppedFilesAreConsulted) {
   auto app = shell_test::ventana_arrancada();
   const QString programa = shell_test::escribir("soltados/p.pl", "p(1).\np(2).\n");
@@ -196,8 +196,8 @@ TEST(ShellUso, DroppedFilesAreConsulted) {
   EXPECT_FALSE(app->soltar({shell_test::trabajo().filePath("notas.txt")}));
   app->soltar({roto});
   EXPECT_EQ(respuestas.mensajes().size(), 1);
-  EXPECT_EQ(app->infoG().programa, programa.toStdString());
-  EXPECT_EQ(app->infoG().numero_nodos, 2);
+  EXPECT_EQ(app->infoG().programa, roto.toStdString());
+  EXPECT_EQ(app->infoG().numero_nodos, 0);
 }
 
 // A named pipe given as the program is refused at once with a message naming it; the files in force
