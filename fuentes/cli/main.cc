@@ -18,13 +18,13 @@
 #include "cli/compare_output.h"
 #include "cli/json_output.h"
 #include "cli/options.h"
+#include "cli/request.h"
 #include "cli/text_output.h"
 #include "configuracion/arbolex_ini.h"
 #include "configuracion/data_paths.h"
 #include "configuracion/fichero_atomico.h"
 #include "configuracion/idioma.h"
 #include "configuracion/motivo.h"
-#include "configuracion/presupuesto_nodos.h"
 #include "configuracion/textos_nodo.h"
 #include "escena/exportar_arbol.h"
 #include "escena/mensaje_exportacion.h"
@@ -38,18 +38,6 @@ namespace {
 constexpr int exit_tree = 0;
 constexpr int exit_failed = 1;
 constexpr int exit_usage = 2;
-
-resolucion::busqueda search_rule(const std::string& name) {
-  if (name == "arriba") return resolucion::busqueda::arriba;
-  if (name == "abajo") return resolucion::busqueda::abajo;
-  return resolucion::busqueda::indeterminada;
-}
-
-resolucion::seleccion selection_rule(const std::string& name) {
-  if (name == "izquierda") return resolucion::seleccion::izquierda;
-  if (name == "derecha") return resolucion::seleccion::derecha;
-  return resolucion::seleccion::indeterminada;
-}
 
 std::uint64_t clock_seed() {
   return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -139,21 +127,9 @@ int print_trace(const resolucion::display_tree& arbol, int numero, bool line_ope
 resolucion::build_request build_request(const cli::cli_options& options,
                                         const configuracion::informacion_construccion& construccion,
                                         prolog::random_source& random, bool tell) {
-  resolucion::build_request request(random);
-  request.programa = options.programa;
-  request.objetivo = options.objetivo;
-  request.nivel = options.nivel;
-  request.regla_busqueda = search_rule(options.regla_busqueda);
-  request.regla_seleccion = selection_rule(options.regla_seleccion);
-  request.deteccion_ciclos = options.deteccion_ciclos.value_or(construccion.ciclos_activados());
-  request.negacion = options.negacion.value_or(construccion.negacion_activada());
-  if (options.max_nodes) {
-    request.max_nodes = options.max_nodes;
-  } else {
-    const configuracion::presupuesto presupuesto = configuracion::presupuesto_nodos(construccion);
-    if (tell && !presupuesto.aviso.empty()) std::cerr << "arbolex-cli: " << presupuesto.aviso << '\n';
-    request.max_nodes = presupuesto.max_nodos;
-  }
+  std::string aviso;
+  resolucion::build_request request = cli::request_of(options, construccion, random, aviso);
+  if (tell && !aviso.empty()) std::cerr << "arbolex-cli: " << aviso << '\n';
   return request;
 }
 
@@ -248,18 +224,8 @@ int run(const cli::cli_options& options) {
     return exit_failed;
 
   // The boxes need the whole tree laid out first: one pass measures the texts, the writing pass reads them.
-  // They are those of the whole tree: what the drawing leaves out for a lesson is the drawing's alone.
-  configuracion::informacion_visualizacion whole_tree = visualizacion;
-  whole_tree.etiqueta_arcos = configuracion::informacion_visualizacion::etiqueta_arcos_restauracion;
-  whole_tree.objetivo_mostrado = configuracion::informacion_visualizacion::objetivo_mostrado_restauracion;
-  whole_tree.hide_failures = "no";
-  whole_tree.goal_width = 0;
-  std::optional<cli::node_boxes> boxes;
-  if (options.formato == cli::output_format::json && visualizacion.fits_texts()) {
-    boxes.emplace(whole_tree);
-    tree(*boxes);
-    boxes->place();
-  }
+  const std::optional<cli::node_boxes> boxes =
+      options.formato == cli::output_format::json ? cli::whole_tree_boxes(visualizacion, tree) : std::nullopt;
   const cli::node_boxes* cajas = boxes ? &*boxes : nullptr;
 
   if (options.traza) {

@@ -15,7 +15,7 @@
 namespace configuracion {
 namespace {
 
-constexpr std::array<text_entry, 197> kDefaults{{
+constexpr std::array<text_entry, 211> kDefaults{{
     {"completar", "Completar"},
     {"iniciar", "Iniciar"},
     {"cancelar", "Cancelar"},
@@ -214,6 +214,21 @@ constexpr std::array<text_entry, 197> kDefaults{{
     {"respuestas_distintas", "Las respuestas no coinciden"},
     {"primera_diferencia", "Los árboles se separan en el nodo ~d (primer nodo en preorden con otro objetivo, tipo o padre)"},
     {"arboles_iguales", "Los dos árboles son iguales"},
+    // The web page.
+    {"web_construir", "Construir"},
+    {"web_paso", "Paso"},
+    {"web_siguiente_exito", "Siguiente éxito"},
+    {"web_arbol_entero", "Árbol entero"},
+    {"web_detener", "Detener"},
+    {"web_ajustar", "Ajustar"},
+    {"web_copiar_enlace", "Copiar enlace"},
+    {"web_enlace_copiado", "Enlace copiado"},
+    {"web_abrir", "Abrir"},
+    {"web_guardar", "Guardar"},
+    {"web_construyendo", "Construyendo el árbol..."},
+    {"web_detenido", "Construcción detenida"},
+    {"web_nodos", "~d nodos construidos"},
+    {"web_traza", "Traza de unificación"},
 }};
 
 // The entries every language file holds; the later keys may be missing from older files.

@@ -3,8 +3,7 @@
 
 #include <utility>
 
-#include "escena/tree_items.h"
-#include "escena/tree_scene.h"
+#include "escena/arbol_entero.h"
 
 namespace escena {
 
@@ -13,14 +12,10 @@ std::optional<export_error> exportar_arbol(resolucion::display_tree arbol, confi
                                            configuracion::informacion_construccion& infoC,
                                            configuracion::informacion_colores& infoCol,
                                            const std::filesystem::path& fichero, export_format formato) {
-  recorrido<informacion_arbol> recArbol;
-  recorrido<informacion_programa> recProg;
-  escena scene;
-  tree_items items(infoG, infoV, infoCol, recArbol, recProg);
-  tree_scene drawing(scene, recArbol, recProg, infoV, infoC, infoG, infoCol);
-  items.cargar(std::move(arbol));
-  drawing.programa_return();
-  return write_drawing(scene, fichero, formato);
+  std::optional<export_error> error;
+  con_arbol_entero(std::move(arbol), infoG, infoV, infoC, infoCol,
+                   [&](const escena& scene) { error = write_drawing(scene, fichero, formato); });
+  return error;
 }
 
 }  // namespace escena

@@ -15,14 +15,12 @@
 
 #include "configuracion/fichero_atomico.h"
 #include "escena/cairo_target.h"
+#include "escena/fichero_svg.h"
 #include "escena/render.h"
-#include "escena/svg_target.h"
 
 namespace escena {
 namespace {
 
-// White space round the drawing in PDF, SVG and PNG, in canvas pixels.
-constexpr double file_margin = 10.0;
 // PNG: the pixels per canvas pixel asked for, and the fewest a big drawing may get.
 constexpr double png_scale = 2.0;
 constexpr double png_least_scale = 1.0;
@@ -43,10 +41,6 @@ cairo_status_t append(void* closure, const unsigned char* data, unsigned int len
 
 // What is drawn: everything shown, or a dot's worth at the origin when nothing is.
 rect drawn_area(const escena& scene) { return scene.bounds().value_or(rect{0.0, 0.0, 1.0, 1.0}); }
-
-rect with_margin(const rect& r) {
-  return {r.x - file_margin, r.y - file_margin, r.w + 2 * file_margin, r.h + 2 * file_margin};
-}
 
 export_error error_of_kind(export_error::kind tipo, std::string why) {
   export_error error;
@@ -136,7 +130,7 @@ pdf_pages pdf_tiles(const rect& area) {
 }
 
 std::variant<std::string, export_error> pdf_file(const escena& scene) {
-  const pdf_pages pages = pdf_tiles(with_margin(drawn_area(scene)));
+  const pdf_pages pages = pdf_tiles(area_fichero(scene));
   const std::vector<rect>& tiles = pages.tiles;
   std::string out;
   surface_ptr surface(cairo_pdf_surface_create_for_stream(append, &out, tiles[0].w * pages.scale,
@@ -161,17 +155,8 @@ std::variant<std::string, export_error> pdf_file(const escena& scene) {
   return out;
 }
 
-std::variant<std::string, export_error> svg_file(const escena& scene) {
-  const rect area = with_margin(drawn_area(scene));
-  std::string out;
-  svg_target target(out, area);
-  render(scene, target);
-  target.finish();
-  return out;
-}
-
 std::variant<std::string, export_error> png_file(const escena& scene) {
-  rect area = with_margin(drawn_area(scene));
+  rect area = area_fichero(scene);
   double k = std::min({png_scale, png_largest_side / area.w, png_largest_side / area.h,
                        std::sqrt(png_most_pixels / (area.w * area.h))});
   // Fewer pixels than canvas pixels would blur the texts beyond reading.
@@ -219,7 +204,7 @@ std::variant<std::string, export_error> drawing_file(const escena& scene, export
     case export_format::pdf:
       return pdf_file(scene);
     case export_format::svg:
-      return svg_file(scene);
+      return fichero_svg(scene);
     case export_format::png:
       return png_file(scene);
   }

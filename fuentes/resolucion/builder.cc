@@ -739,10 +739,13 @@ void build_tree(const build_request& request, sld_build& build) {
 }
 
 std::optional<failure_message> resolver(const build_request& request, sld_build& build) {
-  auto goal = leer_objetivo(request.objetivo, build.arena);
+  auto goal = request.objetivo_texto ? leer_objetivo_texto(request.objetivo, *request.objetivo_texto, build.arena)
+                                     : leer_objetivo(request.objetivo, build.arena);
   if (auto* failure = std::get_if<failure_message>(&goal)) return *failure;
   build.goal = std::move(std::get<objetivo>(goal));
-  auto program = leer_programa(request.programa, build.arena);
+  auto program = request.programa_texto
+                     ? leer_programa_texto(request.programa, *request.programa_texto, build.arena)
+                     : leer_programa(request.programa, build.arena);
   if (auto* failure = std::get_if<failure_message>(&program)) return *failure;
   build.program = std::move(std::get<programa>(program));
   build_tree(request, build);

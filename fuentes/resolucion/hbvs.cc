@@ -128,7 +128,11 @@ hbv tokenizar_termino(int numero, term t, prolog::variable_names names) {
 or_failure<programa> leer_programa(std::string_view name, prolog::term_arena& arena) {
   auto opened = open_text(name);
   if (auto* failed = std::get_if<failure_message>(&opened)) return *failed;
-  prolog::term_reader reader(std::get<std::string>(opened), arena);
+  return leer_programa_texto(name, std::get<std::string>(opened), arena);
+}
+
+or_failure<programa> leer_programa_texto(std::string_view name, std::string_view text, prolog::term_arena& arena) {
+  prolog::term_reader reader(text, arena);
   programa program;
   for (;;) {
     auto read = reader.next();
@@ -142,7 +146,11 @@ or_failure<programa> leer_programa(std::string_view name, prolog::term_arena& ar
 or_failure<objetivo> leer_objetivo(std::string_view name, prolog::term_arena& arena) {
   auto opened = open_text(name);
   if (auto* failed = std::get_if<failure_message>(&opened)) return *failed;
-  prolog::term_reader reader(std::get<std::string>(opened), arena);
+  return leer_objetivo_texto(name, std::get<std::string>(opened), arena);
+}
+
+or_failure<objetivo> leer_objetivo_texto(std::string_view name, std::string_view text, prolog::term_arena& arena) {
+  prolog::term_reader reader(text, arena);
   auto read = reader.next();
   if (read.status == prolog::read_status::error) return syntax(name, read.error);
   if (read.status == prolog::read_status::end_of_file ||

@@ -38,6 +38,10 @@ or_failure<programa> leer_programa(std::string_view name, prolog::term_arena& ar
 // error_creacion_arbol when the first term is not such a directive or the file is empty.
 or_failure<objetivo> leer_objetivo(std::string_view name, prolog::term_arena& arena);
 
+// The same from a text already in memory (an editor's, a page's): `name` only names it in messages.
+or_failure<programa> leer_programa_texto(std::string_view name, std::string_view text, prolog::term_arena& arena);
+or_failure<objetivo> leer_objetivo_texto(std::string_view name, std::string_view text, prolog::term_arena& arena);
+
 // The generated name number `counter` (from 0): "_" and letters counted like spreadsheet columns,
 // _A ... _Z, _AA, _AB ..., so that every name reads back as a variable; `counter` moves on by one.
 std::string incrementar_contador(int& counter);

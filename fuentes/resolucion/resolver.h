@@ -48,6 +48,10 @@ struct build_request {
 
   std::string objetivo;  // goal file name as the user typed it (".pl" is appended when missing)
   std::string programa;  // program file name, likewise
+  // The goal's and the program's texts, when they come from memory rather than from files: read
+  // instead of opening `objetivo` and `programa`, which then only name them in messages.
+  std::optional<std::string> objetivo_texto;
+  std::optional<std::string> programa_texto;
   int nivel = 10;        // depth limit: nodes at this level are not expanded
   busqueda regla_busqueda = busqueda::arriba;
   seleccion regla_seleccion = seleccion::izquierda;
