@@ -7,7 +7,6 @@
 #include <cairo.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -183,19 +182,6 @@ std::variant<std::string, export_error> png_file(const escena& scene) {
 }
 
 }  // namespace
-
-std::optional<export_format> format_of(std::string_view file_name) {
-  std::size_t dot = file_name.rfind('.');
-  if (dot == std::string_view::npos) return std::nullopt;
-  std::string extension(file_name.substr(dot + 1));
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (extension == "eps") return export_format::eps;
-  if (extension == "pdf") return export_format::pdf;
-  if (extension == "svg") return export_format::svg;
-  if (extension == "png") return export_format::png;
-  return std::nullopt;
-}
 
 std::variant<std::string, export_error> drawing_file(const escena& scene, export_format format) {
   switch (format) {

@@ -1,0 +1,146 @@
+// A build from texts through the batch command's own mapping and writers, kept for drawing and traces.
+#include "web/sesion.h"
+
+#include <algorithm>
+#include <chrono>
+#include <new>
+#include <sstream>
+#include <string_view>
+#include <utility>
+#include <variant>
+
+#include "cli/json_output.h"
+#include "cli/node_boxes.h"
+#include "cli/request.h"
+#include "configuracion/arbolex_ini.h"
+#include "configuracion/data_paths.h"
+#include "configuracion/idioma.h"
+#include "configuracion/informacion_colores.h"
+#include "configuracion/informacion_construccion.h"
+#include "configuracion/informacion_general.h"
+#include "configuracion/informacion_visualizacion.h"
+#include "configuracion/textos_nodo.h"
+#include "escena/arbol_entero.h"
+#include "escena/fichero_svg.h"
+#include "prolog/random.h"
+#include "resolucion/resolver.h"
+#include "resolucion/unifica_sf.h"
+
+namespace web {
+namespace {
+
+// The names the texts go by in messages, as the editors of the page call them.
+constexpr std::string_view program_name = "programa";
+constexpr std::string_view goal_name = "objetivo";
+
+struct settings {
+  configuracion::informacion_general general;
+  configuracion::informacion_construccion construccion;
+  configuracion::informacion_colores colores;
+  configuracion::informacion_visualizacion visualizacion;
+};
+
+// The start-up settings as the batch command reads them, changed by its display options.
+settings settings_of(const cli::cli_options& options) {
+  settings s;
+  configuracion::read_startup_file(configuracion::buscar_dato(configuracion::startup_file_name).file, s.general,
+                                   s.construccion, s.colores, s.visualizacion);
+  configuracion::choose_start_font(s.general, s.visualizacion);
+  if (options.ajuste_textos) s.visualizacion.ajuste_textos = *options.ajuste_textos ? "si" : "no";
+  if (options.etiqueta_arcos) s.visualizacion.etiqueta_arcos = *options.etiqueta_arcos;
+  if (options.objetivo_mostrado) s.visualizacion.objetivo_mostrado = *options.objetivo_mostrado;
+  if (options.hide_failures) s.visualizacion.hide_failures = *options.hide_failures ? "si" : "no";
+  if (options.goal_width) s.visualizacion.goal_width = *options.goal_width;
+  s.construccion.nivel = options.nivel;
+  s.construccion.regla_busqueda = options.regla_busqueda;
+  s.construccion.regla_seleccion = options.regla_seleccion;
+  return s;
+}
+
+void add_line(std::string& to, const std::string& line) {
+  if (line.empty()) return;
+  if (!to.empty()) to += '\n';
+  to += line;
+}
+
+}  // namespace
+
+resultado sesion::construir(const std::string& programa, const std::string& objetivo,
+                            const std::vector<std::string>& opciones) {
+  resultado r;
+  std::vector<std::string_view> args(opciones.begin(), opciones.end());
+  args.push_back("--");
+  args.push_back(program_name);
+  args.push_back(goal_name);
+  const auto parsed = cli::parse_options(args);
+  if (const auto* error = std::get_if<cli::usage_error>(&parsed)) {
+    r.error = error->what;
+    return r;
+  }
+  const cli::cli_options options = std::get<cli::cli_options>(parsed);
+  settings s = settings_of(options);
+  try {
+    prolog::random_source random(options.seed.value_or(
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())));
+    resolucion::build_request request = cli::request_of(options, s.construccion, random, r.aviso);
+    request.programa_texto = programa;
+    request.objetivo_texto = objetivo;
+    auto built = resolucion::build_and_lay_out(request);
+    if (const auto* fallo = std::get_if<resolucion::failure_message>(&built)) {
+      r.error = configuracion::mensaje(configuracion::idioma::instancia(), *fallo);
+      return r;
+    }
+    const resolucion::built_tree& construido = std::get<resolucion::built_tree>(built);
+    for (const resolucion::printed_text& piece : construido.salida()) r.salida += piece.texto;
+    add_line(r.aviso, configuracion::aviso_construccion(construido.summary(), configuracion::idioma::instancia()));
+    r.guard_stopped = construido.summary().budget_exhausted;
+
+    resolucion::tree_collector collector;
+    construido.hand_over(collector);
+    resolucion::display_tree arbol = collector.take();
+    const auto tree = [&arbol](resolucion::display_sink& sink) { resolucion::recorrer(arbol, sink); };
+    const std::optional<cli::node_boxes> boxes = cli::whole_tree_boxes(s.visualizacion, tree);
+    std::ostringstream out;
+    cli::json_writer writer(out, r.salida, boxes ? &*boxes : nullptr);
+    tree(writer);
+    writer.finish();
+    r.json = std::move(out).str();
+    r.nodos = static_cast<int>(arbol.nodes.size());
+    arbol_ = std::move(arbol);
+    opciones_ = options;
+  } catch (const std::bad_alloc&) {
+    // Memory ran out outside the builder's own guard: the page's memory is at its limit.
+    r = {};
+    r.error = configuracion::mensaje(configuracion::idioma::instancia(),
+                                     {"error_creacion_arbol", {std::string("resource_error(memory)")}});
+  }
+  return r;
+}
+
+std::string sesion::dibujo(int nodos) const {
+  if (!arbol_) return {};
+  resolucion::display_tree arbol = *arbol_;
+  const std::size_t kept = static_cast<std::size_t>(std::clamp<long long>(nodos, 0, static_cast<long long>(arbol.nodes.size())));
+  arbol.nodes.resize(kept);
+  settings s = settings_of(opciones_);
+  std::string svg;
+  escena::con_arbol_entero(std::move(arbol), s.general, s.visualizacion, s.construccion, s.colores,
+                           [&svg](const escena::escena& scene) { svg = escena::fichero_svg(scene); });
+  return svg;
+}
+
+std::string sesion::traza(int numero) const {
+  const configuracion::idioma& tabla = configuracion::idioma::instancia();
+  if (!arbol_ || numero < 1 || numero > static_cast<int>(arbol_->nodes.size())) return {};
+  const resolucion::display_node& nodo = arbol_->nodes[static_cast<std::size_t>(numero) - 1];
+  if (!resolucion::tiene_traza(nodo)) return {};
+  const auto traza = resolucion::unificasf(*arbol_, nodo, tabla);
+  if (const auto* fallo = std::get_if<resolucion::failure_message>(&traza)) return configuracion::mensaje(tabla, *fallo);
+  return std::get<std::string>(traza);
+}
+
+void sesion::usar_idioma(const std::string& codigo) {
+  configuracion::idioma::usar(configuracion::idioma::del_codigo(codigo));
+}
+
+}  // namespace web
