@@ -15,7 +15,7 @@
 namespace configuracion {
 namespace {
 
-constexpr std::array<text_entry, 211> kDefaults{{
+constexpr std::array<text_entry, 212> kDefaults{{
     {"completar", "Completar"},
     {"iniciar", "Iniciar"},
     {"cancelar", "Cancelar"},
@@ -229,6 +229,7 @@ constexpr std::array<text_entry, 211> kDefaults{{
     {"web_detenido", "Construcción detenida"},
     {"web_nodos", "~d nodos construidos"},
     {"web_traza", "Traza de unificación"},
+    {"web_respuesta", "Respuesta"},
 }};
 
 // The entries every language file holds; the later keys may be missing from older files.
