@@ -12,6 +12,9 @@ case "${1:-}" in
     # Reference oracle, headless display and file checks used only by the tests; the package's
     # checker, and a way to find the launcher's window on the headless display.
     packages+=(swi-prolog-nox ghostscript xvfb xauth lintian xdotool)
+    # The web version: its compiler (with the JavaScript parser its optimiser needs), GMP's Debian
+    # source unpacked with Debian's tools, and a browser for its test.
+    packages+=(emscripten node-acorn dpkg-dev chromium python3)
     # The fuzz targets: clang with libFuzzer and its sanitizer runtimes.
     packages+=(clang-14 libclang-rt-14-dev libfuzzer-14-dev) ;;
 esac

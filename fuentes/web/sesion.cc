@@ -117,11 +117,14 @@ resultado sesion::construir(const std::string& programa, const std::string& obje
   return r;
 }
 
-std::string sesion::dibujo(int nodos) const {
+std::string sesion::dibujo(int nodos) {
   if (!arbol_) return {};
+  // The first nodes alone are copied: a step of a big tree copies no more than it draws.
+  std::vector<resolucion::display_node> todos = std::move(arbol_->nodes);
   resolucion::display_tree arbol = *arbol_;
-  const std::size_t kept = static_cast<std::size_t>(std::clamp<long long>(nodos, 0, static_cast<long long>(arbol.nodes.size())));
-  arbol.nodes.resize(kept);
+  arbol_->nodes = std::move(todos);
+  const std::size_t kept = std::min(static_cast<std::size_t>(std::max(nodos, 0)), arbol_->nodes.size());
+  arbol.nodes.assign(arbol_->nodes.begin(), arbol_->nodes.begin() + static_cast<std::ptrdiff_t>(kept));
   settings s = settings_of(opciones_);
   std::string svg;
   escena::con_arbol_entero(std::move(arbol), s.general, s.visualizacion, s.construccion, s.colores,

@@ -27,7 +27,7 @@ class sesion {
   resultado construir(const std::string& programa, const std::string& objetivo,
                       const std::vector<std::string>& opciones);
   // The drawing (SVG) of the first `nodos` nodes of the last tree in pre-order (all when larger).
-  std::string dibujo(int nodos) const;
+  std::string dibujo(int nodos);
   // The unification trace of node `numero` of the last tree, or why it has none.
   std::string traza(int numero) const;
   // The table of language `codigo` becomes the one of every text the module writes.

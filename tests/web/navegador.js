@@ -2,7 +2,8 @@
 // it says it is ready (body data-estado), runs the given steps, and prints what the page shows as JSON
 // (its tree JSON, the number of drawn nodes, the Output panel, the build's time), optionally after a
 // screenshot. Run with node --experimental-websocket.
-//   navegador.js URL [--step JS]... [--screenshot FILE]
+//   navegador.js URL [--step JS | --click SELECTOR]... [--screenshot FILE] [--without-json]
+// A click is the mouse's, at the middle of the element the selector finds.
 'use strict';
 const {spawn} = require('child_process');
 const fs = require('fs');
@@ -13,10 +14,13 @@ const args = process.argv.slice(2);
 const url = args.shift();
 const steps = [];
 let screenshot = null;
+let withJson = true;  // a big tree's JSON is better left in the page
 while (args.length) {
   const a = args.shift();
-  if (a === '--step') steps.push(args.shift());
+  if (a === '--step') steps.push({js: args.shift()});
+  else if (a === '--click') steps.push({click: args.shift()});
   else if (a === '--screenshot') screenshot = args.shift();
+  else if (a === '--without-json') withJson = false;
 }
 
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'arbolex-chromium-'));
@@ -80,15 +84,23 @@ async function main() {
   await sleep(200);
   let estado = await settled();
   for (const step of steps) {
-    await evaluate(`document.body.dataset.estado = 'paso'; ${step}`);
-    estado = await settled();
+    if (step.js) {
+      await evaluate(`document.body.dataset.estado = 'paso'; ${step.js}`);
+      estado = await settled();
+      continue;
+    }
+    const at = await evaluate(`(() => { const r = document.querySelector(${JSON.stringify(step.click)}).getBoundingClientRect();
+                                        return {x: r.left + r.width / 2, y: r.top + r.height / 2}; })()`);
+    for (const type of ['mousePressed', 'mouseReleased'])
+      await send('Input.dispatchMouseEvent', {type, x: at.x, y: at.y, button: 'left', clickCount: 1});
+    await sleep(300);
   }
   const shown = await evaluate(`JSON.stringify({estado: document.body.dataset.estado,
-      json: document.getElementById('json').textContent,
+      json: ${withJson} ? document.getElementById('json').textContent : '',
       nodos: document.querySelectorAll('#dibujo [data-node]').length,
       salida: document.getElementById('salida').textContent,
       detalle: document.getElementById('detalle').textContent,
-      ms: estado.ms})`);
+      ms: estado.ms, href: location.href})`);
   if (screenshot) {
     const shot = await send('Page.captureScreenshot', {format: 'png'});
     fs.writeFileSync(screenshot, Buffer.from(shot.result.data, 'base64'));

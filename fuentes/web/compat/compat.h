@@ -32,15 +32,19 @@ inline to_chars_result put(char* first, char* last, const std::string& text) {
   return {first + text.size(), errc{}};
 }
 
-// The shortest "%.*e" that reads back as `value` (finite), as the native library's shortest form.
+// The shortest digits that read back as `value` (finite) in to_chars's scientific form, e.g. "5e+00":
+// the browser's own shortest conversion (compat.cc), as musl's printf and strtod work in software
+// quadruple precision and are slow here.
+extern "C" int arbolex_compat_shortest(double value, char* out, int size);
+
 inline std::string shortest_scientific(double value) {
-  char buf[64];
-  for (int precision = 0; precision < 17; ++precision) {
-    std::snprintf(buf, sizeof buf, "%.*e", precision, value);
-    if (std::strtod(buf, nullptr) == value) return buf;
-  }
-  std::snprintf(buf, sizeof buf, "%.17e", value);
-  return buf;
+  char buf[48];
+  const int n = arbolex_compat_shortest(value, buf, sizeof buf);
+  std::string js(buf, static_cast<std::size_t>(n));  // "3.25e+2", "-1e-7"
+  const std::size_t e = js.find('e');
+  std::string exponent = js.substr(e + 2);
+  if (exponent.size() < 2) exponent.insert(0, 1, '0');
+  return js.substr(0, e + 2) + exponent;
 }
 
 // The same digits without exponent: what to_chars without a format writes when it is no longer.
