@@ -15,7 +15,7 @@
 namespace configuracion {
 namespace {
 
-constexpr std::array<text_entry, 212> kDefaults{{
+constexpr std::array<text_entry, 213> kDefaults{{
     {"completar", "Completar"},
     {"iniciar", "Iniciar"},
     {"cancelar", "Cancelar"},
@@ -230,6 +230,7 @@ constexpr std::array<text_entry, 212> kDefaults{{
     {"web_nodos", "~d nodos construidos"},
     {"web_traza", "Traza de unificación"},
     {"web_respuesta", "Respuesta"},
+    {"web_sin_traza", "El nodo ~d no viene de una cláusula del programa: no tiene traza de unificación"},
 }};
 
 // The entries every language file holds; the later keys may be missing from older files.

@@ -17,7 +17,7 @@ sesion& la_sesion() {
   return s;
 }
 
-// build(program, goal, options) -> {error, json, aviso, salida, guard, nodos}
+// build(program, goal, options) -> {error, json, aviso, salida, piezas, guard, nodos}
 emscripten::val construir(const std::string& programa, const std::string& objetivo, const emscripten::val& opciones) {
   const auto args = emscripten::vecFromJSArray<std::string>(opciones);
   const resultado r = la_sesion().construir(programa, objetivo, args);
@@ -26,6 +26,14 @@ emscripten::val construir(const std::string& programa, const std::string& objeti
   out.set("json", r.json);
   out.set("aviso", r.aviso);
   out.set("salida", r.salida);
+  emscripten::val piezas = emscripten::val::array();
+  for (const auto& piece : r.piezas) {
+    emscripten::val pieza = emscripten::val::object();
+    pieza.set("nodo", piece.nodo);
+    pieza.set("texto", piece.texto);
+    piezas.call<void>("push", pieza);
+  }
+  out.set("piezas", piezas);
   out.set("guard", r.guard_stopped);
   out.set("nodos", r.nodos);
   return out;

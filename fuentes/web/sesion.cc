@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <new>
 #include <sstream>
 #include <string_view>
 #include <utility>
@@ -79,41 +78,35 @@ resultado sesion::construir(const std::string& programa, const std::string& obje
   }
   const cli::cli_options options = std::get<cli::cli_options>(parsed);
   settings s = settings_of(options);
-  try {
-    prolog::random_source random(options.seed.value_or(
-        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())));
-    resolucion::build_request request = cli::request_of(options, s.construccion, random, r.aviso);
-    request.programa_texto = programa;
-    request.objetivo_texto = objetivo;
-    auto built = resolucion::build_and_lay_out(request);
-    if (const auto* fallo = std::get_if<resolucion::failure_message>(&built)) {
-      r.error = configuracion::mensaje(configuracion::idioma::instancia(), *fallo);
-      return r;
-    }
-    const resolucion::built_tree& construido = std::get<resolucion::built_tree>(built);
-    for (const resolucion::printed_text& piece : construido.salida()) r.salida += piece.texto;
-    add_line(r.aviso, configuracion::aviso_construccion(construido.summary(), configuracion::idioma::instancia()));
-    r.guard_stopped = construido.summary().budget_exhausted;
-
-    resolucion::tree_collector collector;
-    construido.hand_over(collector);
-    resolucion::display_tree arbol = collector.take();
-    const auto tree = [&arbol](resolucion::display_sink& sink) { resolucion::recorrer(arbol, sink); };
-    const std::optional<cli::node_boxes> boxes = cli::whole_tree_boxes(s.visualizacion, tree);
-    std::ostringstream out;
-    cli::json_writer writer(out, r.salida, boxes ? &*boxes : nullptr);
-    tree(writer);
-    writer.finish();
-    r.json = std::move(out).str();
-    r.nodos = static_cast<int>(arbol.nodes.size());
-    arbol_ = std::move(arbol);
-    opciones_ = options;
-  } catch (const std::bad_alloc&) {
-    // Memory ran out outside the builder's own guard: the page's memory is at its limit.
-    r = {};
-    r.error = configuracion::mensaje(configuracion::idioma::instancia(),
-                                     {"error_creacion_arbol", {std::string("resource_error(memory)")}});
+  prolog::random_source random(options.seed.value_or(
+      static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())));
+  resolucion::build_request request = cli::request_of(options, s.construccion, random, r.aviso);
+  request.programa_texto = programa;
+  request.objetivo_texto = objetivo;
+  auto built = resolucion::build_and_lay_out(request);
+  if (const auto* fallo = std::get_if<resolucion::failure_message>(&built)) {
+    r.error = configuracion::mensaje(configuracion::idioma::instancia(), *fallo);
+    return r;
   }
+  const resolucion::built_tree& construido = std::get<resolucion::built_tree>(built);
+  r.piezas = construido.salida();
+  for (const resolucion::printed_text& piece : r.piezas) r.salida += piece.texto;
+  add_line(r.aviso, configuracion::aviso_construccion(construido.summary(), configuracion::idioma::instancia()));
+  r.guard_stopped = construido.summary().budget_exhausted;
+
+  resolucion::tree_collector collector;
+  construido.hand_over(collector);
+  resolucion::display_tree arbol = collector.take();
+  const auto tree = [&arbol](resolucion::display_sink& sink) { resolucion::recorrer(arbol, sink); };
+  const std::optional<cli::node_boxes> boxes = cli::whole_tree_boxes(s.visualizacion, tree);
+  std::ostringstream out;
+  cli::json_writer writer(out, r.salida, boxes ? &*boxes : nullptr);
+  tree(writer);
+  writer.finish();
+  r.json = std::move(out).str();
+  r.nodos = static_cast<int>(arbol.nodes.size());
+  arbol_ = std::move(arbol);
+  opciones_ = options;
   return r;
 }
 

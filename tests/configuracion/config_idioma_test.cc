@@ -65,7 +65,7 @@ void expect_defaults(const idioma& table) {
 
 TEST(LanguageTable, DefaultTableHasTheKeysInFileOrder) {
   const auto defaults = default_texts();
-  ASSERT_EQ(defaults.size(), 212u);
+  ASSERT_EQ(defaults.size(), 213u);
   EXPECT_EQ(defaults.front().clave, "completar");
   EXPECT_EQ(defaults[79].clave, "error_falta_memoria");
   EXPECT_EQ(defaults[101].clave, "ac_fecha");
@@ -82,7 +82,7 @@ TEST(LanguageTable, DefaultTableHasTheKeysInFileOrder) {
   EXPECT_EQ(defaults[179].clave, "traza_detenida");
   EXPECT_EQ(defaults[181].clave, "ini_entrada");
   EXPECT_EQ(defaults[182].clave, "ninguna");
-  EXPECT_EQ(defaults.back().clave, "web_respuesta");
+  EXPECT_EQ(defaults.back().clave, "web_sin_traza");
   const idioma table;
   EXPECT_EQ(table.language_code(), "es");
   EXPECT_EQ(table.texto("paso1"), "   Paso 1: ");

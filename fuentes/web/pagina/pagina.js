@@ -15,7 +15,9 @@ const estado = {
   opcionesExtra: [], // options a link gave that the page has no control for
   mostrarTodo: false,
   escala: 1, x: 0, y: 0,
-  primerDibujo: true,
+  vistaTocada: false,  // the user panned or zoomed: a new drawing keeps the view
+  piezas: [],         // what the program printed, each piece with its node
+  aviso: '',
 };
 
 // ---- language --------------------------------------------------------------------------------
@@ -44,10 +46,16 @@ let reloj = null;
 function crearTrabajador() {
   trabajador = new Worker('trabajador.js');
   trabajador.onmessage = (e) => recibir(e.data);
+  // The module stops only when memory runs out beyond what its guard foresaw: the worker is then
+  // of no more use, and a fresh one takes its place.
   trabajador.onerror = (e) => {
+    e.preventDefault();
     terminarProgreso();
-    mostrarSalida(String(e.message || e));
+    mostrarSalida(rotulo('error_falta_memoria'));
     document.body.dataset.estado = 'error';
+    trabajador.terminate();
+    crearTrabajador();
+    pedir({tipo: 'textos', idioma: $('idioma').value});
   };
 }
 
@@ -93,7 +101,7 @@ function recibir(r) {
       if (r.nodos === estado.mostrados) pintar(r.svg);
       break;
     case 'traza':
-      $('detalle').textContent = r.texto ? `${rotulo('web_traza')}\n${r.texto}` : '';
+      $('detalle').textContent = r.texto ? `${rotulo('web_traza')}\n${r.texto}` : formatear('web_sin_traza', r.numero);
       break;
   }
 }
@@ -122,9 +130,6 @@ function aplanar(nodo, lista) {
 }
 
 function recibirArbol(r) {
-  const partes = [];
-  if (r.salida) partes.push(r.salida);
-  if (r.aviso) partes.push(r.aviso);
   if (r.error) {
     terminarProgreso();
     mostrarSalida(r.error);
@@ -132,12 +137,13 @@ function recibirArbol(r) {
     return;
   }
   terminarProgreso(`${formatear('web_nodos', r.nodos)} (${Math.round(r.ms)} ms)`);
-  mostrarSalida(partes.join('\n'));
+  estado.piezas = r.piezas;
+  estado.aviso = r.aviso;
   $('json').textContent = r.json;
   const arbol = JSON.parse(r.json);
   estado.nodos = arbol.arbol ? aplanar(arbol.arbol, []) : [];
   estado.ms = r.ms;
-  estado.primerDibujo = true;
+  estado.vistaTocada = false;
   for (const id of ['paso', 'exito', 'entero']) $(id).disabled = false;
   mostrar(estado.mostrarTodo ? estado.nodos.length : Math.min(1, estado.nodos.length));
 }
@@ -145,6 +151,9 @@ function recibirArbol(r) {
 function mostrar(n) {
   estado.mostrados = Math.max(0, Math.min(n, estado.nodos.length));
   $('cuenta').textContent = `${estado.mostrados} / ${estado.nodos.length}`;
+  // Output holds what the nodes drawn so far printed, as the desktop's panel does while stepping.
+  const impreso = estado.piezas.filter((p) => p.nodo <= estado.mostrados).map((p) => p.texto).join('');
+  mostrarSalida([impreso, estado.aviso].filter((t) => t).join('\n'));
   document.body.dataset.estado = 'dibujando';
   pedir({tipo: 'dibujo', nodos: estado.mostrados});
 }
@@ -178,7 +187,7 @@ function pintar(texto) {
     caja(svg, nodo.caja || [0, 0, 0, 0], 'data-node', nodo.numero);
     if (nodo.caja_etiqueta) caja(svg, nodo.caja_etiqueta, 'data-arco', nodo.numero);
   }
-  if (estado.primerDibujo) { ajustar(); estado.primerDibujo = false; }
+  if (!estado.vistaTocada) ajustar();
   document.body.dataset.estado = 'listo';
 }
 
@@ -191,13 +200,15 @@ function ajustar() {
   if (!svg) return;
   const lienzo = $('lienzo').getBoundingClientRect();
   const w = svg.width.baseVal.value || 1, h = svg.height.baseVal.value || 1;
-  estado.escala = Math.min(2, Math.min(lienzo.width / w, lienzo.height / h) * 0.98);
+  // Fitting makes a big tree smaller, never a small one bigger than its natural size.
+  estado.escala = Math.min(1, Math.min(lienzo.width / w, lienzo.height / h) * 0.98);
   estado.x = (lienzo.width - w * estado.escala) / 2;
   estado.y = 4;
   aplicarVista();
 }
 
 function zoom(factor, cx, cy) {
+  estado.vistaTocada = true;
   const lienzo = $('lienzo').getBoundingClientRect();
   if (cx === undefined) { cx = lienzo.width / 2; cy = lienzo.height / 2; }
   estado.x = cx - (cx - estado.x) * factor;
@@ -221,6 +232,7 @@ function prepararLienzo() {
   lienzo.addEventListener('pointermove', (e) => {
     if (!arrastre) return;
     arrastre.movido = true;
+    estado.vistaTocada = true;
     estado.x = e.clientX - arrastre.x;
     estado.y = e.clientY - arrastre.y;
     aplicarVista();
@@ -369,7 +381,7 @@ async function iniciar() {
   $('paso').onclick = () => mostrar(estado.mostrados + 1);
   $('exito').onclick = siguienteExito;
   $('entero').onclick = () => mostrar(estado.nodos.length);
-  $('ajustar').onclick = ajustar;
+  $('ajustar').onclick = () => { estado.vistaTocada = false; ajustar(); };
   $('acercar').onclick = () => zoom(1.25);
   $('alejar').onclick = () => zoom(1 / 1.25);
   $('copiar').onclick = copiarEnlace;

@@ -17,7 +17,7 @@ self.onmessage = async (event) => {
       const inicio = performance.now();
       const r = m.construir(pedido.programa, pedido.objetivo, pedido.opciones);
       const ms = performance.now() - inicio;
-      postMessage({tipo: 'arbol', error: r.error, json: r.json, aviso: r.aviso, salida: r.salida,
+      postMessage({tipo: 'arbol', error: r.error, json: r.json, aviso: r.aviso, salida: r.salida, piezas: r.piezas,
                    guard: r.guard, nodos: r.nodos, ms});
       break;
     }
