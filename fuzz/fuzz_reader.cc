@@ -7,6 +7,7 @@
 
 #include "fuzz/scratch_file.h"
 #include "prolog/reader.h"
+#include "prolog/utf8.h"
 #include "prolog/term.h"
 #include "prolog/variant.h"
 #include "prolog/writer.h"

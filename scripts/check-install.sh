@@ -2,7 +2,8 @@
 # Checks what an installation gives a user, from the build folder named (default build):
 # 1. `cmake --install` into a temporary prefix; the installed batch command, run from another folder,
 #    finds its language files and speaks English when arbolex.ini says idioma(en);
-# 2. the Debian package holds the launcher, icon, manual pages and data, and lintian accepts it;
+# 2. the Debian package holds the launcher, icon, metainfo, manual pages (English and Spanish) and
+#    data, lintian accepts it and the metainfo validates;
 # 3. installed on this machine (then removed again), its launcher's Exec line, started from the
 #    home folder on a virtual screen, opens the main window on the examples.
 set -euo pipefail
@@ -32,11 +33,15 @@ deb=$(realpath "$(scripts/package.sh "$build")")
 contents=$(dpkg -c "$deb")
 for file in usr/bin/arbolex usr/bin/arbolex-cli usr/share/applications/arbolex.desktop \
             usr/share/icons/hicolor/scalable/apps/arbolex.svg usr/share/man/man1/arbolex.1.gz \
-            usr/share/man/man1/arbolex-cli.1.gz usr/share/arbolex/lenguaje/en.lng \
+            usr/share/man/man1/arbolex-cli.1.gz usr/share/man/es/man1/arbolex.1.gz \
+            usr/share/man/es/man1/arbolex-cli.1.gz usr/share/metainfo/org.example.arbolex.metainfo.xml \
+            usr/share/arbolex/lenguaje/en.lng \
             usr/share/arbolex/ejemplos/programa.pl usr/share/arbolex/docs/guia.md; do
   grep -q " \./$file\$" <<<"$contents" || fail "the package lacks $file"
 done
 said=$(lintian --fail-on error,warning "$deb" 2>&1) || fail "lintian rejected $deb: $said"
+appstreamcli validate --no-net "$scratch/usr/share/metainfo/org.example.arbolex.metainfo.xml" >"$scratch/as" 2>&1 ||
+  fail "the AppStream metainfo does not validate: $(cat "$scratch/as")"
 
 # ---- 3. The package installed, and its launcher.
 if dpkg-query -W -f='${Status}' arbolex 2>/dev/null | grep -q 'install ok installed'; then

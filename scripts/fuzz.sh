@@ -42,11 +42,26 @@ if [ -d "$testdata" ]; then
   cases 3 '' '' "$seeds/reader" < "$testdata/syntax_extra.tsv"
   for f in arith order univ_types unify; do cases 2 ':- ' . "$seeds/reader" < "$testdata/$f.tsv"; done
 fi
+# Hostile texts, each within the -max_len below: long integer literals (the conversion at size), a long
+# line with its error at the end, operators nested thousands deep, the common syntax errors, and
+# arithmetic whose result passes the integer bound by a bit.
+hostile() { perl -e "$2" > "$seeds/reader/hostile-$1"; }
+hostile long-literal 'print ":- X is ", "9" x 8000, " + 1.\n"'
+hostile long-hex 'print "a(0x", "f" x 8000, ").\n"'
+hostile long-line 'print "p :- ", "a, " x 2600, "b c.\n"'
+hostile deep-prefix 'print ":- X = ", "- " x 3000, "1.\n"'
+hostile deep-infix 'print ":- X = ", "a+(" x 2000, "b", ")" x 2000, ".\n"'
+hostile open-argument 'print ":- X = f(.\n"'
+hostile operator-clash 'print ":- X = a :- b :- c.\n"'
+hostile end-inside 'print ":- X = f(a\n"'
+hostile past-bound 'print ":- X is 2^1048575 + 2^1048575, Y is \\ (2^1048576 - 1), Z is (1 << 1048575) * 2.\n"'
 # Start-up files: one per setting, and every key together.
 entries=('idioma(en).' "editor('/usr/bin/editor')." 'edInterno(grande).' 'ciclo(si).' 'negacion(no).'
          'max_nodos(5000).' 'nodoColor(red).' "falloColor('#ff0000')." 'uniColor(azul).')
 for i in "${!entries[@]}"; do printf '%s\n' "${entries[$i]}" > "$seeds/startup_file/entry$i"; done
 printf '%% settings\n%s\n' "${entries[@]}" > "$seeds/startup_file/all"
+# Entries a folder from someone else may hold: a language code that is a path, a command.
+printf '%s\n' "idioma('../evil')." "editor('sh -c \"touch owned\"')." > "$seeds/startup_file/hostile"
 cp lenguaje/*.lng "$seeds/language_file/"
 # A program and its goal: a byte of rules, a byte of depth, the program, NUL, the goal; the rules
 # byte as the default settings, the search reversed, the right literal with cycle detection, and

@@ -12,6 +12,10 @@ case "${1:-}" in
     # Reference oracle, headless display and file checks used only by the tests; the package's
     # checker, and a way to find the launcher's window on the headless display.
     packages+=(swi-prolog-nox ghostscript xvfb xauth lintian xdotool)
+    # pdflatex with TikZ and beamer, which compile the LaTeX drawings of the examples.
+    packages+=(texlive-latex-base texlive-pictures texlive-latex-recommended)
+    # Qt's translations (Qt's own texts in Spanish) and the metainfo's validator.
+    packages+=(qt6-translations-l10n appstream)
     # The web version: its compiler (with the JavaScript parser its optimiser needs), GMP's Debian
     # source unpacked with Debian's tools, and a browser for its test.
     packages+=(emscripten node-acorn dpkg-dev chromium python3)

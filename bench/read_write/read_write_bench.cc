@@ -7,6 +7,8 @@
 #include <string>
 
 #include "prolog/reader.h"
+#include "prolog/text_file.h"
+#include "prolog/utf8.h"
 #include "prolog/writer.h"
 
 namespace {

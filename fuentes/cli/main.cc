@@ -1,5 +1,5 @@
-// arbolex-cli: builds the SLD tree of a goal against a program without a window and writes it as text
-// or JSON, and its drawing into a file when asked. Exit status 0 with a tree (also one stopped by the
+// arbolex-cli: builds the SLD tree of a goal against a program without a window and writes it as text,
+// JSON or its drawing in LaTeX (TikZ, beamer), and its drawing into a file when asked. Exit status 0 with a tree (also one stopped by the
 // memory guard or holding error leaves, which a warning on standard error tells), 1 when no tree could
 // be built or written, 2 for a usage error.
 #include <chrono>
@@ -15,6 +15,8 @@
 #include <variant>
 #include <vector>
 
+#include <cairo.h>
+
 #include "cli/compare_output.h"
 #include "cli/json_output.h"
 #include "cli/options.h"
@@ -26,6 +28,7 @@
 #include "configuracion/idioma.h"
 #include "configuracion/motivo.h"
 #include "configuracion/textos_nodo.h"
+#include "configuracion/version.h"
 #include "escena/exportar_arbol.h"
 #include "escena/mensaje_exportacion.h"
 #include "prolog/random.h"
@@ -38,23 +41,34 @@ namespace {
 constexpr int exit_tree = 0;
 constexpr int exit_failed = 1;
 constexpr int exit_usage = 2;
+constexpr int exit_prolog_error = 3;  // the tree was written; Prolog's run ends at an error in it
 
 std::uint64_t clock_seed() {
   return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
-// The message the program would show in its message box, on standard error.
+// The message the program would show in its message box, on standard error; a syntax error in the
+// form compilers use.
 int report(const resolucion::failure_message& fallo) {
-  std::cerr << configuracion::mensaje(configuracion::idioma::instancia(), fallo) << '\n';
+  std::cerr << configuracion::mensaje_compilador(configuracion::idioma::instancia(), fallo) << '\n';
   return exit_failed;
 }
 
 // Hands a tree's nodes to a sink: the built tree's as they are named, or a display tree's.
 using tree_source = std::function<void(resolucion::display_sink&)>;
 
-// The tree in the chosen format, written as its nodes come; JSON with the drawn boxes when there are.
+bool draws(cli::output_format formato) {
+  return formato == cli::output_format::tikz || formato == cli::output_format::beamer;
+}
+
+// The tree in the chosen format, written as its nodes come; JSON with the drawn boxes when there are;
+// the drawing's document, made already, for TikZ and beamer.
 void write_tree(std::ostream& out, const cli::cli_options& options, const tree_source& tree,
-                const std::string& salida, const cli::node_boxes* boxes) {
+                const std::string& salida, const cli::node_boxes* boxes, const std::string& document) {
+  if (draws(options.formato)) {
+    out << document;
+    return;
+  }
   if (options.formato == cli::output_format::json) {
     cli::json_writer writer(out, salida, boxes);
     tree(writer);
@@ -68,9 +82,9 @@ void write_tree(std::ostream& out, const cli::cli_options& options, const tree_s
 // The tree goes to a temporary file beside the target that then takes its place, so that a failed
 // write leaves an existing file as it was; the reason in the user's language when it failed.
 bool write_tree_file(const cli::cli_options& options, const tree_source& tree, const std::string& salida,
-                     const cli::node_boxes* boxes) {
+                     const cli::node_boxes* boxes, const std::string& document) {
   const auto error = configuracion::write_atomically(
-      options.fichero_salida, [&](std::ostream& out) { write_tree(out, options, tree, salida, boxes); });
+      options.fichero_salida, [&](std::ostream& out) { write_tree(out, options, tree, salida, boxes, document); });
   if (!error) return true;
   std::cerr << "arbolex-cli: " << configuracion::error_escritura(options.fichero_salida, *error) << '\n';
   return false;
@@ -85,16 +99,42 @@ bool is_an_input(const cli::cli_options& options, const std::string& output) {
          std::filesystem::equivalent(output, options.objetivo, ignored);
 }
 
-// Draws the whole tree as the program would show it after this build, into the export file.
-bool export_drawing(const cli::cli_options& options, const resolucion::display_tree& arbol,
-                    configuracion::informacion_general& general, configuracion::informacion_construccion& construccion,
-                    configuracion::informacion_colores& colores, configuracion::informacion_visualizacion& visualizacion) {
+escena::export_options drawing_options(const cli::cli_options& options, const configuracion::informacion_colores& colores) {
+  escena::export_options opciones;
+  opciones.tight = options.tight;
+  opciones.snippet = options.tikz_snippet;
+  opciones.per_success = options.slides_per_success;
+  opciones.newest = escena::newest_colour(colores, options.slides_per_success);
+  return opciones;
+}
+
+// Draws the whole tree as the program would show it after this build, in `formato`: the contents, or
+// nothing when it could not be drawn (`fichero` names the file in the message).
+std::optional<std::string> drawing(const cli::cli_options& options, const resolucion::display_tree& arbol,
+                                   configuracion::informacion_general& general,
+                                   configuracion::informacion_construccion& construccion,
+                                   configuracion::informacion_colores& colores,
+                                   configuracion::informacion_visualizacion& visualizacion, escena::export_format formato,
+                                   const std::string& fichero) {
   construccion.nivel = options.nivel;
   construccion.regla_busqueda = options.regla_busqueda;
   construccion.regla_seleccion = options.regla_seleccion;
-  const auto error = escena::exportar_arbol(arbol, general, visualizacion, construccion, colores,
-                                            options.fichero_exportado,
-                                            *escena::format_of(options.fichero_exportado));
+  auto contents = escena::dibujar_arbol(arbol, general, visualizacion, construccion, colores, formato,
+                                        drawing_options(options, colores));
+  if (auto* text = std::get_if<std::string>(&contents)) return std::move(*text);
+  std::cerr << "arbolex-cli: " << escena::mensaje_exportacion(fichero, std::get<escena::export_error>(contents))
+            << '\n';
+  return std::nullopt;
+}
+
+// Draws the whole tree into the export file.
+bool export_drawing(const cli::cli_options& options, const resolucion::display_tree& arbol,
+                    configuracion::informacion_general& general, configuracion::informacion_construccion& construccion,
+                    configuracion::informacion_colores& colores, configuracion::informacion_visualizacion& visualizacion) {
+  const auto contents = drawing(options, arbol, general, construccion, colores, visualizacion,
+                                *escena::format_of(options.fichero_exportado), options.fichero_exportado);
+  if (!contents) return false;
+  const auto error = escena::write_file(options.fichero_exportado, *contents);
   if (!error) return true;
   std::cerr << "arbolex-cli: " << escena::mensaje_exportacion(options.fichero_exportado, *error) << '\n';
   return false;
@@ -133,6 +173,11 @@ resolucion::build_request build_request(const cli::cli_options& options,
   return request;
 }
 
+// The tree of the request's files, read through the one reader of program and goal files.
+std::variant<resolucion::built_tree, resolucion::failure_message> build_from_files(const resolucion::build_request& request) {
+  return resolucion::build_and_lay_out(request, resolucion::leer_fuentes(request.objetivo, request.programa));
+}
+
 // Builds the goal under both sets of options and writes their comparison instead of the tree; the
 // first build's drawing is exported when asked. Each build keeps its own random source, so that a seed
 // gives the same pair of trees every time.
@@ -143,7 +188,7 @@ int print_comparison(const cli::cli_options& options, configuracion::informacion
   prolog::random_source second_random(second.seed.value_or(clock_seed()));
   std::vector<resolucion::display_tree> arboles;
   for (auto [o, r] : {std::pair{&options, &random}, std::pair{&second, &second_random}}) {
-    auto built = resolucion::build_and_lay_out(build_request(*o, construccion, *r, arboles.empty()));
+    auto built = build_from_files(build_request(*o, construccion, *r, arboles.empty()));
     if (const auto* fallo = std::get_if<resolucion::failure_message>(&built)) return report(*fallo);
     const auto& construido = std::get<resolucion::built_tree>(built);
     const std::string aviso = configuracion::aviso_construccion(construido.summary(), configuracion::idioma::instancia());
@@ -193,7 +238,7 @@ int run(const cli::cli_options& options) {
   prolog::random_source random(options.seed.value_or(clock_seed()));
   if (options.comparar) return print_comparison(options, general, construccion, colores, visualizacion, random);
 
-  auto built = resolucion::build_and_lay_out(build_request(options, construccion, random, true));
+  auto built = build_from_files(build_request(options, construccion, random, true));
   if (const auto* fallo = std::get_if<resolucion::failure_message>(&built)) return report(*fallo);
   const resolucion::built_tree& construido = std::get<resolucion::built_tree>(built);
 
@@ -213,7 +258,7 @@ int run(const cli::cli_options& options) {
   // nodes as they are named, and no display tree is kept.
   resolucion::display_tree arbol;
   tree_source tree = [&construido](resolucion::display_sink& sink) { construido.hand_over(sink); };
-  if (options.traza || !options.fichero_exportado.empty()) {
+  if (options.traza || !options.fichero_exportado.empty() || draws(options.formato)) {
     resolucion::tree_collector collector;
     construido.hand_over(collector);
     arbol = collector.take();
@@ -222,6 +267,15 @@ int run(const cli::cli_options& options) {
   if (!options.fichero_exportado.empty() &&
       !export_drawing(options, arbol, general, construccion, colores, visualizacion))
     return exit_failed;
+  std::string document;
+  if (draws(options.formato)) {
+    const auto formato = options.formato == cli::output_format::tikz ? escena::export_format::tikz
+                                                                     : escena::export_format::beamer;
+    auto made = drawing(options, arbol, general, construccion, colores, visualizacion, formato,
+                        options.fichero_salida.empty() ? "-" : options.fichero_salida);
+    if (!made) return exit_failed;
+    document = std::move(*made);
+  }
 
   // The boxes need the whole tree laid out first: one pass measures the texts, the writing pass reads them.
   const std::optional<cli::node_boxes> boxes =
@@ -232,15 +286,16 @@ int run(const cli::cli_options& options) {
     const int status = print_trace(arbol, *options.traza, line_open);
     if (status != exit_tree || options.fichero_salida.empty()) return status;
   }
+  const int tree_status = construido.summary().first_error ? exit_prolog_error : exit_tree;
   if (options.fichero_salida.empty()) {
     if (line_open) std::cout << '\n';  // the tree starts on a line of its own
-    write_tree(std::cout, options, tree, salida, cajas);
+    write_tree(std::cout, options, tree, salida, cajas, document);
     std::cout.flush();
-    if (std::cout) return exit_tree;
+    if (std::cout) return tree_status;
     std::cerr << "arbolex-cli: cannot write the standard output\n";
     return exit_failed;
   }
-  return write_tree_file(options, tree, salida, cajas) ? exit_tree : exit_failed;
+  return write_tree_file(options, tree, salida, cajas, document) ? tree_status : exit_failed;
 }
 
 }  // namespace
@@ -256,6 +311,10 @@ int main(int argc, char** argv) {
   const auto& options = std::get<cli::cli_options>(parsed);
   if (options.ayuda) {
     std::cout << cli::usage_text();
+    return exit_tree;
+  }
+  if (options.version) {
+    std::cout << configuracion::version_line("arbolex-cli", std::string("cairo ") + cairo_version_string()) << '\n';
     return exit_tree;
   }
   try {

@@ -26,7 +26,7 @@ void node_boxes::node(const resolucion::display_node& nodo) {
   measures_.push_back(escena::measure_node(
       node_text(nodo),
       {resolucion::tipo_de(nodo), resolucion::corte_de(nodo), nodo.objetivo_padre,
-       nodo.paso == resolucion::step_kind::cl ? nodo.paso_numero : 0, nodo.sustitucion},
+       nodo.paso == resolucion::step_kind::cl ? nodo.paso_numero : 0, nodo.sustitucion, resolucion::aridad_de(nodo)},
       false, v_, label_));
   if (nodo.subsidiaria) framed_.push_back(static_cast<std::size_t>(nodo.numero - 1));
 }

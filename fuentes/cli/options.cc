@@ -50,7 +50,7 @@ constexpr std::pair<std::string_view, std::string_view> search_names[] = {
     {"arriba", "arriba"},   {"abajo", "abajo"},      {"indeterminada", "indeterminada"},
     {"top-down", "arriba"}, {"bottom-up", "abajo"}, {"random", "indeterminada"}};
 
-const std::array<option_row, 19> option_table = {{
+const std::array<option_row, 25> option_table = {{
     {'n', "depth", "N", "depth limit 1..100 (default 10)",
      [](cli_options& o, std::string_view v) -> std::optional<std::string> {
        const auto n = parse_number<int>(v);
@@ -93,6 +93,23 @@ const std::array<option_row, 19> option_table = {{
      [](cli_options& o, std::string_view v) -> std::optional<std::string> {
        if (v != "si" && v != "no") return "--negation takes si or no, not '" + std::string(v) + "'";
        o.negacion = v == "si";
+       return std::nullopt;
+     },
+     true},
+    {'\0', "unknown", "error|fail",
+     "a call to a predicate nobody defines raises existence_error, or fails (default: as arbolex.ini says, else error)",
+     [](cli_options& o, std::string_view v) -> std::optional<std::string> {
+       if (v != "error" && v != "fail") return "--unknown takes error or fail, not '" + std::string(v) + "'";
+       o.unknown_fails = v == "fail";
+       return std::nullopt;
+     },
+     true},
+    {'\0', "after-error", "stop|continue",
+     "the build ends at the first error, as Prolog's run does, or goes on to show the rest"
+     " (default: as arbolex.ini says, else stop)",
+     [](cli_options& o, std::string_view v) -> std::optional<std::string> {
+       if (v != "stop" && v != "continue") return "--after-error takes stop or continue, not '" + std::string(v) + "'";
+       o.after_error_continues = v == "continue";
        return std::nullopt;
      },
      true},
@@ -143,11 +160,30 @@ const std::array<option_row, 19> option_table = {{
        return std::nullopt;
      },
      true},
-    {'f', "format", "FORMAT", "text (default) or json",
+    {'f', "format", "FORMAT",
+     "text (default), json, tikz (the drawing as a LaTeX document) or beamer (slides that grow the tree)",
      [](cli_options& o, std::string_view v) -> std::optional<std::string> {
        if (v == "text") o.formato = output_format::text;
        else if (v == "json") o.formato = output_format::json;
+       else if (v == "tikz") o.formato = output_format::tikz;
+       else if (v == "beamer") o.formato = output_format::beamer;
        else return "unknown format '" + std::string(v) + "'";
+       return std::nullopt;
+     }},
+    {'\0', "tikz-snippet", "", "TikZ (-f tikz, -e FILE.tex): a tikzpicture to \\input, not a whole document",
+     [](cli_options& o, std::string_view) -> std::optional<std::string> {
+       o.tikz_snippet = true;
+       return std::nullopt;
+     }},
+    {'\0', "slides", "node|success", "beamer: each slide shows one node more (default) or all up to the next success",
+     [](cli_options& o, std::string_view v) -> std::optional<std::string> {
+       if (v != "node" && v != "success") return "--slides takes node or success, not '" + std::string(v) + "'";
+       o.slides_per_success = v == "success";
+       return std::nullopt;
+     }},
+    {'\0', "tight", "", "EPS upright at natural size with the drawing's own bounding box, PDF without a margin",
+     [](cli_options& o, std::string_view) -> std::optional<std::string> {
+       o.tight = true;
        return std::nullopt;
      }},
     {'o', "output", "FILE", "write the tree to FILE instead of standard output",
@@ -156,9 +192,10 @@ const std::array<option_row, 19> option_table = {{
        o.fichero_salida = v;
        return std::nullopt;
      }},
-    {'e', "export", "FILE", "also draw the whole tree into FILE: .eps, .pdf, .svg or .png",
+    {'e', "export", "FILE", "also draw the whole tree into FILE: .eps, .pdf, .svg, .png or .tex (TikZ)",
      [](cli_options& o, std::string_view v) -> std::optional<std::string> {
-       if (!escena::format_of(v)) return "the export file must end in .eps, .pdf, .svg or .png, not '" + std::string(v) + "'";
+       if (!escena::format_of(v))
+         return "the export file must end in .eps, .pdf, .svg, .png or .tex, not '" + std::string(v) + "'";
        o.fichero_exportado = v;
        return std::nullopt;
      }},
@@ -190,6 +227,11 @@ const std::array<option_row, 19> option_table = {{
     {'h', "help", "", "show this help and stop",
      [](cli_options& o, std::string_view) -> std::optional<std::string> {
        o.ayuda = true;
+       return std::nullopt;
+     }},
+    {'\0', "version", "", "show the version and those of the libraries in use, and stop",
+     [](cli_options& o, std::string_view) -> std::optional<std::string> {
+       o.version = true;
        return std::nullopt;
      }},
 }};
@@ -284,7 +326,7 @@ std::variant<cli_options, usage_error> parse_options(std::span<const std::string
   auto parsed = parse_into(options, args, false);
   if (auto* error = std::get_if<usage_error>(&parsed)) return *error;
   const auto& operands = std::get<std::vector<std::string_view>>(parsed);
-  if (options.ayuda) return options;
+  if (options.ayuda || options.version) return options;
   if (operands.size() != 2)
     return usage_error{"expected PROGRAM and GOAL, got " + std::to_string(operands.size()) + " operand(s)"};
   options.programa = operands[0];
@@ -306,7 +348,9 @@ std::string usage_text() {
     if (left.size() < 25) left.resize(25, ' ');
     text += left + " " + std::string(row.help) + "\n";
   }
-  return text;
+  return text +
+         "exit status: 0 with the tree written, 1 when no tree could be built or written, 2 for a usage error,\n"
+         "3 with the tree written where Prolog's run ends at an error\n";
 }
 
 }  // namespace cli

@@ -32,6 +32,12 @@ resolucion::build_request request_of(const cli_options& options,
   request.regla_seleccion = selection_rule(options.regla_seleccion);
   request.deteccion_ciclos = options.deteccion_ciclos.value_or(construccion.ciclos_activados());
   request.negacion = options.negacion.value_or(construccion.negacion_activada());
+  request.unknown_procedures = options.unknown_fails.value_or(construccion.unknown_fails())
+                                   ? resolucion::desconocido::fallo
+                                   : resolucion::desconocido::error;
+  request.after_error = options.after_error_continues.value_or(construccion.after_error_continues())
+                            ? resolucion::tras_error::seguir
+                            : resolucion::tras_error::parar;
   if (options.max_nodes) {
     request.max_nodes = options.max_nodes;
   } else {

@@ -3,14 +3,15 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 #include "configuracion/fichero_atomico.h"
-#include "prolog/lexer.h"
+#include "configuracion/permisos_ordenes.h"
 #include "prolog/reader.h"
+#include "prolog/text_file.h"
+#include "prolog/utf8.h"
 #include "prolog/writer.h"
+#include "resolucion/source_file.h"
 
 namespace configuracion {
 namespace {
@@ -79,11 +80,16 @@ std::string to_latin1(std::string_view utf8) {
 
 startup_entries read_startup_entries(const std::filesystem::path& fichero) {
   startup_entries result;
-  const auto text = prolog::read_text_file(fichero);
-  if (!text) return result;
+  std::string text;
   const std::string shown = fichero.string();
+  const auto status = prolog::read_text_file(fichero, text, prolog::largest_settings_file);
+  if (auto refused = resolucion::unreadable_file(status, shown, prolog::largest_settings_file)) {
+    // A missing start-up file is no problem: the defaults stand.
+    if (status != prolog::file_status::cannot_open) result.problema = startup_problem{refused->key, refused->args};
+    return result;
+  }
   prolog::term_arena arena;
-  prolog::term_reader reader(*text, arena);
+  prolog::term_reader reader(text, arena);
   for (;;) {
     const prolog::read_outcome read = reader.next();
     if (read.status == prolog::read_status::end_of_file) break;
@@ -109,15 +115,21 @@ std::string read_startup_file(const std::filesystem::path& fichero, informacion_
   startup_entries read = read_startup_entries(fichero);
   for (const auto& [clave, valor] : read.entries) {
     if (clave == "idioma") {
-      general.idioma = valor;
+      if (plain_language_code(valor)) general.idioma = valor;  // the language table tells a refused one
     } else if (clave == "editor") {
       general.mi_editor = valor;
+      std::error_code error;
+      general.origen_editor = pide_permiso(fichero) ? std::filesystem::absolute(fichero, error).string() : "";
     } else if (clave == "edInterno") {
       general.editor_interno = valor;
     } else if (clave == "ciclo") {
       construccion.deteccion_ciclos = valor;
     } else if (clave == "negacion") {
       construccion.negacion = valor;
+    } else if (clave == "desconocido") {
+      construccion.desconocido = valor;
+    } else if (clave == "tras_error") {
+      construccion.tras_error = valor;
     } else if (clave == "max_nodos") {
       construccion.max_nodos = valor;
     } else if (clave == "ajuste_textos") {
@@ -161,10 +173,12 @@ std::optional<std::error_code> save_entry(const std::filesystem::path& fichero, 
   std::error_code error;
   std::string bytes;
   if (std::filesystem::exists(fichero, error)) {
-    std::ifstream in(fichero, std::ios::binary);
-    if (!in) return std::error_code(errno, std::generic_category());
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::make_error_code(std::errc::io_error);
+    switch (prolog::read_file_bytes(fichero, bytes, prolog::largest_settings_file)) {
+      case prolog::file_status::read: break;
+      case prolog::file_status::cannot_open: return std::error_code(errno, std::generic_category());
+      case prolog::file_status::not_regular: return std::make_error_code(std::errc::invalid_argument);
+      case prolog::file_status::too_large: return std::make_error_code(std::errc::file_too_large);
+    }
   } else if (fichero.has_parent_path()) {
     std::filesystem::create_directories(fichero.parent_path(), error);
     if (error) return error;

@@ -27,7 +27,8 @@ struct startup_entry {
 
 // A problem of the start-up file as a language-table key and what fills it.
 struct startup_problem {
-  std::string clave;  // ini_sintaxis (file, line) or ini_entrada (file, the entry shortened)
+  std::string clave;  // ini_sintaxis (file, line), ini_entrada (file, the entry shortened), or why the
+                      // file was not read (resolucion::unreadable_file)
   std::vector<texto_arg> args;
 };
 

@@ -98,9 +98,8 @@ std::vector<std::filesystem::path> carpetas_de_datos() {
 }
 
 std::filesystem::path fichero_inicio_escribible() {
-  const std::filesystem::path here("arbolex.ini");  // startup_file_name
   const std::filesystem::path user = user_config_dir();
-  return is_there(here) || user.empty() ? here : user / here;
+  return user.empty() ? user : user / "arbolex.ini";  // startup_file_name
 }
 
 data_lookup data_in_folder(const std::filesystem::path& folder, std::string_view relative) {

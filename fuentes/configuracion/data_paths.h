@@ -29,8 +29,9 @@ data_lookup buscar_dato(std::string_view relative);
 // Every data folder in lookup order, the working directory (".") first.
 std::vector<std::filesystem::path> carpetas_de_datos();
 
-// The start-up file the program writes its choices into: arbolex.ini in the working directory when
-// there is one there, else the one in the user's configuration folder (never an installed copy).
+// The start-up file the program writes its choices into: arbolex.ini in the user's configuration
+// folder; empty when the environment names none. One in the working directory may belong to an
+// exercise folder and is never written.
 std::filesystem::path fichero_inicio_escribible();
 
 // `relative` in `folder` only: a lookup with one place.

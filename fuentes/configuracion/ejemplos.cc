@@ -6,7 +6,7 @@
 #include <optional>
 #include <system_error>
 
-#include "prolog/reader.h"
+#include "prolog/utf8.h"
 
 namespace configuracion {
 namespace {

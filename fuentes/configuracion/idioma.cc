@@ -2,6 +2,7 @@
 // of the language file, and the text formatter.
 #include "configuracion/idioma.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <optional>
@@ -9,23 +10,27 @@
 
 #include "configuracion/arbolex_ini.h"
 #include "configuracion/data_paths.h"
+#include "prolog/number_limits.h"
 #include "prolog/reader.h"
+#include "prolog/text_file.h"
 #include "resolucion/failure.h"
+#include "resolucion/source_file.h"
+#include "resolucion/syntax_message.h"
 
 namespace configuracion {
 namespace {
 
-constexpr std::array<text_entry, 213> kDefaults{{
+constexpr std::array<text_entry, 274> kDefaults{{
     {"completar", "Completar"},
     {"iniciar", "Iniciar"},
     {"cancelar", "Cancelar"},
     {"aceptar", "Aceptar"},
     {"construccion_del_arbol", "Construcción del árbol"},
     {"nivel", "Nivel (-+)"},
-    {"deteccion_de_ciclos", "Deteccion ciclos (q)"},
-    {"regla_de_seleccion", "Regla de seleccion (e r t)"},
-    {"regla_de_busqueda", "Regla de busqueda (d f g)"},
-    {"si", "Si"},
+    {"deteccion_de_ciclos", "Detección de ciclos (q)"},
+    {"regla_de_seleccion", "Regla de selección (e r t)"},
+    {"regla_de_busqueda", "Regla de búsqueda (d f g)"},
+    {"si", "Sí"},
     {"no", "No"},
     {"izquierda", "Izqda-Drcha"},
     {"derecha", "Drcha-Izqda"},
@@ -36,7 +41,7 @@ constexpr std::array<text_entry, 213> kDefaults{{
     {"factor_horizontal", "Factor horizontal (cursor izda-drcha)"},
     {"salto_vertical", "Salto vertical (cursor arriba-abajo)"},
     {"desplazamiento_horizontal", "Despl. horizontal (SHIFT + cursor izda-drcha)"},
-    {"desplazamiento_vertical", "Despl. vertical (SHIFT + cursor izda-drcha)"},
+    {"desplazamiento_vertical", "Despl. vertical (SHIFT + cursor arriba-abajo)"},
     {"tamano_fuente", "Tamaño fuente"},
     {"etiqueta_de_arcos", "Etiqueta de arcos (z)"},
     {"umg", "U.M.G."},
@@ -81,7 +86,7 @@ constexpr std::array<text_entry, 213> kDefaults{{
     {"paso_a_paso_menu", "Paso a paso (s)"},
     {"iniciar_menu", "Iniciar (i)"},
     {"restaurar_menu", "Restaurar (HOME)"},
-    {"visualizacion_menu", "Visualizacion..."},
+    {"visualizacion_menu", "Visualización..."},
     {"construccion_menu", "Construcción del árbol..."},
     {"ayuda_teclas_menu", "Ayuda teclas..."},
     {"acerca_de_menu", "Acerca de..."},
@@ -89,19 +94,19 @@ constexpr std::array<text_entry, 213> kDefaults{{
     {"exito", "~d. éxito~n~w"},
     {"fallo", "~d) ~w~nfallo"},
     {"tope", "~d) ~w~n..."},
-    {"ciclo_ciclica", "~d) ~w~nRama~nciclica->~d"},
+    {"ciclo_ciclica", "~d) ~w~nRama~ncíclica->~d"},
     {"ciclo_repetida", "~d) ~w~nRama~nrepetida->~d"},
     {"corte", "~d) Rama~npodada cl(~d)"},
     {"error_nombre_fichero", "No se ha encontrado ~n~n~w"},
-    {"error_lectura_fichero", "Error de sintexis en ~w~n~w~nFila : ~d"},
+    {"error_lectura_fichero", "Error de sintaxis en ~w~n~w~nLínea : ~d"},
     {"error_creacion_arbol", "Se ha producido un error~n~w~nInténtelo de nuevo"},
     {"error_falta_memoria", "Falta memoria para la pila global.\nGráfico incompleto"},
     {"pasos_de_resolucion", "Pasos de resolución"},
     {"clausula_seleccionada", "Cláusula seleccionada: "},
     {"objetivo_previo", "Objetivo previo: "},
-    {"formula_atomica_seleccionada", "Formula atómica seleccionada: "},
+    {"formula_atomica_seleccionada", "Fórmula atómica seleccionada: "},
     {"nuevo_objetivo", "Nuevo Objetivo: "},
-    {"iteracion", "Iteracion "},
+    {"iteracion", "Iteración "},
     {"unifican", "---------> Unifican"},
     {"paso1", "   Paso 1: "},
     {"paso2", "   Paso 2: Par de discordancia D"},
@@ -110,11 +115,11 @@ constexpr std::array<text_entry, 213> kDefaults{{
     {"paso5", "   Paso 5: Sigma"},
     {"son_iguales", "Son iguales"},
     {"son_distintos", "Son distintos"},
-    {"variable_y_termino", "Variable y termino. OK"},
+    {"variable_y_termino", "Variable y término. OK"},
     {"no_occur_chech", "No hay occur check. OK"},
     {"ac_visualizacion", "Ramaje 3.2"},
     {"ac_version", "Versión en Español"},
-    {"ac_arboles", "Arboles SLD / SLD trees"},
+    {"ac_arboles", "Árboles SLD / SLD trees"},
     {"ac_director", "Director del proyecto : ~w"},
     {"ac_alumno", "Alumno : ~w"},
     {"ac_fecha", "Enero 2002"},
@@ -161,7 +166,7 @@ constexpr std::array<text_entry, 213> kDefaults{{
     {"error_desconocido", "error desconocido"},
     {"umg_traza", "umg: "},
     {"no_unifican", "No unifican"},
-    {"no_variable_y_termino", "No hay variable y termino: "},
+    {"no_variable_y_termino", "No hay variable y término: "},
     {"constantes_distintas", "Constantes distintas"},
     {"constante_y_funtor", "Constante y funtor"},
     {"funtor_y_constante", "Funtor y constante"},
@@ -214,6 +219,67 @@ constexpr std::array<text_entry, 213> kDefaults{{
     {"respuestas_distintas", "Las respuestas no coinciden"},
     {"primera_diferencia", "Los árboles se separan en el nodo ~d (primer nodo en preorden con otro objetivo, tipo o padre)"},
     {"arboles_iguales", "Los dos árboles son iguales"},
+    {"fichero_no_regular", "~w no es un fichero normal (es una tubería, un dispositivo, una carpeta o un socket): no se lee."},
+    {"idioma_no_valido", "~w: idioma(~w) no es un código de idioma (solo letras, cifras, _ y -); se usa el idioma por defecto."},
+    {"sintaxis_columna", "Columna : ~d~n~n~w"},
+    {"sintaxis_end_of_clause", "la cláusula termina donde aún faltaba un término"},
+    {"sintaxis_end_of_clause_expected", "tras el término debía venir el punto final"},
+    {"sintaxis_end_of_file", "el fichero termina antes de que acabe la cláusula"},
+    {"sintaxis_operator_balance", "a un operador le falta su argumento"},
+    {"sintaxis_quoted_punctuation", "una coma sola no puede empezar un término (entre comillas, ',' es un átomo)"},
+    {"sintaxis_cannot_start_term", "aquí no puede empezar un término"},
+    {"sintaxis_operator_clash", "las prioridades de los operadores no permiten juntarlos así (ponga paréntesis)"},
+    {"sintaxis_operator_expected", "entre dos términos hace falta un operador o una coma"},
+    {"sintaxis_list_rest", "tras la barra de una lista va un solo término y después ]"},
+    {"sintaxis_illegal_character", "este carácter no puede aparecer fuera de comillas"},
+    {"sintaxis_end_of_file_in_block_comment", "un comentario /* no se cierra antes del fin del fichero"},
+    {"sintaxis_end_of_file_in_quoted", "un texto entre comillas no se cierra antes del fin del fichero"},
+    {"sintaxis_undefined_char_escape", "la barra invertida empieza una secuencia de escape que no existe"},
+    {"sintaxis_illegal_character_code", "el código no es el de un carácter (es media pareja sustituta)"},
+    {"sintaxis_illegal_number", "al número le faltan cifras tras su base (0x, 0o, 0b)"},
+    {"sintaxis_float_overflow", "el número decimal es demasiado grande para representarlo"},
+    {"sintaxis_integer_too_large", "el entero tiene más de ~d bits, el límite de la aritmética"},
+    {"aviso_errores_hojas", "El árbol tiene ramas que terminan en un error (hojas «error»):"},
+    {"aviso_error_instanciacion", "una variable sin valor llegó donde hacía falta un valor."},
+    {"aviso_error_tipo", "un argumento no era del tipo que se pedía."},
+    {"aviso_error_dominio", "un argumento era del tipo pedido, pero su valor queda fuera de los admitidos."},
+    {"aviso_error_existencia", "se pidió algo que no existe."},
+    {"aviso_error_evaluacion", "una operación aritmética no tiene valor (como una división entre cero)."},
+    {"aviso_error_representacion", "un valor no cabe en la representación que se pedía."},
+    {"aviso_error_recursos", "un cálculo necesitaba más de lo permitido (memoria, o un entero de más de ~d bits)."},
+    {"orden_ajena_titulo", "¿Ejecutar una orden de otro fichero?"},
+    {"orden_ajena", "El fichero de inicio~n~n~w~n~nde la carpeta de trabajo pide ejecutar esta orden como editor externo:~n~n~w~n~n¿Permite ejecutarla? La respuesta se recuerda para este fichero y esta orden; si no la permite, se usa el editor por defecto."},
+    {"orden_ajena_ejecutar", "Ejecutar"},
+    {"orden_ajena_no_ejecutar", "No ejecutar"},
+    {"error_existencia", "error: no existe ~w ~w"},
+    {"error_sintaxis_texto", "error: el texto no es un número ni un término (~w)"},
+    {"error_formato", "error en el formato: ~w"},
+    {"error_argumento_formato", "error: ~w no es un argumento para la directiva de formato ~~~w"},
+    {"aviso_error_sintaxis", "un texto que debía leerse como número o término no lo era."},
+    {"aviso_error_formato", "el formato de format/2 pedía algo que sus argumentos no daban."},
+    {"formato_tikz", "LaTeX: dibujo TikZ con las posiciones del programa"},
+    {"formato_beamer", "LaTeX: transparencias beamer en las que crece el árbol"},
+    {"exportar_ajustado", "Sin girar, la caja ajustada al dibujo (EPS, PDF)"},
+    {"exportar_fragmento", "Sólo el dibujo, para \\input en un documento (TikZ)"},
+    {"exportar_por_exito", "Una transparencia por éxito, no por nodo (beamer)"},
+    {"error_beamer_grande", "El árbol tiene ~d nodos: son demasiados para transparencias beamer, que dibujan el árbol entero en cada una.~nExpórtelo como LaTeX (TikZ), PDF o SVG."},
+    {"error_procedimiento", "error: no hay ningún predicado `~w`"},
+    {"error_procedimiento_sugerencia", "¿quería decir `~w`?"},
+    {"error_excepcion", "error: nadie captura la excepción ~w"},
+    {"error_programa_cambia", "~w cambia el programa mientras se ejecuta: un programa que se cambia a sí mismo no se dibuja"},
+    {"aviso_parada_error", "El árbol se detuvo en un error en el nodo ~d: ~w"},
+    {"aviso_tras_error", "La ejecución de Prolog termina en el error del nodo ~d (~w);~nlos nodos siguientes, en trazo claro, Prolog no los alcanza nunca."},
+    {"desconocido", "Predicado desconocido"},
+    {"tras_error", "Tras un error"},
+    {"error_valor", "error"},
+    {"fallo_valor", "fallo"},
+    {"parar", "parar"},
+    {"seguir", "seguir"},
+    {"llamadas_sin_definir", "   ¡sin definir: ~w!"},
+    {"estado_error", " (detenido en el error del nodo ~d)"},
+    {"estado_mostrado", "Mostrado en parte"},
+    {"sin_puntos_de_parada", "No hay más puntos de parada."},
+    {"objetivo_escrito", "Objetivo escrito"},
     // The web page.
     {"web_construir", "Construir"},
     {"web_paso", "Paso"},
@@ -265,23 +331,47 @@ void append_argument(std::string& out, const texto_arg& arg) {
   }
 }
 
-// The code of the last idioma(Code) entry of the start-up file found by `buscar`; "es" when none.
-std::string code_of_startup_file(const std::function<data_lookup(std::string_view)>& buscar) {
-  std::string code = "es";
-  if (const data_lookup ini = buscar(startup_file_name); ini.found) {
-    for (const auto& [clave, valor] : read_startup_entries(ini.file).entries) {
-      if (clave == "idioma") code = valor;
-    }
+// The code of the last idioma(Code) entry of a start-up file, and that file; the default language
+// and no file when none.
+struct startup_language {
+  std::string code{default_language};
+  std::string file;
+};
+
+// `found`, replaced by the last idioma(Code) entry of `ini` when it has one.
+void last_language_entry(const std::filesystem::path& ini, startup_language& found) {
+  for (const auto& [clave, valor] : read_startup_entries(ini).entries) {
+    if (clave == "idioma") found = {valor, ini.string()};
   }
-  return code;
+}
+
+startup_language code_of_startup_file(const std::function<data_lookup(std::string_view)>& buscar) {
+  startup_language found;
+  if (const data_lookup ini = buscar(startup_file_name); ini.found) last_language_entry(ini.file, found);
+  return found;
+}
+
+// The process's start-up language: the start-up file's, unless the user chose one from the menu,
+// which is kept in the user's own start-up file and wins over an exercise folder's.
+startup_language starting_language() {
+  startup_language found = code_of_startup_file(buscar_dato);
+  if (const std::filesystem::path own = fichero_inicio_escribible(); !own.empty()) last_language_entry(own, found);
+  return found;
 }
 
 }  // namespace
 
 std::span<const text_entry> default_texts() { return kDefaults; }
 
+std::string idioma::codigo_de_arranque() { return starting_language().code; }
+
 idioma& idioma::instancia() {
-  static idioma table{buscar_dato};
+  static idioma table = [] {
+    startup_language start = starting_language();
+    idioma t;
+    t.open(std::move(start.code), start.file, buscar_dato);
+    return t;
+  }();
   return table;
 }
 
@@ -297,17 +387,40 @@ idioma::idioma() {
 idioma::idioma(const std::filesystem::path& directorio)
     : idioma([&directorio](std::string_view relative) { return data_in_folder(directorio, relative); }) {}
 
-idioma::idioma(const std::function<data_lookup(std::string_view)>& buscar)
-    : idioma(code_of_startup_file(buscar), buscar) {}
+idioma::idioma(const std::function<data_lookup(std::string_view)>& buscar) : idioma() {
+  startup_language start = code_of_startup_file(buscar);
+  open(std::move(start.code), start.file, buscar);
+}
 
 idioma::idioma(std::string codigo, const std::function<data_lookup(std::string_view)>& buscar) : idioma() {
+  open(std::move(codigo), {}, buscar);
+}
+
+bool plain_language_code(std::string_view codigo) {
+  return !codigo.empty() && std::ranges::all_of(codigo, [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+  });
+}
+
+// The code becomes part of a path: anything but a plain name (a slash, "..") could reach a file
+// outside the language folder, so such a code is refused and the default language stands.
+void idioma::open(std::string codigo, std::string_view origen, const std::function<data_lookup(std::string_view)>& buscar) {
+  if (!plain_language_code(codigo)) {
+    tell(formatear(texto("idioma_no_valido"), {std::string(origen.empty() ? startup_file_name : origen), codigo}));
+    codigo = std::string(default_language);
+  }
   idioma_ = std::move(codigo);
   const data_lookup fichero = buscar("lenguaje/" + idioma_ + ".lng");
   if (!fichero.found) {
-    load_error_ = missing_data_message(*this, fichero);
+    tell(missing_data_message(*this, fichero));
     return;
   }
   load(fichero.file);
+}
+
+void idioma::tell(const std::string& message) {
+  if (!load_error_.empty()) load_error_ += '\n';
+  load_error_ += message;
 }
 
 const std::string& idioma::language_name() const { return own_name_.empty() ? idioma_ : own_name_; }
@@ -328,13 +441,14 @@ const std::string& idioma::texto(std::string_view clave) const {
 // keys are taken while they follow in order; the first that does not ends the file's texts.
 void idioma::load(const std::filesystem::path& fichero) {
   const std::string shown = fichero.string();
-  const auto text = prolog::read_text_file(fichero);
-  if (!text) {
-    load_error_ = formatear(texto("error_nombre_fichero"), {shown});
+  std::string text;
+  const auto status = prolog::read_text_file(fichero, text, prolog::largest_settings_file);
+  if (auto refused = resolucion::unreadable_file(status, shown, prolog::largest_settings_file)) {
+    tell(mensaje(*this, *refused));
     return;
   }
   prolog::term_arena arena;
-  prolog::term_reader reader(*text, arena);
+  prolog::term_reader reader(text, arena);
   std::vector<std::string> read_texts;
   read_texts.reserve(std::size(kDefaults));
   for (const auto& entry : kDefaults) {
@@ -344,8 +458,7 @@ void idioma::load(const std::filesystem::path& fichero) {
     if (!value) {
       if (read_texts.size() >= kRequiredEntries) break;  // an older file: later keys keep their defaults
       if (read.status == prolog::read_status::error) {
-        load_error_ = formatear(texto("error_lectura_fichero"),
-                                {shown, read.error.id, static_cast<long long>(read.error.line)});
+        tell(mensaje(*this, resolucion::syntax_message(shown, text, read.error)));
       }
       return;
     }
@@ -394,10 +507,32 @@ std::string missing_data_message(const idioma& tabla, const data_lookup& lookup)
   return formatear(tabla.texto("error_fichero_datos"), {lookup.file.string(), searched_places(lookup)});
 }
 
+namespace {
+
+// The sentence that tells a syntax error (resolucion::syntax_message carries its key); the reader's own identifier for one the table lacks.
+std::string syntax_sentence(const idioma& tabla, const resolucion::failure_message& fallo) {
+  const std::string& clave = std::get<std::string>(fallo.args[1]);
+  if (!key_index().contains(clave)) return clave.substr(clave.find('_') + 1);
+  return formatear(tabla.texto(clave), {static_cast<long long>(prolog::max_integer_bits)});
+}
+
+}  // namespace
+
 std::string mensaje(const idioma& tabla, const resolucion::failure_message& fallo) {
   const std::string& text = tabla.texto(fallo.key);
   if (fallo.key == "error_falta_memoria") return text;
+  if (resolucion::is_syntax_message(fallo)) {
+    return formatear(text, {fallo.args[0], syntax_sentence(tabla, fallo), fallo.args[2]}) + '\n' +
+           formatear(tabla.texto("sintaxis_columna"), {fallo.args[3], fallo.args[4]});
+  }
   return formatear(text, fallo.args);
+}
+
+std::string mensaje_compilador(const idioma& tabla, const resolucion::failure_message& fallo) {
+  if (!resolucion::is_syntax_message(fallo)) return mensaje(tabla, fallo);
+  std::string out;
+  for (std::size_t k : {0, 2, 3}) append_argument(out, fallo.args[k]), out += ':';
+  return out + ' ' + syntax_sentence(tabla, fallo) + '\n' + std::get<std::string>(fallo.args[4]);
 }
 
 std::string mensaje(const resolucion::failure_message& fallo) {

@@ -29,11 +29,22 @@ struct text_entry {
 // holds, then those added since, which an older file may lack.
 std::span<const text_entry> default_texts();
 
+// The language used when none is chosen, or the chosen code is refused.
+inline constexpr std::string_view default_language = "es";
+
+// Whether `codigo` may name a language: letters, digits, `_` and `-` only (it becomes a file name).
+bool plain_language_code(std::string_view codigo);
+
 class idioma : public resolucion::text_table {
  public:
-  // The process's table, created on first use: the code of the last idioma(Code) entry of
-  // arbolex.ini (else "es"), then lenguaje/<code>.lng; each file is the first of the data folders.
+  // The process's table, created on first use: lenguaje/<code>.lng of codigo_de_arranque(), the
+  // first of the data folders.
   static idioma& instancia();
+
+  // The language a process starts in: the last idioma(Code) entry of arbolex.ini (else "es"), unless
+  // the user's own start-up file (fichero_inicio_escribible) has one: the language the user chose last
+  // wins over an exercise folder's.
+  static std::string codigo_de_arranque();
 
   // Makes `tabla` the process's table: the user chose another language.
   static void usar(idioma tabla);
@@ -68,7 +79,10 @@ class idioma : public resolucion::text_table {
   bool loaded() const { return loaded_; }
 
  private:
+  void open(std::string codigo, std::string_view origen, const std::function<data_lookup(std::string_view)>& buscar);
   void load(const std::filesystem::path& fichero);
+  // Adds a problem to load_error(), on a line of its own.
+  void tell(const std::string& message);
 
   std::string idioma_ = "es";
   std::vector<std::string> textos_;  // in table order
@@ -94,5 +108,8 @@ std::string missing_data_message(const idioma& tabla, const data_lookup& lookup)
 // stands, never passed through the formatter.
 std::string mensaje(const resolucion::failure_message& fallo);
 std::string mensaje(const idioma& tabla, const resolucion::failure_message& fallo);
+// The same for standard error: a syntax error in the form compilers use, file:line:column: sentence,
+// then the line with its caret.
+std::string mensaje_compilador(const idioma& tabla, const resolucion::failure_message& fallo);
 
 }  // namespace configuracion

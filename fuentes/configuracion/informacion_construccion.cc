@@ -9,6 +9,8 @@ void informacion_construccion::restaurar() {
   regla_busqueda = regla_busqueda_restauracion;
   regla_seleccion = regla_seleccion_restauracion;
   negacion = negacion_restauracion;
+  desconocido = desconocido_restauracion;
+  tras_error = tras_error_restauracion;
 }
 
 void informacion_construccion::inc_nivel() {

@@ -13,9 +13,13 @@ struct informacion_general {
   std::string idioma = "es";  // for information; the language table keeps its own copy
   // Empty: the platform's own way to edit a text file (see the external editor).
   std::string mi_editor;
+  // The start-up file of the working directory that named `mi_editor`, whose command runs only with
+  // the user's consent; empty when the command is the user's own (or none).
+  std::string origen_editor;
   std::string editor_interno = "chico";  // chico, or any other name for the large size
   int maxima_profundidad = 0;
   std::string estado = "completo";  // completo or incompleto
+  int error_node = 0;               // the error leaf where Prolog's run ends; 0 when none does
   int numero_nodos = 0;
   double maxima_longitud_rama_izquierda = 0.0;
   double maximo_ancho_programa = 0.0;

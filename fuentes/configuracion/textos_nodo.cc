@@ -6,6 +6,7 @@
 #include <charconv>
 #include <iterator>
 
+#include "prolog/number_limits.h"
 #include "resolucion/failure.h"
 #include "resolucion/naming.h"
 
@@ -22,6 +23,21 @@ std::string explicacion_error(const resolucion::branch_error& error, const idiom
   if (error.nombre == "representation_error")
     return formatear(tabla.texto("error_representacion"), {error.esperado});
   if (error.nombre == "resource_error") return formatear(tabla.texto("error_recursos"), {error.esperado});
+  // An unknown procedure is told with the predicate the user probably meant.
+  if (error.nombre == "existence_error" && error.esperado == "procedure") {
+    std::string text = formatear(tabla.texto("error_procedimiento"), {error.culpable});
+    if (!error.hint.empty()) text += ' ' + formatear(tabla.texto("error_procedimiento_sugerencia"), {error.hint});
+    return text;
+  }
+  if (error.nombre == "existence_error" && !error.culpable.empty())
+    return formatear(tabla.texto("error_existencia"), {error.esperado, error.culpable});
+  if (error.nombre == "syntax_error") return formatear(tabla.texto("error_sintaxis_texto"), {error.esperado});
+  if (error.nombre == "format") return formatear(tabla.texto("error_formato"), {error.esperado});
+  if (error.nombre == "format_argument_type")
+    return formatear(tabla.texto("error_argumento_formato"), {error.culpable, error.esperado});
+  if (error.nombre == "unhandled_exception") return formatear(tabla.texto("error_excepcion"), {error.culpable});
+  if (error.nombre == "self_modifying_program")
+    return formatear(tabla.texto("error_programa_cambia"), {error.culpable});
   return "error";  // nothing to add to the error term itself
 }
 
@@ -29,8 +45,23 @@ std::string aviso_construccion(const resolucion::tree_summary& resumen, const id
   std::string aviso;
   if (resumen.budget_exhausted) aviso = mensaje(tabla, {"error_falta_memoria", {}});
   if (resumen.error_leaves) {
+    // What happened, one sentence per kind of error the leaves show, in the order of the kinds.
+    static constexpr std::array<std::string_view, resolucion::error_leaf_kinds.size()> sentences{
+        "aviso_error_instanciacion", "aviso_error_tipo",           "aviso_error_dominio",  "aviso_error_existencia",
+        "aviso_error_evaluacion",    "aviso_error_representacion", "aviso_error_recursos", "aviso_error_sintaxis",
+        // format/2's own errors and a directive's argument of the wrong type: one sentence for both
+        "aviso_error_formato",       "aviso_error_formato"};
     if (!aviso.empty()) aviso += "\n\n";
-    aviso += formatear(tabla.texto("aviso_errores"), {});
+    // An error that ends Prolog's run is named with its node; then what the error leaves show.
+    if (resumen.first_error)
+      aviso += formatear(tabla.texto(resumen.after_error_continues ? "aviso_tras_error" : "aviso_parada_error"),
+                         {static_cast<long long>(resumen.first_error), resumen.first_error_term});
+    else
+      aviso += tabla.texto("aviso_errores_hojas");
+    for (std::size_t k = 0; k < sentences.size(); ++k)
+      if ((resumen.error_kinds & (1u << k)) && (k == 0 || sentences[k] != sentences[k - 1] ||
+                                                !(resumen.error_kinds & (1u << (k - 1)))))
+        aviso += '\n' + formatear(tabla.texto(sentences[k]), {static_cast<long long>(prolog::max_integer_bits)});
   }
   return aviso;
 }

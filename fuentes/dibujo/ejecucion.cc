@@ -61,6 +61,8 @@ bool ejecucion::construir(resolucion::display_tree* copia) {
   request.regla_seleccion = regla_seleccion(infoC.regla_seleccion);
   request.deteccion_ciclos = infoC.deteccion_ciclos == "si";
   request.negacion = infoC.negacion_activada();
+  request.unknown_procedures = infoC.unknown_fails() ? resolucion::desconocido::fallo : resolucion::desconocido::error;
+  request.after_error = infoC.after_error_continues() ? resolucion::tras_error::seguir : resolucion::tras_error::parar;
   request.max_nodes = configuracion::presupuesto_nodos(infoC).max_nodos;
 
   resolucion::failure_message fallo;

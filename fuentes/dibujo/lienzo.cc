@@ -134,7 +134,36 @@ void lienzo::set_highlight(std::optional<escena::rect> area) {
 
 std::int32_t lienzo::hit_at(QPointF viewport_point) const {
   QPointF at = origin() + viewport_point / zoom_;
+  // Over the pinned area where it is drawn now, the point is one of its own.
+  if (const QPointF shift = pinned_shift(); !shift.isNull()) {
+    const QPointF there = at - shift;
+    if (pinned_->holds(there.x(), there.y())) return scene_.hit(there.x(), there.y());
+  }
   return scene_.hit(at.x(), at.y());
+}
+
+void lienzo::set_pinned(std::optional<escena::rect> area) {
+  pinned_ = area;
+  place_overview();
+  viewport()->update();
+}
+
+QPointF lienzo::pinned_shift() const {
+  // Far out the whole tree is in view, and the listing with it.
+  if (!pinned_ || zoom_ < raster_zoom) return {};
+  const escena::rect seen = visible_area();
+  // Kept at the left edge; at the top while it fits, else scrolled until its end reaches the bottom.
+  const double dx = std::max(0.0, seen.x - pinned_->x);
+  const double dy = std::max(0.0, std::min(seen.y - pinned_->y, seen.bottom() - pinned_->bottom()));
+  return {dx, dy};
+}
+
+QRectF lienzo::pinned_panel() const {
+  const QPointF shift = pinned_shift();
+  if (shift.isNull()) return {};
+  const QPointF o = origin();
+  return {(pinned_->x + shift.x() - o.x()) * zoom_, (pinned_->y + shift.y() - o.y()) * zoom_, pinned_->w * zoom_,
+          pinned_->h * zoom_};
 }
 
 QString lienzo::hover_text_at(QPointF viewport_point) const {
@@ -199,6 +228,21 @@ void lienzo::paint_view(QPainter& painter, const QRect& device_area) const {
     escena::render(scene_, target, area);
     painter.restore();
   }
+  if (const QRectF panel = pinned_panel(); !panel.isEmpty()) {
+    // The pinned area on a panel of its own, over the drawing it hides.
+    const QPointF shift = pinned_shift();
+    painter.save();
+    painter.fillRect(panel, Qt::white);
+    painter.setPen(QPen(QColor(190, 190, 190), 1));
+    painter.drawLine(panel.topRight(), panel.bottomRight());
+    if (shift.y() > 0) painter.drawLine(panel.bottomLeft(), panel.bottomRight());
+    painter.setClipRect(panel);
+    painter.scale(zoom_, zoom_);
+    painter.translate(shift - o);
+    qpainter_target target(painter, true);
+    escena::render(scene_, target, *pinned_);
+    painter.restore();
+  }
   if (highlight_) {
     constexpr double margin = 4.0;
     QRectF box((highlight_->x - o.x()) * zoom_ - margin, (highlight_->y - o.y()) * zoom_ - margin,
@@ -236,7 +280,7 @@ void lienzo::showEvent(QShowEvent* event) {
 
 void lienzo::scrollContentsBy(int, int) {
   viewport()->update();
-  overview_->update();
+  place_overview();  // the corner clear of the drawing moves with it
 }
 
 void lienzo::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -3,12 +3,13 @@
 // picture far smaller than life is set pixel by pixel. The mouse pans by dragging, zooms with Ctrl and
 // the wheel, scrolls sideways with Shift and the wheel; a click or double click on a tagged graphical is
 // reported, and hovering one shows what a double click on it would open. Pictures larger than the
-// window get an overview in a corner.
+// window get an overview in a corner. An area can be pinned so that it stays in view (the listing).
 #pragma once
 
 #include <QAbstractScrollArea>
 #include <QImage>
 #include <QPoint>
+#include <QRectF>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -58,6 +59,15 @@ class lienzo : public QAbstractScrollArea {
 
   // A highlight drawn round a canvas area, over the drawing (a found node); none with nullopt.
   void set_highlight(std::optional<escena::rect> area);
+
+  // A canvas area that stays in view (the program listing, whose clauses the arc labels number):
+  // scrolled off to the left or the top, it is drawn at the viewport's edge over the drawing, and
+  // clicks there reach it. None with nullopt.
+  void set_pinned(std::optional<escena::rect> area);
+  // How far (canvas pixels) the pinned area is moved into view now; zero while it is where it stands.
+  QPointF pinned_shift() const;
+  // Where (viewport pixels) the pinned area is drawn over the drawing now; empty while it is not.
+  QRectF pinned_panel() const;
 
   // What hovering a tagged graphical says (what a double click on it opens); empty for nothing.
   void set_hover_text(std::function<QString(std::int32_t graphical_id)> hover_text) {
@@ -112,6 +122,7 @@ class lienzo : public QAbstractScrollArea {
   mutable QImage whole_picture_;  // drawn when first needed after a change
   double zoom_ = 1.0;
   std::optional<escena::rect> highlight_;
+  std::optional<escena::rect> pinned_;
   std::optional<escena::rect> pending_show_;  // a show_area made before the canvas was shown
   std::function<QString(std::int32_t)> hover_text_;
   // A drag with the left button: where it started, the scroll position then, and whether it moved.

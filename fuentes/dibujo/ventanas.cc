@@ -9,18 +9,35 @@
 #include "configuracion/creditos.h"
 #include "configuracion/idioma.h"
 #include "dibujo/texto.h"
+#include "resolucion/syntax_message.h"
 
 namespace dibujo {
 
-void informar(QWidget* ventana, const QString& mensaje) {
+namespace {
+
+void caja_informativa(QWidget* ventana, const QString& mensaje, Qt::TextFormat formato) {
   QMessageBox caja(QMessageBox::Information, QString::fromUtf8(configuracion::titulo_programa), mensaje,
                    QMessageBox::NoButton, ventana);
+  caja.setTextFormat(formato);
   caja.addButton(dibujo::texto("aceptar"), QMessageBox::AcceptRole);
   caja.exec();
 }
 
+}  // namespace
+
+void informar(QWidget* ventana, const QString& mensaje) { caja_informativa(ventana, mensaje, Qt::AutoText); }
+
 void informar_fallo(QWidget* ventana, const resolucion::failure_message& fallo) {
-  informar(ventana, QString::fromStdString(configuracion::mensaje(fallo)));
+  const QString texto = QString::fromStdString(configuracion::mensaje(fallo));
+  if (!resolucion::is_syntax_message(fallo)) return informar(ventana, texto);
+  // The caret stands under its column only in a fixed-width font: the last two lines (the line of
+  // text and the caret) go in one.
+  QStringList lineas = texto.split(QLatin1Char('\n'));
+  const QString marca = lineas.takeLast(), linea = lineas.takeLast();
+  if (!lineas.isEmpty() && lineas.last().isEmpty()) lineas.removeLast();  // the block keeps its own margin
+  const QString rico = lineas.join(QLatin1Char('\n')).toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
+                       QStringLiteral("<pre>") + (linea + QLatin1Char('\n') + marca).toHtmlEscaped() + QStringLiteral("</pre>");
+  caja_informativa(ventana, rico, Qt::RichText);
 }
 
 void mostrar_ventana(QWidget* lienzo, const QString& titulo, QWidget* contenido, const QString& boton) {

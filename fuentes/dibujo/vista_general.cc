@@ -16,6 +16,7 @@ constexpr int redraw_delay_ms = 250;
 }  // namespace
 
 vista_general::vista_general(lienzo& canvas) : QWidget(canvas.viewport()), canvas_(canvas) {
+  setObjectName(QStringLiteral("vista_general"));
   hide();
   setCursor(Qt::CrossCursor);
   redraw_.setSingleShot(true);
@@ -50,8 +51,28 @@ void vista_general::place() {
     hide();
     return;
   }
-  setGeometry(view.width() - size.width() - margin, view.height() - size.height() - margin, size.width(),
-              size.height());
+  // In the corner that covers least of the drawing (most often one that covers none of it), bottom
+  // right among equals.
+  const int left = margin, right = view.width() - size.width() - margin;
+  const int top = margin, bottom = view.height() - size.height() - margin;
+  const QPointF origin = canvas_.origin();
+  const double zoom = canvas_.zoom();
+  QPoint best;
+  long best_covered = -1;
+  for (const QPoint corner : {QPoint(right, bottom), QPoint(left, bottom), QPoint(right, top), QPoint(left, top)}) {
+    const escena::rect under{origin.x() + corner.x() / zoom, origin.y() + corner.y() / zoom, size.width() / zoom,
+                             size.height() / zoom};
+    long covered = 0;
+    canvas_.scene().visit(under, [&covered](const escena::graphical&) { ++covered; });
+    // Never over the listing kept in view while another corner will do.
+    if (canvas_.pinned_panel().intersects(QRectF(corner, size))) covered += 1'000'000;
+    if (best_covered < 0 || covered < best_covered) {
+      best = corner;
+      best_covered = covered;
+    }
+    if (covered == 0) break;
+  }
+  setGeometry(best.x(), best.y(), size.width(), size.height());
   if (isHidden()) {
     show();
     if (map_.isNull()) redraw_map();

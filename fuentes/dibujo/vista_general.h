@@ -1,5 +1,5 @@
-// The overview: a small map of the whole drawing in a corner of the canvas, with the rectangle the
-// canvas shows; a click or a drag on it moves the view there. Shown only while the drawing is larger
+// The overview: a small map of the whole drawing in the corner of the canvas that covers least of the
+// drawing (most often none), with the rectangle the canvas shows; a click or a drag on it moves the view there. Shown only while the drawing is larger
 // than the window. The map is redrawn a moment after the drawing changes, not at every change, so that
 // stepping through a large tree does not redraw it node by node.
 #pragma once
@@ -20,7 +20,8 @@ class vista_general : public QWidget {
 
   // The drawing changed: the map is to be redrawn (soon, once for a run of changes).
   void scene_changed();
-  // Shows or hides the overview and puts it in the corner, after a change of size, zoom or drawing.
+  // Shows or hides the overview and puts it in its corner, after a change of size, zoom, scroll or
+  // drawing.
   void place();
 
   // Redraws the map now.

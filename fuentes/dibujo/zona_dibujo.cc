@@ -36,6 +36,18 @@ zona_dibujo::~zona_dibujo() {
 
 void zona_dibujo::changed() {
   lienzoArbol.changed();
+  // The listing stays in view beside the tree: the clauses its arc labels number.
+  std::optional<escena::rect> listing;
+  const escena::escena& scene = lienzoArbol.scene();
+  for (long long i = 1; i <= recProg.longitud(); ++i) {
+    const escena::informacion_programa& clausula = *recProg.elemento(i);
+    for (const std::int32_t id : {clausula.circulo_id, clausula.texto_id}) {
+      if (id < 0 || id >= scene.size()) continue;
+      const escena::rect box = scene.bounds_of(scene.at(id));
+      listing = listing ? listing->united(box) : box;
+    }
+  }
+  lienzoArbol.set_pinned(listing);
   // The selection stays highlighted where its node is drawn now, and goes when it is not drawn.
   std::optional<escena::rect> selected = seleccionado_ ? node_box(seleccionado_) : std::nullopt;
   if (!selected) seleccionado_ = 0;
@@ -44,6 +56,7 @@ void zona_dibujo::changed() {
     lienzoArbol.show_area(frame.caja);
   else if (indice() == 1)
     mostrar_raiz();  // the root alone, drawn afresh
+  if (al_cambiar_) al_cambiar_();
 }
 
 // ---- where nodes are, selection, finding, collapsing

@@ -7,6 +7,7 @@
 
 #include <QMetaObject>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -31,6 +32,10 @@ class zona_dibujo : public escena::tree_scene {
 
   // The items' coordinates are recomputed there after a collapse (the execution controller).
   void usar_items(escena::tree_items& items) { items_ = &items; }
+
+  // Called after every display command, once the canvas has the new drawing (the status line
+  // follows what is shown).
+  void al_cambiar(std::function<void()> aviso) { al_cambiar_ = std::move(aviso); }
 
   // Brings the root into view (after a build).
   void mostrar_raiz();
@@ -71,6 +76,7 @@ class zona_dibujo : public escena::tree_scene {
   plegado plegado_;
   int seleccionado_ = 0;
   QMetaObject::Connection double_click_, click_;
+  std::function<void()> al_cambiar_;
 };
 
 }  // namespace dibujo

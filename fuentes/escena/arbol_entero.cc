@@ -10,7 +10,7 @@ namespace escena {
 
 void con_arbol_entero(resolucion::display_tree arbol, configuracion::informacion_general& infoG,
                       configuracion::informacion_visualizacion& infoV, configuracion::informacion_construccion& infoC,
-                      configuracion::informacion_colores& infoCol, const std::function<void(const escena&)>& use) {
+                      configuracion::informacion_colores& infoCol, const uso_escena& use) {
   recorrido<informacion_arbol> recArbol;
   recorrido<informacion_programa> recProg;
   escena scene;
@@ -18,7 +18,7 @@ void con_arbol_entero(resolucion::display_tree arbol, configuracion::informacion
   tree_scene drawing(scene, recArbol, recProg, infoV, infoC, infoG, infoCol);
   items.cargar(std::move(arbol));
   drawing.programa_return();
-  use(scene);
+  use(scene, recArbol);
 }
 
 }  // namespace escena

@@ -16,6 +16,7 @@ struct arc_label_fields {
   std::string_view objetivo_padre;  // the parent's literal resolved here
   int clausula = 0;                 // program clause used; 0 for the root, built-ins and cuts
   std::string_view sustitucion;     // "{}" when empty
+  int aridad = 0;                   // a built-in predicate's step: its arity (objetivo_padre is the call)
 };
 
 // Writes the label into `out` (a buffer reused from node to node); `etiqueta_arcos` is umg, numclausula,

@@ -19,4 +19,10 @@ std::optional<rgb> buscar_color(std::string_view nombre);
 // start-up file still leaves the drawing readable.
 rgb color(std::string_view nombre);
 
+// `c` mixed with white, two parts white to one of colour: what the drawing shows but Prolog never reaches.
+constexpr rgb faded(rgb c) {
+  auto channel = [c](int shift) { return ((((c >> shift) & 0xffU) + 2 * 0xffU) / 3) << shift; };
+  return channel(16) | channel(8) | channel(0);
+}
+
 }  // namespace escena

@@ -33,7 +33,7 @@ std::int32_t escena::add(graphical g) {
 }
 
 void escena::end_group() {
-  if (group_start_ >= 0 && group_start_ < size()) groups_.push_back({group_start_, size()});
+  if (group_start_ >= 0 && group_start_ < size()) groups_.push_back({group_start_, size(), group_owner_});
   group_start_ = -1;
 }
 
@@ -69,6 +69,7 @@ void escena::set_fill(std::int32_t id, bool filled, rgb fill) {
 
 void escena::set_frame(const graphical& box) {
   frame_ = box;
+  if (box.pen == 0) return;  // not drawn: it takes no room
   rect b = bounds_of(box);
   bounds_ = bounds_ ? bounds_->united(b) : b;
 }

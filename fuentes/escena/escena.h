@@ -54,9 +54,19 @@ class escena {
   // A text is measured here; a connection's two ends must already be in the scene.
   std::int32_t add(graphical g);
   // The graphicals added between these two calls (a node's text, arc and label) are found together by
-  // their joint box: a large tree is indexed with one entry a node rather than one a graphical.
-  void begin_group() { group_start_ = size(); }
+  // their joint box: a large tree is indexed with one entry a node rather than one a graphical. The
+  // owner (a node's number) lets the document writers wrap each node's graphicals as one piece.
+  void begin_group(std::int32_t owner = -1) {
+    group_start_ = size();
+    group_owner_ = owner;
+  }
   void end_group();
+  // The closed groups, in drawing order: graphicals first ... end - 1 belong to `owner`.
+  struct group {
+    std::int32_t first, end;
+    std::int32_t owner;
+  };
+  const large_vector<group>& groups() const { return groups_; }
   // Makes room for `count` graphicals in all, before a long run of additions.
   void reserve(std::size_t count) { items_.reserve(count); }
 
@@ -105,12 +115,10 @@ class escena {
   void index_added() const;
   mutable spatial_index index_;
   mutable std::int32_t indexed_ = 0;  // graphicals 0 ... indexed_ - 1 are in the index
-  struct group {
-    std::int32_t first, end;
-  };
   large_vector<group> groups_;  // closed groups, in order
   mutable std::size_t groups_indexed_ = 0;  // groups before this one are in the index
   std::int32_t group_start_ = -1;
+  std::int32_t group_owner_ = -1;
   std::optional<rect> bounds_;
 };
 

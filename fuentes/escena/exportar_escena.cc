@@ -16,6 +16,7 @@
 #include "escena/cairo_target.h"
 #include "escena/fichero_svg.h"
 #include "escena/render.h"
+#include "escena/tex_files.h"
 
 namespace escena {
 namespace {
@@ -84,6 +85,22 @@ void end_with_showpage(std::string& eps) {
   eps += "showpage\n";
 }
 
+// Upright at natural size, the page the drawing's box: for a document to include.
+std::variant<std::string, export_error> tight_eps_file(const escena& scene) {
+  std::string out;
+  const rect area = drawn_area(scene);
+  surface_ptr surface(cairo_ps_surface_create_for_stream(append, &out, area.w * points_per_pixel,
+                                                         area.h * points_per_pixel));
+  cairo_ps_surface_set_eps(surface.get(), true);
+  auto place = [&](cairo_t* cr) {
+    cairo_scale(cr, points_per_pixel, points_per_pixel);
+    cairo_translate(cr, -area.x, -area.y);
+  };
+  if (auto error = draw_and_finish(surface.get(), scene, place)) return *error;
+  end_with_showpage(out);
+  return out;
+}
+
 std::variant<std::string, export_error> eps_file(const escena& scene) {
   std::string out;
   surface_ptr surface(cairo_ps_surface_create_for_stream(append, &out, eps_page_width, eps_page_height));
@@ -128,8 +145,8 @@ pdf_pages pdf_tiles(const rect& area) {
   return pages;
 }
 
-std::variant<std::string, export_error> pdf_file(const escena& scene) {
-  const pdf_pages pages = pdf_tiles(area_fichero(scene));
+std::variant<std::string, export_error> pdf_file(const escena& scene, bool tight) {
+  const pdf_pages pages = pdf_tiles(tight ? drawn_area(scene) : area_fichero(scene));
   const std::vector<rect>& tiles = pages.tiles;
   std::string out;
   surface_ptr surface(cairo_pdf_surface_create_for_stream(append, &out, tiles[0].w * pages.scale,
@@ -183,16 +200,29 @@ std::variant<std::string, export_error> png_file(const escena& scene) {
 
 }  // namespace
 
-std::variant<std::string, export_error> drawing_file(const escena& scene, export_format format) {
+std::variant<std::string, export_error> drawing_file(const escena& scene, export_format format,
+                                                     const export_options& options) {
   switch (format) {
     case export_format::eps:
-      return eps_file(scene);
+      return options.tight ? tight_eps_file(scene) : eps_file(scene);
     case export_format::pdf:
-      return pdf_file(scene);
+      return pdf_file(scene, options.tight);
     case export_format::svg:
-      return fichero_svg(scene);
+      return fichero_svg(scene, options.nodes);
     case export_format::png:
       return png_file(scene);
+    case export_format::tikz:
+      return tikz_file(scene, area_fichero(scene), options.snippet);
+    case export_format::beamer: {
+      if (scene.size() > tex_most_graphicals) {
+        export_error error = error_of_kind(export_error::kind::too_many_slides, "the tree is too big for slides");
+        error.width = static_cast<long long>(scene.groups().size());
+        return error;
+      }
+      const recorrido<informacion_arbol> none;
+      return beamer_file(scene, area_fichero(scene), options.nodes ? *options.nodes : none,
+                         options.per_success, options.newest);
+    }
   }
   return error_of_kind(export_error::kind::drawing, "unknown format");
 }
@@ -206,8 +236,8 @@ std::optional<export_error> write_file(const std::filesystem::path& path, std::s
 }
 
 std::optional<export_error> write_drawing(const escena& scene, const std::filesystem::path& path,
-                                          export_format format) {
-  auto contents = drawing_file(scene, format);
+                                          export_format format, const export_options& options) {
+  auto contents = drawing_file(scene, format, options);
   if (auto* error = std::get_if<export_error>(&contents)) return *error;
   return write_file(path, std::get<std::string>(contents));
 }

@@ -1,4 +1,4 @@
-// The SVG document of a scene, drawn by the one routine on the SVG target.
+// The SVG document of a scene, drawn by the one routine on the SVG target, node by node.
 #include "escena/fichero_svg.h"
 
 #include "escena/render.h"
@@ -17,10 +17,10 @@ rect area_fichero(const escena& scene) {
   return {r.x - file_margin, r.y - file_margin, r.w + 2 * file_margin, r.h + 2 * file_margin};
 }
 
-std::string fichero_svg(const escena& scene) {
+std::string fichero_svg(const escena& scene, const recorrido<informacion_arbol>* nodes) {
   std::string out;
-  svg_target target(out, area_fichero(scene));
-  render(scene, target);
+  svg_target target(out, area_fichero(scene), nodes);
+  render_by_node(scene, target);
   target.finish();
   return out;
 }

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "escena/escena.h"
+#include "escena/informacion_arbol.h"
+#include "escena/recorrido.h"
 
 namespace escena {
 
@@ -12,7 +14,8 @@ namespace escena {
 // white margin round it, in canvas pixels.
 rect area_fichero(const escena& scene);
 
-// The SVG document of the drawing at the canvas's natural size, over area_fichero.
-std::string fichero_svg(const escena& scene);
+// The SVG document of the drawing at the canvas's natural size, over area_fichero; with `nodes`, the
+// store the scene's nodes were drawn from, its elements say which node they draw.
+std::string fichero_svg(const escena& scene, const recorrido<informacion_arbol>* nodes = nullptr);
 
 }  // namespace escena

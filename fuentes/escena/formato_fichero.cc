@@ -18,6 +18,7 @@ std::optional<export_format> format_of(std::string_view file_name) {
   if (extension == "pdf") return export_format::pdf;
   if (extension == "svg") return export_format::svg;
   if (extension == "png") return export_format::png;
+  if (extension == "tex") return export_format::tikz;
   return std::nullopt;
 }
 

@@ -57,6 +57,8 @@ class informacion_arbol {
   posicion arriba_o_abajo;
   bool subsidiaria = false;  // the root of a subsidiary tree (\+, findall/3): hangs by a dashed arc
   bool con_variables = false;  // a \+ step whose goal still holds variables (floundering)
+  std::uint8_t aridad_predicado = 0;  // a built-in predicate's step: its arity, for the arc's label
+  bool unreached = false;      // built past the error that ends Prolog's run: drawn faded
   const informacion_arbol* referencia_padre;  // none for the root
   double coordenada_x = 0.0;             // centre, before the tree's displacement
   double coordenada_y = 0.0;             // row (top of the text when goals are aligned)
@@ -90,7 +92,7 @@ class informacion_arbol {
 
   // What the label of the arc entering this node is made from.
   arc_label_fields label_fields() const {
-    return {tipo_nodo, corte, objetivo_padre, clausula, sustitucion};
+    return {tipo_nodo, corte, objetivo_padre, clausula, sustitucion, aridad_predicado};
   }
 };
 

@@ -19,6 +19,7 @@ class informacion_programa {
   std::string cabeza;
   std::vector<std::string> cuerpo; // empty for a fact
   std::string texto;               // listing text: "1 p(a)." or the head, ":-" and one body line each
+  std::string warning;             // the warning drawn under it: calls of predicates nothing defines; may be empty
   bool activado = false;           // a break point is set
   // Canvas graphicals of the listing text and of the break-point mark while they are drawn.
   std::int32_t texto_id = -1;

@@ -5,17 +5,9 @@
 #include <cmath>
 #include <cstddef>
 
+#include "escena/display_width.h"
+
 namespace escena {
-namespace {
-
-// Continuation bytes do not count.
-bool starts_code_point(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
-
-std::size_t code_points(std::string_view texto) {
-  return static_cast<std::size_t>(std::count_if(texto.begin(), texto.end(), starts_code_point));
-}
-
-}  // namespace
 
 double font_pixels(double points) { return std::round(points * pixels_per_point); }
 
@@ -24,23 +16,18 @@ double line_height(double points) { return font_pixels(points) * (font_ascent + 
 double line_ascent(double points) { return font_pixels(points) * font_ascent; }
 
 double line_width(std::string_view line, double points) {
-  return static_cast<double>(code_points(line)) * font_pixels(points) * font_advance;
+  return static_cast<double>(display_width(line)) * font_pixels(points) * font_advance;
 }
 
 text_size medir_texto(std::string_view texto, double points) {
-  // One pass: the code points of each line, the most of them, and the lines.
-  std::size_t widest = 0, current = 0;
+  std::size_t widest = 0;
   int lines = 1;
-  for (const char c : texto) {
-    if (c == '\n') {
-      widest = std::max(widest, current);
-      current = 0;
-      ++lines;
-    } else if (starts_code_point(c)) {
-      ++current;
-    }
+  for (std::size_t start = 0;; ++lines) {
+    const std::size_t end = texto.find('\n', start);
+    widest = std::max(widest, display_width(texto.substr(start, end == std::string_view::npos ? end : end - start)));
+    if (end == std::string_view::npos) break;
+    start = end + 1;
   }
-  widest = std::max(widest, current);
   return {static_cast<double>(widest) * font_pixels(points) * font_advance, lines * line_height(points)};
 }
 

@@ -3,8 +3,9 @@
 //
 // Canvas units are pixels of 1/96 inch; a font size in points is pixels_per_point times as many pixels,
 // rounded to a whole pixel.
-// Texts are set in one monospaced face, so a line's width is its number of characters times the face's
-// advance, and every target that draws with that face puts the characters where this measure says.
+// Texts are set in one monospaced face, so a line's width is its cells (display_width.h: two for a wide
+// East Asian character, none for a combining mark) times the face's advance, and every target that draws
+// with that face puts the characters where this measure says.
 #pragma once
 
 #include <string_view>
@@ -36,7 +37,7 @@ double line_height(double points);
 // Distance from the top of a line to its baseline at `points`.
 double line_ascent(double points);
 
-// Width of one line (no line breaks) at `points`: its characters (UTF-8 code points) times the advance.
+// Width of one line (no line breaks) at `points`: its cells times the advance.
 double line_width(std::string_view line, double points);
 
 // Size of a text of one or more lines separated by "\n": the widest line by the number of lines.

@@ -16,6 +16,8 @@ std::string mensaje_exportacion(const std::string& fichero, const export_error& 
       return configuracion::formatear(tabla.texto("error_png_grande"),
                                  {error.width, error.height, std::llround(png_largest_side),
                                   std::llround(png_most_pixels / 1e6)});
+    case export_error::kind::too_many_slides:
+      return configuracion::formatear(tabla.texto("error_beamer_grande"), {error.width});
     case export_error::kind::drawing:
       break;
   }

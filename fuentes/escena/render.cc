@@ -6,6 +6,7 @@
 #include <limits>
 #include <string_view>
 
+#include "escena/display_width.h"
 #include "escena/medida_texto.h"
 
 namespace escena {
@@ -41,6 +42,35 @@ void draw_line(painter_target& target, point a, point b, const graphical& g) {
   if (g.arrows == arrowheads::first || g.arrows == arrowheads::both) arrowhead(target, b, a, g.colour);
 }
 
+// One line whose characters stand where the measure counts them. A wide character is set apart at the
+// start of its two cells, since the face that draws it (a fallback: the monospaced face has no CJK) has
+// an advance of its own; the narrow runs between go down whole.
+void draw_line_text(painter_target& target, double left, double baseline, std::string_view line, double points,
+                    rgb colour) {
+  const double cell = font_pixels(points) * font_advance;
+  std::size_t run = 0, cells = 0, run_cells = 0;
+  auto flush = [&](std::size_t end) {
+    if (end > run) target.text(left + static_cast<double>(run_cells) * cell, baseline, line.substr(run, end - run), points, colour);
+  };
+  for (std::size_t at = 0; at < line.size();) {
+    const utf8_char ch = decode_utf8(line, at);
+    const int width = cells_of(ch);
+    if (width == 2) {
+      flush(at);
+      std::size_t end = at + ch.length;  // with the marks that combine with it
+      for (utf8_char mark; end < line.size() && cells_of(mark = decode_utf8(line, end)) == 0;) end += mark.length;
+      target.text(left + static_cast<double>(cells) * cell, baseline, line.substr(at, end - at), points, colour);
+      cells += 2;
+      run = at = end;
+      run_cells = cells;
+    } else {
+      cells += static_cast<std::size_t>(width);
+      at += ch.length;
+    }
+  }
+  flush(line.size());
+}
+
 void draw_text(painter_target& target, const graphical& g) {
   std::string_view text = g.text();
   double height = line_height(g.points);
@@ -50,7 +80,7 @@ void draw_text(painter_target& target, const graphical& g) {
     std::string_view line = text.substr(start, end == std::string_view::npos ? end : end - start);
     double left = g.x;
     if (g.align == text_align::centre) left += (g.w - line_width(line, g.points)) / 2;
-    if (!line.empty()) target.text(left, baseline, line, g.points, g.colour);
+    if (!line.empty()) draw_line_text(target, left, baseline, line, g.points, g.colour);
     if (end == std::string_view::npos) break;
     start = end + 1;
   }
@@ -86,6 +116,24 @@ void draw(const escena& scene, painter_target& target, const graphical& g) {
 void render(const escena& scene, painter_target& target, const rect& area) {
   scene.visit(area, [&](const graphical& g) { draw(scene, target, g); });
 }
+
+void render_by_node(const escena& scene, grouped_target& target, bool with_frame) {
+  const auto& groups = scene.groups();
+  std::size_t next = 0;
+  for (std::int32_t id = 0; id < scene.size();) {
+    if (next < groups.size() && groups[next].first == id) {
+      const escena::group& group = groups[next++];
+      target.begin_node(group.owner);
+      for (; id < group.end; ++id) draw(scene, target, scene.at(id));
+      target.end_node();
+      continue;
+    }
+    draw(scene, target, scene.at(id++));
+  }
+  if (const graphical* frame = scene.frame(); frame && with_frame) draw(scene, target, *frame);
+}
+
+void render_one(const escena& scene, painter_target& target, const graphical& g) { draw(scene, target, g); }
 
 void render(const escena& scene, painter_target& target) {
   constexpr double huge = std::numeric_limits<double>::max() / 4;

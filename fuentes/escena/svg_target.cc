@@ -1,15 +1,15 @@
 // SVG elements for the primitives.
 #include "escena/svg_target.h"
 
-#include <charconv>
-#include <cmath>
 
 #include "escena/medida_texto.h"
+#include "escena/vector_number.h"
 
 namespace escena {
 namespace {
 
-// Text content with the characters XML reserves escaped, and those it forbids (controls) left out.
+// Text content with the characters XML reserves escaped, and those it forbids (controls) left out;
+// line breaks stay, for a title of several lines.
 void append_escaped(std::string& out, std::string_view text) {
   for (char c : text) {
     switch (c) {
@@ -18,14 +18,15 @@ void append_escaped(std::string& out, std::string_view text) {
       case '>': out += "&gt;"; break;
       case '"': out += "&quot;"; break;
       default:
-        if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') out += c;
+        if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n') out += c;
     }
   }
 }
 
 }  // namespace
 
-svg_target::svg_target(std::string& out, const rect& area) : out_(out) {
+svg_target::svg_target(std::string& out, const rect& area, const recorrido<informacion_arbol>* nodes)
+    : out_(out), nodes_(nodes) {
   out_ += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"";
   number(area.w);
   out_ += "px\" height=\"";
@@ -40,9 +41,10 @@ svg_target::svg_target(std::string& out, const rect& area) : out_(out) {
   // Square ends and bevelled corners, as on the screen.
   attribute("stroke-linecap", "square");
   attribute("stroke-linejoin", "bevel");
-  out_ += " font-family=\"";
+  // The face the measure counts with, or any monospaced one: the widths are pinned either way.
+  out_ += " font-family=\"'";
   out_ += font_family;
-  out_ += ", monospace\" xml:space=\"preserve\">\n<rect";
+  out_ += "', monospace\" xml:space=\"preserve\">\n<rect";
   attribute("x", area.x);
   attribute("y", area.y);
   attribute("width", area.w);
@@ -51,16 +53,7 @@ svg_target::svg_target(std::string& out, const rect& area) : out_(out) {
   out_ += "/>\n";
 }
 
-void svg_target::number(double v) {
-  char buffer[32];
-  // Two decimals are finer than any screen or printer needs.
-  const double rounded = std::round(v * 100) / 100;
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, 2);
-  std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-  while (text.ends_with('0')) text.remove_suffix(1);
-  if (text.ends_with('.')) text.remove_suffix(1);
-  out_ += text == "-0" ? "0" : text;
-}
+void svg_target::number(double v) { append_number(out_, v); }
 
 void svg_target::colour(rgb c) {
   static constexpr char digits[] = "0123456789abcdef";
@@ -158,6 +151,23 @@ void svg_target::triangle(point a, point b, point c, rgb fill) {
   attribute("fill", fill);
   out_ += "/>\n";
 }
+
+void svg_target::begin_node(std::int32_t node) {
+  out_ += "<g";
+  attribute("data-node", static_cast<double>(node));
+  const informacion_arbol* item = nodes_ ? nodes_->elemento(node) : nullptr;
+  if (!item) {
+    out_ += ">\n";
+    return;
+  }
+  attribute("data-kind", resolucion::nombre(item->tipo_nodo));
+  attribute("data-parent", static_cast<double>(item->referencia_padre ? item->referencia_padre->numero_nodo : 0));
+  out_ += "><title>";
+  append_escaped(out_, item->texto_completo);
+  out_ += "</title>\n";
+}
+
+void svg_target::end_node() { out_ += "</g>\n"; }
 
 void svg_target::finish() { out_ += "</svg>\n"; }
 

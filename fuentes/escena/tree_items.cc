@@ -95,11 +95,17 @@ void tree_items::cargar(resolucion::display_tree arbol) {
       next = opuesta(next);
     }
     informacion_arbol nuevo = rap(nodo, colores, padre, placement);
+    // Built past the error that ends Prolog's run: never reached by Prolog.
+    if (arbol.after_error_continues && arbol.first_error != 0 && nodo.numero > arbol.first_error) {
+      nuevo.unreached = true;
+      nuevo.texto_objetivo.color = faded(nuevo.texto_objetivo.color);
+    }
     nuevo.subsidiaria = nodo.subsidiaria;
     nuevo.marco_izquierda = nodo.marco_izquierda;
     nuevo.marco_derecha = nodo.marco_derecha;
     nuevo.marco_ultimo = nodo.marco_ultimo;
     nuevo.con_variables = nodo.con_variables;
+    nuevo.aridad_predicado = static_cast<std::uint8_t>(resolucion::aridad_de(nodo));
     arbol_nuevo.insertar_ultimo(std::move(nuevo));
     siguiente[i] = opuesta(placement);
     // What the item does not keep is freed at once, for the next items' texts to take: memory the
@@ -112,8 +118,14 @@ void tree_items::cargar(resolucion::display_tree arbol) {
   for (resolucion::display_clause& clausula : arbol.programa) {
     shorten(clausula.cabeza);
     shorten(clausula.cuerpo);
-    programa_nuevo.insertar_ultimo(
-        informacion_programa(clausula.numero, std::move(clausula.cabeza), std::move(clausula.cuerpo)));
+    informacion_programa item(clausula.numero, std::move(clausula.cabeza), std::move(clausula.cuerpo));
+    if (!clausula.undefined_calls.empty()) {
+      std::string calls;
+      for (const std::string& indicator : clausula.undefined_calls) calls += (calls.empty() ? "" : ", ") + indicator;
+      item.warning = configuracion::formatear(configuracion::idioma::instancia().texto("llamadas_sin_definir"), {calls});
+      shorten(item.warning);
+    }
+    programa_nuevo.insertar_ultimo(std::move(item));
   }
 
   recArbol.reemplazar(std::move(arbol_nuevo));
@@ -121,6 +133,7 @@ void tree_items::cargar(resolucion::display_tree arbol) {
   salida_ = std::move(arbol.salida);
   infoG.maxima_profundidad = resumen.maxima_profundidad;
   infoG.estado = resumen.completo ? "completo" : "incompleto";
+  infoG.error_node = resumen.first_error;
   infoG.numero_nodos = static_cast<int>(recArbol.longitud());
   parametrizar();
 }

@@ -105,12 +105,32 @@ void tree_scene::hasta_exito() {
   step_until(colour, is_success);
 }
 
-void tree_scene::hasta_punto_de_ruptura() {
-  rgb colour = color(infoCol.colorHastaPuntoRuptura);
-  step_until(colour, [this](const informacion_arbol& item) {
+bool tree_scene::hasta_punto_de_ruptura() {
+  const auto at_break_point = [this](const informacion_arbol& item) {
     const informacion_programa* clausula = item.clausula != 0 ? recProg.elemento(item.clausula) : nullptr;
     return clausula && clausula->activado;
-  });
+  };
+  // Stepping starts again at the root once everything is shown, and passes over collapsed subtrees.
+  const long long last = std::min<long long>(infoG.numero_nodos, recArbol.longitud());
+  bool ahead = false;
+  for (long long k = indice_ >= infoG.numero_nodos ? 1 : indice_ + 1; k <= last && !ahead; ++k) {
+    const informacion_arbol& item = *recArbol.elemento(k);
+    bool hidden = false;
+    for (const informacion_arbol* a = item.referencia_padre; a && !hidden; a = a->referencia_padre)
+      hidden = a->plegado.ultimo >= k;
+    ahead = !hidden && at_break_point(item);
+  }
+  if (!ahead) return false;
+  step_until(color(infoCol.colorHastaPuntoRuptura), at_break_point);
+  return true;
+}
+
+std::optional<tree_scene::shown_part> tree_scene::mostrado() const {
+  if (indice_ >= infoG.numero_nodos) return std::nullopt;
+  shown_part part{.nodos = indice_};
+  const long long last = std::min(indice_, recArbol.longitud());
+  for (long long k = 1; k <= last; ++k) part.profundidad = std::max(part.profundidad, recArbol.elemento(k)->nivel);
+  return part;
 }
 
 // Steps with the frame in `colour` until `stop` holds for the node shown; after the last node the
@@ -216,7 +236,7 @@ tree_scene::frame_state tree_scene::caja() const {
 // ---- drawing
 
 void tree_scene::imprimir_informacion(informacion_arbol& item) {
-  scene_.begin_group();
+  scene_.begin_group(item.numero_nodo);
   draw_node(item);
   scene_.end_group();
 }
@@ -237,7 +257,10 @@ void tree_scene::draw_node(informacion_arbol& item) {
   const bool ajuste = infoV.fits_texts();
   if (!ajuste && infoV.alineacion_objetivos != "si")
     Y += item.arriba_o_abajo == posicion::arriba ? size.h / 2 : -size.h / 2;
-  caja_.x = X;
+  // The frame stands a little off the text, so that its pen covers no character.
+  constexpr double frame_gap = 2.0;
+  caja_.x = X - frame_gap;
+  caja_.w += 2 * frame_gap;
   caja_.y = Y;
 
   if (item.subsidiaria) frame_subsidiary_tree(item, points);
@@ -379,7 +402,8 @@ etiqueta tree_scene::sustitucion(const informacion_arbol& item) const {
 }
 
 rgb tree_scene::label_colour(const informacion_arbol& item) const {
-  return color(item.clausula == 0 ? infoCol.unificacion_primitiva : infoCol.unificacion);
+  const rgb own = color(item.clausula == 0 ? infoCol.unificacion_primitiva : infoCol.unificacion);
+  return item.unreached ? faded(own) : own;
 }
 
 // The frame of a subsidiary tree, drawn with its root: it shows at once where the tree will grow. It
@@ -466,6 +490,8 @@ double tree_scene::imprimir_programa2(long long i, double y) {
     listing.tag_kind = listing_text;
     clausula.texto_id = scene_.add(listing);
     y += scene_.at(clausula.texto_id).h;
+    if (!clausula.warning.empty())
+      y += scene_.at(scene_.add(text(15, y, clausula.warning, font_points(), color(infoCol.error), text_align::left))).h;
   }
   scene_.anchor(recProg.anchor());
   return y;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "configuracion/informacion_colores.h"
@@ -40,7 +41,9 @@ class tree_scene {
   void iniciar();                 // the root alone
   void paso_a_paso();             // the next node
   void hasta_exito();             // up to the next success
-  void hasta_punto_de_ruptura();  // up to the next node made by a clause with a break point
+  // Up to the next node made by a clause with a break point; false, drawing nothing, when no node
+  // still to come is.
+  bool hasta_punto_de_ruptura();
   void hasta_indice();            // everything shown so far, again
   void hasta_indice2(long long i);  // draws items i ... indice
 
@@ -59,6 +62,14 @@ class tree_scene {
   std::string texto_entero(const informacion_arbol& item) const;
 
   long long indice() const { return indice_; }
+
+  // What the drawing shows of the tree while it is revealed step by step: the nodes up to the last one
+  // shown and the deepest of them. Nothing once the whole tree is shown.
+  struct shown_part {
+    long long nodos = 0;
+    int profundidad = 0;
+  };
+  std::optional<shown_part> mostrado() const;
   int iluminado() const { return iluminado_; }
   // The frame as it stands: shown on the scene, and its pen and colour.
   struct frame_state {

@@ -4,11 +4,18 @@
 
 #include <QString>
 
+#include <optional>
+
 #include "configuracion/informacion_construccion.h"
 #include "configuracion/informacion_general.h"
+#include "escena/tree_scene.h"
 
 namespace interfaz {
 
-QString barra_estado(const configuracion::informacion_general& general, const configuracion::informacion_construccion& construccion);
+// While the tree is revealed step by step (`mostrado`), the state says so and the node count and
+// depth are those of the part shown; the whole tree's once it is all drawn.
+QString barra_estado(const configuracion::informacion_general& general,
+                     const configuracion::informacion_construccion& construccion,
+                     const std::optional<escena::tree_scene::shown_part>& mostrado = std::nullopt);
 
 }  // namespace interfaz

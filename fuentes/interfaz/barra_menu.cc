@@ -114,7 +114,7 @@ void llenar_barra_menu(myapp& app, QMenuBar& barra) {
   item(app, ejecutar, dibujo::texto("programa_menu"), guarda::si, [&app] { app.zd().programa_return(); });
   item(app, ejecutar, dibujo::texto("hasta_exito_menu"), guarda::si, [&app] { app.zd().hasta_exito(); });
   item(app, ejecutar, dibujo::texto("hasta_punto_de_ruptura_menu"), guarda::si,
-       [&app] { app.zd().hasta_punto_de_ruptura(); });
+       [&app] { app.hasta_punto_de_ruptura(); });
   item(app, ejecutar, dibujo::texto("paso_a_paso_menu"), guarda::si, [&app] { app.zd().paso_a_paso(); });
   item(app, ejecutar, dibujo::texto("iniciar_menu"), guarda::si, [&app] { app.zd().iniciar(); });
   item(app, ejecutar, dibujo::texto("restaurar_menu"), guarda::si, [&app] { app.restaurar(); });

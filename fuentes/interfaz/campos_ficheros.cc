@@ -1,12 +1,13 @@
 #include "interfaz/campos_ficheros.h"
 
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "dibujo/texto.h"
+#include "interfaz/elegir_fichero.h"
+#include "interfaz/ficheros_nombrados.h"
 
 namespace interfaz {
 
@@ -30,15 +31,29 @@ campos_ficheros::campos_ficheros(const std::string& programa, const std::string&
     rejilla->addWidget(boton, fila, 2);
     ++fila;
   }
+  if (modo_ == modo::abrir) {
+    programa_propuesto_ = programa_->text();
+    connect(programa_, &QLineEdit::editingFinished, this, [this] { proponer_objetivo(); });
+    escrito_ = new QLineEdit(this);
+    rejilla->addWidget(new QLabel(dibujo::texto("objetivo_escrito"), this), fila, 0);
+    rejilla->addWidget(escrito_, fila, 1, 1, 2);
+  }
+}
+
+void campos_ficheros::proponer_objetivo() {
+  const QString programa = programa_->text().trimmed();
+  if (programa.isEmpty() || programa == programa_propuesto_) return;
+  programa_propuesto_ = programa;
+  objetivo_->setText(objetivo_para(programa, objetivo_->text()));
 }
 
 void campos_ficheros::explorar(QLineEdit* campo) {
   const QString filtro = QStringLiteral("Prolog (*.pl)");
-  const QString ruta =
-      modo_ == modo::abrir
-          ? QFileDialog::getOpenFileName(this, dibujo::texto("explorar"), campo->text(), filtro)
-          : QFileDialog::getSaveFileName(this, dibujo::texto("explorar"), campo->text(), filtro);
-  if (!ruta.isEmpty()) campo->setText(ruta);
+  const QString ruta = elegir_fichero(this, modo_ == modo::abrir ? eleccion_fichero::abrir : eleccion_fichero::guardar,
+                                      dibujo::texto("explorar"), campo->text(), filtro);
+  if (ruta.isEmpty()) return;
+  campo->setText(ruta);
+  if (campo == programa_ && modo_ == modo::abrir) proponer_objetivo();
 }
 
 }  // namespace interfaz

@@ -34,12 +34,17 @@ construccion::construccion(QWidget* ventana, std::string_view clave_titulo, conf
           "regla_de_busqueda",
           {{"arriba", "arriba"}, {"abajo", "abajo"}, {"indeterminada", "indeterminada"}},
           infoC.regla_busqueda, this)),
-      negacion_(new eleccion("negacion", {{"si", "si"}, {"no", "no"}}, infoC.negacion, this)) {
+      negacion_(new eleccion("negacion", {{"si", "si"}, {"no", "no"}}, infoC.negacion, this)),
+      desconocido_(new eleccion("desconocido", {{"error", "error_valor"}, {"fallo", "fallo_valor"}},
+                                infoC.desconocido, this)),
+      tras_error_(new eleccion("tras_error", {{"parar", "parar"}, {"seguir", "seguir"}}, infoC.tras_error, this)) {
   add_item(nivel_);
   add_item(deteccion_de_ciclos_);
   add_item(regla_de_seleccion_);
   add_item(regla_de_busqueda_);
   add_item(negacion_);
+  add_item(desconocido_);
+  add_item(tras_error_);
   add_button("completar", [this] { completar(false); });
   add_button("iniciar", [this] { completar(true); });
   add_button("cancelar", [this] { reject(); });
@@ -51,6 +56,8 @@ void construccion::guardar() {
   infoC_.regla_seleccion = regla_de_seleccion_->valor();
   infoC_.regla_busqueda = regla_de_busqueda_->valor();
   infoC_.negacion = negacion_->valor();
+  infoC_.desconocido = desconocido_->valor();
+  infoC_.tras_error = tras_error_->valor();
 }
 
 void construccion::completar(bool solo_raiz) {

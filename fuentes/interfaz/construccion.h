@@ -30,6 +30,8 @@ class construccion : public dialogo {
   eleccion& deteccion_de_ciclos() { return *deteccion_de_ciclos_; }
   eleccion& regla_de_seleccion() { return *regla_de_seleccion_; }
   eleccion& regla_de_busqueda() { return *regla_de_busqueda_; }
+  eleccion& desconocido() { return *desconocido_; }
+  eleccion& tras_error() { return *tras_error_; }
 
   // The `completar` chain or, with `solo_raiz`, the `iniciar` chain. The values are stored before
   // the build, so they stay when it fails.
@@ -45,6 +47,8 @@ class construccion : public dialogo {
   eleccion* regla_de_seleccion_;
   eleccion* regla_de_busqueda_;
   eleccion* negacion_;
+  eleccion* desconocido_;
+  eleccion* tras_error_;
 };
 
 }  // namespace interfaz

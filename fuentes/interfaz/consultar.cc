@@ -3,8 +3,11 @@
 #include <QLineEdit>
 
 #include "configuracion/informacion_general.h"
+#include "configuracion/motivo.h"
+#include "configuracion/objetivo_escrito.h"
 #include "dibujo/zona_dibujo.h"
 #include "interfaz/campos_ficheros.h"
+#include "interfaz/informar.h"
 #include "interfaz/myapp.h"
 
 namespace interfaz {
@@ -20,7 +23,16 @@ consultar::consultar(myapp& app, configuracion::informacion_general& infoG)
 }
 
 void consultar::completar(bool solo_raiz) {
-  if (!app_.consultar_ficheros({campos_->programa()->text(), campos_->objetivo()->text()}, solo_raiz)) return;
+  QString objetivo = campos_->objetivo()->text();
+  if (const QString escrito = campos_->objetivo_escrito()->text(); !escrito.trimmed().isEmpty()) {
+    const std::filesystem::path fichero = configuracion::fichero_objetivo_escrito(escrito.toStdString());
+    if (auto error = configuracion::guardar_objetivo_escrito(escrito.toStdString(), fichero)) {
+      informar(this, QString::fromStdString(configuracion::error_escritura(fichero.string(), *error)));
+      return;
+    }
+    objetivo = QString::fromStdString(fichero.string());
+  }
+  if (!app_.consultar_ficheros({campos_->programa()->text(), objetivo}, solo_raiz)) return;
   app_.activacion(true);
   accept();
 }

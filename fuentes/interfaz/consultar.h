@@ -1,5 +1,5 @@
-// The Consult dialog: names the program and goal files, then builds and draws their tree (whole, or
-// the root only).
+// The Consult dialog: names the program and goal files, or types the goal, then builds and draws
+// their tree (whole, or the root only).
 #pragma once
 
 #include "interfaz/dialogo.h"

@@ -2,10 +2,14 @@
 
 #include <QFontDatabase>
 #include <QLabel>
+#include <QLayout>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QStyle>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <optional>
 
 #include "configuracion/informacion_general.h"
@@ -20,18 +24,42 @@ namespace interfaz {
 
 namespace {
 
-// A text editor sized in characters of its fixed-width font.
+// A text editor of its fixed-width font, at least `columnas` by `lineas`; it would be large enough
+// for the whole lines of `contenido` (up to 120 columns and 2.5 times the lines), which the dialog's
+// first size gives it.
+constexpr const char* tamano_deseado = "tamano_deseado";
+
 QPlainTextEdit* editor(const QString& contenido, int columnas, int lineas, QWidget* padre) {
+  const int minimo_columnas = columnas, minimo_lineas = lineas;
   auto* e = new QPlainTextEdit(padre);
   e->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   e->setLineWrapMode(QPlainTextEdit::NoWrap);
   e->setPlainText(contenido);
   e->document()->setModified(false);
+  const QStringList filas = contenido.split(QLatin1Char('\n'));
+  qsizetype ancho = 0;
+  for (const QString& fila : filas) ancho = std::max(ancho, fila.size());
+  columnas = std::clamp(static_cast<int>(ancho) + 2, columnas, 120);
+  lineas = std::clamp(static_cast<int>(filas.size()) + 1, lineas, lineas * 5 / 2);
   const QFontMetrics medida(e->font());
-  const int margen = 2 * (e->frameWidth() + static_cast<int>(e->document()->documentMargin())) + 4;
-  e->setFixedSize(medida.horizontalAdvance(QLatin1Char('m')) * columnas + margen,
-                  medida.lineSpacing() * lineas + margen);
+  // Room for the frame, the document's margins and a scroll bar.
+  const int margen = 2 * (e->frameWidth() + static_cast<int>(e->document()->documentMargin())) + 4 +
+                     e->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  const auto tamano = [&](int c, int l) {
+    return QSize(medida.horizontalAdvance(QLatin1Char('m')) * c + margen, medida.lineSpacing() * l + margen);
+  };
+  e->setMinimumSize(tamano(minimo_columnas, minimo_lineas));
+  e->setProperty(tamano_deseado, tamano(columnas, lineas));
   return e;
+}
+
+// How much larger than its minimum an editor wants to be.
+QSize crecer(const QPlainTextEdit* e) { return e->property(tamano_deseado).toSize() - e->minimumSize(); }
+
+// The size the user last gave the dialog in this run: it opens so again.
+QSize& tamano_recordado() {
+  static QSize tamano;
+  return tamano;
 }
 
 QLabel* etiqueta(std::string_view clave, const std::string& ruta, QWidget* padre) {
@@ -76,6 +104,17 @@ edicion::edicion(myapp& app, configuracion::informacion_general& infoG, const co
   add_button("completar", [this] { completar(false); });
   add_button("iniciar", [this] { completar(true); });
   add_button("cancelar", [this] { reject(); });
+  // Unlike the other dialogs it can be made larger, to see long lines.
+  layout()->setSizeConstraint(QLayout::SetMinAndMaxSize);
+  const QSize pantalla = screen()->availableGeometry().size() * 9 / 10;
+  const QSize crece(std::max(crecer(programa_).width(), crecer(objetivo_).width()),
+                    crecer(programa_).height() + crecer(objetivo_).height());
+  resize((tamano_recordado().isValid() ? tamano_recordado() : sizeHint() + crece).boundedTo(pantalla));
+}
+
+void edicion::hideEvent(QHideEvent* event) {
+  tamano_recordado() = size();
+  dialogo::hideEvent(event);
 }
 
 bool edicion::salvar(QPlainTextEdit& editor, bool utf8, const std::string& ruta) {

@@ -1,5 +1,6 @@
 // The Edit dialog: the program and goal files in two text editors; confirming writes back what the
-// user changed (nothing else) and builds and draws the tree again.
+// user changed (nothing else) and builds and draws the tree again. It opens large enough for the
+// files' whole lines, or at the size the user last gave it.
 #pragma once
 
 #include <memory>
@@ -26,6 +27,9 @@ class edicion : public dialogo {
 
   // The `completar` chain or, with `solo_raiz`, the `iniciar` chain.
   void completar(bool solo_raiz);
+
+ protected:
+  void hideEvent(QHideEvent* event) override;
 
  private:
   // Each file's text and whether it was UTF-8, so that a saved file keeps its encoding.

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "configuracion/arbolex_ini.h"
 #include "configuracion/data_paths.h"
 #include "dibujo/texto.h"
 
@@ -13,8 +14,11 @@ namespace {
 
 // The message of a failed editor, with the way to choose another one.
 QString con_ayuda(const QString& mensaje) {
-  const QString ini = QString::fromStdString(configuracion::fichero_inicio_escribible().string());
-  return mensaje + QStringLiteral("\n\n") + dibujo::texto("ayuda_editor", {ini.toStdString()});
+  // The start-up file in force, where an editor entry takes effect; else the user's own.
+  const configuracion::data_lookup en_uso = configuracion::buscar_dato(configuracion::startup_file_name);
+  const std::filesystem::path propio = configuracion::fichero_inicio_escribible();
+  const std::string ini = en_uso.found || propio.empty() ? en_uso.file.string() : propio.string();
+  return mensaje + QStringLiteral("\n\n") + dibujo::texto("ayuda_editor", {ini});
 }
 
 orden_editor por_defecto(const QString& ruta, const QProcessEnvironment& entorno) {

@@ -5,15 +5,16 @@
 #include "configuracion/fichero_atomico.h"
 #include "configuracion/motivo.h"
 #include "dibujo/texto.h"
+#include "prolog/text_file.h"
 
 namespace interfaz {
 
 std::optional<QByteArray> leer_fichero(const QString& ruta) {
-  QFile fichero(ruta);
-  if (!fichero.open(QIODevice::ReadOnly)) return std::nullopt;
-  QByteArray datos = fichero.readAll();
-  if (fichero.error() != QFileDevice::NoError) return std::nullopt;
-  return datos;
+  // Through the one reader that refuses pipes and devices, so that no dialog waits on one.
+  std::string bytes;
+  const auto status = prolog::read_file_bytes(QFile::encodeName(ruta).toStdString(), bytes, prolog::largest_source_file);
+  if (status != prolog::file_status::read) return std::nullopt;
+  return QByteArray::fromStdString(bytes);
 }
 
 std::optional<QString> escribir_fichero(const QString& ruta, const QByteArray& datos) {

@@ -10,7 +10,8 @@
 
 namespace interfaz {
 
-// The file's bytes, or nothing when it cannot be opened or read.
+// The file's bytes, or nothing when it cannot be opened or read, is no regular file or holds more than
+// a program may (prolog::read_file_bytes).
 std::optional<QByteArray> leer_fichero(const QString& ruta);
 
 // Creates or replaces the file with exactly these bytes. The message to show, with the old file

@@ -7,12 +7,16 @@
 
 #include "prolog/term.h"
 #include "resolucion/hbvs.h"
+#include "resolucion/source_file.h"
 
 namespace interfaz {
 
 bool es_fichero_objetivo(const QString& ruta) {
+  const std::string name = ruta.toStdString();
+  const auto text = resolucion::leer_fuente(name);
+  if (!std::holds_alternative<std::string>(text)) return false;
   prolog::term_arena arena;
-  return std::holds_alternative<resolucion::objetivo>(resolucion::leer_objetivo(ruta.toStdString(), arena));
+  return std::holds_alternative<resolucion::objetivo>(resolucion::leer_objetivo(name, std::get<std::string>(text), arena));
 }
 
 QString objetivo_para(const QString& programa, const QString& actual) {

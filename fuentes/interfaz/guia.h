@@ -1,6 +1,6 @@
 // The user guide, shown in a window of its own beside the main window: docs/guia.md, or its
 // translation docs/guia.<code>.md in the language of the texts, with its pictures and the links
-// between its languages.
+// between its languages, closed by its button, Escape or Ctrl+W.
 #pragma once
 
 #include <string_view>

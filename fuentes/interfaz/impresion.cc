@@ -83,7 +83,11 @@ numero_de_paginas::numero_de_paginas(QWidget* ventana, const escena::escena& sce
 void numero_de_paginas::aceptar() {
   QPrinter printer(QPrinter::HighResolution);
   QPrintDialog eleccion(&printer, this);
-  if (eleccion.exec() != QDialog::Accepted) return;
+  // Cancelling the printer's dialog cancels the printing, not only the choice of printer.
+  if (eleccion.exec() != QDialog::Accepted) {
+    reject();
+    return;
+  }
   if (auto error = imprimir_mosaico(printer, scene_, horizontal_->value(), vertical_->value())) {
     informar(this, *error);
     return;

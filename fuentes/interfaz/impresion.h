@@ -34,7 +34,7 @@ std::optional<QString> imprimir_mosaico(QPrinter& printer, const escena::escena&
 
 // The page-count dialog of the tiled form: pages across and down, 1 to 100 each (no page count of
 // 0: it would cut the drawing into nothing). `aceptar` asks for a printer and prints; a cancelled
-// print dialog or a failed job leaves it open.
+// print dialog closes it too, a failed job leaves it open.
 class numero_de_paginas : public dialogo {
  public:
   numero_de_paginas(QWidget* ventana, const escena::escena& scene);

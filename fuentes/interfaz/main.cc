@@ -1,15 +1,23 @@
-// The program: arbolex [PROGRAM [GOAL]] opens the main window, maximised, on the tree of the files
+// The program: arbolex --version prints its version; arbolex [PROGRAM [GOAL]] opens the main window, maximised, on the tree of the files
 // named (or of the examples) and runs until the window is closed.
 #include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
+#include <cstring>
+#include <string>
 
+#include "configuracion/version.h"
 #include "dibujo/texto.h"
 #include "interfaz/aplicacion.h"
 #include "interfaz/myapp.h"
 
 int main(int argc, char** argv) {
+  // Before the application, which needs a display: the version is asked for from terminals without one.
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::printf("%s\n", configuracion::version_line("arbolex", std::string("Qt ") + qVersion()).c_str());
+    return 0;
+  }
   interfaz::aplicacion aplicacion(argc, argv);
   interfaz::myapp ventana;
   // Qt has taken the arguments that are its own (-platform, -style ...).

@@ -36,8 +36,10 @@
 #include "interfaz/impresion.h"
 #include "interfaz/informar.h"
 #include "interfaz/panel_salida.h"
+#include "interfaz/permiso_orden.h"
 #include "interfaz/teclado.h"
 #include "interfaz/textos_valores.h"
+#include "interfaz/traducciones_qt.h"
 #include "interfaz/visualizacion.h"
 #include "prolog/block_arena.h"
 
@@ -58,6 +60,7 @@ QStringList rutas_locales(const QMimeData& datos) {
 }  // namespace
 
 myapp::myapp() : recientes_(de((configuracion::user_config_dir() / "recientes.ini").string())) {
+  usar_traducciones_qt(configuracion::idioma::instancia().language_code());
   const configuracion::data_lookup programa = configuracion::buscar_dato(configuracion::ejemplo_programa), objetivo = configuracion::buscar_dato(configuracion::ejemplo_objetivo);
   infoG_.programa = programa.file.string();
   infoG_.objetivo = objetivo.file.string();
@@ -104,6 +107,7 @@ myapp::myapp() : recientes_(de((configuracion::user_config_dir() / "recientes.in
   salida_->hide();  // until a build prints something
   linea_estado_ = new QLabel(this);
   statusBar()->addWidget(linea_estado_, 1);
+  zd_->al_cambiar([this] { estado(); });
   llenar_barra_menu(*this, *menuBar());
   setAcceptDrops(true);
   titular();
@@ -118,19 +122,29 @@ bool myapp::arrancar(const std::optional<ficheros>& nombrados) {
   for (const QString& aviso : {aviso_inicio_, aviso_idioma, aviso_presupuesto_})
     if (!aviso.isEmpty()) informar(this, aviso);
   // What the first tree's build has to say waits until the window is shown (avisar_construccion).
-  if (!nombrados || !construir_con(*nombrados, false)) {
-    // Without its example files the first build cannot succeed: say once where they were looked for.
-    if (!faltan_ejemplos_.isEmpty()) {
-      informar(this, faltan_ejemplos_);
-      return false;
+  if (nombrados) {
+    if (!construir_con(*nombrados, false)) {
+      // The build has said what is wrong with them. The user's files stay in force, for the Consult
+      // dialog to build again once they are mended: the window waits without a tree rather than show
+      // another program in their place.
+      infoG_.programa = nombrados->programa.toStdString();
+      infoG_.objetivo = nombrados->objetivo.toStdString();
+      titular();
+      linea_estado_->setText(sin_directorios(infoG_.programa) + QStringLiteral(", ") + sin_directorios(infoG_.objetivo));
+      return true;
     }
-    if (!construir_y_dibujar(false)) return false;
+  } else if (!faltan_ejemplos_.isEmpty()) {
+    // Without its example files the first build cannot succeed: say once where they were looked for.
+    informar(this, faltan_ejemplos_);
+    return false;
+  } else if (!construir_y_dibujar(false)) {
+    return false;
   }
   activacion_ = true;
   return true;
 }
 
-void myapp::estado() { linea_estado_->setText(barra_estado(infoG_, infoC_)); }
+void myapp::estado() { linea_estado_->setText(barra_estado(infoG_, infoC_, zd_->mostrado())); }
 
 QString myapp::texto_estado_actual() const { return linea_estado_->text(); }
 
@@ -206,9 +220,12 @@ bool myapp::cambiar_idioma(const std::string& codigo) {
     return false;
   }
   configuracion::idioma::usar(std::move(tabla));
+  usar_traducciones_qt(codigo);
   infoG_.idioma = codigo;
   rotular();
+  // Remembered in the user's own file; without a home folder there is nowhere to keep it.
   const std::filesystem::path ini = configuracion::fichero_inicio_escribible();
+  if (ini.empty()) return true;
   if (auto error = configuracion::save_entry(ini, "idioma", codigo)) informar(this, de(configuracion::error_escritura(ini.string(), *error)));
   return true;
 }
@@ -328,7 +345,7 @@ void myapp::ajustar() { lienzoArbol_->fit_all(); }
 void myapp::ir_a_nodo() {
   if (!activacion_) return;
   QInputDialog dialogo(this);
-  dialogo.setWindowTitle(dibujo::texto("ir_a_nodo_menu"));
+  dialogo.setWindowTitle(titulo_de_menu("ir_a_nodo_menu"));
   dialogo.setLabelText(dibujo::texto("numero_de_nodo"));
   dialogo.setInputMode(QInputDialog::IntInput);
   dialogo.setIntRange(1, std::max(1, infoG_.numero_nodos));
@@ -342,7 +359,7 @@ void myapp::ir_a_nodo() {
 void myapp::buscar() {
   if (!activacion_) return;
   QInputDialog dialogo(this);
-  dialogo.setWindowTitle(dibujo::texto("buscar_menu"));
+  dialogo.setWindowTitle(titulo_de_menu("buscar_menu"));
   dialogo.setLabelText(dibujo::texto("texto_a_buscar"));
   dialogo.setTextValue(QString::fromStdString(buscado_));
   dialogo.setOkButtonText(dibujo::texto("aceptar"));
@@ -366,8 +383,18 @@ void myapp::plegar() {
   if (!zd_->plegar_desplegar(zd_->nodo_actual())) informar(this, dibujo::texto("nada_que_plegar"));
 }
 
+void myapp::hasta_punto_de_ruptura() {
+  if (!activacion_) return;
+  if (!zd_->hasta_punto_de_ruptura()) informar(this, dibujo::texto("sin_puntos_de_parada"));
+}
+
 void myapp::editar_fichero(const std::string& ruta) {
-  if (activacion_) editor_->editar(de(infoG_.mi_editor), de(ruta));
+  if (!activacion_) return;
+  // A command from someone else's start-up file runs only once the user agrees; refused, the
+  // platform's own editor opens the file instead.
+  const bool ajena = !infoG_.origen_editor.empty() && !infoG_.mi_editor.empty();
+  const bool permitida = !ajena || permitir_orden(this, {infoG_.origen_editor, infoG_.mi_editor});
+  editor_->editar(permitida ? de(infoG_.mi_editor) : QString(), de(ruta));
 }
 
 }  // namespace interfaz

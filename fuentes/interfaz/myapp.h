@@ -41,9 +41,9 @@ class myapp : public QMainWindow {
   myapp();
   ~myapp() override;
 
-  // Step 10: builds and draws the first tree (of `nombrados` when given, else of the examples, which
-  // are tried as well when the named files fail), writes the status line and accepts commands.
-  // False, after the build has reported why, when no first tree can be built.
+  // Step 10: builds and draws the first tree (of `nombrados` when given, else of the examples), writes
+  // the status line and accepts commands. Named files that fail stay in force without a tree, for
+  // Consult to build once mended. False, after saying why, when the examples give no tree.
   bool arrancar(const std::optional<ficheros>& nombrados = std::nullopt);
 
   // Tells what the last build has to say about its tree (ejecucion::aviso), once the tree is drawn;
@@ -118,6 +118,9 @@ class myapp : public QMainWindow {
   void comparar();
   // The comparison window while it is open, else nullptr.
   comparacion* comparacion_abierta() const;
+
+  // Steps up to the next break point, or says that there is none further and draws nothing.
+  void hasta_punto_de_ruptura();
 
  protected:
   void dragEnterEvent(QDragEnterEvent* event) override;

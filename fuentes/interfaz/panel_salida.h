@@ -1,4 +1,4 @@
-// The "Salida" panel: what write/1, writeln/1 and nl/0 printed during the last build, line by line,
+// The "Salida" panel: what the output predicates printed during the last build, line by line,
 // each line with the nodes whose steps printed it. A dockable panel of the main window; its table
 // is a view on the lines, so a build that printed a million lines shows them without delay.
 #pragma once

@@ -125,7 +125,7 @@ void seguir(myapp& app, seguimiento despues) {
     case S::reconstruir: app.reconstruir(); break;
     case S::recolocar: app.recolocar(); break;
     case S::programa_return: app.zd().programa_return(); break;
-    case S::hasta_punto_de_ruptura: app.zd().hasta_punto_de_ruptura(); break;
+    case S::hasta_punto_de_ruptura: app.hasta_punto_de_ruptura(); break;
     case S::hasta_exito: app.zd().hasta_exito(); break;
     case S::paso_a_paso: app.zd().paso_a_paso(); break;
     case S::iniciar: app.zd().iniciar(); break;

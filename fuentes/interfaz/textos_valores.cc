@@ -1,5 +1,7 @@
 #include "interfaz/textos_valores.h"
 
+#include <QRegularExpression>
+
 #include "dibujo/texto.h"
 
 namespace interfaz {
@@ -24,6 +26,11 @@ QString sin_directorios(const std::string& ruta) {
   // Both separators count, so a Windows path typed by the user is stripped as well.
   const std::size_t corte = ruta.find_last_of("/\\");
   return QString::fromStdString(corte == std::string::npos ? ruta : ruta.substr(corte + 1));
+}
+
+QString titulo_de_menu(const char* clave) {
+  static const QRegularExpression sobrante(QStringLiteral("[.\\s]*(\\([^()]*\\))?[.\\s]*$"));
+  return dibujo::texto(clave).remove(sobrante);
 }
 
 }  // namespace interfaz

@@ -20,4 +20,8 @@ QString texto_si_no(const std::string& valor);
 // The file name without its directories.
 QString sin_directorios(const std::string& ruta);
 
+// A menu item's label as the title of the window it opens: without the dots that say a window opens
+// and the keys in brackets ("Buscar en los objetivos... (Ctrl+F)" is "Buscar en los objetivos").
+QString titulo_de_menu(const char* clave);
+
 }  // namespace interfaz

@@ -16,6 +16,12 @@ enum class error_kind {
   evaluation,      // expected: "zero_divisor", "undefined", "float_overflow", "int_overflow" ...
   representation,  // expected: "max_arity", "character_code" ...
   resource,        // expected: "memory"
+  existence,       // expected: what is missing, "procedure" (culprit: its Name/Arity), "format_character" ...
+  syntax,          // expected: "illegal_number" ...
+  format,          // expected: format/2's own message, "not enough arguments" ...
+  format_argument, // expected: the directive whose argument has the wrong type
+  thrown,          // a ball thrown by throw/1: culprit is the ball, written quoted
+  self_modifying,  // assert/retract: culprit is the predicate indicator called
 };
 
 struct prolog_error {
@@ -27,8 +33,11 @@ struct prolog_error {
   std::string_view name() const;
 
   // One line, in the form the usual Prolog systems print the formal part of an error term,
-  // e.g. "type_error(evaluable, foo/0)" or "evaluation_error(zero_divisor)".
+  // e.g. "type_error(evaluable, foo/0)" or "evaluation_error(zero_divisor)"; a thrown ball as written.
   std::string describe() const;
+
+  // The term a catch/3 unifies with, as text to read back: error(Formal, _), or the thrown ball.
+  std::string ball() const;
 };
 
 // A value or an error.
@@ -43,6 +52,7 @@ class result {
   const T& value() const { return std::get<0>(v_); }
   T& value() { return std::get<0>(v_); }
   const T& operator*() const { return value(); }
+  const T* operator->() const { return &value(); }
   const prolog_error& error() const { return std::get<1>(v_); }
 
  private:

@@ -1,5 +1,7 @@
 #include "prolog/lexer.h"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -7,6 +9,9 @@
 #include <cstring>
 #include <cwctype>
 #include <locale.h>
+
+#include "prolog/number_limits.h"
+#include "prolog/utf8.h"
 
 namespace prolog {
 namespace {
@@ -65,40 +70,6 @@ bool is_letter_start(char32_t c) {
 bool is_layout_char(char32_t c) {
   if (c < 128) return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
   return iswspace_l(static_cast<wint_t>(c), unicode_locale()) != 0;
-}
-
-char32_t decode_utf8(std::string_view s, std::size_t pos, int& length) {
-  auto b = static_cast<unsigned char>(s[pos]);
-  length = 1;
-  if (b < 0x80) return b;
-  int n = b >= 0xF0 && b < 0xF8 ? 4 : b >= 0xE0 ? 3 : b >= 0xC2 && b < 0xE0 ? 2 : 0;
-  if (n == 0 || pos + n > s.size()) return b;
-  char32_t c = b & (0x7F >> n);
-  for (int i = 1; i < n; ++i) {
-    auto x = static_cast<unsigned char>(s[pos + i]);
-    if ((x & 0xC0) != 0x80) return b;
-    c = (c << 6) | (x & 0x3F);
-  }
-  length = n;
-  return c;
-}
-
-void append_utf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
 }
 
 int lexer::line_at(std::size_t pos) {
@@ -176,6 +147,7 @@ bool lexer::block_comment(token& out) {
 
 void lexer::next(token& out) {
   read_token(out);
+  if (out.kind != token_kind::end_of_file) last_end_ = pos_;
   bool stop = out.kind == token_kind::end;
   if (out.kind == token_kind::end_of_file && final_stop_optional_ && !after_stop_) {
     out.kind = token_kind::end;
@@ -433,7 +405,13 @@ void lexer::number_token(token& out) {
       out.small = v;
       return;
     }
+    // Counted before converting: converting millions of digits would take seconds. Each digit
+    // after the first adds at least floor(log2(base)) bits; the bits are checked exactly after.
+    const std::size_t significant = digits.size() - std::min(digits.find_first_not_of('0'), digits.size());
+    const auto bits_per_digit = static_cast<std::uint64_t>(std::bit_width(static_cast<unsigned>(base)) - 1);
+    if (significant > max_integer_bits / bits_per_digit + 1) return make_error(out, "integer_too_large", start);
     out.big.set_str(digits, base);
+    if (mpz_sizeinbase(out.big.get_mpz_t(), 2) > max_integer_bits) return make_error(out, "integer_too_large", start);
     if (mpz_fits_slong_p(out.big.get_mpz_t())) {
       out.kind = token_kind::integer;
       out.small = out.big.get_si();

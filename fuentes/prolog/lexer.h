@@ -57,8 +57,9 @@ class lexer {
   // ended first.
   bool skip_to_end();
 
-  // The line of the last token read.
+  // The line of the last token read, and the byte offset just past it.
   int last_line() const { return last_line_; }
+  std::size_t last_end() const { return last_end_; }
 
   std::size_t text_size() const { return text_.size(); }
 
@@ -85,6 +86,7 @@ class lexer {
   std::size_t line_pos_ = 0;  // line_ is the line of text_[line_pos_]
   int line_ = 1;
   int last_line_ = 1;
+  std::size_t last_end_ = 0;
   std::string buffer_;
   bool final_stop_optional_ = false;
   bool after_stop_ = true;  // no token since the last full stop
@@ -97,10 +99,5 @@ bool is_alphanumeric(char32_t c);  // letters, digits, underscore
 bool is_variable_start(char32_t c);  // capital letter or underscore
 bool is_letter_start(char32_t c);    // small letter: starts a letter-digit name
 bool is_layout_char(char32_t c);
-
-// The code point at `pos` of UTF-8 `text` and its length in bytes. A malformed byte counts as the
-// one Latin-1 character it stands for.
-char32_t decode_utf8(std::string_view text, std::size_t pos, int& length);
-void append_utf8(std::string& out, char32_t c);
 
 }  // namespace prolog

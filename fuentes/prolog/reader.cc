@@ -5,13 +5,13 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <iterator>
 #include <unordered_map>
 #include <vector>
 
 #include "prolog/lexer.h"
 #include "prolog/operators.h"
+#include "prolog/utf8.h"
 
 namespace prolog {
 namespace {
@@ -71,6 +71,7 @@ class parser {
   struct failure {
     std::string_view id;
     int line;
+    std::size_t offset;
   };
 
   void advance() {
@@ -93,7 +94,8 @@ class parser {
   bool primary();
   bool deliver(term t, int priority);
   bool fail(std::string_view id, const token& at) {
-    error_ = {id, at.line};
+    // The end of the text is told where the last token ended, on the line it is reported on.
+    error_ = {id, at.line, at.kind == token_kind::end_of_file ? lex_.last_end() : at.offset};
     return false;
   }
   bool fail_after_term(const token& t);
@@ -189,7 +191,7 @@ read_outcome parser::next() {
     return out;
   }
   out.status = read_status::error;
-  out.error = {std::string(error_.id), error_.line};
+  out.error = {std::string(error_.id), error_.line, error_.offset};
   // Resume after the clause's full stop, unless the error was found at it or at the end of the text.
   // A clause that the text ends inside is reported as such, whatever was found before.
   const token& last = has_ahead_ ? ahead_ : cur_;
@@ -197,7 +199,7 @@ read_outcome parser::next() {
   bool lexical = cur_.kind == token_kind::error;
   bool ended = last.kind == token_kind::end;
   if (last.kind != token_kind::end && last.kind != token_kind::end_of_file) ended = lex_.skip_to_end();
-  if (!ended && !lexical) out.error = {"end_of_file", lex_.last_line()};
+  if (!ended && !lexical) out.error = {"end_of_file", lex_.last_line(), lex_.last_end()};
   return out;
 }
 
@@ -450,67 +452,8 @@ read_outcome read_single_term(std::string_view utf8_text, term_arena& arena) {
   read_outcome bad;
   bad.status = read_status::error;
   bad.error = rest.status == read_status::error ? rest.error
-                                                : syntax_error{"end_of_clause_expected", p.clause_line()};
+                                                : syntax_error{"end_of_clause_expected", p.clause_line(), rest.start};
   return bad;
-}
-
-namespace {
-
-bool valid_utf8(std::string_view s) {
-  std::size_t i = 0, n = s.size();
-  while (i < n) {
-    auto b = static_cast<unsigned char>(s[i]);
-    if (b < 0x80) {
-      ++i;
-      continue;
-    }
-    int len = b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3 : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
-    if (len == 0 || i + len > n) return false;
-    for (int k = 1; k < len; ++k)
-      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-    auto b1 = static_cast<unsigned char>(s[i + 1]);
-    if ((b == 0xE0 && b1 < 0xA0) || (b == 0xED && b1 > 0x9F) || (b == 0xF0 && b1 < 0x90) ||
-        (b == 0xF4 && b1 > 0x8F))
-      return false;  // overlong forms, surrogates, beyond U+10FFFF
-    i += len;
-  }
-  return true;
-}
-
-}  // namespace
-
-std::string decode_text(std::string_view bytes) {
-  if (valid_utf8(bytes)) return std::string(bytes);
-  std::string out;
-  out.reserve(bytes.size() + bytes.size() / 8);
-  for (char c : bytes) append_utf8(out, static_cast<unsigned char>(c));
-  return out;
-}
-
-file_status read_text_file(const std::filesystem::path& path, std::string& out) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return file_status::cannot_open;  // opens, but reads nothing
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return file_status::cannot_open;
-  // Read in pieces up to one byte past the bound, which tells a file that is too big without reading
-  // it all.
-  std::string bytes;
-  std::array<char, 64 * 1024> piece;
-  while (bytes.size() <= largest_text_file && in.read(piece.data(), piece.size()).gcount() > 0)
-    bytes.append(piece.data(), static_cast<std::size_t>(in.gcount()));
-  if (in.bad()) return file_status::cannot_open;
-  if (bytes.size() > largest_text_file) return file_status::too_large;
-  // Editors on Windows often start a UTF-8 file with a byte-order mark; it is no part of the text.
-  std::string_view text(bytes);
-  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-  out = decode_text(text);
-  return file_status::read;
-}
-
-std::optional<std::string> read_text_file(const std::filesystem::path& path) {
-  std::string text;
-  if (read_text_file(path, text) != file_status::read) return std::nullopt;
-  return text;
 }
 
 }  // namespace prolog

@@ -5,9 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,8 +14,9 @@
 namespace prolog {
 
 struct syntax_error {
-  std::string id;  // short identifier, such as "operator_expected"
-  int line = 0;    // 1-based line where it was found
+  std::string id;          // short identifier, such as "operator_expected"
+  int line = 0;            // 1-based line where it was found
+  std::size_t offset = 0;  // byte offset in the text where it was found, on that line
 };
 
 enum class read_status { term, end_of_file, error };
@@ -45,21 +44,6 @@ class term_reader {
   struct impl;
   std::unique_ptr<impl> impl_;
 };
-
-// Decodes file bytes: UTF-8 when valid UTF-8, otherwise ISO-8859-1; the result is UTF-8.
-std::string decode_text(std::string_view bytes);
-
-// The most a text file read here may hold: a bigger program, goal, start-up or language file is no
-// text a person wrote (a device such as /dev/zero would never end).
-inline constexpr std::size_t largest_text_file = std::size_t{64} << 20;
-
-enum class file_status : std::uint8_t { read, cannot_open, too_large };
-
-// The whole file without a leading UTF-8 byte-order mark, decoded, into `out`; whether it could be
-// opened and read, and held at most largest_text_file bytes.
-file_status read_text_file(const std::filesystem::path& path, std::string& out);
-// The same, nullopt for a file that was not read.
-std::optional<std::string> read_text_file(const std::filesystem::path& path);
 
 // Reads exactly one term from `text` (a final full stop is optional).
 read_outcome read_single_term(std::string_view utf8_text, term_arena& arena);

@@ -12,6 +12,7 @@
 #include "prolog/lexer.h"
 #include "prolog/operators.h"
 #include "prolog/scratch_vector.h"
+#include "prolog/utf8.h"
 
 namespace prolog {
 namespace {
@@ -227,21 +228,34 @@ class term_writer {
     put(")", token_role::plain);
   }
 
+  static constexpr op_entry no_operators{};
+
   void write_compound(term t, int priority) {
     atom name = name_of(t);
+    if (options_.numbervars && t->arity == 1 && name.name() == "$VAR") {
+      term n = t->arg(0);
+      if (n->kind == term_kind::integer && n->small >= 0) {
+        std::string letter(1, static_cast<char>('A' + n->small % 26));
+        if (n->small >= 26) letter += std::to_string(n->small / 26);
+        return put(letter, token_role::plain);
+      }
+      // An atom that reads as a variable name stands for that name.
+      std::string_view text = is_atom(n) ? name_of(n).name() : std::string_view();
+      if (!text.empty() && (text[0] == '_' || (text[0] >= 'A' && text[0] <= 'Z'))) return put(text, token_role::plain);
+    }
     if (t->arity == 2 && name == atoms::dot) {
       put("[", token_role::plain);
       later_list_rest(t->arg(1));
       later_term(t->arg(0), 999, true);
       return;
     }
-    if (t->arity == 1 && name == atoms::curly) {
+    if (t->arity == 1 && name == atoms::curly && !options_.ignore_ops) {
       put("{", token_role::plain);
       later_token("}");
       later_term(t->arg(0), 1200, false);
       return;
     }
-    const op_entry& ops = operator_definitions(name);
+    const op_entry& ops = options_.ignore_ops ? no_operators : operator_definitions(name);
     if (t->arity == 2 && ops.infix) return write_operator(name, t->arg(0), t->arg(1), ops.infix, priority, 2);
     if (t->arity == 1 && ops.prefix) return write_operator(name, t->arg(0), nullptr, ops.prefix, priority, 1);
     if (t->arity == 1 && ops.postfix) return write_operator(name, t->arg(0), nullptr, ops.postfix, priority, 0);

@@ -6,10 +6,11 @@
 #include <unordered_map>
 
 #include "prolog/order.h"
+#include "prolog/reader.h"
 #include "prolog/type_tests.h"
-#include "prolog/writer.h"
 #include "resolucion/builtins.h"
 #include "resolucion/control.h"
+#include "resolucion/known_procedures.h"
 #include "resolucion/loops.h"
 #include "resolucion/node_texts.h"
 #include "resolucion/umg.h"
@@ -75,7 +76,7 @@ struct clause_match {
 
 // The program's clauses indexed by name and arity; shared by the main tree and its subsidiary trees.
 struct program_index {
-  explicit program_index(const programa& program) {
+  explicit program_index(const programa& program) : known(program) {
     infos.reserve(program.size());
     for (const auto& clause : program) {
       clause_info info{&clause, {}, {}, {}};
@@ -92,14 +93,20 @@ struct program_index {
   std::vector<clause_info> infos;
   std::unordered_map<std::uint64_t, std::vector<int>> by_functor;
   std::vector<int> any_literal;  // clauses whose head is a variable
+  known_procedures known;        // asked only about calls that no clause head can match
 };
+using bucket_ref = std::unordered_map<std::uint64_t, std::vector<int>>::const_iterator;
 
-// What a subsidiary tree decided: its success leaves in tree order, and whether it is complete (no
-// depth-limit, loop or error leaf).
+// What a subsidiary tree decided: its success leaves in tree order, whether it is complete (no
+// depth-limit, loop or error leaf), and its first error leaf.
 struct tree_outcome {
   std::vector<int> successes;
   bool complete = true;
-  prolog::term found = nullptr;  // findall/3 on a complete tree: the list of the template's values
+  int error = 0;       // the index from 1 in the build's errors of its first error; 0 for none
+  int error_node = 0;  // the leaf that raised it
+  int self = 0;        // the tree's root
+  // The error came before any success: a \+ of this tree raises it, where a success first makes it fail.
+  bool error_first() const { return error && (successes.empty() || error_node < successes.front()); }
 };
 
 // The literals a control construct puts in place of the selected one, with the cuts among them and
@@ -132,20 +139,21 @@ class builder {
  public:
   // The builder of the main tree, or of a subsidiary tree hanging from the branch `path`. With
   // `keep_terms`, every node's terms outlive its expansion (findall/3 reads its success leaves'
-  // answers once its tree is built).
+  // answers once its tree is built). With `stop_at_error`, its first error ends the tree.
   builder(const build_request& request, sld_build& build, program_index& index, std::vector<int> path,
-          bool keep_terms = false)
+          bool keep_terms = false, bool stop_at_error = false)
       : request_(request),
         build_(build),
         index_(index),
         limits_(limits_of(request)),
         loops_(build.goal_vars, request.deteccion_ciclos, build.arena),
-        texts_(build.texts, build.goal_vars, !request.literal_oracles),
+        texts_(build.texts, build.goal_vars, !request.literal_oracles, build.goal.anonymous),
         path_(std::move(path)),
         pruned_(levels(request)),
         // Only the current branch's terms are read again unless loops are sought among every earlier
         // node, or the reference algorithms walk them all.
-        release_terms_(!keep_terms && !request.deteccion_ciclos && !request.literal_oracles) {
+        release_terms_(!keep_terms && !request.deteccion_ciclos && !request.literal_oracles),
+        stop_at_error_(stop_at_error || request.after_error == tras_error::parar) {
     path_.resize(levels(request), 0);
   }
 
@@ -200,13 +208,63 @@ class builder {
   }
 
   // An error raised by the step at position p ends the branch there; the node keeps p selected.
-  void error_leaf(int n, int p, prolog::prolog_error error, term culprit) {
+  [[gnu::cold]] void error_leaf(int n, int p, prolog::prolog_error error, term culprit, std::string hint = {}) {
     std::string_view culprit_text;
     if (error.kind == prolog::error_kind::instantiation && culprit)
       culprit_text = texts_.write(culprit, build_.nodes[n - 1]);
-    build_.errors.push_back({std::move(error), culprit_text});
-    end(n, end_mark::error, static_cast<int>(build_.errors.size()));
+    build_.errors.push_back({std::move(error), culprit_text, std::move(hint)});
+    if (!build_.first_error) build_.first_error = n;
+    error_end(n, p, static_cast<int>(build_.errors.size()));
+  }
+
+  // Node n ends with the error errors[k - 1], raised here or in its subsidiary tree; unless the
+  // request goes on past errors, nothing after it is built.
+  void error_end(int n, int p, int k) {
+    end(n, end_mark::error, k);
     build_.nodes[n - 1].seleccionado = p;
+    if (!outcome_.error) {
+      outcome_.error = k;
+      outcome_.error_node = n;
+    }
+    if (stop_at_error_) stopped_ = true;
+  }
+
+  // An error of a subsidiary tree that Prolog never raises (caught, or after a success of a \+):
+  // the run goes on, so the error met first is looked for after it.
+  void forgive(const tree_outcome& sub) {
+    if (sub.error && build_.first_error == sub.error_node) build_.first_error = 0;
+  }
+
+  // The text of `t` with node n's names, as error terms show their culprits.
+  std::string written(term t, int n) { return std::string(texts_.write(t, build_.nodes[n - 1])); }
+
+  // A goal that call/1, \+, findall/3 or catch/3 is to run: an error when it cannot be called.
+  bool callable_goal(int n, int p, term goal) {
+    if (prolog::is_var(goal)) {
+      error_leaf(n, p, {prolog::error_kind::instantiation, "", ""}, goal);
+      return false;
+    }
+    if (prolog::is_callable(goal)) return true;
+    error_leaf(n, p, {prolog::error_kind::type, "callable", written(goal, n)}, nullptr);
+    return false;
+  }
+
+  // The selected literal matches no clause head: a type error if it cannot be called, an error for
+  // the assert/retract family, and for a predicate nobody defines an existence error or a failure.
+  // True when the node has ended.
+  [[gnu::cold]] bool undefined_call(int n, int p, term selected) {
+    if (!prolog::is_callable(selected)) {
+      error_leaf(n, p, {prolog::error_kind::type, "callable", written(selected, n)}, nullptr);
+      return true;
+    }
+    if (modifies_program(selected)) {
+      error_leaf(n, p, {prolog::error_kind::self_modifying, "", indicator_of(selected)}, nullptr);
+      return true;
+    }
+    if (index_.known.defined(selected) || request_.unknown_procedures == desconocido::fallo) return false;
+    error_leaf(n, p, {prolog::error_kind::existence, "procedure", indicator_of(selected)}, nullptr,
+               index_.known.suggestion(selected));
+    return true;
   }
 
   // Numbers the node and processes it. Its terms are not read again once its subtree is built, but
@@ -298,6 +356,9 @@ class builder {
 
     std::vector<sld_node> children;
     builtin kind = classify(selected, request_.negacion);
+    if ((kind == builtin::predicate || kind == builtin::library_output) &&
+        index_.by_functor.contains(functor_key(selected)))
+      kind = builtin::none;
     switch (kind) {
       case builtin::test:
       case builtin::is:
@@ -309,18 +370,41 @@ class builder {
         if (*outcome) children.push_back(builtin_child(n, node, p, **outcome, child_level));
         break;
       }
-      case builtin::call: {
-        term goal = selected->arg(0);
-        if (prolog::is_var(goal)) return error_leaf(n, p, {prolog::error_kind::instantiation, "", ""}, goal);
+      case builtin::call:
+        if (!callable_goal(n, p, selected->arg(0))) return;
         children.push_back(call_child(n, node, p, selected, child_level));
         break;
+      case builtin::throw_ball: {
+        term ball = selected->arg(0);
+        if (prolog::is_var(ball)) return error_leaf(n, p, {prolog::error_kind::instantiation, "", ""}, ball);
+        return error_leaf(n, p, {prolog::error_kind::thrown, "", written(ball, n)}, nullptr);
       }
-      case builtin::write:
-      case builtin::writeln:
-      case builtin::nl:
-        print(n, kind, selected);
+      case builtin::catcher:
+        if (!callable_goal(n, p, selected->arg(0))) return;
+        if (!catch_children(n, node, p, selected, child_level, children)) return;
+        break;
+      case builtin::output:
+      case builtin::library_output: {
+        prolog::printed text = output(n, selected);
+        if (text.error) return error_leaf(n, p, *text.error, unbound_culprit(kind, selected));
         children.push_back(builtin_child(n, node, p, {}, child_level));
         break;
+      }
+      case builtin::predicate: {
+        auto solved = run_predicate(selected, build_.arena);
+        if (!solved) return error_leaf(n, p, solved.error(), unbound_culprit(kind, selected));
+        for (const auto& unifier : solved->unifiers) {
+          children.push_back(builtin_child(n, node, p, unifier, child_level));
+          children.back().paso_numero = static_cast<int>(selected->arity);
+        }
+        // The solutions left out stand as one depth-limit leaf that still holds the call.
+        if (solved->more) children.push_back(simple_child(n, node, node.terms->goals, step_kind::prim, 0, child_level));
+        for (std::size_t i = 0; i < children.size() && !stopped_; ++i) {
+          bool rest = solved->more && i + 1 == children.size();
+          process(children[i], rest ? std::numeric_limits<int>::max() : child_level + 1);
+        }
+        return;
+      }
       case builtin::cut:
         children.push_back(cut_child(n, node, p, child_level));
         break;
@@ -337,11 +421,18 @@ class builder {
       case builtin::negation:
       case builtin::findall: {
         term goal = selected->arg(kind == builtin::negation ? 0 : 1);
-        if (prolog::is_var(goal)) return error_leaf(n, p, {prolog::error_kind::instantiation, "", ""}, goal);
+        if (!callable_goal(n, p, goal)) return;
         term tmpl = kind == builtin::findall ? selected->arg(0) : nullptr;
-        tree_outcome sub = subsidiary(n, node, selected, goal, tmpl, child_level);
-        // \+ G fails as soon as G has a success, whatever else its tree holds.
-        if (kind == builtin::negation && !sub.successes.empty()) break;
+        tree_outcome sub = subsidiary(n, node, selected, goal, tmpl, child_level, false);
+        term found = tmpl && sub.complete ? solutions(sub, node.terms->rc.size()) : nullptr;
+        forget_subsidiary(sub);
+        // The subsidiary tree's error is the caller's, unless a \+ met a success first: then it
+        // fails there, whatever else its tree holds.
+        if (kind == builtin::findall ? sub.error != 0 : sub.error_first()) return error_end(n, p, sub.error);
+        if (kind == builtin::negation && !sub.successes.empty()) {
+          forgive(sub);
+          break;
+        }
         if (!sub.complete) {
           end(n, end_mark::tope);
           build_.nodes[n - 1].seleccionado = p;
@@ -349,16 +440,23 @@ class builder {
         }
         if (kind == builtin::negation) {
           children.push_back(builtin_child(n, node, p, {}, child_level));
-        } else if (auto unifier = umg(selected->arg(2), sub.found, build_.arena)) {
+        } else if (auto unifier = umg(selected->arg(2), found, build_.arena)) {
           children.push_back(builtin_child(n, node, p, *unifier, child_level));
         }
         break;
       }
-      case builtin::none:
-        clause_children(n, node, p, selected, child_level, children);
+      case builtin::none: {
+        auto bucket = index_.by_functor.find(functor_key(selected));
+        if (bucket == index_.by_functor.end() && index_.any_literal.empty() && undefined_call(n, p, selected))
+          return;
+        clause_children(n, node, p, selected, bucket, child_level, children);
         break;
+      }
     }
-    for (const auto& child : children) process(child, child_level + 1);
+    for (const auto& child : children) {
+      if (stopped_) break;
+      process(child, child_level + 1);
+    }
   }
 
   // The goals other than position p, with `apply` (when given) applied, appended to `out`.
@@ -476,11 +574,14 @@ class builder {
     add(otherwise);
   }
 
-  // Builds the subsidiary tree of `goal` hanging from node n (\+ and findall/3): the same settings,
-  // its nodes numbered on from the main tree's as they are made, its cuts local. With `tmpl`, every
-  // node carries the template's value after the answer's, for findall to collect.
-  tree_outcome subsidiary(int n, const sld_node& node, term selected, term goal, term tmpl, int level) {
-    builder sub(request_, build_, index_, path_, !release_terms_ || tmpl != nullptr);
+  // Builds the subsidiary tree of `goal` hanging from node n (\+, findall/3, catch/3): the same
+  // settings, its nodes numbered on from the main tree's as they are made, its cuts local. With `tmpl`,
+  // every node carries the template's value after the answer's, for the caller to collect; those
+  // terms live until node n's expansion ends. With `stop_at_error` (catch/3 abandons its goal there),
+  // the tree's first error ends it whatever the request says.
+  tree_outcome subsidiary(int n, const sld_node& node, term selected, term goal, term tmpl, int level,
+                          bool stop_at_error) {
+    builder sub(request_, build_, index_, path_, !release_terms_ || tmpl != nullptr, stop_at_error);
     std::vector<term> goals = goal_literals(goal);
     sld_node root = simple_child(n, node, goals, step_kind::prim, 0, level);
     root.subsidiaria = true;
@@ -496,15 +597,69 @@ class builder {
     root.terms->cortes = build_.step_pool.copy(std::span<const cut_barrier>(barriers_));
     sub.process(root, level + 1);
     tree_outcome outcome = std::move(sub.outcome_);
-    if (tmpl && outcome.complete) outcome.found = solutions(outcome, node.terms->rc.size());
-    // The findall/3 tree's terms, kept for its answers, are given back with this node's expansion.
-    if (release_terms_ && tmpl)
-      for (std::size_t k = static_cast<std::size_t>(self); k <= build_.nodes.size(); ++k)
-        forget_terms(build_.nodes[k - 1]);
+    outcome.self = self;
     return outcome;
   }
 
+  // The subsidiary tree's nodes give up their terms, once its answers are read, if this tree's do.
+  void forget_subsidiary(const tree_outcome& sub) {
+    if (!release_terms_) return;
+    for (std::size_t k = static_cast<std::size_t>(sub.self); k <= build_.nodes.size(); ++k)
+      forget_terms(build_.nodes[k - 1]);
+  }
+
+  // catch(G, C, R): G's tree, stopped at its first error; one child per success of G, with G's
+  // bindings; then, when G raised an error or threw a ball that unifies with C, R's branch. An error
+  // C does not catch is the node's. False when the node has ended.
+  bool catch_children(int n, const sld_node& node, int p, term selected, int level, std::vector<sld_node>& children) {
+    term goal = selected->arg(0);
+    tree_outcome sub = subsidiary(n, node, selected, goal, goal, level, true);
+    const std::size_t template_at = node.terms->rc.size();
+    std::optional<substitution> recovery;
+    if (sub.error) {
+      const prolog::prolog_error& raised = build_.errors[static_cast<std::size_t>(sub.error) - 1].error;
+      // A program that changes itself is no error of Prolog's: nothing catches it.
+      if (raised.kind != prolog::error_kind::self_modifying) {
+        auto ball = prolog::read_single_term(raised.ball(), build_.arena);
+        if (ball.status == prolog::read_status::term) recovery = umg(selected->arg(1), ball.value, build_.arena);
+      }
+      if (!recovery) {
+        forget_subsidiary(sub);
+        error_end(n, p, sub.error);
+        return false;
+      }
+      forgive(sub);
+    }
+    for (int s : sub.successes) {
+      term value = build_.nodes[s - 1].terms->rc[template_at];
+      if (auto unifier = umg(goal, value, build_.arena)) children.push_back(builtin_child(n, node, p, *unifier, level));
+    }
+    if (recovery) children.push_back(recovery_child(n, node, p, selected->arg(2), *recovery, level));
+    forget_subsidiary(sub);
+    return true;
+  }
+
+  // The recovery goal of a catch/3 in place of the literal, with the catcher's bindings applied to
+  // it and the rest. Like call/1, it is opaque to cut.
+  sld_node recovery_child(int n, const sld_node& node, int p, term recovery, const substitution& unifier,
+                          int level) {
+    applier apply(unifier);
+    inserted_goals call;
+    call.add(apply(recovery, build_.arena), n);
+    const auto at = static_cast<std::size_t>(p - 1);
+    std::vector<term> goals;
+    append_rest(goals, node.terms->goals, p, &apply, 0, at);
+    goals.insert(goals.end(), call.literals.begin(), call.literals.end());
+    append_rest(goals, node.terms->goals, p, &apply, at + 1);
+    sld_node child = simple_child(n, node, goals, step_kind::prim, 0, level);
+    child.terms->unifier = build_.step_pool.copy(std::span<const binding>(unifier));
+    child.terms->rc = applied_rc(node, apply);
+    child.terms->cortes = moved_barriers(node, p, at, call.literals.size(), call.cuts);
+    return child;
+  }
+
   // The list findall/3 makes: the template's value at each success leaf, copied with fresh variables.
+  // Its tree's terms are given back with this node's expansion.
   term solutions(const tree_outcome& sub, std::size_t template_at) {
     term list = prolog::atom_term(prolog::atoms::nil);
     var_map fresh;
@@ -530,17 +685,15 @@ class builder {
     return child;
   }
 
-  // Kept with the build, never written anywhere: the program shows it beside the tree, the batch
-  // command prints it once.
-  void print(int n, builtin kind, term literal) {
-    std::string text;
-    if (kind != builtin::nl) {
-      prolog::write_options options;
-      options.quoted = false;
-      text = prolog::write_term(literal->arg(0), options);
+  // What an output literal prints is kept with the build, never written anywhere: the program shows
+  // it beside the tree, the batch command prints it once.
+  prolog::printed output(int n, term literal) {
+    prolog::printed text = run_output(literal, build_.salida_column, build_.arena, request_.random);
+    if (!text.error || !text.text.empty()) {
+      build_.salida_column = prolog::column_after(text.text, build_.salida_column);
+      build_.salida.push_back({n, text.text});
     }
-    if (kind != builtin::write) text += '\n';
-    build_.salida.push_back({n, std::move(text)});
+    return text;
   }
 
   const std::vector<prolog::atom>& names_at(clause_info& info, int level) {
@@ -552,10 +705,9 @@ class builder {
     return names;
   }
 
-  // The indices of the clauses whose heads may unify with `selected`, in program order: those of its
-  // name and arity, and those whose head is a variable.
-  std::span<const int> candidates(term selected) {
-    auto bucket = index_.by_functor.find(functor_key(selected));
+  // The indices of the clauses whose heads may unify with the selected literal, in program order:
+  // those of its name and arity (`bucket`), and those whose head is a variable.
+  std::span<const int> candidates(bucket_ref bucket) {
     if (bucket == index_.by_functor.end()) return index_.any_literal;
     if (index_.any_literal.empty()) return bucket->second;
     merged_.clear();
@@ -573,7 +725,7 @@ class builder {
   }
 
   // The matching clauses, each copied afresh, in program order.
-  std::vector<clause_match> matching_clauses(term selected, int level) {
+  std::vector<clause_match> matching_clauses(term selected, bucket_ref bucket, int level) {
     std::vector<clause_match> matches;
     if (request_.literal_oracles) {
       // The whole program copied, every head tried with the literal first, then unified head first.
@@ -596,7 +748,7 @@ class builder {
     // body is made directly with the unifier applied.
     var_map fresh;
     var_map body_map;
-    for (int index : candidates(selected)) {
+    for (int index : candidates(bucket)) {
       clause_info& info = index_.infos[index];
       if (first_arguments_clash(selected, info.clause->cabeza)) continue;
       auto unifier = umg(info.clause->cabeza, selected, build_.arena);
@@ -640,10 +792,11 @@ class builder {
     matches = std::move(shuffled);
   }
 
-  // The names of the parent and of the clause copy whose variable occurs in the step's terms.
-  std::span<const node_name> limpiar_nv(const sld_node& node, const clause_match& m, int level,
-                                        term selected, std::span<const term> goals,
-                                        std::span<const term> rc) {
+  // The names of the parent and of the clause copy whose variable occurs in the step's terms. Run for
+  // every child of every resolution step: what it calls is inlined into it.
+  [[gnu::flatten]] std::span<const node_name> limpiar_nv(const sld_node& node, const clause_match& m, int level,
+                                                         term selected, std::span<const term> goals,
+                                                         std::span<const term> rc) {
     occurring_.clear();
     auto collect = [this](term t) { for_each_var(t, [this](term v) { occurring_.push_back(v); }); };
     collect(selected);
@@ -667,7 +820,7 @@ class builder {
   }
 
   // The children of a resolution step. The cuts of a chosen clause's body return to this node.
-  void clause_children(int n, const sld_node& node, int p, term selected, int level,
+  void clause_children(int n, const sld_node& node, int p, term selected, bucket_ref bucket, int level,
                        std::vector<sld_node>& children) {
     // The matching clauses' copies (bodies, fresh variables) serve only to make the children.
     struct give_back {
@@ -675,7 +828,7 @@ class builder {
       prolog::block_arena::mark at = scratch.here();
       ~give_back() { scratch.release(at); }
     } give_back_at_end{build_.step_scratch};
-    std::vector<clause_match> matches = matching_clauses(selected, level);
+    std::vector<clause_match> matches = matching_clauses(selected, bucket, level);
     order_by_search_rule(matches);
     for (const auto& m : matches) {
       applier apply(m.unifier);
@@ -711,6 +864,8 @@ class builder {
   std::vector<int> path_;  // path_[l]: number of the node at level l on the current branch
   prune_marks pruned_;
   bool release_terms_;
+  bool stop_at_error_;   // an error ends this tree's build
+  bool stopped_ = false;  // an error ended it: no node more is made
   tree_outcome outcome_;  // what this builder's tree decided, for the node it hangs from
   std::vector<int> merged_;
   std::vector<term> occurring_;
@@ -734,18 +889,18 @@ build_limits limits_of(const build_request& request) {
 void build_tree(const build_request& request, sld_build& build) {
   build.goal_vars.clear();
   for (const auto& n : build.goal.nombres) build.goal_vars.push_back(n.var);
+  build.after_error_continues = request.after_error == tras_error::seguir;
   program_index index(build.program);
   builder(request, build, index, {}).run();
 }
 
-std::optional<failure_message> resolver(const build_request& request, sld_build& build) {
-  auto goal = request.objetivo_texto ? leer_objetivo_texto(request.objetivo, *request.objetivo_texto, build.arena)
-                                     : leer_objetivo(request.objetivo, build.arena);
+std::optional<failure_message> resolver(const build_request& request, const source_texts& texts, sld_build& build) {
+  if (const auto* refused = std::get_if<failure_message>(&texts.objetivo)) return *refused;
+  auto goal = leer_objetivo(request.objetivo, std::get<std::string>(texts.objetivo), build.arena);
   if (auto* failure = std::get_if<failure_message>(&goal)) return *failure;
   build.goal = std::move(std::get<objetivo>(goal));
-  auto program = request.programa_texto
-                     ? leer_programa_texto(request.programa, *request.programa_texto, build.arena)
-                     : leer_programa(request.programa, build.arena);
+  if (const auto* refused = std::get_if<failure_message>(&texts.programa)) return *refused;
+  auto program = leer_programa(request.programa, std::get<std::string>(texts.programa), build.arena);
   if (auto* failure = std::get_if<failure_message>(&program)) return *failure;
   build.program = std::move(std::get<programa>(program));
   build_tree(request, build);

@@ -1,7 +1,8 @@
 // The SLD tree builder: the root from the goal, then every node processed depth first and numbered in
 // pre-order: prune test, depth limit, success, loop test, then one step (a built-in, a cut, or
-// resolution with the program clauses whose heads unify with the selected literal). An error raised
-// by a built-in ends its branch only, as an error leaf. Past the memory budget nothing more is
+// resolution with the program clauses whose heads unify with the selected literal). An error ends its
+// branch as an error leaf and, as in Prolog, the whole build there, unless catch/3 catches it or the
+// request asks to go on and show the rest. Past the memory budget nothing more is
 // expanded: the nodes made so far are kept, those left unexpanded as depth-limit leaves.
 // Recursion follows the tree's depth only, which the depth limit bounds.
 #pragma once
@@ -22,6 +23,7 @@ namespace resolucion {
 struct leaf_error {
   prolog::prolog_error error;
   std::string_view culprit;  // its text with the node's names; empty when there is none
+  std::string hint;          // for an unknown procedure, the defined one meant ("padre/2"); may be empty
 };
 
 // Everything one build makes; freed together.
@@ -36,8 +38,12 @@ struct sld_build {
   prolog::block_arena texts;            // the nodes' display texts
   prolog::block_arena step_scratch;     // what one step needs only while it makes its children
   std::vector<leaf_error> errors;       // error leaf with marca_nodo k holds errors[k - 1]
+  // The error leaf where Prolog's run ends: the first one met whose error nothing caught; 0 for none.
+  int first_error = 0;
+  bool after_error_continues = false;  // the nodes after first_error were built all the same
   bool budget_exhausted = false;        // the memory guard stopped the expansion
-  std::vector<printed_text> salida;     // what write/1, writeln/1 and nl/0 printed, in order
+  std::vector<printed_text> salida;     // what the output predicates printed, in order
+  std::size_t salida_column = 0;        // where that output's last line stands, for format's column stops
 };
 
 // The memory guard's limits, resolved from the request.
@@ -47,8 +53,9 @@ struct build_limits {
 };
 build_limits limits_of(const build_request& request);
 
-// Reads the goal, then the program (the program is not read when the goal fails), and builds the tree.
-std::optional<failure_message> resolver(const build_request& request, sld_build& build);
+// Reads the goal text, then the program text (the program is not looked at when the goal fails), and
+// builds the tree.
+std::optional<failure_message> resolver(const build_request& request, const source_texts& texts, sld_build& build);
 
 // Builds the tree of build.goal against build.program (both already read).
 void build_tree(const build_request& request, sld_build& build);

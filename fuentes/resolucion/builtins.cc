@@ -4,7 +4,13 @@
 #include <unordered_map>
 
 #include "prolog/arith.h"
+#include "prolog/atoms_text.h"
+#include "prolog/char_types.h"
+#include "prolog/integer_predicates.h"
 #include "prolog/order.h"
+#include "prolog/output_predicates.h"
+#include "prolog/sorting.h"
+#include "prolog/term_inspection.h"
 #include "prolog/type_tests.h"
 #include "prolog/univ.h"
 #include "prolog/variant.h"
@@ -26,6 +32,8 @@ struct form {
   builtin kind = builtin::none;
   test_op test = test_op::none;
   prolog::arith_comparison arith = prolog::arith_comparison::equal;
+  prolog::predicate_fn solve = nullptr;                    // predicate
+  prolog::output_kind output = prolog::output_kind::write;  // output and library_output
 };
 
 std::uint64_t key(std::uint32_t name, std::uint32_t arity) {
@@ -61,11 +69,65 @@ const std::unordered_map<std::uint64_t, form>& forms() {
     add("is", 2, {builtin::is});
     add("=..", 2, {builtin::univ});
     add("call", 1, {builtin::call});
+    add("catch", 3, {builtin::catcher});
+    add("throw", 1, {builtin::throw_ball});
     add("=", 2, {builtin::unify});
     add("\\=", 2, {builtin::not_unify});
-    add("write", 1, {builtin::write});
-    add("writeln", 1, {builtin::writeln});
-    add("nl", 0, {builtin::nl});
+    using prolog::output_kind;
+    auto output = [](output_kind k) { return form{builtin::output, test_op::none, {}, nullptr, k}; };
+    add("write", 1, output(output_kind::write));
+    add("writeln", 1, output(output_kind::writeln));
+    add("nl", 0, output(output_kind::nl));
+    auto library_output = [](output_kind k) { return form{builtin::library_output, test_op::none, {}, nullptr, k}; };
+    add("print", 1, library_output(output_kind::print));
+    add("writeq", 1, library_output(output_kind::writeq));
+    add("write_canonical", 1, library_output(output_kind::write_canonical));
+    add("tab", 1, library_output(output_kind::tab));
+    add("put_char", 1, library_output(output_kind::put_char));
+    add("format", 1, library_output(output_kind::format));
+    add("format", 2, library_output(output_kind::format));
+    auto predicate = [&add](const char* name, std::uint32_t arity, prolog::predicate_fn f) {
+      add(name, arity, form{builtin::predicate, test_op::none, {}, f, {}});
+    };
+    predicate("between", 3, prolog::between_3);
+    predicate("succ", 2, prolog::succ_2);
+    predicate("plus", 3, prolog::plus_3);
+    predicate("length", 2, prolog::length_2);
+    predicate("atom_length", 2, prolog::atom_length_2);
+    predicate("string_length", 2, prolog::string_length_2);
+    predicate("atom_chars", 2, prolog::atom_chars_2);
+    predicate("atom_codes", 2, prolog::atom_codes_2);
+    predicate("string_chars", 2, prolog::string_chars_2);
+    predicate("string_codes", 2, prolog::string_codes_2);
+    predicate("char_code", 2, prolog::char_code_2);
+    predicate("atom_number", 2, prolog::atom_number_2);
+    predicate("number_codes", 2, prolog::number_codes_2);
+    predicate("number_string", 2, prolog::number_string_2);
+    predicate("atom_string", 2, prolog::atom_string_2);
+    predicate("string_to_atom", 2, prolog::string_to_atom_2);
+    predicate("atom_concat", 3, prolog::atom_concat_3);
+    predicate("string_concat", 3, prolog::string_concat_3);
+    predicate("sub_atom", 5, prolog::sub_atom_5);
+    predicate("sub_string", 5, prolog::sub_string_5);
+    predicate("atomic_list_concat", 2, prolog::atomic_list_concat_2);
+    predicate("atomic_list_concat", 3, prolog::atomic_list_concat_3);
+    predicate("split_string", 4, prolog::split_string_4);
+    predicate("upcase_atom", 2, prolog::upcase_atom_2);
+    predicate("downcase_atom", 2, prolog::downcase_atom_2);
+    predicate("term_to_atom", 2, prolog::term_to_atom_2);
+    predicate("char_type", 2, prolog::char_type_2);
+    predicate("code_type", 2, prolog::code_type_2);
+    predicate("functor", 3, prolog::functor_3);
+    predicate("arg", 3, prolog::arg_3);
+    predicate("copy_term", 2, prolog::copy_term_2);
+    predicate("term_variables", 2, prolog::term_variables_2);
+    predicate("compare", 3, prolog::compare_3);
+    predicate("is_list", 1, prolog::is_list_1);
+    predicate("numbervars", 3, prolog::numbervars_3);
+    predicate("sort", 2, prolog::sort_2);
+    predicate("msort", 2, prolog::msort_2);
+    predicate("sort", 4, prolog::sort_4);
+    predicate("keysort", 2, prolog::keysort_2);
     add("!", 0, {builtin::cut});
     add("true", 0, {builtin::succeed});
     add("fail", 0, {builtin::fail});
@@ -117,6 +179,8 @@ builtin classify(term literal, bool control) {
   return construct && !control ? builtin::none : f->kind;
 }
 
+bool is_builtin(std::uint32_t name, std::uint32_t arity) { return forms().contains(key(name, arity)); }
+
 prolog::result<std::optional<substitution>> run_builtin(builtin kind, term literal,
                                                         prolog::term_arena& arena,
                                                         prolog::random_source& random) {
@@ -147,6 +211,36 @@ prolog::result<std::optional<substitution>> run_builtin(builtin kind, term liter
     default: break;
   }
   return outcome();
+}
+
+prolog::result<builtin_solutions> run_predicate(term literal, prolog::term_arena& arena) {
+  auto solved = find_form(literal)->solve(literal->args(), arena);
+  if (!solved) return solved.error();
+  builtin_solutions out;
+  out.more = solved->more;
+  // Each solution is the arguments' values; unified with the literal's, they are the step's bindings.
+  // A variable the predicate made is bound to the literal's rather than the other way round, and
+  // its bindings are dropped (it occurs nowhere else), so that an unbound goal variable stays itself.
+  for (const auto& row : solved->rows) {
+    auto unifier = umg(arena.compound(prolog::name_of(literal), row), literal, arena);
+    if (!unifier) continue;
+    std::erase_if(*unifier, [literal](const binding& b) { return !occurs_in(b.var, literal); });
+    // Two of the literal's variables made one: the younger names the older, as in Prolog.
+    for (std::size_t i = 0; i < unifier->size(); ++i) {
+      binding& b = (*unifier)[i];
+      if (!prolog::is_var(b.value) || b.value->serial < b.var->serial) continue;
+      std::swap(b.var, b.value);
+      for (std::size_t j = 0; j < unifier->size(); ++j)
+        if (j != i) (*unifier)[j].value = subst(b.var, b.value, (*unifier)[j].value, arena);
+    }
+    out.unifiers.push_back(std::move(*unifier));
+  }
+  return out;
+}
+
+prolog::printed run_output(term literal, std::size_t column, prolog::term_arena& arena,
+                           prolog::random_source& random) {
+  return prolog::output_text(find_form(literal)->output, literal, column, arena, random);
 }
 
 }  // namespace resolucion

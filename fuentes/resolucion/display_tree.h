@@ -26,6 +26,7 @@ struct branch_error {
   std::string nombre;    // its name: "instantiation_error", "type_error", ...
   std::string esperado;  // the type, domain or evaluation expected; empty for an instantiation error
   std::string culpable;  // the variable without a value, or the offending term; may be empty
+  std::string hint;  // an unknown procedure's likely intended one ("padre/2"); may be empty
 };
 
 struct display_node {
@@ -37,7 +38,9 @@ struct display_node {
   int nivel = 0;
   int seleccionado = 1;  // 1-based position of the selected literal in this node's goal
   step_kind paso = step_kind::cl;
-  int paso_numero = 0;  // the clause number for cl, the cut owner for ac
+  // The clause number for cl, the cut owner for ac; for prim, the arity of a built-in predicate with
+  // solutions of its own (between/3 ...), whose arcs are labelled with it, else 0.
+  int paso_numero = 0;
   std::string respuesta;
   end_mark fin = end_mark::hijos;
   int marca_nodo = 0;  // ciclo: the earlier node; corte: the node whose cut pruned this one
@@ -63,10 +66,11 @@ struct display_clause {
   int numero = 0;
   std::string cabeza;
   std::vector<std::string> cuerpo;
+  std::vector<std::string> undefined_calls;  // the predicates its body calls that nothing defines ("pdare/2")
 };
 
-// A piece of what write/1, writeln/1 and nl/0 printed while the tree was built, with the node whose
-// selected literal printed it.
+// A piece of what the output predicates (write/1, format/2 ...) printed while the tree was built,
+// with the node whose selected literal printed it.
 struct printed_text {
   int nodo = 0;
   std::string texto;
@@ -78,6 +82,10 @@ struct display_tree {
   std::vector<printed_text> salida;  // in the order printed
   // The memory guard stopped the build: the nodes left unexpanded are depth-limit leaves.
   bool budget_exhausted = false;
+  // The error leaf where Prolog's run ends (0: none); with the build going on past it, the nodes
+  // numbered after it are ones Prolog never reaches.
+  int first_error = 0;
+  bool after_error_continues = false;
 };
 
 }  // namespace resolucion

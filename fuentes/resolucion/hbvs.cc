@@ -5,36 +5,17 @@
 #include <optional>
 #include <string_view>
 #include <unordered_set>
-#include <variant>
 
 #include "prolog/reader.h"
 #include "resolucion/control.h"
 #include "resolucion/substitution.h"
+#include "resolucion/syntax_message.h"
 
 namespace resolucion {
 
 using prolog::term;
 
 namespace {
-
-// The file's text, or why there is none.
-std::variant<std::string, failure_message> open_text(std::string_view name) {
-  std::string text;
-  switch (prolog::read_text_file(std::filesystem::path(nombre_completo(name)), text)) {
-    case prolog::file_status::read:
-      return text;
-    case prolog::file_status::too_large:
-      return failure_message{"fichero_demasiado_grande",
-                             {std::string(name), static_cast<long long>(prolog::largest_text_file >> 20)}};
-    case prolog::file_status::cannot_open:
-      break;
-  }
-  return failure_message{"error_nombre_fichero", {std::string(name)}};
-}
-
-failure_message syntax(std::string_view name, const prolog::syntax_error& e) {
-  return {"error_lectura_fichero", {std::string(name), e.id, static_cast<long long>(e.line)}};
-}
 
 // The distinct variables of `t`, in order of first occurrence.
 std::vector<term> variables_of(term t) {
@@ -125,40 +106,29 @@ hbv tokenizar_termino(int numero, term t, prolog::variable_names names) {
   return clause;
 }
 
-or_failure<programa> leer_programa(std::string_view name, prolog::term_arena& arena) {
-  auto opened = open_text(name);
-  if (auto* failed = std::get_if<failure_message>(&opened)) return *failed;
-  return leer_programa_texto(name, std::get<std::string>(opened), arena);
-}
-
-or_failure<programa> leer_programa_texto(std::string_view name, std::string_view text, prolog::term_arena& arena) {
+or_failure<programa> leer_programa(std::string_view name, std::string_view text, prolog::term_arena& arena) {
   prolog::term_reader reader(text, arena);
   programa program;
   for (;;) {
     auto read = reader.next();
     if (read.status == prolog::read_status::end_of_file) return program;
-    if (read.status == prolog::read_status::error) return syntax(name, read.error);
+    if (read.status == prolog::read_status::error) return syntax_message(name, text, read.error);
     int numero = static_cast<int>(program.size()) + 1;
     program.push_back(tokenizar_termino(numero, read.value, completar_nv(read.value, read.names)));
   }
 }
 
-or_failure<objetivo> leer_objetivo(std::string_view name, prolog::term_arena& arena) {
-  auto opened = open_text(name);
-  if (auto* failed = std::get_if<failure_message>(&opened)) return *failed;
-  return leer_objetivo_texto(name, std::get<std::string>(opened), arena);
-}
-
-or_failure<objetivo> leer_objetivo_texto(std::string_view name, std::string_view text, prolog::term_arena& arena) {
+or_failure<objetivo> leer_objetivo(std::string_view name, std::string_view text, prolog::term_arena& arena) {
   prolog::term_reader reader(text, arena);
   auto read = reader.next();
-  if (read.status == prolog::read_status::error) return syntax(name, read.error);
+  if (read.status == prolog::read_status::error) return syntax_message(name, text, read.error);
   if (read.status == prolog::read_status::end_of_file ||
       !prolog::is_compound(read.value, prolog::atoms::neck, 1))
     return failure_message{"error_creacion_arbol", {std::string("objetivo(systax error in objetive file)")}};
   term goal = read.value->arg(0);
   objetivo result;
   result.nombres = completar_nv(goal, read.names);
+  result.anonymous = result.nombres.size() - read.names.size();
   examinar_nombre_variables(result.nombres);
   result.literales = lista_cuerpo(goal);
   return result;

@@ -1,4 +1,4 @@
-// Reading the program file into clause records `hbv` and the goal file into a goal list with its
+// Reading the program text into clause records `hbv` and the goal text into a goal list with its
 // variable names; generated names for anonymous variables; level-numbered names for renamed copies.
 #pragma once
 
@@ -24,23 +24,20 @@ using programa = std::vector<hbv>;
 
 struct objetivo {
   std::vector<prolog::term> literales;
-  prolog::variable_names nombres;
+  prolog::variable_names nombres;  // the anonymous variables' generated names first
+  std::size_t anonymous = 0;        // how many of them: the answer leaves them out, as Prolog's top level does
 };
 
 // The file to open: the name itself when it ends in ".pl", otherwise the name with ".pl" appended.
 std::string nombre_completo(std::string_view name);
 
-// Every term of the file as a clause record. Errors: error_nombre_fichero (name as typed),
-// error_lectura_fichero (name as typed, the reader's error id, line).
-or_failure<programa> leer_programa(std::string_view name, prolog::term_arena& arena);
+// Every term of the program file `name`, whose text is `text`, as a clause record. Error:
+// error_lectura_fichero (see syntax_message).
+or_failure<programa> leer_programa(std::string_view name, std::string_view text, prolog::term_arena& arena);
 
-// The first term of the file, which must be :- Goal. Errors as for the program, and
+// The first term of the goal file's text, which must be :- Goal. Errors as for the program, and
 // error_creacion_arbol when the first term is not such a directive or the file is empty.
-or_failure<objetivo> leer_objetivo(std::string_view name, prolog::term_arena& arena);
-
-// The same from a text already in memory (an editor's, a page's): `name` only names it in messages.
-or_failure<programa> leer_programa_texto(std::string_view name, std::string_view text, prolog::term_arena& arena);
-or_failure<objetivo> leer_objetivo_texto(std::string_view name, std::string_view text, prolog::term_arena& arena);
+or_failure<objetivo> leer_objetivo(std::string_view name, std::string_view text, prolog::term_arena& arena);
 
 // The generated name number `counter` (from 0): "_" and letters counted like spreadsheet columns,
 // _A ... _Z, _AA, _AB ..., so that every name reads back as a variable; `counter` moves on by one.

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "prolog/writer.h"
+#include "resolucion/known_procedures.h"
 #include "resolucion/node_texts.h"
 
 namespace resolucion {
@@ -25,7 +26,7 @@ void write_literals(std::vector<std::string>& out, std::span<const term> literal
 // The error of an error leaf as texts; the variable without a value is shown by its name in the node.
 std::shared_ptr<const branch_error> branch_error_of(const leaf_error& leaf) {
   const prolog::prolog_error& error = leaf.error;
-  branch_error e{error.describe(), std::string(error.name()), error.expected, error.culprit};
+  branch_error e{error.describe(), std::string(error.name()), error.expected, error.culprit, leaf.hint};
   if (!leaf.culprit.empty()) e.culpable = leaf.culprit;
   return std::make_shared<const branch_error>(std::move(e));
 }
@@ -82,7 +83,13 @@ std::string join_goal(std::span<const std::string> objetivo) {
 std::vector<display_clause> sustituir_variables_hbv(const programa& program) {
   std::vector<display_clause> clauses;
   clauses.reserve(program.size());
-  for (const auto& c : program) clauses.push_back({c.numero, a_atomico(c.cabeza, c.nombres), sust_var(c.cuerpo, c.nombres)});
+  for (const auto& c : program) clauses.push_back({c.numero, a_atomico(c.cabeza, c.nombres), sust_var(c.cuerpo, c.nombres), {}});
+  // As a compiler warns: the calls that can reach no definition, found before any of them is run.
+  std::size_t k = 0;
+  for (undefined_call& call : known_procedures(program).undefined_calls(program)) {
+    while (clauses[k].numero != call.clause) ++k;
+    clauses[k].undefined_calls.push_back(std::move(call.indicator));
+  }
   return clauses;
 }
 
@@ -95,8 +102,16 @@ tree_summary resumen(const sld_build& build) {
   for (std::size_t i = 0; i < build.nodes.size(); ++i) {
     const sld_node& node = build.nodes[i];
     contar(summary, tipo_de(node.fin, has_children[i], node.goal_texts.empty()), node.level);
+    if (node.fin == end_mark::error && node.marca_nodo > 0)
+      contar_error(summary, build.errors[static_cast<std::size_t>(node.marca_nodo) - 1].error.name());
   }
   summary.budget_exhausted = build.budget_exhausted;
+  summary.first_error = build.first_error;
+  summary.after_error_continues = build.after_error_continues;
+  if (build.first_error)
+    summary.first_error_term =
+        build.errors[static_cast<std::size_t>(build.nodes[static_cast<std::size_t>(build.first_error) - 1].marca_nodo) - 1]
+            .error.describe();
   return summary;
 }
 

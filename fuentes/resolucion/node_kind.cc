@@ -30,6 +30,10 @@ tipo_nodo tipo_de(end_mark fin, bool has_children, bool goal_empty) {
   return tipo_nodo::nodo;
 }
 
+int aridad_de(const display_node& nodo) {
+  return nodo.paso == step_kind::prim ? nodo.paso_numero : 0;
+}
+
 int corte_de(const display_node& nodo) {
   if (nodo.fin == end_mark::corte) return nodo.marca_nodo;
   return nodo.paso == step_kind::ac ? nodo.paso_numero : 0;
@@ -43,10 +47,23 @@ void contar(tree_summary& summary, tipo_nodo tipo, int nivel) {
   if (tipo == tipo_nodo::error) summary.error_leaves = true;
 }
 
+void contar_error(tree_summary& summary, std::string_view nombre) {
+  const auto kind = std::ranges::find(error_leaf_kinds, nombre);
+  if (kind != error_leaf_kinds.end()) summary.error_kinds |= static_cast<std::uint16_t>(1u << (kind - error_leaf_kinds.begin()));
+}
+
 tree_summary resumen(const display_tree& arbol) {
   tree_summary summary;
-  for (const display_node& nodo : arbol.nodes) contar(summary, tipo_de(nodo), nodo.nivel);
+  for (const display_node& nodo : arbol.nodes) {
+    contar(summary, tipo_de(nodo), nodo.nivel);
+    if (nodo.error) contar_error(summary, nodo.error->nombre);
+  }
   summary.budget_exhausted = arbol.budget_exhausted;
+  summary.first_error = arbol.first_error;
+  summary.after_error_continues = arbol.after_error_continues;
+  const auto at = static_cast<std::size_t>(arbol.first_error);
+  if (at > 0 && at <= arbol.nodes.size() && arbol.nodes[at - 1].error)
+    summary.first_error_term = arbol.nodes[at - 1].error->termino;
   return summary;
 }
 

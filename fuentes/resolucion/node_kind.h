@@ -2,6 +2,10 @@
 // shared by the program's execution controller and the batch command. No Qt.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <string_view>
+
 #include "resolucion/display_tree.h"
 
 namespace resolucion {
@@ -21,14 +25,28 @@ inline tipo_nodo tipo_de(const display_node& nodo) {
 // The node that the drawn `corte` field names: the cut that pruned a `corte` leaf, otherwise the owner
 // of the cut step that made the node, otherwise 0.
 int corte_de(const display_node& nodo);
+// The arity of the built-in predicate whose step made the node (its arc names it), or 0.
+int aridad_de(const display_node& nodo);
 
 struct tree_summary {
   bool completo = true;        // no branch was stopped by the depth limit with goals left, nor by an error
   int numero_nodos = 0;
   int maxima_profundidad = 0;  // depth of the deepest leaf
   bool error_leaves = false;   // some branch ended at a built-in's error
+  std::uint16_t error_kinds = 0;  // bit k: some branch ended at an error named error_leaf_kinds[k]
   bool budget_exhausted = false;  // the memory guard stopped the build
+  int first_error = 0;           // the error leaf where Prolog's run ends; 0 when none does
+  std::string first_error_term;      // its error term
+  bool after_error_continues = false;  // the nodes after first_error were built all the same
 };
+
+// The errors a branch may end at, in the order the summary tells them.
+inline constexpr std::array<std::string_view, 10> error_leaf_kinds{
+    "instantiation_error", "type_error",     "domain_error", "existence_error",     "evaluation_error",
+    "representation_error", "resource_error", "syntax_error", "format", "format_argument_type"};
+
+// Notes in `summary` that a branch ended at the error named `nombre` ("type_error", ...).
+void contar_error(tree_summary& summary, std::string_view nombre);
 
 // Counts one more node, of kind `tipo` at depth `nivel`, into `summary`.
 void contar(tree_summary& summary, tipo_nodo tipo, int nivel);

@@ -35,8 +35,9 @@ void write_substitution(std::string& out, std::span<const term> lefts, std::span
   prolog::write_pairs(out, lefts, rights, options);
 }
 
-text_maker::text_maker(prolog::block_arena& store, std::span<const term> goal_vars, bool reuse_parent_texts)
-    : goal_vars_(goal_vars), reuse_(reuse_parent_texts), store_(store) {
+text_maker::text_maker(prolog::block_arena& store, std::span<const term> goal_vars, bool reuse_parent_texts,
+                       std::size_t first_answered)
+    : goal_vars_(goal_vars), first_answered_(first_answered), reuse_(reuse_parent_texts), store_(store) {
   options_.namer = &namer_;
 }
 
@@ -103,7 +104,7 @@ void text_maker::make(sld_node& node, const sld_node* parent) {
   if (reuse && std::ranges::equal(parent->terms->rc, node.terms->rc))
     node.answer_text = parent->answer_text;
   else
-    node.answer_text = substitution(goal_vars_, node.terms->rc);
+    node.answer_text = substitution(goal_vars_.subspan(first_answered_), node.terms->rc.subspan(first_answered_));
 }
 
 }  // namespace resolucion

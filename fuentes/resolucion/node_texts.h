@@ -36,8 +36,9 @@ void write_substitution(std::string& out, std::span<const prolog::term> lefts,
 class text_maker {
  public:
   // With `reuse_parent_texts`, texts that must equal the parent's are the parent's instead of being
-  // written again.
-  text_maker(prolog::block_arena& store, std::span<const prolog::term> goal_vars, bool reuse_parent_texts);
+  // written again. The answer shows the goal variables from `first_answered` on.
+  text_maker(prolog::block_arena& store, std::span<const prolog::term> goal_vars, bool reuse_parent_texts,
+             std::size_t first_answered = 0);
 
   // The texts of `node`; its parent's texts are already made.
   void make(sld_node& node, const sld_node* parent);
@@ -50,6 +51,7 @@ class text_maker {
   std::string_view substitution(std::span<const prolog::term> lefts, std::span<const prolog::term> rights);
 
   std::span<const prolog::term> goal_vars_;
+  std::size_t first_answered_;
   bool reuse_;
   prolog::block_arena& store_;
   node_namer namer_;

@@ -23,9 +23,9 @@ void built_tree::hand_over(display_sink& sink) const {
 
 const std::vector<printed_text>& built_tree::salida() const { return build_->salida; }
 
-std::variant<built_tree, failure_message> build_and_lay_out(const build_request& request) {
+std::variant<built_tree, failure_message> build_and_lay_out(const build_request& request, const source_texts& texts) {
   auto build = std::make_unique<sld_build>();
-  if (auto failure = resolver(request, *build)) return *failure;
+  if (auto failure = resolver(request, texts, *build)) return *failure;
 
   std::vector<int> parents;
   parents.reserve(build->nodes.size());
@@ -39,8 +39,8 @@ std::variant<built_tree, failure_message> build_and_lay_out(const build_request&
   return built_tree(std::move(build), std::move(offsets), std::move(frames));
 }
 
-result_of_build resolver_xpce(const build_request& request) {
-  auto built = build_and_lay_out(request);
+result_of_build resolver_xpce(const build_request& request, const source_texts& texts) {
+  auto built = build_and_lay_out(request, texts);
   if (auto* failure = std::get_if<failure_message>(&built)) return std::move(*failure);
   tree_collector collector;
   const built_tree& construido = std::get<built_tree>(built);
@@ -48,6 +48,10 @@ result_of_build resolver_xpce(const build_request& request) {
   display_tree tree = collector.take();
   tree.salida = construido.salida();
   return tree;
+}
+
+result_of_build resolver_xpce(const build_request& request) {
+  return resolver_xpce(request, leer_fuentes(request.objetivo, request.programa));
 }
 
 }  // namespace resolucion

@@ -1,4 +1,4 @@
-// The entry of the resolution core: read the goal and program files, build the SLD tree, lay it out
+// The entry of the resolution core: read the goal and program texts, build the SLD tree, lay it out
 // and turn every term into text. Everything a build makes is freed when it returns; only the display
 // records (or the message that says why there are none) come back.
 #pragma once
@@ -16,6 +16,7 @@
 #include "resolucion/display_tree.h"
 #include "resolucion/failure.h"
 #include "resolucion/layout.h"
+#include "resolucion/source_file.h"
 
 namespace resolucion {
 
@@ -43,15 +44,16 @@ inline std::optional<std::size_t> parse_node_budget(std::string_view text) {
   return value;
 }
 
+// A call to a predicate nobody defines: an existence error, as in Prolog, or a plain failure.
+enum class desconocido : std::uint8_t { error, fallo };
+// After the first error: the build stops there, as Prolog does, or goes on to show the rest.
+enum class tras_error : std::uint8_t { parar, seguir };
+
 struct build_request {
   explicit build_request(prolog::random_source& r) : random(r) {}
 
   std::string objetivo;  // goal file name as the user typed it (".pl" is appended when missing)
   std::string programa;  // program file name, likewise
-  // The goal's and the program's texts, when they come from memory rather than from files: read
-  // instead of opening `objetivo` and `programa`, which then only name them in messages.
-  std::optional<std::string> objetivo_texto;
-  std::optional<std::string> programa_texto;
   int nivel = 10;        // depth limit: nodes at this level are not expanded
   busqueda regla_busqueda = busqueda::arriba;
   seleccion regla_seleccion = seleccion::izquierda;
@@ -59,6 +61,8 @@ struct build_request {
   // Negation as failure and the control constructs (true, fail, ',', ';', '->', \+, findall/3) run as
   // built-ins; off, they are ordinary literals.
   bool negacion = true;
+  desconocido unknown_procedures = desconocido::error;
+  tras_error after_error = tras_error::parar;
   prolog::random_source& random;  // random rules draw from it; never reset by a build
 
   // The memory guard's node budget (see default_max_bytes); unset: the default byte limit only.
@@ -84,7 +88,7 @@ class built_tree {
   ~built_tree();
 
   const tree_summary& summary() const { return summary_; }
-  // What write/1, writeln/1 and nl/0 printed while the tree was built, each piece with its node.
+  // What the output predicates printed while the tree was built, each piece with its node.
   const std::vector<printed_text>& salida() const;
 
   // Hands the program and the summary, then every node with its texts in pre-order, to `sink`; no
@@ -98,13 +102,16 @@ class built_tree {
   tree_summary summary_;
 };
 
-// Reads the goal file, then the program file, builds the tree and lays it out with resolucion::design.
-std::variant<built_tree, failure_message> build_and_lay_out(const build_request& request);
+// Reads the goal text, then the program text (as read by leer_fuentes), builds the tree and lays it
+// out with resolucion::design. The request's file names name the texts in messages.
+std::variant<built_tree, failure_message> build_and_lay_out(const build_request& request, const source_texts& texts);
 
 // build_and_lay_out, then every term written with the node's variable names. Failures are language-table keys with their
-// arguments: error_nombre_fichero, error_lectura_fichero, error_creacion_arbol (goal file not a
+// arguments: error_lectura_fichero, error_creacion_arbol (goal file not a
 // directive). Errors raised by built-ins end their branches only; a build stopped by the memory guard
 // still gives its tree (display_tree::budget_exhausted).
+result_of_build resolver_xpce(const build_request& request, const source_texts& texts);
+// The same on the request's files, read with leer_fuentes.
 result_of_build resolver_xpce(const build_request& request);
 
 }  // namespace resolucion

@@ -81,9 +81,7 @@ resultado sesion::construir(const std::string& programa, const std::string& obje
   prolog::random_source random(options.seed.value_or(
       static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())));
   resolucion::build_request request = cli::request_of(options, s.construccion, random, r.aviso);
-  request.programa_texto = programa;
-  request.objetivo_texto = objetivo;
-  auto built = resolucion::build_and_lay_out(request);
+  auto built = resolucion::build_and_lay_out(request, {objetivo, programa});
   if (const auto* fallo = std::get_if<resolucion::failure_message>(&built)) {
     r.error = configuracion::mensaje(configuracion::idioma::instancia(), *fallo);
     return r;
@@ -121,7 +119,9 @@ std::string sesion::dibujo(int nodos) {
   settings s = settings_of(opciones_);
   std::string svg;
   escena::con_arbol_entero(std::move(arbol), s.general, s.visualizacion, s.construccion, s.colores,
-                           [&svg](const escena::escena& scene) { svg = escena::fichero_svg(scene); });
+                           [&svg](const escena::escena& scene, const escena::recorrido<escena::informacion_arbol>& nodes) {
+                             svg = escena::fichero_svg(scene, &nodes);
+                           });
   return svg;
 }
 

@@ -1,5 +1,6 @@
 // arbolex-cli run as a process on small fixture programs: exit status, messages, text and JSON output.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <regex>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -62,9 +64,9 @@ class CliRun : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
 
-  outcome run(const std::vector<std::string>& args) const {
+  outcome run(const std::vector<std::string>& args, const std::string& command = "arbolex-cli") const {
     const fs::path out_file = dir / "stdout.txt", err_file = dir / "stderr.txt";
-    const std::string binary = std::string(ARBOLEX_BINARY_DIR) + "/arbolex-cli";
+    const std::string binary = std::string(ARBOLEX_BINARY_DIR) + "/" + command;
     std::vector<char*> argv{const_cast<char*>(binary.c_str())};
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -73,6 +75,7 @@ class CliRun : public ::testing::Test {
       const int out = ::open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       const int err = ::open(err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       if (out < 0 || err < 0 || ::chdir(dir.c_str()) != 0) ::_exit(127);
+      ::alarm(60);  // a run that hangs fails its test instead of stopping the whole suite
       if (file_size_limit > 0) {  // a disk that fills up: writes past the limit fail
         ::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{file_size_limit, file_size_limit};
@@ -170,7 +173,7 @@ TEST_F(CliRun, DepthLimitLeavesAreToppedOrSuccessesAndSetTheState) {
 // The document is written as the nodes come: a failure's empty children list and every open list
 // above it must close before the next branch starts higher up.
 TEST_F(CliRun, JsonNestsFailuresBeforeTheBranchesAfterThem) {
-  write("p.pl", "a :- b, c.\na.\nb :- d.\nb.\n");
+  write("p.pl", "a :- b, c.\na.\nb :- d.\nb.\n:- dynamic c/0, d/0.\n");
   write("g.pl", ":- a.\n");
   const json doc = run_json({(dir / "p.pl").string(), (dir / "g.pl").string()});
   const json& first = doc["arbol"]["hijos"][0];
@@ -322,7 +325,7 @@ TEST_F(CliRun, FailuresShowTheMessageTextAndExitWithOne) {
   const std::vector<failure> table = {
       {{"nofile", fixture("ejemplo/objetivo")}, "No se ha encontrado \n\nnofile\n"},
       {{fixture("sintaxis"), fixture("ejemplo/objetivo")},
-       "Error de sintexis en " + fixture("sintaxis") + "\noperator_expected\nFila : 1\n"},
+       fixture("sintaxis") + ":1:9: entre dos términos hace falta un operador o una coma\np(X :- q.\n        ^\n"},
   };
   for (const auto& [args, message] : table) {
     const outcome r = run(args);
@@ -333,16 +336,51 @@ TEST_F(CliRun, FailuresShowTheMessageTextAndExitWithOne) {
   }
 }
 
+// Syntax errors are told as compilers tell them, in a sentence of the user's language, never in the
+// reader's identifiers.
+TEST_F(CliRun, SyntaxErrorsGiveFileLineColumnASentenceAndACaret) {
+  const std::string programa = fixture("ejemplo/programa");
+  struct error_case {
+    std::string goal;
+    std::string expected;
+  };
+  const error_case cases[] = {
+      {":- X = f(.\n", "e.pl:1:10: la cláusula termina donde aún faltaba un término\n:- X = f(.\n         ^\n"},
+      {":- X = a :- b :- c.\n",
+       "e.pl:1:10: las prioridades de los operadores no permiten juntarlos así (ponga paréntesis)\n"
+       ":- X = a :- b :- c.\n         ^\n"},
+      {"\n:- X = f(a\n\n", "e.pl:2:11: el fichero termina antes de que acabe la cláusula\n:- X = f(a\n          ^\n"},
+      {":-\tX = 'caf\u00e9' é.\n",
+       "e.pl:1:15: entre dos términos hace falta un operador o una coma\n:-\tX = 'caf\u00e9' é.\n  \t           ^\n"},
+  };
+  for (const error_case& c : cases) {
+    write("e.pl", c.goal);
+    const outcome r = run({programa, "e.pl"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, c.expected);
+  }
+  // A line of a megabyte is shown as a window of 100 characters around the column, here its end.
+  write("e.pl", ":- X = [" + std::string(1'000'000, 'a') + " b].\n");
+  const outcome wide = run({programa, "e.pl"});
+  EXPECT_NE(wide.err.find("e.pl:1:1000010: "), std::string::npos) << wide.err.substr(0, 200);
+  EXPECT_LT(wide.err.size(), 600u);
+  EXPECT_TRUE(wide.err.ends_with("\n…" + std::string(96, 'a') + " b].\n" + std::string(98, ' ') + "^\n"));
+}
+
 // A tree with error leaves, or one that the memory guard stopped, is written all the same, and a
 // warning on standard error says what happened.
 TEST_F(CliRun, ErrorLeavesAndTheMemoryGuardKeepTheTreeWithAWarning) {
   const outcome error = run({fixture("tres"), fixture("evaluacion")});
-  EXPECT_EQ(error.status, 0);
+  EXPECT_EQ(error.status, 3);
   EXPECT_EQ(error.out, "1: X is foo+1  error type_error(evaluable, foo/0)\n");
-  EXPECT_TRUE(error.err.ends_with("El árbol tiene ramas que terminan en un error (hojas «error»):\n"
-                                  "un predefinido recibió argumentos que no admite.\n"))
+  EXPECT_TRUE(error.err.ends_with("El árbol se detuvo en un error en el nodo 1: type_error(evaluable, foo/0)\n"
+                                  "un argumento no era del tipo que se pedía.\n"))
       << error.err;
-  const json doc = run_json({fixture("tres"), fixture("evaluacion")});
+  const outcome as_json = run({"-f", "json", fixture("tres"), fixture("evaluacion")});
+  EXPECT_EQ(as_json.status, 3);
+  const auto parsed = parse_json(as_json.out);
+  ASSERT_TRUE(parsed) << as_json.out;
+  const json& doc = *parsed;
   EXPECT_EQ(doc["estado"].str(), "incompleto");
   EXPECT_EQ(doc["arbol"]["tipo"].str(), "error");
   EXPECT_EQ(doc["arbol"]["fin"],
@@ -355,6 +393,34 @@ TEST_F(CliRun, ErrorLeavesAndTheMemoryGuardKeepTheTreeWithAWarning) {
   EXPECT_EQ(guarded.out.rfind("1: c(X), c(Y), c(Z)\n", 0), 0u) << guarded.out;
   EXPECT_NE(guarded.out.find("[cl 3 {X/3}] 10: c(Y), c(Z)  tope\n"), std::string::npos) << guarded.out;
   EXPECT_TRUE(guarded.err.ends_with("Falta memoria para la pila global.\nGráfico incompleto\n")) << guarded.err;
+}
+
+// An unknown predicate ends the run with status 3, or fails with --unknown fail; --after-error continue
+// builds past the error, the status still telling that Prolog's run ends there.
+TEST_F(CliRun, UnknownPredicatesAndWhatFollowsAnError) {
+  write("familia.pl", "padre(juan, pedro).\npadre(juan, eva).\nabuelo(X, Z) :- padre(X, Y), pdare(Y, Z).\n");
+  write("abuelo.pl", ":- abuelo(juan, Q).\n");
+  struct run_case {
+    std::vector<std::string> options;
+    int status;
+    std::string last_line;
+  };
+  const run_case table[] = {
+      {{}, 3, "[cl 1 {Y1/pedro}] 3: pdare(pedro,Q)  error existence_error(procedure, pdare/2)"},
+      {{"--unknown", "fail"}, 0, "[cl 2 {Y1/eva}] 4: pdare(eva,Q)  fallo"},
+      {{"--after-error", "continue"}, 3, "[cl 2 {Y1/eva}] 4: pdare(eva,Q)  error existence_error(procedure, pdare/2)"},
+  };
+  for (const run_case& c : table) {
+    std::vector<std::string> args = c.options;
+    args.push_back((dir / "familia.pl").string());
+    args.push_back((dir / "abuelo.pl").string());
+    const outcome r = run(args);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    std::string out = r.out;
+    while (!out.empty() && out.back() == '\n') out.pop_back();
+    const std::string last = out.substr(out.rfind('\n') + 1);
+    EXPECT_EQ(last.substr(last.find_first_not_of(' ')), c.last_line) << r.out;
+  }
 }
 
 // A node budget from the environment or the start-up file that is not one is rejected with a message,
@@ -443,6 +509,8 @@ TEST_F(CliRun, UsageErrorsExitWithTwo) {
       {"--max-nodes", "18014398509481984", "p", "g"},
       {"--cycles=yes", "p", "g"},
       {"--unknown", "p", "g"},
+      {"--unknown", "maybe", "p", "g"},
+      {"--after-error", "later", "p", "g"},
       {"p", "g", "-o"},
       {"p", "g", "extra"},
   };
@@ -455,6 +523,31 @@ TEST_F(CliRun, UsageErrorsExitWithTwo) {
   const outcome help = run({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("--max-nodes N"), std::string::npos);
+}
+
+// Both commands name themselves, the version and the libraries that a bug report needs.
+TEST_F(CliRun, VersionNamesTheCommandAndItsLibraries) {
+  const outcome cli = run({"--version"});
+  EXPECT_EQ(cli.status, 0);
+  EXPECT_TRUE(std::regex_match(cli.out, std::regex(R"(arbolex-cli \d+\.\d+ \(cairo [\d.]+, GMP [\d.]+\)\n)"))) << cli.out;
+  if (!fs::exists(fs::path(ARBOLEX_BINARY_DIR) / "arbolex")) GTEST_SKIP() << "built without the program";
+  const outcome gui = run({"--version"}, "arbolex");
+  EXPECT_EQ(gui.status, 0) << gui.err;
+  EXPECT_TRUE(std::regex_match(gui.out, std::regex(R"(arbolex \d+\.\d+ \(Qt [\d.]+, GMP [\d.]+\)\n)"))) << gui.out;
+}
+
+// A wide character takes two cells of the box the drawing uses, a combining mark none.
+TEST_F(CliRun, JsonBoxesMeasureDisplayWidth) {
+  write("p.pl", "a('\u6f22\u5b57\u6f22\u5b57\u6f22\u5b57').\na(abcdef).\na('e\u0301').\na(e).\n");
+  write("g.pl", ":- a(X).\n");
+  const json doc = run_json({(dir / "p.pl").string(), (dir / "g.pl").string()});
+  const json& hijos = doc["arbol"]["hijos"];
+  const auto width = [&](std::size_t i) { return std::get<cli_test::json_array>(hijos.value)[i]["caja"][2].num(); };
+  const auto answer = [&](std::size_t i) { return std::get<cli_test::json_array>(hijos.value)[i]["caja_etiqueta"][2].num(); };
+  const double cell = (answer(0) - answer(1)) / 6;  // {X/漢字漢字漢字} against {X/abcdef}
+  EXPECT_GT(cell, 5.0);
+  EXPECT_NEAR(width(0) - width(1), 6 * cell, 1e-3);
+  EXPECT_NEAR(answer(2), answer(3), 1e-3);  // {X/é} with a combining accent, against {X/e}
 }
 
 // --compare: the comparison replaces the tree, in both forms; only construction options may change.
@@ -573,6 +666,7 @@ TEST_F(CliRun, HostileInputsEndWithAMessageOrAShortenedText) {
   write("crece.pl", "p(X) :- p(f(X,X,X,X,X,X,X,X)).\n");
   write("pa.pl", ":- p(a).\n");
   write("potencia.pl", ":- X is 2 ** 60000000.\n");
+  write("suma.pl", ":- X is 2 ^ 1048575 + 2 ^ 1048575.\n");  // one bit past the bound, found after adding
   std::string elements, variables;
   for (int i = 0; i < 3000; ++i) {
     elements += (i ? ",a" : "a") + std::to_string(i);
@@ -594,10 +688,11 @@ TEST_F(CliRun, HostileInputsEndWithAMessageOrAShortenedText) {
     std::string in_err;  // a piece of standard error
   };
   const hostile table[] = {
-      {{fixture("tres"), "potencia.pl"}, 0, "error resource_error(memory)", ""},
+      {{fixture("tres"), "potencia.pl"}, 3, "error resource_error(memory)", ""},
+      {{fixture("tres"), "suma.pl"}, 3, "error resource_error(memory)", "un cálculo necesitaba más de lo permitido"},
       // f(X,...,X) grows eightfold a level: its texts are elided, closing what they open.
       {{"-n", "8", "crece.pl", "pa.pl"}, 0, "…))))", ""},
-      {{"cero.pl", "pa.pl"}, 1, "", "cero.pl mide más de 64 MB: es demasiado grande para leerlo."},
+      {{"cero.pl", "pa.pl"}, 1, "", "cero.pl no es un fichero normal"},
       {{"-o", "enlace.pl", "crece.pl", "pa.pl"}, 1, "", "enlace.pl es el programa o el objetivo: no se escribe encima."},
       {{"-e", "atomo.pdf", "-f", "json", "atomo.pl", "p.pl"}, 0, "\"p(" + huge_atom + ")\"", ""},
       {{"--trace", "2", "lista.pl", "lista_objetivo.pl"}, 0, "La traza se detiene aquí", ""},
@@ -614,7 +709,7 @@ TEST_F(CliRun, HostileInputsEndWithAMessageOrAShortenedText) {
   EXPECT_LT(fs::file_size(dir / "atomo.pdf"), 200000u);
 
   // A start-up file's problem is said in words, the bad entry shortened.
-  write("arbolex.ini", "nivel('" + huge_atom + "', x).\n");
+  write("arbolex.ini", "nivel('" + huge_atom.substr(0, 500000) + "', x).\n");
   const outcome ini = run({fixture("tres"), fixture("tres_objetivo")});
   EXPECT_EQ(ini.status, 0);
   EXPECT_NE(ini.err.find("arbolex.ini: «nivel("), std::string::npos) << ini.err.substr(0, 300);
@@ -623,6 +718,28 @@ TEST_F(CliRun, HostileInputsEndWithAMessageOrAShortenedText) {
 }
 
 }  // namespace
+
+// A named pipe in any of the four places a run reads from is refused at once, in words.
+TEST_F(CliRun, PipesAreRefusedNotWaitedOn) {
+  const std::string programa = fixture("ejemplo/programa"), objetivo = fixture("ejemplo/objetivo");
+  ASSERT_EQ(::mkfifo((dir / "tubo.pl").c_str(), 0600), 0);
+  const outcome as_program = run({"tubo.pl", objetivo});
+  EXPECT_EQ(as_program.status, 1);
+  EXPECT_EQ(as_program.err, "tubo.pl no es un fichero normal (es una tubería, un dispositivo, una carpeta o un socket): no se lee.\n");
+  const outcome as_goal = run({programa, "tubo"});
+  EXPECT_EQ(as_goal.status, 1);
+  EXPECT_NE(as_goal.err.find("tubo no es un fichero normal"), std::string::npos) << as_goal.err;
+
+  // A start-up or language file that is a pipe is told as a warning; the tree is still built.
+  fs::create_directories(dir / "lenguaje");
+  for (const char* place : {"arbolex.ini", "lenguaje/es.lng"}) {
+    ASSERT_EQ(::mkfifo((dir / place).c_str(), 0600), 0);
+    const outcome r = run({programa, objetivo});
+    EXPECT_EQ(r.status, 0) << place;
+    EXPECT_NE(r.err.find(std::string(place) + " no es un fichero normal"), std::string::npos) << r.err;
+    fs::remove(dir / place);
+  }
+}
 
 TEST_F(CliRun, TraceOfANodeReplacesTheTree) {
   const std::string programa = fixture("ejemplo/programa"), objetivo = fixture("ejemplo/objetivo");

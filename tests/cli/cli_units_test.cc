@@ -61,21 +61,25 @@ display_node node(end_mark fin, std::vector<int> hijos = {}, std::vector<std::st
   return n;
 }
 
-// The manual page is written by hand from the help text: it must name every option there is.
+// The manual pages (English and Spanish) are written by hand from the help text: they must name every
+// option there is.
 TEST(CliOptions, ManualPageNamesEveryOption) {
-  std::ifstream in(std::string(ARBOLEX_SOURCE_DIR) + "/packaging/arbolex-cli.1");
-  const std::string page{std::istreambuf_iterator<char>(in), {}};
-  ASSERT_FALSE(page.empty());
-  const std::string help = cli::usage_text();
-  const std::regex long_option("--[a-z][a-z-]*");
-  int options = 0;
-  for (auto it = std::sregex_iterator(help.begin(), help.end(), long_option); it != std::sregex_iterator(); ++it) {
-    // roff writes each hyphen as \-.
-    const std::string written = std::regex_replace(it->str(), std::regex("-"), "\\-");
-    EXPECT_NE(page.find(written), std::string::npos) << it->str() << " is not in the manual page";
-    ++options;
+  for (const char* pagina : {"/packaging/arbolex-cli.1", "/packaging/es/arbolex-cli.1"}) {
+    SCOPED_TRACE(pagina);
+    std::ifstream in(std::string(ARBOLEX_SOURCE_DIR) + pagina);
+    const std::string page{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_FALSE(page.empty());
+    const std::string help = cli::usage_text();
+    const std::regex long_option("--[a-z][a-z-]*");
+    int options = 0;
+    for (auto it = std::sregex_iterator(help.begin(), help.end(), long_option); it != std::sregex_iterator(); ++it) {
+      // roff writes each hyphen as \-.
+      const std::string written = std::regex_replace(it->str(), std::regex("-"), "\\-");
+      EXPECT_NE(page.find(written), std::string::npos) << it->str() << " is not in the manual page";
+      ++options;
+    }
+    EXPECT_GE(options, 12);
   }
-  EXPECT_GE(options, 12);
 }
 
 TEST(NodeKind, KindAndCutFieldOfEveryEnding) {

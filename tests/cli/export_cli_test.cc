@@ -56,7 +56,7 @@ TEST_F(ExportCli, DrawsTheTreeHeadless) {
 
 TEST_F(ExportCli, RefusesAnUnknownExtensionAndReportsAFailedWrite) {
   EXPECT_EQ(run("-e arbol.jpg"), 2);
-  EXPECT_NE(read("err.txt").find(".eps, .pdf, .svg or .png"), std::string::npos);
+  EXPECT_NE(read("err.txt").find(".eps, .pdf, .svg, .png or .tex"), std::string::npos);
   EXPECT_FALSE(fs::exists(dir / "arbol.jpg"));
 
   EXPECT_EQ(run("-e no_such_dir/arbol.pdf"), 1);

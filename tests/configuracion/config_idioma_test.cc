@@ -10,7 +10,8 @@
 #include "configuracion/idioma.h"
 #include "configuracion/idiomas_disponibles.h"
 #include "configuracion/motivo.h"
-#include "prolog/reader.h"
+#include "prolog/utf8.h"
+#include "resolucion/syntax_message.h"
 #include "resolucion/failure.h"
 
 namespace configuracion {
@@ -65,7 +66,7 @@ void expect_defaults(const idioma& table) {
 
 TEST(LanguageTable, DefaultTableHasTheKeysInFileOrder) {
   const auto defaults = default_texts();
-  ASSERT_EQ(defaults.size(), 213u);
+  ASSERT_EQ(defaults.size(), 274u);
   EXPECT_EQ(defaults.front().clave, "completar");
   EXPECT_EQ(defaults[79].clave, "error_falta_memoria");
   EXPECT_EQ(defaults[101].clave, "ac_fecha");
@@ -82,6 +83,16 @@ TEST(LanguageTable, DefaultTableHasTheKeysInFileOrder) {
   EXPECT_EQ(defaults[179].clave, "traza_detenida");
   EXPECT_EQ(defaults[181].clave, "ini_entrada");
   EXPECT_EQ(defaults[182].clave, "ninguna");
+  EXPECT_EQ(defaults[196].clave, "arboles_iguales");
+  EXPECT_EQ(defaults[197].clave, "fichero_no_regular");
+  EXPECT_EQ(defaults[228].clave, "orden_ajena_no_ejecutar");
+  EXPECT_EQ(defaults[229].clave, "error_existencia");
+  EXPECT_EQ(defaults[234].clave, "aviso_error_formato");
+  EXPECT_EQ(defaults[240].clave, "error_beamer_grande");
+  EXPECT_EQ(defaults[254].clave, "estado_error");
+  EXPECT_EQ(defaults[255].clave, "estado_mostrado");
+  EXPECT_EQ(defaults[257].clave, "objetivo_escrito");
+  EXPECT_EQ(defaults[258].clave, "web_construir");
   EXPECT_EQ(defaults.back().clave, "web_sin_traza");
   const idioma table;
   EXPECT_EQ(table.language_code(), "es");
@@ -113,8 +124,13 @@ TEST(Formatter, FillsDirectivesLeftToRight) {
 TEST(Formatter, FailureMessagesAreFilledExceptTheMemoryOne) {
   const idioma table;
   EXPECT_EQ(mensaje(table, {"error_lectura_fichero", {std::string("p"), std::string("operator_expected"), 3LL}}),
-            "Error de sintexis en p\noperator_expected\nFila : 3");
+            "Error de sintaxis en p\noperator_expected\nLínea : 3");
   EXPECT_EQ(mensaje(table, {"error_falta_memoria", {}}), table.texto("error_falta_memoria"));
+  // A syntax error: the reader's identifier becomes its sentence, then the column and the caret.
+  const auto syntax = resolucion::syntax_message("p", "a.\nq(.\n", {"end_of_clause", 2, 5});
+  EXPECT_EQ(mensaje(table, syntax), "Error de sintaxis en p\nla cláusula termina donde aún faltaba un término\nLínea : 2\n"
+                                    "Columna : 3\n\nq(.\n  ^");
+  EXPECT_EQ(mensaje_compilador(table, syntax), "p:2:3: la cláusula termina donde aún faltaba un término\nq(.\n  ^");
 }
 
 TEST(LanguageTable, MissingFilesGiveDefaultsAndOneMessageNamingTheFileAndWhereItWasSought) {
@@ -173,6 +189,27 @@ TEST(LanguageTable, LaterIdiomaEntryChoosesTheFile) {
   EXPECT_EQ(table.texto("error_falta_memoria"), "Falta memoria para la pila global.\nGráfico incompleto");
 }
 
+// A code is a file name, never a path: one that could leave the language folder is refused in words
+// and the default language's file is read instead.
+TEST(LanguageTable, CodesThatAreNotPlainNamesAreRefused) {
+  const auto english = [](std::size_t i, const std::string& key, const std::string& text) {
+    return i == 2 ? key + "('Abort').\n" : entry(i, key, text);
+  };
+  for (const std::string code : {"'../evil'", "'en/../en'", "'a b'", "''"}) {
+    scratch_dir dir;
+    dir.write("work/arbolex.ini", "idioma(" + code + ").\n");
+    dir.write("work/evil.lng", language_file(english));
+    dir.write("work/lenguaje/es.lng", language_file(entry));
+    const idioma table(dir.path() / "work");
+    EXPECT_EQ(table.language_code(), "es") << code;
+    EXPECT_TRUE(table.loaded()) << code;
+    EXPECT_EQ(table.texto("cancelar"), "Cancelar") << code;
+    EXPECT_NE(table.load_error().find("arbolex.ini: idioma("), std::string::npos) << table.load_error();
+    EXPECT_NE(table.load_error().find(") no es un código de idioma"), std::string::npos) << table.load_error();
+  }
+  for (std::string_view plain : {"en", "pt-BR", "es_MX", "x1"}) EXPECT_TRUE(plain_language_code(plain)) << plain;
+}
+
 TEST(LanguageTable, LoadIsAllOrNothing) {
   struct test_case {
     const char* name;
@@ -213,7 +250,7 @@ TEST(LanguageTable, LoadIsAllOrNothing) {
        with([](std::size_t i, const std::string& key, const std::string& text) {
          return i == 9 ? key + "(" + text + " oops).\n" : entry(i, key, text);
        }),
-       false, "Error de sintexis en "},
+       false, "Error de sintaxis en "},
       {"anything after the last entry is never read",
        with(entry) + "extra('x').\nnot ) a ( term.\n", true, ""},
   };

@@ -112,7 +112,7 @@ TEST(StartupFile, EntriesSetTheirSettingsAndLaterOnesWin) {
             "\xEF\xBB\xBF% start-up settings, saved with a byte-order mark\n"
             "idioma(en). ciclo(si). max_nodos(5000). errorColor(orangeRed).\n"
             "editor('C:\\\\Program Files\\\\ed.exe').\n"
-            "edInterno(grande). ajuste_textos(no).\n"
+            "edInterno(grande). ajuste_textos(no). desconocido(fallo). tras_error(seguir).\n"
             "nodoColor(pink). nodocolor(yellow). nodoColor(orange).\n"
             "colorPasoAPaso(cyan). unknownKey(x).\n");
   all_settings s;
@@ -126,6 +126,8 @@ TEST(StartupFile, EntriesSetTheirSettingsAndLaterOnesWin) {
   EXPECT_EQ(s.colores.error, "orangeRed");
   EXPECT_EQ(s.colores.fallo, "red");
   EXPECT_EQ(s.construccion.max_nodos, "5000");
+  EXPECT_TRUE(s.construccion.unknown_fails());
+  EXPECT_TRUE(s.construccion.after_error_continues());
   EXPECT_EQ(s.visualizacion.fuente, 12);
   EXPECT_EQ(s.visualizacion.ajuste_textos, "no");
 
@@ -134,6 +136,8 @@ TEST(StartupFile, EntriesSetTheirSettingsAndLaterOnesWin) {
   s.visualizacion.ajuste_textos = "si";
   s.visualizacion.restaurar();
   EXPECT_EQ(s.construccion.deteccion_ciclos, "no");
+  EXPECT_FALSE(s.construccion.unknown_fails());
+  EXPECT_FALSE(s.construccion.after_error_continues());
   EXPECT_EQ(s.visualizacion.fuente, 12);
   EXPECT_EQ(s.visualizacion.ajuste_textos, "no");  // the start-up value is the one restored
   EXPECT_EQ(s.visualizacion.fuente_minimo, 6);

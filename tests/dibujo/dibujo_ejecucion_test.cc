@@ -112,7 +112,7 @@ TEST(Ejecucion, DepthLimitLeafWithEmptyGoalLeavesTheTreeComplete) {
 TEST(Ejecucion, ConstruirFillsTheStoresFromTheFiles) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  std::ofstream(dir.filePath("programa.pl").toStdString()) << "p(a).\np(X) :- q(X).\n";
+  std::ofstream(dir.filePath("programa.pl").toStdString()) << "p(a).\np(X) :- q(X).\n:- dynamic q/1.\n";
   std::ofstream(dir.filePath("objetivo.pl").toStdString()) << ":- p(Y).\n";
   mundo m;
   m.infoG.programa = dir.filePath("programa.pl").toStdString();
@@ -123,10 +123,35 @@ TEST(Ejecucion, ConstruirFillsTheStoresFromTheFiles) {
   EXPECT_EQ(m.recArbol.elemento(2)->tipo_nodo, tipo_nodo::exito);
   EXPECT_EQ(m.recArbol.elemento(3)->tipo_nodo, tipo_nodo::fallo);
   EXPECT_EQ(m.recArbol.elemento(3)->clausula, 2);
-  ASSERT_EQ(m.recProg.longitud(), 2);
+  ASSERT_EQ(m.recProg.longitud(), 3);
   EXPECT_EQ(m.recProg.elemento(2)->texto, "2 p(X):-\n       q(X).");
   EXPECT_EQ(m.infoG.numero_nodos, 3);
   EXPECT_GT(m.infoG.desplazamiento, 0.0);
+}
+
+// Built past the error that ends Prolog's run, the nodes after it are faded; the listing warns of
+// the calls that nothing defines under their clause.
+TEST(Ejecucion, NodesPastTheErrorAreFadedAndUndefinedCallsListed) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  std::ofstream(dir.filePath("programa.pl").toStdString()) << "p(1).\np(a).\np(2).\nq :- p(X), r(X).\n";
+  std::ofstream(dir.filePath("objetivo.pl").toStdString()) << ":- p(X), Y is X + 1.\n";
+  mundo m;
+  m.infoG.programa = dir.filePath("programa.pl").toStdString();
+  m.infoG.objetivo = dir.filePath("objetivo.pl").toStdString();
+  m.infoC.tras_error = "seguir";
+  ASSERT_TRUE(m.ejec.construir());
+  ASSERT_EQ(m.recArbol.longitud(), 6);  // the error is node 4: p(2)'s branch, 5 and 6, comes after it
+  for (int n = 1; n <= 6; ++n) {
+    const escena::informacion_arbol& item = *m.recArbol.elemento(n);
+    const escena::rgb own = escena::color(item.tipo_nodo == tipo_nodo::exito   ? m.infoCol.exito
+                          : item.tipo_nodo == tipo_nodo::error ? m.infoCol.error
+                                                               : m.infoCol.nodo);
+    EXPECT_EQ(item.texto_objetivo.color, n > 4 ? escena::faded(own) : own) << n;
+    EXPECT_EQ(item.unreached, n > 4) << n;  // its arc's label too
+  }
+  EXPECT_EQ(m.recProg.elemento(4)->warning, "   ¡sin definir: r/1!");
+  EXPECT_EQ(m.recProg.elemento(1)->warning, "");
 }
 
 TEST(Ejecucion, FailedBuildReportsAndLeavesStoresSettingsAndDrawingAsTheyWere) {

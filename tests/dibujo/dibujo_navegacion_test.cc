@@ -108,6 +108,74 @@ TEST(Navegacion, FitShowsTheWholeDrawingAndZoomGoesBackAndForthAboutItsAnchor) {
   EXPECT_FALSE(m.canvas->overview_shown());
 }
 
+// Wherever the view stands, the overview sits in a corner clear of the drawing when there is one.
+TEST(Navegacion, OverviewKeepsOffTheDrawing) {
+  mundo m;
+  m.ventana.show();
+  m.ejec.cargar(ancho(60));
+  m.zd.programa_return();
+  m.canvas->zoom_by(6.0, {0, 0});
+  auto* overview = m.canvas->findChild<QWidget*>(QStringLiteral("vista_general"));
+  ASSERT_NE(overview, nullptr);
+  const auto covered = [&](const QRect& widget) {
+    const QPointF o = m.canvas->origin();
+    const double z = m.canvas->zoom();
+    long n = 0;
+    m.canvas->scene().visit({o.x() + widget.x() / z, o.y() + widget.y() / z, widget.width() / z, widget.height() / z},
+                            [&n](const escena::graphical&) { ++n; });
+    return n;
+  };
+  int clear_cases = 0;
+  for (int step = 0; step <= 8; ++step) {
+    QScrollBar* h = m.canvas->horizontalScrollBar();
+    QScrollBar* v = m.canvas->verticalScrollBar();
+    h->setValue(h->minimum() + (h->maximum() - h->minimum()) * (step % 3) / 2);
+    v->setValue(v->minimum() + (v->maximum() - v->minimum()) * (step / 3) / 2);
+    ASSERT_TRUE(m.canvas->overview_shown());
+    const QRect at = overview->geometry();
+    const QSize view = m.canvas->viewport()->size();
+    bool some_corner_clear = false;
+    for (const QPoint corner : {QPoint(at.x(), at.y()), QPoint(view.width() - at.right() - 1, at.y()),
+                                QPoint(at.x(), view.height() - at.bottom() - 1),
+                                QPoint(view.width() - at.right() - 1, view.height() - at.bottom() - 1)})
+      some_corner_clear = some_corner_clear || covered(QRect(corner, at.size())) == 0;
+    if (!some_corner_clear) continue;
+    ++clear_cases;
+    EXPECT_EQ(covered(at), 0) << "view " << step;
+  }
+  EXPECT_GT(clear_cases, 0);
+}
+
+// Scrolled away from it, the listing stays at the view's left and top, drawn there and answering
+// there: a double click on a clause's text sets its break point.
+TEST(Navegacion, ListingStaysInView) {
+  mundo m;
+  m.ventana.show();
+  m.ejec.cargar(ancho(60));
+  m.zd.programa_return();
+  m.canvas->zoom_by(3.0, {0, 0});
+  m.canvas->horizontalScrollBar()->setValue(m.canvas->horizontalScrollBar()->minimum());
+  m.canvas->verticalScrollBar()->setValue(m.canvas->verticalScrollBar()->minimum());
+  EXPECT_TRUE(m.canvas->pinned_shift().isNull());  // where it stands
+
+  m.canvas->horizontalScrollBar()->setValue(m.canvas->horizontalScrollBar()->maximum() / 2);
+  m.canvas->verticalScrollBar()->setValue(m.canvas->verticalScrollBar()->maximum());
+  const QPointF shift = m.canvas->pinned_shift();
+  ASSERT_GT(shift.x(), 0);
+  escena::informacion_programa& clausula = *m.recProg.elemento(1);
+  const escena::rect texto = m.canvas->scene().bounds_of(m.canvas->scene().at(clausula.texto_id));
+  const QPointF o = m.canvas->origin();
+  const QPoint at(static_cast<int>((texto.x + shift.x() - o.x() + 6) * m.canvas->zoom()),
+                  static_cast<int>((texto.y + shift.y() - o.y() + texto.h / 2) * m.canvas->zoom()));
+  ASSERT_TRUE(m.canvas->viewport()->rect().contains(at));
+  const QImage view = m.canvas->grab_view();
+  int ink = 0;
+  for (int x = at.x() - 10; x < at.x() + 40; ++x) ink += view.pixel(x, at.y()) != QColor(Qt::white).rgb();
+  EXPECT_GT(ink, 0) << "the clause's text is drawn where the listing stands now";
+  QTest::mouseDClick(m.canvas->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  EXPECT_TRUE(clausula.activado);
+}
+
 TEST(Navegacion, GoToANodeAndFindGoalsInTurnWrappingAround) {
   mundo m;
   m.ventana.show();

@@ -67,9 +67,11 @@ TEST(ZonaDibujo, SteppingFramesTheNodeAndLightsItsClause) {
   EXPECT_EQ(caja.pen, 2.0);
   EXPECT_EQ(caja.color, escena::color("blue"));
   const escena::graphical& raiz = node_text(m, 1);
-  EXPECT_EQ(caja.caja.x, raiz.x);
+  // Round the text, its pen clear of the first and last characters.
+  EXPECT_LE(caja.caja.x + caja.pen / 2, raiz.x - 1);
+  EXPECT_GE(caja.caja.right() - caja.pen / 2, raiz.x + raiz.w + 1);
+  EXPECT_NEAR(caja.caja.x + caja.caja.w / 2, raiz.x + raiz.w / 2, 1e-3);
   EXPECT_EQ(caja.caja.y, raiz.y);
-  EXPECT_FLOAT_EQ(caja.caja.w, raiz.w);
   EXPECT_FLOAT_EQ(caja.caja.h, raiz.h + 5);
   EXPECT_EQ(m.zd.iluminado(), 0);
 
@@ -117,25 +119,46 @@ TEST(ZonaDibujo, BreakPointsStopOnlyAtNodesOfTheirClauses) {
   mundo m;
   m.ejec.cargar(siete());
   m.zd.iniciar();
-  m.zd.hasta_punto_de_ruptura();  // none set: the whole tree
-  EXPECT_EQ(m.zd.indice(), 7);
-  EXPECT_FALSE(m.zd.caja().shown);
+  EXPECT_FALSE(m.zd.hasta_punto_de_ruptura());  // none set: nothing more is drawn
+  EXPECT_EQ(m.zd.indice(), 1);
 
   m.recProg.elemento(2)->activar_desactivar();
   m.recProg.elemento(5)->activar_desactivar();
   m.zd.iniciar();
-  m.zd.hasta_punto_de_ruptura();
+  EXPECT_TRUE(m.zd.hasta_punto_de_ruptura());
   EXPECT_EQ(m.zd.indice(), 3);
   EXPECT_EQ(m.zd.iluminado(), 2);
   EXPECT_EQ(m.zd.caja().color, escena::color("red"));
   EXPECT_TRUE(m.zd.caja().shown);
-  m.zd.hasta_punto_de_ruptura();  // the built-in step 5 does not stop
+  EXPECT_TRUE(m.zd.hasta_punto_de_ruptura());  // the built-in step 5 does not stop
   EXPECT_EQ(m.zd.indice(), 6);
   EXPECT_EQ(m.zd.iluminado(), 5);
-  m.zd.hasta_punto_de_ruptura();
-  EXPECT_EQ(m.zd.indice(), 7);
-  EXPECT_FALSE(m.zd.caja().shown);
-  EXPECT_EQ(m.zd.iluminado(), 0);
+  EXPECT_FALSE(m.zd.hasta_punto_de_ruptura());  // none further: the drawing stays as it is
+  EXPECT_EQ(m.zd.indice(), 6);
+  EXPECT_TRUE(m.zd.caja().shown);
+  EXPECT_EQ(m.zd.iluminado(), 5);
+
+  // With the tree all shown, stepping starts again at the root: the first break point is ahead.
+  m.zd.programa_return();
+  EXPECT_TRUE(m.zd.hasta_punto_de_ruptura());
+  EXPECT_EQ(m.zd.indice(), 3);
+}
+
+// While the tree is revealed, what is shown so far: its nodes and the deepest of them.
+TEST(ZonaDibujo, ShownPartWhileStepping) {
+  mundo m;
+  m.ejec.cargar(siete());
+  m.zd.iniciar();
+  ASSERT_TRUE(m.zd.mostrado());
+  EXPECT_EQ(m.zd.mostrado()->nodos, 1);
+  EXPECT_EQ(m.zd.mostrado()->profundidad, 0);
+  m.zd.paso_a_paso();
+  m.zd.paso_a_paso();
+  ASSERT_TRUE(m.zd.mostrado());
+  EXPECT_EQ(m.zd.mostrado()->nodos, 3);
+  EXPECT_EQ(m.zd.mostrado()->profundidad, 2);
+  m.zd.programa_return();
+  EXPECT_FALSE(m.zd.mostrado());
 }
 
 TEST(ZonaDibujo, ArcLabelsForEachSetting) {
@@ -231,7 +254,7 @@ TEST(ZonaDibujo, HastaIndiceRedrawsTheSameNodesAndKeepsTheFrame) {
   EXPECT_EQ(m.zd.caja().color, escena::color("blue"));
   EXPECT_TRUE(m.zd.caja().shown);
   EXPECT_EQ(node_text(m, 2).text(), "2) -q-");
-  EXPECT_EQ(m.zd.caja().caja.x, node_text(m, 3).x);
+  EXPECT_NEAR(m.zd.caja().caja.x + m.zd.caja().caja.w / 2, node_text(m, 3).x + node_text(m, 3).w / 2, 1e-3);
 }
 
 // ---- double clicks

@@ -195,6 +195,8 @@ TEST(ExportFile, OtherFormatsDrawTheSameScene) {
         break;
       }
       case export_format::eps:
+      case export_format::tikz:
+      case export_format::beamer:
         break;
     }
   }
@@ -249,6 +251,40 @@ escena long_scene(double width, double step = 500) {
   across.pen = 1;
   scene.add(across);
   return scene;
+}
+
+// Tight, for a document: EPS upright at natural size, however wide (never reduced to a page), its
+// box the drawing's; PDF one page of the drawing's size, without the margin the others keep.
+TEST(ExportFile, TightEpsAndPdfAreUprightInTheDrawingsOwnBox) {
+  for (int children : {2, 80}) {
+    SCOPED_TRACE(children);
+    headless_world m;
+    m.ejec.cargar(wide_tree(children));
+    m.zd.programa_return();
+    const rect drawn = *m.scene.bounds();
+    export_options tight;
+    tight.tight = true;
+
+    auto eps = drawing_file(m.scene, export_format::eps, tight);
+    ASSERT_TRUE(std::holds_alternative<std::string>(eps));
+    const std::string& text = std::get<std::string>(eps);
+    EXPECT_EQ(text.find("Landscape"), std::string::npos);
+    EXPECT_TRUE(text.ends_with("\nshowpage\n"));
+    const std::vector<box_pt> box = bounding_boxes(text);
+    ASSERT_EQ(box.size(), 1u);
+    // The box is the ink's: the scene's box less the few pixels it keeps round texts and arrowheads.
+    const double spare = 12 * points_per_pixel;
+    EXPECT_NEAR(box[0].w(), drawn.w * points_per_pixel, spare);
+    EXPECT_NEAR(box[0].h(), drawn.h * points_per_pixel, spare);
+
+    auto pdf = drawing_file(m.scene, export_format::pdf, tight);
+    ASSERT_TRUE(std::holds_alternative<std::string>(pdf));
+    const std::string& bytes = std::get<std::string>(pdf);
+    std::smatch media;
+    ASSERT_TRUE(std::regex_search(bytes, media, std::regex(R"(/MediaBox \[ 0 0 ([\d.]+) ([\d.]+) \])")));
+    EXPECT_NEAR(std::stod(media[1]), drawn.w * points_per_pixel, 1);
+    EXPECT_NEAR(std::stod(media[2]), drawn.h * points_per_pixel, 1);
+  }
 }
 
 // A drawing that would take a hundred thousand pages at natural size (a tree of a hundred thousand

@@ -3,15 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
-#include <QMessageBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -49,19 +50,38 @@ bool have_gs() { return std::system("command -v gs >/dev/null 2>&1") == 0; }
 TEST(ExportDialogo, ProposedName) {
   struct example {
     const char* programa;
+    const char* carpeta;
     const char* propuesto;
   };
-  for (example e : {example{"ejemplos/programa.pl", "ejemplos/programa.eps"}, {"dir/a.b.pl", "dir/a.b.eps"},
-                    {"programa", "programa.eps"}, {"dir.d/programa", "dir.d/programa.eps"},
-                    {"programa.", "programa.eps"}}) {
-    EXPECT_EQ(interfaz::nombre_exportacion(e.programa), e.propuesto) << e.programa;
+  for (example e : {example{"/usr/share/arbolex/ejemplos/programa.pl", "/home/u/Documentos", "/home/u/Documentos/programa.eps"},
+                    {"dir/a.b.pl", "/tmp/", "/tmp/a.b.eps"}, {"programa", "/d", "/d/programa.eps"},
+                    {"dir.d/programa", "/d", "/d/programa.eps"}, {"programa.", "/d", "/d/programa.eps"}}) {
+    EXPECT_EQ(interfaz::nombre_exportacion(e.programa, e.carpeta), e.propuesto) << e.programa;
   }
+}
+
+// The export is proposed in the documents folder, then in the folder exported into last, and never
+// beside the program (the examples may be installed read-only).
+TEST(ExportDialogo, ProposedFolderIsTheUsersNotTheData) {
+  auto app = shell_test::ventana_arrancada();
+  const auto& scene = qobject_cast<dibujo::lienzo*>(app->lienzoArbol())->scene();
+  const QString documentos = QDir::homePath() + "/Documents";
+  {
+    interfaz::exportar_dibujo dialogo(app.get(), "ejemplos/programa.pl", scene, app->recArbol(), app->infoCol());
+    EXPECT_EQ(dialogo.nombre_del_fichero()->text(), documentos + "/programa.eps");
+    dialogo.nombre_del_fichero()->setText(shell_test::trabajo().filePath("mios/arbol.svg"));
+    QDir().mkpath(shell_test::trabajo().filePath("mios"));
+    dialogo.aceptar();
+    EXPECT_EQ(dialogo.result(), QDialog::Accepted);
+  }
+  interfaz::exportar_dibujo otra(app.get(), "ejemplos/programa.pl", scene, app->recArbol(), app->infoCol());
+  EXPECT_EQ(otra.nombre_del_fichero()->text(), shell_test::trabajo().filePath("mios/programa.eps"));
 }
 
 // A name that cannot be written is told and the dialog stays open; the proposed name then works.
 TEST(ExportDialogo, FailureKeepsTheDialogOpenThenTheProposedNameIsWritten) {
   auto app = shell_test::ventana_arrancada();
-  const QString escrito = shell_test::trabajo().filePath("ejemplos/programa.eps");
+  const QString escrito = interfaz::carpeta_exportacion() + "/programa.eps";
   QFile::remove(escrito);
   modales respuestas;
   QString propuesto;
@@ -76,7 +96,7 @@ TEST(ExportDialogo, FailureKeepsTheDialogOpenThenTheProposedNameIsWritten) {
     boton(w, "aceptar")->click();
   });
   file_menu_item(*app, "exportar_menu")->trigger();
-  EXPECT_EQ(propuesto, "ejemplos/programa.eps");
+  EXPECT_EQ(propuesto, escrito);
   EXPECT_TRUE(abierto_tras_fallo);
   ASSERT_EQ(respuestas.mensajes().size(), 1);
   EXPECT_EQ(respuestas.mensajes()[0], "No se puede escribir no_such_dir/arbol.eps\nLa carpeta no existe.");
@@ -88,15 +108,15 @@ TEST(ExportDialogo, FailureKeepsTheDialogOpenThenTheProposedNameIsWritten) {
 TEST(ExportDialogo, FormatsNamesAndWritingOver) {
   auto app = shell_test::ventana_arrancada();
   const auto& scene = qobject_cast<dibujo::lienzo*>(app->lienzoArbol())->scene();
-  interfaz::exportar_dibujo dialogo(app.get(), "ejemplos/programa.pl", scene);
+  interfaz::exportar_dibujo dialogo(app.get(), "ejemplos/programa.pl", scene, app->recArbol(), app->infoCol());
   QLineEdit* nombre = dialogo.nombre_del_fichero();
   QComboBox* formato = dialogo.formato();
-  ASSERT_EQ(formato->count(), 4);
+  ASSERT_EQ(formato->count(), 6);
   EXPECT_EQ(formato->currentIndex(), 0);
   EXPECT_EQ(formato->itemText(1), dibujo::texto("formato_pdf"));
   formato->setCurrentIndex(2);
   emit formato->activated(2);
-  EXPECT_EQ(nombre->text(), "ejemplos/programa.svg");
+  EXPECT_EQ(nombre->text(), interfaz::carpeta_exportacion() + "/programa.svg");
   nombre->setText("arbol.PNG");
   emit nombre->textEdited(nombre->text());
   EXPECT_EQ(formato->currentIndex(), 3);
@@ -110,8 +130,11 @@ TEST(ExportDialogo, FormatsNamesAndWritingOver) {
   const QString carpeta = shell_test::trabajo().filePath("exportados/");
   QDir().mkpath(carpeta);
   for (const caso& c : {caso{"a.pdf", 0, "a.pdf", "%PDF-"}, caso{"b", 2, "b.svg", "<?xml"},
-                        caso{"c.v2", 3, "c.v2.png", "\x89PNG"}, caso{"d.eps", 1, "d.eps", "%!PS-Adobe"}}) {
-    interfaz::exportar_dibujo d(app.get(), "p.pl", scene);
+                        caso{"c.v2", 3, "c.v2.png", "\x89PNG"}, caso{"d.eps", 1, "d.eps", "%!PS-Adobe"},
+                        // TikZ and beamer share ".tex": the name keeps the chosen one.
+                        caso{"e", 4, "e.tex", "% The SLD tree drawn by Arbolex. Compile"},
+                        caso{"f.tex", 5, "f.tex", "% The SLD tree drawn by Arbolex, growing"}}) {
+    interfaz::exportar_dibujo d(app.get(), "p.pl", scene, app->recArbol(), app->infoCol());
     d.formato()->setCurrentIndex(c.formato);
     d.nombre_del_fichero()->setText(carpeta + c.escrito);
     emit d.nombre_del_fichero()->textEdited(d.nombre_del_fichero()->text());
@@ -120,10 +143,28 @@ TEST(ExportDialogo, FormatsNamesAndWritingOver) {
     EXPECT_TRUE(shell_test::leer(carpeta + c.fichero).startsWith(c.empieza)) << c.fichero;
   }
 
+  // Each choice is open while its format is chosen, and is taken: a tight EPS stands upright.
+  {
+    interfaz::exportar_dibujo d(app.get(), "p.pl", scene, app->recArbol(), app->infoCol());
+    d.formato()->setCurrentIndex(5);
+    emit d.formato()->activated(5);
+    EXPECT_TRUE(d.por_exito()->isEnabled());
+    EXPECT_FALSE(d.fragmento()->isEnabled());
+    EXPECT_FALSE(d.ajustado()->isEnabled());
+    d.nombre_del_fichero()->setText(carpeta + "g.eps");
+    emit d.nombre_del_fichero()->textEdited(d.nombre_del_fichero()->text());
+    ASSERT_TRUE(d.ajustado()->isEnabled());
+    d.ajustado()->setChecked(true);
+    d.aceptar();
+    const QByteArray eps = shell_test::leer(carpeta + "g.eps");
+    EXPECT_TRUE(eps.startsWith("%!PS-Adobe"));
+    EXPECT_FALSE(eps.contains("Landscape"));
+  }
+
   // Writing over a.pdf: "no" keeps it and the dialog open, "yes" writes it.
   shell_test::escribir("exportados/a.pdf", "mine");
   for (const char* respuesta : {"no", "si"}) {
-    interfaz::exportar_dibujo d(app.get(), "p.pl", scene);
+    interfaz::exportar_dibujo d(app.get(), "p.pl", scene, app->recArbol(), app->infoCol());
     d.nombre_del_fichero()->setText(carpeta + "a.pdf");
     modales respuestas;
     QString pregunta;
@@ -147,6 +188,12 @@ TEST(ExportDialogo, ExportMessagesInWords) {
   EXPECT_EQ(interfaz::mensaje_exportacion("a.png", grande),
             "El dibujo mide 40000 × 900 píxeles: es demasiado para una imagen PNG, que admite como mucho 32767 "
             "por lado y 67 millones en total.\nExpórtelo como PDF o SVG.");
+  escena::export_error diapositivas;
+  diapositivas.tipo = escena::export_error::kind::too_many_slides;
+  diapositivas.width = 5000;
+  EXPECT_EQ(interfaz::mensaje_exportacion("a.tex", diapositivas),
+            "El árbol tiene 5000 nodos: son demasiados para transparencias beamer, que dibujan el árbol entero en "
+            "cada una.\nExpórtelo como LaTeX (TikZ), PDF o SVG.");
   escena::export_error cairo;
   cairo.why = "out of memory";
   EXPECT_EQ(interfaz::mensaje_exportacion("a.pdf", cairo),
@@ -233,7 +280,7 @@ TEST(ExportImpresion, APrinterThatCannotStartIsReported) {
 }
 
 // A cancelled print dialog prints nothing and leaves the page-count dialog open.
-TEST(ExportImpresion, CancelledPrintDialogKeepsThePageCountDialog) {
+TEST(ExportImpresion, CancelledPrintDialogClosesThePageCountDialog) {
   escena::escena scene = quarters();
   interfaz::numero_de_paginas paginas(nullptr, scene);
   EXPECT_EQ(paginas.horizontal()->minimum(), 1);
@@ -243,10 +290,9 @@ TEST(ExportImpresion, CancelledPrintDialogKeepsThePageCountDialog) {
   respuestas.luego([&](QWidget* w) {
     boton(w, "aceptar")->click();  // the print dialog opens, and is cancelled
     abierto = w->isVisible();
-    static_cast<QDialog*>(w)->reject();
   });
-  paginas.exec();
-  EXPECT_TRUE(abierto);
+  EXPECT_EQ(paginas.exec(), QDialog::Rejected);
+  EXPECT_FALSE(abierto);
   EXPECT_EQ(respuestas.sin_respuesta().size(), 1) << respuestas.sin_respuesta().join("|").toStdString();
   EXPECT_TRUE(respuestas.mensajes().isEmpty());
 }

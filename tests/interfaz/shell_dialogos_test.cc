@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "configuracion/objetivo_escrito.h"
 #include "interfaz/acerca_de.h"
 #include "interfaz/ayuda_teclas.h"
 #include "interfaz/campos_ficheros.h"
@@ -23,6 +24,7 @@
 #include "interfaz/edicion.h"
 #include "interfaz/eleccion.h"
 #include "interfaz/guardar.h"
+#include "interfaz/textos_valores.h"
 #include "interfaz/visualizacion.h"
 #include "dibujo/texto.h"
 #include "interfaz/comparacion.h"
@@ -85,6 +87,60 @@ TEST(ShellDialogos, ConsultWithAMissingGoalKeepsThePreviousFilesAndStaysOpen) {
   EXPECT_EQ(respuestas.mensajes().size(), 1);
 }
 
+// A program typed into Consult brings its goal file along by the examples' naming; a goal the user
+// typed afterwards stays, and the Save dialog's names are the user's alone.
+TEST(ShellDialogos, ConsultProposesTheGoalOfTheProgram) {
+  shell_test::escribir("pares/p.pl", "p(1).\n");
+  shell_test::escribir("pares/p_objetivo.pl", ":- p(X).\n");
+  shell_test::escribir("suelto/q.pl", "q.\n");
+  const QString p_objetivo = shell_test::trabajo().filePath("pares/p_objetivo.pl");
+  interfaz::campos_ficheros campos("programa.pl", "objetivo.pl", interfaz::campos_ficheros::modo::abrir);
+  const auto teclear = [&](QLineEdit* campo, const QString& texto) {
+    campo->setText(texto);
+    emit campo->editingFinished();
+  };
+  teclear(campos.programa(), shell_test::trabajo().filePath("pares/p"));  // no ".pl"
+  EXPECT_EQ(campos.objetivo()->text(), p_objetivo);
+  teclear(campos.objetivo(), "mio.pl");
+  teclear(campos.programa(), shell_test::trabajo().filePath("pares/p"));  // the same program again
+  EXPECT_EQ(campos.objetivo()->text(), "mio.pl");
+  teclear(campos.programa(), shell_test::trabajo().filePath("suelto/q.pl"));  // no goal beside it
+  EXPECT_EQ(campos.objetivo()->text(), "mio.pl");
+
+  interfaz::campos_ficheros guardar("programa.pl", "objetivo.pl", interfaz::campos_ficheros::modo::guardar);
+  teclear(guardar.programa(), shell_test::trabajo().filePath("pares/p.pl"));
+  EXPECT_EQ(guardar.objetivo()->text(), "objetivo.pl");
+}
+
+// A goal typed in Consult stands for the goal file: kept as one in the user's folder (the same file
+// for the same goal), built and listed among the recent pairs; a typed goal that does not read is
+// told and leaves the files in force.
+TEST(ShellDialogos, ConsultTakesATypedGoal) {
+  auto app = shell_test::ventana_arrancada();
+  const std::string antes = app->infoG().objetivo;
+  {
+    interfaz::consultar dialogo(*app, app->infoG());
+    dialogo.campos().objetivo_escrito()->setText("conduce(eva");
+    modales respuestas;
+    dialogo.completar(false);
+    ASSERT_EQ(respuestas.mensajes().size(), 1);
+    EXPECT_TRUE(respuestas.mensajes()[0].contains("sintaxis")) << respuestas.mensajes()[0].toStdString();
+    EXPECT_EQ(app->infoG().objetivo, antes);
+  }
+  interfaz::consultar dialogo(*app, app->infoG());
+  dialogo.campos().objetivo_escrito()->setText("conduce(eva)");
+  dialogo.completar(false);
+  EXPECT_EQ(dialogo.result(), QDialog::Accepted);
+  EXPECT_EQ(app->infoG().numero_nodos, 3);  // the root, the rule's failing branch, the fact's success
+  const QString fichero = QString::fromStdString(app->infoG().objetivo);
+  EXPECT_TRUE(fichero.startsWith(qEnvironmentVariable("XDG_CONFIG_HOME") + "/arbolex/objetivos/")) << fichero.toStdString();
+  EXPECT_EQ(shell_test::leer(fichero), ":- conduce(eva).\n");
+  EXPECT_EQ(QString::fromStdString(configuracion::fichero_objetivo_escrito(" :- conduce(eva). ").string()), fichero);
+  EXPECT_NE(configuracion::fichero_objetivo_escrito("conduce(ana)"), configuracion::fichero_objetivo_escrito("conduce(eva)"));
+  ASSERT_FALSE(app->pares_recientes().lista().empty());
+  EXPECT_EQ(app->pares_recientes().lista().front().objetivo, fichero);
+}
+
 TEST(ShellDialogos, ConsultIniciarShowsTheRootAndActivates) {
   auto app = shell_test::ventana_arrancada();
   app->activacion(false);
@@ -129,7 +185,7 @@ TEST(ShellDialogos, SaveAsksBeforeWritingOverAnotherFile) {
   auto app = shell_test::ventana_arrancada();
   const QByteArray programa = shell_test::leer(QString::fromStdString(app->infoG().programa));
   const QString otro = shell_test::escribir("guardar/otro.pl", "mio.\n");
-  for (const char* respuesta : {"No", "Si"}) {
+  for (const char* respuesta : {"No", "Sí"}) {
     interfaz::guardar dialogo(*app, app->infoG());
     dialogo.campos().programa()->setText(otro);
     modales respuestas;
@@ -140,7 +196,7 @@ TEST(ShellDialogos, SaveAsksBeforeWritingOverAnotherFile) {
     });
     dialogo.aceptar();
     EXPECT_EQ(pregunta, otro + " ya existe.\n¿Desea sustituirlo?");
-    const bool si = std::string_view(respuesta) == "Si";
+    const bool si = std::string_view(respuesta) == "Sí";
     EXPECT_EQ(dialogo.result() == QDialog::Accepted, si);
     EXPECT_EQ(shell_test::leer(otro), si ? programa : QByteArray("mio.\n"));
   }
@@ -194,7 +250,8 @@ TEST(ShellDialogos, EditWritesTheChangedTextAndBuildsFromIt) {
   EXPECT_EQ(shell_test::leer(programa), programa_corto.toUtf8());
   EXPECT_EQ(shell_test::leer(QString::fromStdString(app->infoG().objetivo)), objetivo);
   EXPECT_EQ(app->zd().indice(), 1);
-  EXPECT_TRUE(app->texto_estado_actual().contains("Nodos: 2,"));
+  EXPECT_EQ(app->infoG().numero_nodos, 2);
+  EXPECT_TRUE(app->texto_estado_actual().contains("Nodos: 1,"));  // the root alone is shown
 }
 
 TEST(ShellDialogos, EditDoesNotOpenOnAMissingFile) {
@@ -292,8 +349,12 @@ TEST(ShellDialogos, ConstructionShowsTheCurrentRulesAndStoresThem) {
   auto app = shell_test::ventana_arrancada();
   app->infoC().regla_busqueda = "indeterminada";
   app->infoC().regla_seleccion = "something else";
+  app->infoC().tras_error = "seguir";
   interfaz::construccion dialogo(*app, app->infoC());
   EXPECT_EQ(dialogo.regla_de_busqueda().valor(), "indeterminada");
+  EXPECT_EQ(dialogo.tras_error().valor(), "seguir");
+  EXPECT_EQ(dialogo.desconocido().valor(), "error");
+  dialogo.desconocido().marcar("fallo");
   EXPECT_EQ(dialogo.regla_de_seleccion().valor(), "indeterminada");
   EXPECT_EQ(dialogo.deteccion_de_ciclos().valor(), "no");
   EXPECT_EQ(dialogo.nivel().valor(), 10);
@@ -304,6 +365,8 @@ TEST(ShellDialogos, ConstructionShowsTheCurrentRulesAndStoresThem) {
   EXPECT_EQ(app->infoC().nivel, 4);
   EXPECT_EQ(app->infoC().regla_seleccion, "derecha");
   EXPECT_EQ(app->infoC().regla_busqueda, "indeterminada");
+  EXPECT_TRUE(app->infoC().unknown_fails());
+  EXPECT_TRUE(app->infoC().after_error_continues());
   EXPECT_EQ(app->zd().indice(), 1);
   EXPECT_TRUE(app->texto_estado_actual().endsWith("R.Sel: Drcha-Izqda, R.Búsq: Indeterminada, Nivel: 4, Ciclos: No"));
 }
@@ -330,9 +393,19 @@ TEST(ShellDialogos, DetailsShowsTheTreeAndTheRules) {
   const QStringList esperado = {
       QString::fromStdString(app->infoG().programa), QString::fromStdString(app->infoG().objetivo),
       QString::number(shell_test::nodos_ejemplo), "Completo",
-      QString::number(shell_test::profundidad_ejemplo), "Si", "Arriba-abajo", "Drcha-Izqda", "Si", "No", "Si"};
+      QString::number(shell_test::profundidad_ejemplo), "Sí", "Arriba-abajo", "Drcha-Izqda", "Sí", "No", "Sí"};
   EXPECT_EQ(dialogo.valores(), esperado);
   EXPECT_EQ(dialogo.windowTitle(), "Details (*)");  // from the language file
+}
+
+// A window's title is the label of the menu item that opens it, without its dots and keys.
+TEST(ShellDialogos, TitlesFromMenuLabels) {
+  const std::pair<const char*, const char*> casos[] = {{"buscar_menu", "Buscar en los objetivos"},
+                                                      {"ir_a_nodo_menu", "Ir al nodo"},
+                                                      {"guia_menu", "Guía de uso"},
+                                                      {"detalles_menu", "Detalles"},
+                                                      {"salir_menu", "Salir"}};
+  for (const auto& [clave, titulo] : casos) EXPECT_EQ(interfaz::titulo_de_menu(clave), titulo) << clave;
 }
 
 TEST(ShellDialogos, KeyHelpAndAboutShowTheLanguageTable) {

@@ -3,10 +3,14 @@
 // another editor; the default command of the platform.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QFile>
+#include <QMessageBox>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include "configuracion/permisos_ordenes.h"
+#include "dibujo/texto.h"
 #include "interfaz/editor_externo.h"
 #include "shell_entorno.h"
 
@@ -52,7 +56,7 @@ TEST(ShellEditor, TheWindowStaysLiveAndEverySaveRebuilds) {
   // The fact appended by the editor is read while it is still open.
   ASSERT_TRUE(shell_test::esperar([&] { return app->infoG().numero_nodos == shell_test::nodos_ejemplo + 1; }));
   EXPECT_EQ(app->zd().indice(), 2);
-  EXPECT_TRUE(app->texto_estado_actual().contains(QStringLiteral("Nodos: %1,").arg(shell_test::nodos_ejemplo + 1)));
+  EXPECT_TRUE(app->texto_estado_actual().contains(QStringLiteral("Nodos: 2,")));  // as many as are shown
   shell_test::pulsar(*app, Qt::Key_S, "s");  // keys work meanwhile
   EXPECT_EQ(app->zd().indice(), 3);
 
@@ -117,6 +121,66 @@ TEST(ShellEditor, DefaultCommandOfThePlatform) {
   const interfaz::orden_editor propio = interfaz::orden_para("\"my ed\" -x", "/tmp/p.pl", entorno);
   EXPECT_EQ(propio.programa, "my ed");
   EXPECT_EQ(propio.argumentos, (QStringList{"-x", "/tmp/p.pl"}));
+}
+
+// The editor named by the working folder's start-up file (a folder from someone else) runs only once
+// the user agrees in a box that shows the command and the file; the answer is kept for that file and
+// command, and a changed command is asked about again. Refused, the platform's opener is used.
+TEST(ShellEditor, ACommandFromTheWorkingFoldersStartUpFileRunsOnlyWithConsent) {
+  const QString registro = shell_test::trabajo().filePath("argumentos");
+  shell_test::escribir("bin/xdg-open", ("#!/bin/sh\nprintf 'xdg-open %s\\n' \"$@\" >> '" + registro + "'\n").toUtf8());
+  QFile::setPermissions(shell_test::trabajo().filePath("bin/xdg-open"), QFile::permissions(registro) | QFile::ExeOwner | QFile::ReadOwner);
+  const QByteArray path = qgetenv("PATH"), visual = qgetenv("VISUAL"), editor = qgetenv("EDITOR");
+  qputenv("PATH", shell_test::trabajo().filePath("bin").toUtf8() + ":" + path);
+  qunsetenv("VISUAL");
+  qunsetenv("EDITOR");
+  const QString ini = shell_test::trabajo().absoluteFilePath("arbolex.ini");
+  const QString permisos = QString::fromStdString(configuracion::fichero_permisos().string());
+  QFile::remove(permisos);
+
+  // Opens the program in the editor, answering a box (if `boton` is given) with that button; the
+  // texts of the boxes shown.
+  auto editar = [&](const QString& orden, const QString& boton) {
+    shell_test::escribir("arbolex.ini", ("idioma(xx).\neditor('" + orden + "').\n").toUtf8());
+    auto app = shell_test::ventana_arrancada();
+    modales respuestas;
+    QStringList vistas;
+    if (!boton.isEmpty())
+      respuestas.luego([&](QWidget* w) {
+        auto* caja = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(caja, nullptr);
+        vistas << caja->text();
+        for (QAbstractButton* b : caja->buttons())
+          if (b->text() == boton) b->click();
+      });
+    app->editar_programa();
+    EXPECT_TRUE(shell_test::esperar([&] { return QFile::exists(registro); })) << orden.toStdString();
+    shell_test::esperar([] { return false; }, 200);  // an editor's end rebuilds the tree meanwhile
+    EXPECT_TRUE(respuestas.mensajes().isEmpty()) << respuestas.mensajes().join("|").toStdString();
+    return vistas;
+  };
+  const QString planted = editor_falso(0) + " --planted";
+  const QString programa = QStringLiteral("ejemplos/programa.pl");  // as the window names it
+
+  const QStringList primera = editar(planted, dibujo::texto("orden_ajena_no_ejecutar"));
+  ASSERT_EQ(primera.size(), 1);
+  EXPECT_TRUE(primera[0].contains(ini)) << primera[0].toStdString();
+  EXPECT_TRUE(primera[0].contains("\n\n" + planted + "\n\n")) << primera[0].toStdString();
+  EXPECT_EQ(argumentos(), "xdg-open " + programa + "\n");
+  EXPECT_TRUE(editar(planted, {}).isEmpty());  // refused before: not asked again, not run
+  EXPECT_EQ(argumentos(), "xdg-open " + programa + "\n");
+
+  const QString changed = planted + " -x";
+  EXPECT_EQ(editar(changed, dibujo::texto("orden_ajena_ejecutar")).size(), 1);
+  EXPECT_EQ(argumentos(), "--planted\n-x\n" + programa + "\n");
+  EXPECT_TRUE(editar(changed, {}).isEmpty());  // allowed before: runs without asking
+  EXPECT_EQ(argumentos(), "--planted\n-x\n" + programa + "\n");
+
+  shell_test::escribir("arbolex.ini", "idioma(xx).\n");
+  shell_test::copiar_ejemplos();
+  qputenv("PATH", path);
+  if (!visual.isNull()) qputenv("VISUAL", visual);
+  if (!editor.isNull()) qputenv("EDITOR", editor);
 }
 
 TEST(ShellEditor, GuardedWhileInactive) {

@@ -3,10 +3,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QShortcut>
 #include <QTextBrowser>
 
 #include "dibujo/texto.h"
@@ -73,10 +77,26 @@ TEST(ShellGuia, OpensOnceInItsOwnWindowOrSaysWhereItWasSought) {
   guia->trigger();
   const auto abiertas = app->findChildren<QTextBrowser*>();
   ASSERT_EQ(abiertas.size(), 1);
-  EXPECT_TRUE(abiertas[0]->isWindow());
+  QWidget* ventana = abiertas[0]->window();
+  EXPECT_NE(ventana, app.get());
   EXPECT_TRUE(abiertas[0]->toPlainText().startsWith("Guía de prueba")) << abiertas[0]->toPlainText().toStdString();
-  EXPECT_EQ(abiertas[0]->windowTitle(), "Guía de uso");
-  delete abiertas[0];
+  EXPECT_EQ(ventana->windowTitle(), "Guía de uso");
+
+  // It closes without a window manager: its button, Escape, Ctrl+W.
+  QPointer<QWidget> abierta = ventana;
+  ASSERT_NE(ventana->findChild<QDialogButtonBox*>(), nullptr);
+  ventana->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close)->click();
+  EXPECT_TRUE(shell_test::esperar([&] { return abierta.isNull(); }));
+  for (const QKeySequence& tecla : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+    guia->trigger();
+    abierta = app->findChild<QTextBrowser*>()->window();
+    QShortcut* atajo = nullptr;
+    for (QShortcut* s : abierta->findChildren<QShortcut*>())
+      if (s->key() == tecla) atajo = s;
+    ASSERT_NE(atajo, nullptr) << tecla.toString().toStdString();
+    emit atajo->activated();
+    EXPECT_TRUE(shell_test::esperar([&] { return abierta.isNull(); })) << tecla.toString().toStdString();
+  }
 
   shell_test::escribir("docs/guia.xx.md", "# Guide in xx\n");
   guia->trigger();

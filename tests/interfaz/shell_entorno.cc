@@ -146,6 +146,9 @@ int main(int argc, char** argv) {
   shell_test::directorio = &dir;
   // The user's configuration folder (recent files) is a scratch one too.
   qputenv("XDG_CONFIG_HOME", (dir.path() + "/config").toUtf8());
+  // And the home folder, where exports are proposed (its Documents folder).
+  qputenv("HOME", (dir.path() + "/home").toUtf8());
+  QDir().mkpath(dir.path() + "/home/Documents");
   // The language table reads the working directory when it is first used: it must find these.
   shell_test::escribir("arbolex.ini", "idioma(xx).\n");
   shell_test::escribir("lenguaje/xx.lng", shell_test::fichero_idioma());

@@ -1,18 +1,24 @@
 // Everyday use of the main window: the language menu, the files named on the command line, dropped
 // or picked from the recent pairs, the output panel, and full-screen state.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 
 #include "dibujo/texto.h"
 #include "interfaz/ayuda_teclas.h"
+#include "interfaz/campos_ficheros.h"
+#include "interfaz/consultar.h"
 #include "interfaz/ficheros_nombrados.h"
 #include "interfaz/panel_salida.h"
+#include "interfaz/traducciones_qt.h"
 #include "shell_entorno.h"
 
 namespace {
@@ -33,7 +39,7 @@ QStringList textos(const QMenu& menu) {
 }
 
 // Picking a language changes every text at once (menus, output panel, status line, node texts,
-// dialogs made afterwards) and writes the choice into arbolex.ini, keeping the rest of it.
+// dialogs made afterwards) and remembers the choice in the user's own arbolex.ini.
 TEST(ShellUso, LanguageMenuSwitchesEverythingAtOnceAndKeepsTheChoice) {
   QFile ingles(QStringLiteral(ARBOLEX_SOURCE_DIR "/lenguaje/en.lng"));
   ASSERT_TRUE(ingles.open(QIODevice::ReadOnly));
@@ -62,13 +68,32 @@ TEST(ShellUso, LanguageMenuSwitchesEverythingAtOnceAndKeepsTheChoice) {
   EXPECT_TRUE(app->texto_estado_actual().endsWith(", Depth limit: 10, Loops: No"));
   EXPECT_EQ(exito(), "6. success\n{Q/luis}");
   EXPECT_TRUE(interfaz::ayuda_teclas(*app).lineas().contains("Font size (j k)"));
-  EXPECT_EQ(shell_test::leer(shell_test::trabajo().filePath("arbolex.ini")), "% mine\nidioma(en).\nciclo(no).\n");
+  // The working directory's file may be an exercise folder's: it stays as it was, and the choice is
+  // kept in the user's own file, where it wins at the next start.
+  EXPECT_EQ(shell_test::leer(shell_test::trabajo().filePath("arbolex.ini")), "% mine\nidioma(xx).\nciclo(no).\n");
+  const QString propio = qEnvironmentVariable("XDG_CONFIG_HOME") + "/arbolex/arbolex.ini";
+  EXPECT_EQ(shell_test::leer(propio), "idioma(en).\n");
+  EXPECT_EQ(configuracion::idioma::codigo_de_arranque(), "en");
 
   ASSERT_TRUE(app->cambiar_idioma("xx"));
   EXPECT_EQ(dibujo::texto("nivel"), "Depth (-+)");
   EXPECT_EQ(exito(), "6. éxito\n{Q/luis}");
+  EXPECT_EQ(shell_test::leer(propio), "idioma(xx).\n");
+  QFile::remove(propio);
   shell_test::escribir("arbolex.ini", "idioma(xx).\n");
   QFile::remove(shell_test::trabajo().filePath("lenguaje/en.lng"));
+}
+
+// Qt's own texts follow the program's language, from the Qt installation's translations.
+TEST(ShellUso, QtTextsFollowTheLanguage) {
+  const auto cancelar = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+  if (!interfaz::usar_traducciones_qt("es")) GTEST_SKIP() << "Qt's translations are not installed";
+  EXPECT_EQ(cancelar(), "Cancelar");
+  EXPECT_FALSE(interfaz::usar_traducciones_qt("xx"));  // none for it: the Spanish ones are gone too
+  EXPECT_EQ(cancelar(), "Cancel");
+  interfaz::usar_traducciones_qt("es");
+  EXPECT_TRUE(interfaz::usar_traducciones_qt("en"));
+  EXPECT_EQ(cancelar(), "Cancel");
 }
 
 TEST(ShellUso, NamedFiles) {
@@ -110,7 +135,7 @@ TEST(ShellUso, NamedFiles) {
 }
 
 // The first tree is that of the files named; when they fail, the examples'.
-TEST(ShellUso, StartsOnTheNamedFilesOrFallsBackToTheExamples) {
+TEST(ShellUso, StartsOnTheNamedFilesAndKeepsThemWhenTheyFail) {
   shell_test::copiar_ejemplos();
   shell_test::escribir("otros/p.pl", "p(1).\np(2).\n");
   shell_test::escribir("otros/p_objetivo.pl", ":- p(X).\n");
@@ -121,11 +146,32 @@ TEST(ShellUso, StartsOnTheNamedFilesOrFallsBackToTheExamples) {
     EXPECT_EQ(app.infoG().numero_nodos, 3);
     EXPECT_EQ(app.windowTitle(), "p.pl, p_objetivo.pl - Arbolex 3.2");
   }
+  // Files that do not build are said to and stay the user's: no other program takes their place,
+  // and Consult offers them again, to build once mended.
+  shell_test::escribir("otros/mal.pl", "p(1).\np(2\n");
+  const QString mal = shell_test::trabajo().filePath("otros/mal.pl");
+  const QString objetivo = shell_test::trabajo().filePath("otros/p_objetivo.pl");
+  for (const auto& [programa, mensaje] : {std::pair{QString("no_such.pl"), QString("no_such.pl")},
+                                          std::pair{mal, QString("Error de sintaxis en ")}}) {
+    interfaz::myapp app;
+    modales respuestas;
+    EXPECT_TRUE(app.arrancar(interfaz::ficheros{programa, objetivo}));
+    ASSERT_EQ(respuestas.mensajes().size(), 1);
+    EXPECT_TRUE(respuestas.mensajes()[0].contains(mensaje)) << respuestas.mensajes()[0].toStdString();
+    EXPECT_EQ(app.infoG().programa, programa.toStdString());
+    EXPECT_EQ(app.infoG().objetivo, objetivo.toStdString());
+    EXPECT_EQ(app.windowTitle(), QFileInfo(programa).fileName() + ", p_objetivo.pl - Arbolex 3.2");
+    EXPECT_EQ(app.recArbol().longitud(), 0);
+    EXPECT_FALSE(app.activacion());
+  }
   interfaz::myapp app;
   modales respuestas;
-  EXPECT_TRUE(app.arrancar(interfaz::ficheros{"no_such.pl", "no_such_either.pl"}));
-  EXPECT_EQ(respuestas.mensajes().size(), 1);
-  EXPECT_EQ(app.infoG().numero_nodos, shell_test::nodos_ejemplo);
+  ASSERT_TRUE(app.arrancar(interfaz::ficheros{mal, objetivo}));
+  shell_test::escribir("otros/mal.pl", "p(1).\np(2).\n");
+  interfaz::consultar dialogo(app, app.infoG());
+  EXPECT_EQ(dialogo.campos().programa()->text(), mal);
+  dialogo.completar(false);
+  EXPECT_EQ(app.infoG().numero_nodos, 3);
   EXPECT_TRUE(app.activacion());
 }
 
@@ -152,6 +198,20 @@ TEST(ShellUso, DroppedFilesAreConsulted) {
   EXPECT_EQ(respuestas.mensajes().size(), 1);
   EXPECT_EQ(app->infoG().programa, programa.toStdString());
   EXPECT_EQ(app->infoG().numero_nodos, 2);
+}
+
+// A named pipe given as the program is refused at once with a message naming it; the files in force
+// stay.
+TEST(ShellUso, APipeAsProgramIsRefusedAtOnce) {
+  auto app = shell_test::ventana_arrancada();
+  const QString tubo = shell_test::trabajo().filePath("tubo.pl");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(tubo).constData(), 0600), 0);
+  modales respuestas;
+  EXPECT_FALSE(app->consultar_ficheros({tubo, QString::fromStdString(app->infoG().objetivo)}));
+  ASSERT_EQ(respuestas.mensajes().size(), 1);
+  EXPECT_EQ(respuestas.mensajes()[0], tubo + " no es un fichero normal (es una tubería, un dispositivo, una carpeta o un socket): no se lee.");
+  EXPECT_EQ(app->infoG().numero_nodos, shell_test::nodos_ejemplo);
+  QFile::remove(tubo);
 }
 
 // The Archivo menu lists the pairs built last, newest first, and picking one builds it again.

@@ -72,9 +72,12 @@ TEST(ShellVentana, ErrorLeavesAreDrawnThenToldOnce) {
   modales respuestas;
   EXPECT_TRUE(app->reconstruir());
   ASSERT_EQ(respuestas.mensajes().size(), 1);
-  EXPECT_TRUE(respuestas.mensajes()[0].contains("hojas «error»"));
-  EXPECT_EQ(app->zd().indice(), 3);
+  // As in Prolog, the error ends the run: p(1) is never tried.
+  EXPECT_TRUE(respuestas.mensajes()[0].contains("se detuvo en un error en el nodo 2"));
+  EXPECT_EQ(app->zd().indice(), 2);
   EXPECT_EQ(app->infoG().estado, "incompleto");
+  EXPECT_TRUE(app->texto_estado_actual().contains("Est: Incompleto (detenido en el error del nodo 2)"))
+      << app->texto_estado_actual().toStdString();
   const escena::informacion_arbol& hoja = *app->recArbol().elemento(2);
   EXPECT_EQ(hoja.tipo_nodo, resolucion::tipo_nodo::error);
   EXPECT_EQ(hoja.texto_completo, "2) Y>0\nerror: la variable Y no tiene valor\ninstantiation_error");
@@ -141,7 +144,7 @@ TEST(ShellVentana, RestoreRewritesTheStatusLine) {
   app->infoC().deteccion_ciclos = "si";
   app->infoV().factor_horizontal = 40;
   app->estado();
-  EXPECT_TRUE(app->texto_estado_actual().endsWith(", Nivel: 7, Ciclos: Si"));
+  EXPECT_TRUE(app->texto_estado_actual().endsWith(", Nivel: 7, Ciclos: Sí"));
   QAction* restaurar = app->menuBar()->actions()[2]->menu()->actions()[5];
   restaurar->trigger();
   EXPECT_EQ(app->infoC().deteccion_ciclos, "no");
@@ -212,8 +215,16 @@ TEST(ShellVentana, KeyFollowUps) {
   shell_test::pulsar(*app, Qt::Key_Return);
   EXPECT_EQ(app->zd().indice(), n);
   shell_test::pulsar(*app, Qt::Key_I, "i");
-  shell_test::pulsar(*app, Qt::Key_Tab);  // no break points: the whole tree
-  EXPECT_EQ(app->zd().indice(), n);
+  EXPECT_TRUE(app->texto_estado_actual().contains("Est: Mostrado en parte, Nodos: 1, Prof: 0,"))
+      << app->texto_estado_actual().toStdString();
+  {
+    shell_test::modales respuestas;
+    shell_test::pulsar(*app, Qt::Key_Tab);  // no break points: said, and nothing more drawn
+    EXPECT_EQ(respuestas.mensajes(), QStringList{"No hay más puntos de parada."});
+  }
+  EXPECT_EQ(app->zd().indice(), 1);
+  shell_test::pulsar(*app, Qt::Key_Return);
+  EXPECT_TRUE(app->texto_estado_actual().contains("Est: Completo, Nodos: 7,"));
 
   // e with the rule already izquierda: the program is read again.
   shell_test::escribir("ejemplos/programa.pl", "conduce(ana).\n");

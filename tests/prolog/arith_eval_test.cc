@@ -6,6 +6,7 @@
 
 #include "counting_new.h"
 #include "prolog/arith.h"
+#include "prolog/number_limits.h"
 #include "prolog/reader.h"
 #include "prolog/writer.h"
 
@@ -53,6 +54,34 @@ TEST(ArithEval, FunctionsBeyondTheReference) {
       {"random(2.0)", "type_error(integer, 2.0)"},
   };
   for (const auto& r : rows) EXPECT_EQ(eval_text(r.expression), r.value) << r.expression;
+}
+
+// Every result is held to the bound the reader holds literals to: operations that pass it by a bit or
+// two are caught after computing, those that would pass it by far before.
+TEST(ArithEval, ResultsPastTheIntegerBoundAreResourceErrors) {
+  const std::string top = "(1 << " + std::to_string(max_integer_bits - 1) + ")";  // the largest power allowed
+  const std::string all_ones = "(" + top + " - 1 + " + top + ")";                   // max_integer_bits ones
+  struct row {
+    std::string expression;
+    bool refused;
+  };
+  const row rows[] = {
+      {top + " + " + top, true},
+      {top + " - -" + top, true},
+      {"-" + top + " - " + top, true},
+      {"\\ -" + all_ones + " - 2", false},
+      {"\\ " + all_ones, true},
+      {top + " << 1", true},
+      {top + " * 2", true},
+      {"2 ^ " + std::to_string(max_integer_bits), true},
+      {"2 ** " + std::to_string(max_integer_bits - 1), false},
+      {"truncate(1.0e308) * truncate(1.0e308)", false},
+      {"msb(" + all_ones + ")", false},
+  };
+  for (const auto& r : rows) {
+    const std::string value = eval_text(r.expression);
+    EXPECT_EQ(value == "resource_error(memory)", r.refused) << r.expression << " = " << value.substr(0, 40);
+  }
 }
 
 TEST(ArithEval, RandomDrawsStayInRange) {

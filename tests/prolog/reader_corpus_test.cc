@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "prolog/reader.h"
+#include "prolog/text_file.h"
+#include "prolog/utf8.h"
 #include "prolog/writer.h"
 #include "reader_support.h"
 

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "prolog/number_limits.h"
 #include "prolog/reader.h"
+#include "prolog/utf8.h"
 #include "prolog/writer.h"
 #include "reader_support.h"
 
@@ -129,8 +131,29 @@ TEST(Reader, EncodingFallsBackToLatin1) {
   EXPECT_EQ(decode_text("caf\xC3\xA9"), "caf\xC3\xA9");
   EXPECT_EQ(decode_text("caf\xE9"), "caf\xC3\xA9");
   EXPECT_EQ(decode_text("\xED\xA0\x80"), "\xC3\xAD\xC2\xA0\xC2\x80");  // a surrogate is not UTF-8
-  EXPECT_FALSE(read_text_file("/nonexistent/file.pl").has_value());
-  EXPECT_FALSE(read_text_file(ARBOLEX_SOURCE_DIR).has_value());  // a directory is no text file
+}
+
+// An integer literal past the arithmetic's bound is a syntax error, found by counting its digits first
+// (a literal of 50 million digits would take most of a minute to convert); leading zeros do not count.
+TEST(Reader, IntegerLiteralsPastTheBoundAreRefused) {
+  const std::string widest_hex = "0x" + std::string(max_integer_bits / 4, 'f');
+  struct row {
+    std::string text;
+    std::vector<std::string> expected;
+  };
+  const row rows[] = {
+      {"a(" + widest_hex + ").", {"a(<big>)"}},
+      {"a(" + widest_hex + "f).", {"error:integer_too_large@1"}},
+      {"a(0b1" + std::string(max_integer_bits, '0') + ").", {"error:integer_too_large@1"}},
+      {"a(" + std::string(2'000'000, '0') + "7).", {"a(7)"}},
+      {"\n\na(" + std::string(50'000'000, '9') + "). b.", {"error:integer_too_large@3", "b"}},
+  };
+  for (const row& r : rows) {
+    std::vector<std::string> got = read_all(r.text);
+    for (std::string& g : got)
+      if (g.size() > 1000) g = "a(<big>)";
+    EXPECT_EQ(got, r.expected) << r.text.substr(0, 20);
+  }
 }
 
 // Hostile input: each case ends in errors or clean reads, and the reader always reaches the end.

@@ -130,6 +130,9 @@ TEST(ServicesAgainstSwipl, OrderVariantTypeTestsAndUnivAgree) {
       EXPECT_TRUE(!is_variant(q->arg(0), q->arg(1)) || variant_hash(q->arg(0)) == variant_hash(q->arg(1))) << line;
     } else if (what == "types") {
       for (const char* name : type_names) got += *type_test(name, q->arg(0)) ? '1' : '0';
+      // swipl runs --traditional here, where [] is an atom; the type tests read it as SWI-Prolog 7
+      // does, a reserved symbol that is atomic but neither an atom nor callable.
+      if (is_nil(q->arg(0))) expected = "01000001001";
     } else {
       auto theirs = read_single_term(expected, arena);
       ASSERT_EQ(theirs.status, read_status::term) << expected;

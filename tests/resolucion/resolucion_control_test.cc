@@ -58,9 +58,9 @@ TEST(Control, AnswersOfEachConstruct) {
       {":- findall(X, e(X), L).", {"{X/X,L/[1,2,3]}"}},
       {":- findall(X-Y, (e(X), e(Y), X > Y), L).", {"{X/X,Y/Y,L/[2-1,3-1,3-2]}"}},
       {":- findall(X, fail, L).", {"{X/X,L/[]}"}},
-      {":- findall(X, e(X), [A|_]).", {"{_A/[2,3],X/X,A/1}"}},
+      {":- findall(X, e(X), [A|_]).", {"{X/X,A/1}"}},
       // the copies at the leaves are fresh: three different variables
-      {":- findall(f(Y), e(_), L).", {"{_A/_A,Y/Y,L/[f(_G111),f(_G110),f(_G109)]}"}},
+      {":- findall(f(Y), e(_), L).", {"{Y/Y,L/[f(_G111),f(_G110),f(_G109)]}"}},
   };
   for (const auto& c : cases) {
     const display_tree tree = tree_of(build(program, c.goal));
@@ -119,8 +119,8 @@ TEST(Control, UndecidedNegationEndsAtTheDepthLimit) {
        ":- \\+ big.", "tope"},
       // p :- \+ p has no SLDNF answer: the nested subsidiary trees reach the depth limit
       {"p :- \\+ p.\n", ":- p.", "tope"},
-      // an error in the subsidiary tree leaves the negation undecided
-      {"", ":- \\+ X is foo + 1.", "tope"},
+      // an error in the subsidiary tree is the negation's own
+      {"", ":- \\+ X is foo + 1.", "error(type_error(evaluable, foo/0))"},
       // a success decides it even though another branch is undecided
       {"n(0).\nn(s(X)) :- n(X).\n", ":- \\+ n(_).", "fallo"},
   };

@@ -44,6 +44,8 @@ struct settings {
   bool deteccion_ciclos = false;
   bool literal_oracles = false;
   bool negacion = true;
+  desconocido unknown_procedures = desconocido::error;
+  tras_error after_error = tras_error::parar;
   std::uint64_t seed = 1;
 };
 
@@ -64,6 +66,8 @@ inline build_output build(const std::string& program, const std::string& goal, c
   request.deteccion_ciclos = s.deteccion_ciclos;
   request.literal_oracles = s.literal_oracles;
   request.negacion = s.negacion;
+  request.unknown_procedures = s.unknown_procedures;
+  request.after_error = s.after_error;
   result_of_build result = resolver_xpce(request);
   std::string printed;
   if (const auto* tree = std::get_if<display_tree>(&result))

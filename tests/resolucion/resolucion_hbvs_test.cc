@@ -3,10 +3,16 @@
 #include "prolog/reader.h"
 #include "resolucion/hbvs.h"
 #include "resolucion/naming.h"
+#include "resolucion/source_file.h"
 #include "resolucion_fixture.h"
 
 namespace resolucion {
 namespace {
+
+// The text of the file `name` (".pl" appended) that a test wrote.
+std::string source_of(const testing::files& f, const std::string& name) {
+  return std::get<std::string>(leer_fuente(f.path(name)));
+}
 
 std::string names_of(const prolog::variable_names& names) {
   std::string out;
@@ -24,7 +30,7 @@ TEST(Hbvs, ProgramRecords) {
   testing::files f;
   f.write("p.pl", "p(X, _) :- q(X, _), !.\np :- (a ; !).\n:- foo.\ns --> t.\nr(Y) :- (a, b), c.\n");
   prolog::term_arena arena;
-  auto read = leer_programa(f.path("p"), arena);
+  auto read = leer_programa("p", source_of(f, "p"), arena);
   ASSERT_TRUE(std::holds_alternative<programa>(read));
   const auto& program = std::get<programa>(read);
   ASSERT_EQ(program.size(), 5u);
@@ -57,7 +63,7 @@ TEST(Hbvs, CutsThatReachTheClause) {
           "e :- findall(X, (p(X), !), _).\n"
           "f :- (p ; q), r.\n");
   prolog::term_arena arena;
-  auto read = leer_programa(f.path("c"), arena);
+  auto read = leer_programa("c", source_of(f, "c"), arena);
   ASSERT_TRUE(std::holds_alternative<programa>(read));
   std::string cutting;
   for (const hbv& clause : std::get<programa>(read))
@@ -70,11 +76,11 @@ TEST(Hbvs, GoalNames) {
   f.write("g1.pl", ":- p(X, _, Y).\n");
   f.write("g2.pl", ":- q(X1, Y).\nnever read(.\n");
   prolog::term_arena arena;
-  auto g1 = std::get<objetivo>(leer_objetivo(f.path("g1"), arena));
+  auto g1 = std::get<objetivo>(leer_objetivo("g1", source_of(f, "g1"), arena));
   EXPECT_EQ(names_of(g1.nombres), "_A X Y");
   ASSERT_EQ(g1.literales.size(), 1u);
   EXPECT_EQ(a_atomico(g1.literales[0], g1.nombres), "p(X,_A,Y)");
-  auto g2 = std::get<objetivo>(leer_objetivo(f.path("g2"), arena));
+  auto g2 = std::get<objetivo>(leer_objetivo("g2", source_of(f, "g2"), arena));
   EXPECT_EQ(names_of(g2.nombres), "X1A Y");
 
   // Names the user wrote are never given to another variable.
@@ -85,7 +91,7 @@ TEST(Hbvs, GoalNames) {
   };
   for (auto [goal, names] : taken) {
     f.write("g3.pl", goal);
-    EXPECT_EQ(names_of(std::get<objetivo>(leer_objetivo(f.path("g3"), arena)).nombres), names) << goal;
+    EXPECT_EQ(names_of(std::get<objetivo>(leer_objetivo("g3", source_of(f, "g3"), arena)).nombres), names) << goal;
   }
 }
 

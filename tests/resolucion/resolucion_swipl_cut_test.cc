@@ -260,7 +260,7 @@ TEST(SwiplCut, SuccessLeavesGiveTheReferenceAnswersInOrder) {
   EXPECT_GT(counts.compared, cases * 9 / 10);
   EXPECT_GT(counts.pruned, 200);
   EXPECT_GT(counts.answers, 300);
-  EXPECT_GT(counts.errors, 30);
+  EXPECT_GT(counts.errors, 20);  // fewer than branches that err: the first error ends its run
 }
 
 TEST(SwiplCut, ControlConstructsGiveTheReferenceAnswersInOrder) {

@@ -190,8 +190,13 @@ TEST(Rules, ErrorsRaisedByBuiltInsEndTheirBranch) {
     EXPECT_EQ(leaf.error->culpable, c.culpable) << c.goal;
     EXPECT_FALSE(resumen(tree).completo) << c.goal;
   }
-  // The other branches are built: the error of the first clause does not hide the second's answer.
-  const display_tree tree = tree_of(build("p(X) :- X > 0.\np(1).\n", ":- p(Y), Y >= 1."));
+  // As in Prolog, the error ends the run: the second clause's answer is never reached. Going on past
+  // errors builds it.
+  const std::string program = "p(X) :- X > 0.\np(1).\n";
+  EXPECT_EQ(marks(tree_of(build(program, ":- p(Y), Y >= 1."))), "nodo error(instantiation_error)");
+  settings on;
+  on.after_error = tras_error::seguir;
+  const display_tree tree = tree_of(build(program, ":- p(Y), Y >= 1.", on));
   EXPECT_EQ(marks(tree), "nodo error(instantiation_error) nodo exito");
   EXPECT_EQ(tree.nodes[1].seleccionado, 1);
   EXPECT_EQ(tree.nodes[1].error->culpable, "Y");
@@ -212,9 +217,12 @@ TEST(Rules, SelectionRulesPlaceTheBodyAtTheSelectedLiteral) {
   const std::string program = "a :- x, y.\nc :- x, y.\nb :- x, y.\n";
   settings right;
   right.regla_seleccion = seleccion::derecha;
+  right.unknown_procedures = desconocido::fallo;
+  settings left;
+  left.unknown_procedures = desconocido::fallo;
   EXPECT_EQ(dump(tree_of(build(program, ":- a, b, c.", right)).nodes[1]),
             "2: a, b, x, y | {} | {} | c | 1:4 cl(2) | fallo");
-  EXPECT_EQ(dump(tree_of(build(program, ":- a, b, c.")).nodes[1]),
+  EXPECT_EQ(dump(tree_of(build(program, ":- a, b, c.", left)).nodes[1]),
             "2: x, y, b, c | {} | {} | a | 1:1 cl(1) | fallo");
   EXPECT_EQ(tree_of(build("", ":- a, b, call(c).", right)).nodes[1].objetivo, (lines{"c", "a", "b"}));
 
@@ -276,7 +284,7 @@ TEST(Naming, NamesOfGoalAndRenamedClauseVariables) {
   // The goal p/2 does not match; only the texts of the root matter here.
   const auto& root = tree_of(out).nodes[0];
   EXPECT_EQ(root.objetivo, (lines{"p(X1A,_A)", "Y=a+b"}));
-  EXPECT_EQ(root.respuesta, "{_A/_A,X1A/X1A,Y/Y}");
+  EXPECT_EQ(root.respuesta, "{X1A/X1A,Y/Y}");
   EXPECT_EQ(root.objetivo_padre, "x");
   EXPECT_EQ(root.sustitucion, "{}");
 
@@ -323,9 +331,18 @@ TEST(Files, ReadErrorsNameTheFileAsTyped) {
   auto syntax = run(f.path("goal"), f.path("bad"));
   ASSERT_TRUE(failure(syntax));
   EXPECT_EQ(failure(syntax)->key, "error_lectura_fichero");
-  ASSERT_EQ(failure(syntax)->args.size(), 3u);
+  ASSERT_EQ(failure(syntax)->args.size(), 5u);
   EXPECT_EQ(std::get<std::string>(failure(syntax)->args[0]), f.path("bad"));
+  EXPECT_EQ(std::get<std::string>(failure(syntax)->args[1]), "sintaxis_end_of_clause");
   EXPECT_EQ(std::get<long long>(failure(syntax)->args[2]), 2);
+  EXPECT_EQ(std::get<long long>(failure(syntax)->args[3]), 3);
+  EXPECT_EQ(std::get<std::string>(failure(syntax)->args[4]), "q(.\n  ^");
+
+  // The goal is told first: its syntax error before a program that cannot be read.
+  f.write("bad_goal.pl", ":- q(.\n");
+  auto goal_first = run(f.path("bad_goal"), f.path("none"));
+  ASSERT_TRUE(failure(goal_first));
+  EXPECT_EQ(failure(goal_first)->key, "error_lectura_fichero");
 
   for (const char* goal : {"fact", "empty"}) {
     auto not_directive = run(f.path(goal), f.path("prog"));

@@ -19,7 +19,7 @@ std::string trace(const trace_node& node, const trace_clause& clause) {
 }
 
 // The lines from the first "Iteracion" on.
-std::string steps_of(const std::string& text) { return text.substr(text.find("Iteracion ")); }
+std::string steps_of(const std::string& text) { return text.substr(text.find("Iteración ")); }
 
 TEST(UnificationTrace, WorkedExample) {
   const trace_node node{.nivel = 2,
@@ -35,7 +35,7 @@ TEST(UnificationTrace, WorkedExample) {
       "\n"
       "Objetivo previo: q(Z).\n"
       "\n"
-      "Formula atómica seleccionada: q(Z)\n"
+      "Fórmula atómica seleccionada: q(Z)\n"
       "\n"
       "umg: {Z/a}\n"
       "\n"
@@ -46,18 +46,18 @@ TEST(UnificationTrace, WorkedExample) {
       "E0=q(a)\n"
       "F0=q(Z)\n"
       "\n"
-      "Iteracion 1\n"
+      "Iteración 1\n"
       "   Paso 1: Son distintos\n"
       "           E0=q(a)\n"
       "           F0=q(Z)\n"
       "   Paso 2: Par de discordancia D0={Z,a}\n"
-      "   Paso 3: Variable y termino. OK\n"
+      "   Paso 3: Variable y término. OK\n"
       "   Paso 4: No hay occur check. OK\n"
       "   Paso 5: Sigma1={Z/a}\n"
       "           E1=q(a)\n"
       "           F1=q(a)\n"
       "\n"
-      "Iteracion 2\n"
+      "Iteración 2\n"
       "   Paso 1: Son iguales\n"
       "           E1=q(a)\n"
       "           F1=q(a)\n"
@@ -91,49 +91,49 @@ TEST(UnificationTrace, StepsForEachOutcome) {
   };
   const test_case cases[] = {
       {"identical from the start", 1, "p(a)", "p(a)",
-       "Iteracion 1\n   Paso 1: Son iguales\n           E0=p(a)\n           F0=p(a)\n"
+       "Iteración 1\n   Paso 1: Son iguales\n           E0=p(a)\n           F0=p(a)\n"
        "           Sigma ={}\n---------> Unifican\n\n"},
       {"the last Sigma is composed, each step shows its own binding", 1, "p(X,X)", "p(Y,a)",
-       "Iteracion 1\n   Paso 1: Son distintos\n           E0=p(X1,X1)\n           F0=p(Y,a)\n"
-       "   Paso 2: Par de discordancia D0={X1,Y}\n   Paso 3: Variable y termino. OK\n"
+       "Iteración 1\n   Paso 1: Son distintos\n           E0=p(X1,X1)\n           F0=p(Y,a)\n"
+       "   Paso 2: Par de discordancia D0={X1,Y}\n   Paso 3: Variable y término. OK\n"
        "   Paso 4: No hay occur check. OK\n   Paso 5: Sigma1={X1/Y}\n           E1=p(Y,Y)\n"
        "           F1=p(Y,a)\n\n"
-       "Iteracion 2\n   Paso 1: Son distintos\n           E1=p(Y,Y)\n           F1=p(Y,a)\n"
-       "   Paso 2: Par de discordancia D1={Y,a}\n   Paso 3: Variable y termino. OK\n"
+       "Iteración 2\n   Paso 1: Son distintos\n           E1=p(Y,Y)\n           F1=p(Y,a)\n"
+       "   Paso 2: Par de discordancia D1={Y,a}\n   Paso 3: Variable y término. OK\n"
        "   Paso 4: No hay occur check. OK\n   Paso 5: Sigma2={Y/a}\n           E2=p(a,a)\n"
        "           F2=p(a,a)\n\n"
-       "Iteracion 3\n   Paso 1: Son iguales\n           E2=p(a,a)\n           F2=p(a,a)\n"
+       "Iteración 3\n   Paso 1: Son iguales\n           E2=p(a,a)\n           F2=p(a,a)\n"
        "           Sigma ={X1/a, Y/a}\n---------> Unifican\n\n"},
       {"a name in both texts is one variable: occurs check", 1, "p(X)", "p(f(X1))",
-       "Iteracion 1\n   Paso 1: Son distintos\n           E0=p(X1)\n           F0=p(f(X1))\n"
-       "   Paso 2: Par de discordancia D0={X1,f(X1)}\n   Paso 3: Variable y termino. OK\n"
+       "Iteración 1\n   Paso 1: Son distintos\n           E0=p(X1)\n           F0=p(f(X1))\n"
+       "   Paso 2: Par de discordancia D0={X1,f(X1)}\n   Paso 3: Variable y término. OK\n"
        "   Paso 4: Hay occur check  {X1,f(X1)}\n--------> No unifican\n\n"},
       {"occurs check with the literal's variable first", 3, "p(g(Y,Z))", "p(Z3)",
-       "Iteracion 1\n   Paso 1: Son distintos\n           E0=p(g(Y3,Z3))\n           F0=p(Z3)\n"
-       "   Paso 2: Par de discordancia D0={Z3,g(Y3,Z3)}\n   Paso 3: Variable y termino. OK\n"
+       "Iteración 1\n   Paso 1: Son distintos\n           E0=p(g(Y3,Z3))\n           F0=p(Z3)\n"
+       "   Paso 2: Par de discordancia D0={Z3,g(Y3,Z3)}\n   Paso 3: Variable y término. OK\n"
        "   Paso 4: Hay occur check  {Z3,g(Y3,Z3)}\n--------> No unifican\n\n"},
       {"different functors", 1, "p(a)", "q(a)",
-       "Iteracion 1\n   Paso 1: Son distintos\n           E0=p(a)\n           F0=q(a)\n"
+       "Iteración 1\n   Paso 1: Son distintos\n           E0=p(a)\n           F0=q(a)\n"
        "   Paso 2: Par de discordancia D0={p(a),q(a)}\n"
-       "   Paso 3: No hay variable y termino: Funtores distintos  {p(a),q(a)}\n"
+       "   Paso 3: No hay variable y término: Funtores distintos  {p(a),q(a)}\n"
        "---------> No unifican\n\n"},
       {"different constants; 1 and 1.0 differ", 1, "p(1)", "p(1.0)",
-       "Iteracion 1\n   Paso 1: Son distintos\n           E0=p(1)\n           F0=p(1.0)\n"
+       "Iteración 1\n   Paso 1: Son distintos\n           E0=p(1)\n           F0=p(1.0)\n"
        "   Paso 2: Par de discordancia D0={1,1.0}\n"
-       "   Paso 3: No hay variable y termino: Constantes distintas {1,1.0}\n"
+       "   Paso 3: No hay variable y término: Constantes distintas {1,1.0}\n"
        "---------> No unifican\n\n"},
       {"constant against functor, first difference from the left", 1, "p(a,f(b))", "p(b,c)",
-       "Iteracion 1\n   Paso 1: Son distintos\n           E0=p(a,f(b))\n           F0=p(b,c)\n"
+       "Iteración 1\n   Paso 1: Son distintos\n           E0=p(a,f(b))\n           F0=p(b,c)\n"
        "   Paso 2: Par de discordancia D0={a,b}\n"
-       "   Paso 3: No hay variable y termino: Constantes distintas {a,b}\n"
+       "   Paso 3: No hay variable y término: Constantes distintas {a,b}\n"
        "---------> No unifican\n\n"},
       {"functor against constant", 1, "p(f(b))", "p(c)",
-       "Iteracion 1\n   Paso 1: Son distintos\n           E0=p(f(b))\n           F0=p(c)\n"
+       "Iteración 1\n   Paso 1: Son distintos\n           E0=p(f(b))\n           F0=p(c)\n"
        "   Paso 2: Par de discordancia D0={f(b),c}\n"
-       "   Paso 3: No hay variable y termino: Funtor y constante {f(b),c}\n"
+       "   Paso 3: No hay variable y término: Funtor y constante {f(b),c}\n"
        "---------> No unifican\n\n"},
       {"unnamed variables of head and literal get distinct names", 1, "p(_)", "p(_)",
-       "Iteracion 1\n   Paso 1: Son distintos\n           E0=p(_A1)\n           F0=p(_A)\n"
+       "Iteración 1\n   Paso 1: Son distintos\n           E0=p(_A1)\n           F0=p(_A)\n"
        "   Paso 2: Par de discordancia D0={_A1,_A}\n"},
   };
   for (const auto& c : cases) {
@@ -193,7 +193,7 @@ TEST(UnificationTrace, NodesOfABuiltTree) {
   auto text = unificasf(tree, tree.nodes[2], defaults);
   ASSERT_TRUE(std::holds_alternative<std::string>(text));
   EXPECT_NE(std::get<std::string>(text).find("\n2 q(a).\n\nObjetivo previo: q(Z), r.\n\n"
-                                             "Formula atómica seleccionada: q(Z)\n\numg: {Z/a}\n\n"
+                                             "Fórmula atómica seleccionada: q(Z)\n\numg: {Z/a}\n\n"
                                              "Nuevo Objetivo: r.\n"),
             std::string::npos)
       << std::get<std::string>(text);
