@@ -2,16 +2,15 @@
 # Builds the fuzz targets into ./build-fuzz (clang, libFuzzer, address and undefined-behaviour
 # sanitizers) and runs each for SECONDS (default 600), one after the other:
 #   scripts/fuzz.sh [SECONDS] [TARGET...]      targets: reader startup_file language_file batch
-# Seeds come from ejemplos/, lenguaje/ and the shared reference data, gathered into a temporary folder
-# at each run; what a run learns stays in build-fuzz/corpus/TARGET for the next. A finding stops its
-# target with status 1 and leaves the input in build-fuzz/findings/TARGET/.
+# Seeds come from ejemplos/, lenguaje/ and the reference cases (tests/reference/), gathered into a
+# temporary folder at each run; what a run learns stays in build-fuzz/corpus/TARGET for the next. A
+# finding stops its target with status 1 and leaves the input in build-fuzz/findings/TARGET/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-600}"
 shift || true
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(reader startup_file language_file batch)
-testdata="$PWD/../shared/testdata/prolog-cases"
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
   -DARBOLEX_FUZZ=ON -DARBOLEX_GUI=OFF -DARBOLEX_TESTS=OFF >/dev/null
@@ -23,25 +22,24 @@ mkdir -p "$seeds"/{reader,startup_file,language_file,batch}
 
 # Program texts: the examples, each text the reference cases read, each goal they run as a directive.
 cp ejemplos/*.pl "$seeds/reader/"
-# Writes field COLUMN of each row of a reference file, unescaped, between BEFORE and AFTER and ended by
-# a line break, into a file of its own in FOLDER named after the row.
+# Writes the first field of each row of a reference table, unescaped, between BEFORE and AFTER and
+# ended by a line break, into a file of its own in FOLDER named PREFIX-ROW.
 cases() {
   perl -e '
-    my ($column, $before, $after, $dir) = @ARGV;
+    my ($before, $after, $dir, $prefix) = @ARGV;
     <STDIN>;
     while (my $line = <STDIN>) {
       chomp $line;
       my @f = split /\t/, $line, -1;
-      (my $field = $f[$column]) =~ s/\\(.)/$1 eq "n" ? "\n" : $1 eq "t" ? "\t" : $1 eq "r" ? "\r" : $1/ge;
-      (my $name = $f[0]) =~ s/[^A-Za-z0-9._-]/_/g;
-      open my $out, ">", "$dir/$name" or die;
+      (my $field = $f[0]) =~ s/\\(.)/$1 eq "n" ? "\n" : $1 eq "t" ? "\t" : $1 eq "r" ? "\r" : $1/ge;
+      open my $out, ">", "$dir/$prefix-$." or die;
       print $out "$before$field$after\n";
     }' "$@"
 }
-if [ -d "$testdata" ]; then
-  cases 3 '' '' "$seeds/reader" < "$testdata/syntax_extra.tsv"
-  for f in arith order univ_types unify; do cases 2 ':- ' . "$seeds/reader" < "$testdata/$f.tsv"; done
-fi
+cases '' '' "$seeds/reader" syntax < tests/reference/syntax/expected.tsv
+for topic in arithmetic order univ_types unify; do
+  cases ':- ' . "$seeds/reader" "$topic" < "tests/reference/$topic/expected.tsv"
+done
 # Hostile texts, each within the -max_len below: long integer literals (the conversion at size), a long
 # line with its error at the end, operators nested thousands deep, the common syntax errors, and
 # arithmetic whose result passes the integer bound by a bit.

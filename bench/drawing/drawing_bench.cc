@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
@@ -91,7 +92,7 @@ double paint(const dibujo::lienzo& canvas) {
   return ms_since(start);
 }
 
-figures run(const std::filesystem::path& dir, const tree_case& tree, const char* ajuste) {
+figures run(const std::filesystem::path& dir, const tree_case& tree, bool ajuste) {
   configuracion::informacion_general infoG;
   configuracion::informacion_visualizacion infoV;
   infoV.ajuste_textos = ajuste;
@@ -186,7 +187,7 @@ figures run(const std::filesystem::path& dir, const tree_case& tree, const char*
   canvas.redraw_overview();
   f.overview = ms_since(start_map);
   // The layout alone, both ways, best of three.
-  for (const char* setting : {"no", "si"}) {
+  for (bool setting : {false, true}) {
     infoV.ajuste_textos = setting;
     double best = 0;
     for (int i = 0; i < 3; ++i) {
@@ -219,7 +220,8 @@ int main(int argc, char** argv) {
   int largest = argc > 1 ? std::atoi(argv[1]) : 6;
   int smallest = argc > 2 ? std::atoi(argv[2]) : 4;
   write_programs(dir, argc > 3 ? std::atoi(argv[3]) : 10);
-  const char* ajuste = argc > 4 ? argv[4] : "si";
+  // The fifth argument, no, lays the tree out by points.
+  const bool ajuste = argc <= 4 || std::string_view(argv[4]) != "no";
   std::vector<tree_case> trees;
   for (int depth = smallest; depth <= largest; ++depth) {
     if (depth == largest) trees.push_back({"perm.pl", "perm_objetivo.pl", 100});

@@ -20,13 +20,14 @@
 #include "cli/compare_output.h"
 #include "cli/json_output.h"
 #include "cli/options.h"
-#include "cli/request.h"
+#include "cli/run_settings.h"
 #include "cli/text_output.h"
-#include "configuracion/arbolex_ini.h"
-#include "configuracion/data_paths.h"
+#include "configuracion/build_settings.h"
 #include "configuracion/fichero_atomico.h"
 #include "configuracion/idioma.h"
 #include "configuracion/motivo.h"
+#include "configuracion/presupuesto_nodos.h"
+#include "configuracion/start_up.h"
 #include "configuracion/textos_nodo.h"
 #include "configuracion/version.h"
 #include "escena/exportar_arbol.h"
@@ -116,9 +117,6 @@ std::optional<std::string> drawing(const cli::cli_options& options, const resolu
                                    configuracion::informacion_colores& colores,
                                    configuracion::informacion_visualizacion& visualizacion, escena::export_format formato,
                                    const std::string& fichero) {
-  construccion.nivel = options.nivel;
-  construccion.regla_busqueda = options.regla_busqueda;
-  construccion.regla_seleccion = options.regla_seleccion;
   auto contents = escena::dibujar_arbol(arbol, general, visualizacion, construccion, colores, formato,
                                         drawing_options(options, colores));
   if (auto* text = std::get_if<std::string>(&contents)) return std::move(*text);
@@ -163,15 +161,6 @@ int print_trace(const resolucion::display_tree& arbol, int numero, bool line_ope
   return exit_failed;
 }
 
-// The build the options ask for; the node budget's warning, when it has one, is told when `tell`.
-resolucion::build_request build_request(const cli::cli_options& options,
-                                        const configuracion::informacion_construccion& construccion,
-                                        prolog::random_source& random, bool tell) {
-  std::string aviso;
-  resolucion::build_request request = cli::request_of(options, construccion, random, aviso);
-  if (tell && !aviso.empty()) std::cerr << "arbolex-cli: " << aviso << '\n';
-  return request;
-}
 
 // The tree of the request's files, read through the one reader of program and goal files.
 std::variant<resolucion::built_tree, resolucion::failure_message> build_from_files(const resolucion::build_request& request) {
@@ -181,14 +170,15 @@ std::variant<resolucion::built_tree, resolucion::failure_message> build_from_fil
 // Builds the goal under both sets of options and writes their comparison instead of the tree; the
 // first build's drawing is exported when asked. Each build keeps its own random source, so that a seed
 // gives the same pair of trees every time.
-int print_comparison(const cli::cli_options& options, configuracion::informacion_general& general,
-                     configuracion::informacion_construccion& construccion, configuracion::informacion_colores& colores,
-                     configuracion::informacion_visualizacion& visualizacion, prolog::random_source& random) {
+int print_comparison(const cli::cli_options& options, const cli::startup_settings& inicio,
+                     configuracion::informacion_general& general, configuracion::informacion_construccion& construccion,
+                     configuracion::informacion_colores& colores, configuracion::informacion_visualizacion& visualizacion,
+                     prolog::random_source& random) {
   const cli::cli_options second = std::get<cli::cli_options>(cli::compared_options(options));
   prolog::random_source second_random(second.seed.value_or(clock_seed()));
   std::vector<resolucion::display_tree> arboles;
   for (auto [o, r] : {std::pair{&options, &random}, std::pair{&second, &second_random}}) {
-    auto built = build_from_files(build_request(*o, construccion, *r, arboles.empty()));
+    auto built = build_from_files(cli::build_request(*o, inicio, *r));
     if (const auto* fallo = std::get_if<resolucion::failure_message>(&built)) return report(*fallo);
     const auto& construido = std::get<resolucion::built_tree>(built);
     const std::string aviso = configuracion::aviso_construccion(construido.summary(), configuracion::idioma::instancia());
@@ -222,23 +212,18 @@ int run(const cli::cli_options& options) {
   configuracion::informacion_construccion construccion;
   configuracion::informacion_colores colores;
   configuracion::informacion_visualizacion visualizacion;
-  const std::string warning = configuracion::read_startup_file(
-      configuracion::buscar_dato(configuracion::startup_file_name).file, general, construccion, colores, visualizacion);
-  configuracion::choose_start_font(general, visualizacion);
-  if (options.ajuste_textos) visualizacion.ajuste_textos = *options.ajuste_textos ? "si" : "no";
-  if (options.etiqueta_arcos) visualizacion.etiqueta_arcos = *options.etiqueta_arcos;
-  if (options.objetivo_mostrado) visualizacion.objetivo_mostrado = *options.objetivo_mostrado;
-  if (options.hide_failures) visualizacion.hide_failures = *options.hide_failures ? "si" : "no";
-  if (options.goal_width) visualizacion.goal_width = *options.goal_width;
-  if (!warning.empty()) std::cerr << "arbolex-cli: " << warning << '\n';
-  // The language table is made now, so that a language file it could not load is told once, first.
-  const configuracion::idioma& tabla = configuracion::idioma::instancia();
-  if (!tabla.load_error().empty()) std::cerr << "arbolex-cli: " << tabla.load_error() << '\n';
+  // The examples the start-up finds are not needed here: the command line names the files.
+  const configuracion::start_up_notes notas = configuracion::start_up(general, construccion, colores, visualizacion);
+  const cli::startup_settings inicio{general, construccion, notas.budget};
+  cli::apply_overrides(options, general, construccion, visualizacion);
+  for (const std::string& aviso : {notas.startup_file, notas.language_file, cli::budget_of(options, notas.budget).aviso})
+    if (!aviso.empty()) std::cerr << "arbolex-cli: " << aviso << '\n';
 
   prolog::random_source random(options.seed.value_or(clock_seed()));
-  if (options.comparar) return print_comparison(options, general, construccion, colores, visualizacion, random);
+  if (options.comparar)
+    return print_comparison(options, inicio, general, construccion, colores, visualizacion, random);
 
-  auto built = build_from_files(build_request(options, construccion, random, true));
+  auto built = build_from_files(cli::build_request(options, inicio, random));
   if (const auto* fallo = std::get_if<resolucion::failure_message>(&built)) return report(*fallo);
   const resolucion::built_tree& construido = std::get<resolucion::built_tree>(built);
 

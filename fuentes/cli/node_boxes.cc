@@ -54,7 +54,7 @@ std::optional<node_boxes> whole_tree_boxes(const configuracion::informacion_visu
   configuracion::informacion_visualizacion whole_tree = v;
   whole_tree.etiqueta_arcos = configuracion::informacion_visualizacion::etiqueta_arcos_restauracion;
   whole_tree.objetivo_mostrado = configuracion::informacion_visualizacion::objetivo_mostrado_restauracion;
-  whole_tree.hide_failures = "no";
+  whole_tree.hide_failures = false;
   whole_tree.goal_width = 0;
   std::optional<node_boxes> boxes(std::in_place, whole_tree);
   tree(*boxes);

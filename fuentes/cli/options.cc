@@ -8,6 +8,7 @@
 #include <limits>
 #include <vector>
 
+#include "configuracion/rule_names.h"
 #include "escena/exportar_escena.h"
 #include "resolucion/resolver.h"
 
@@ -34,21 +35,23 @@ std::optional<T> parse_number(std::string_view text) {
   return value;
 }
 
-// Finds `text` among the pairs (name, canonical name).
-std::optional<std::string_view> lookup(std::string_view text,
-                                       std::span<const std::pair<std::string_view, std::string_view>> names) {
-  for (const auto& [name, canonical] : names)
-    if (text == name) return canonical;
+// The rule `text` names: its own name or its English alias.
+template <class Rule>
+std::optional<Rule> lookup(std::string_view text, std::span<const std::pair<std::string_view, Rule>> aliases) {
+  for (const auto& [alias, rule] : aliases)
+    if (text == configuracion::nombre(rule) || text == alias) return rule;
   return std::nullopt;
 }
 
-constexpr std::pair<std::string_view, std::string_view> selection_names[] = {
-    {"izquierda", "izquierda"}, {"derecha", "derecha"}, {"indeterminada", "indeterminada"},
-    {"left", "izquierda"},      {"right", "derecha"},   {"random", "indeterminada"}};
+constexpr std::pair<std::string_view, resolucion::seleccion> selection_names[] = {
+    {"left", resolucion::seleccion::izquierda},
+    {"right", resolucion::seleccion::derecha},
+    {"random", resolucion::seleccion::indeterminada}};
 
-constexpr std::pair<std::string_view, std::string_view> search_names[] = {
-    {"arriba", "arriba"},   {"abajo", "abajo"},      {"indeterminada", "indeterminada"},
-    {"top-down", "arriba"}, {"bottom-up", "abajo"}, {"random", "indeterminada"}};
+constexpr std::pair<std::string_view, resolucion::busqueda> search_names[] = {
+    {"top-down", resolucion::busqueda::arriba},
+    {"bottom-up", resolucion::busqueda::abajo},
+    {"random", resolucion::busqueda::indeterminada}};
 
 const std::array<option_row, 25> option_table = {{
     {'n', "depth", "N", "depth limit 1..100 (default 10)",
@@ -62,7 +65,7 @@ const std::array<option_row, 25> option_table = {{
      true},
     {'s', "selection", "RULE", "izquierda | derecha | indeterminada (aliases: left, right, random)",
      [](cli_options& o, std::string_view v) -> std::optional<std::string> {
-       const auto rule = lookup(v, selection_names);
+       const auto rule = lookup<resolucion::seleccion>(v, selection_names);
        if (!rule) return "unknown selection rule '" + std::string(v) + "'";
        o.regla_seleccion = *rule;
        return std::nullopt;
@@ -70,7 +73,7 @@ const std::array<option_row, 25> option_table = {{
      true},
     {'b', "search", "RULE", "arriba | abajo | indeterminada (aliases: top-down, bottom-up, random)",
      [](cli_options& o, std::string_view v) -> std::optional<std::string> {
-       const auto rule = lookup(v, search_names);
+       const auto rule = lookup<resolucion::busqueda>(v, search_names);
        if (!rule) return "unknown search rule '" + std::string(v) + "'";
        o.regla_busqueda = *rule;
        return std::nullopt;

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <variant>
 
+#include "resolucion/reglas.h"
+
 namespace cli {
 
 // What goes to standard output (or -o): the tree as text or JSON, or its drawing as LaTeX.
@@ -17,8 +19,8 @@ enum class output_format { text, json, tikz, beamer };
 
 struct cli_options {
   int nivel = 10;
-  std::string regla_seleccion = "izquierda";
-  std::string regla_busqueda = "arriba";
+  resolucion::seleccion regla_seleccion = resolucion::seleccion::izquierda;
+  resolucion::busqueda regla_busqueda = resolucion::busqueda::arriba;
   std::optional<bool> deteccion_ciclos;  // unset: as the start-up file says
   std::optional<bool> negacion;          // unset: as the start-up file says (default on)
   std::optional<bool> ajuste_textos;     // unset: as the start-up file says (default on)

@@ -123,17 +123,17 @@ std::string read_startup_file(const std::filesystem::path& fichero, informacion_
     } else if (clave == "edInterno") {
       general.editor_interno = valor;
     } else if (clave == "ciclo") {
-      construccion.deteccion_ciclos = valor;
+      construccion.deteccion_ciclos = valor == "si";
     } else if (clave == "negacion") {
-      construccion.negacion = valor;
+      construccion.negacion = valor != "no";
     } else if (clave == "desconocido") {
-      construccion.desconocido = valor;
+      construccion.desconocido = valor == "fallo" ? resolucion::desconocido::fallo : resolucion::desconocido::error;
     } else if (clave == "tras_error") {
-      construccion.tras_error = valor;
+      construccion.tras_error = valor == "seguir" ? resolucion::tras_error::seguir : resolucion::tras_error::parar;
     } else if (clave == "max_nodos") {
       construccion.max_nodos = valor;
     } else if (clave == "ajuste_textos") {
-      visualizacion.ajuste_textos = valor == "no" ? "no" : "si";
+      visualizacion.ajuste_textos = valor != "no";
       visualizacion.ajuste_textos_restauracion = visualizacion.ajuste_textos;
     } else if (clave == "etiqueta_arcos") {
       if (valor == "umg" || valor == "numclausula" || valor == "ambos" || valor == "ninguna")
@@ -141,7 +141,7 @@ std::string read_startup_file(const std::filesystem::path& fichero, informacion_
     } else if (clave == "objetivo_mostrado") {
       if (valor == "completo" || valor == "seleccionado" || valor == "elidido") visualizacion.objetivo_mostrado = valor;
     } else if (clave == "hide_failures") {
-      visualizacion.hide_failures = valor == "si" ? "si" : "no";
+      visualizacion.hide_failures = valor == "si";
     } else if (clave == "goal_width") {
       if (const auto width = goal_width_of(valor)) visualizacion.goal_width = *width;
     } else {

@@ -15,7 +15,7 @@ struct data_lookup {
   std::filesystem::path file;
   bool found = false;
   // Every place looked at, in order, for the message that tells a file is missing.
-  std::vector<std::filesystem::path> searched;
+  std::vector<std::filesystem::path> searched{};
 };
 
 // The user's configuration folder: $XDG_CONFIG_HOME/arbolex, else ~/.config/arbolex (under Windows

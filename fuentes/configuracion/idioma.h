@@ -35,7 +35,7 @@ inline constexpr std::string_view default_language = "es";
 // Whether `codigo` may name a language: letters, digits, `_` and `-` only (it becomes a file name).
 bool plain_language_code(std::string_view codigo);
 
-class idioma : public resolucion::text_table {
+class idioma final : public resolucion::text_table {
  public:
   // The process's table, created on first use: lenguaje/<code>.lng of codigo_de_arranque(), the
   // first of the data folders.

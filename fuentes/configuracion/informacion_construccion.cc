@@ -22,7 +22,7 @@ void informacion_construccion::dec_nivel() {
 }
 
 void informacion_construccion::cambio_deteccion_ciclos() {
-  deteccion_ciclos = deteccion_ciclos == "si" ? "no" : "si";
+  deteccion_ciclos = !deteccion_ciclos;
 }
 
 }  // namespace configuracion

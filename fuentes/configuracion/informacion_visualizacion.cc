@@ -24,7 +24,7 @@ void informacion_visualizacion::restaurar() {
   objetivo_mostrado = objetivo_mostrado_restauracion;
   alineacion_objetivos = alineacion_objetivos_restauracion;
   ajuste_textos = ajuste_textos_restauracion;
-  hide_failures = "no";
+  hide_failures = false;
   goal_width = 0;
 }
 
@@ -75,7 +75,7 @@ void informacion_visualizacion::cambio_objetivo_mostrado() {
 }
 
 void informacion_visualizacion::cambio_alineacion_objetivos() {
-  alineacion_objetivos = alineacion_objetivos == "si" ? "no" : "si";
+  alineacion_objetivos = !alineacion_objetivos;
 }
 
 void informacion_visualizacion::inc_fuente() { step_up(fuente, fuente_maximo); }

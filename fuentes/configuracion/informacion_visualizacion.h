@@ -24,7 +24,7 @@ struct informacion_visualizacion {
   static constexpr int fuente_maximo = 24;
   static constexpr const char* etiqueta_arcos_restauracion = "ambos";
   static constexpr const char* objetivo_mostrado_restauracion = "completo";
-  static constexpr const char* alineacion_objetivos_restauracion = "si";
+  static constexpr bool alineacion_objetivos_restauracion = true;
   static constexpr int goal_width_minimo = 0;
   static constexpr int goal_width_maximo = 200;
 
@@ -37,21 +37,21 @@ struct informacion_visualizacion {
   std::string etiqueta_arcos = "ambos";          // umg, numclausula, ambos, ninguna (cut marks only)
   // completo, seleccionado, elidido (the selected literal in place, "…" for the others)
   std::string objetivo_mostrado = "completo";
-  std::string alineacion_objetivos = "si";       // si, no
-  // si: nodes and arc labels laid out as the boxes of their texts, clear of each other; no: as points.
-  std::string ajuste_textos = "si";
-  std::string ajuste_textos_restauracion = "si";  // writable: the start-up value becomes the restore value
-  // si: only the paths to the goal's successes are drawn, a node whose branches were left out saying
-  // how many.
-  std::string hide_failures = "no";
+  bool alineacion_objetivos = alineacion_objetivos_restauracion;
+  // Nodes and arc labels laid out as the boxes of their texts, clear of each other; else as points.
+  bool ajuste_textos = true;
+  bool ajuste_textos_restauracion = true;  // writable: the start-up value becomes the restore value
+  // Only the paths to the goal's successes are drawn, a node whose branches were left out saying how
+  // many.
+  bool hide_failures = false;
   // The most characters a line of a node's text is drawn with, the rest cut to "…"; 0: no limit.
   int goal_width = 0;
 
   // Pixels per layout unit across, and from one row of the tree to the next.
   double unidad_horizontal() const { return factor_horizontal * 7.0; }
   double salto_fila() const { return salto_vertical * 5.0; }
-  bool fits_texts() const { return ajuste_textos == "si"; }
-  bool hides_failures() const { return hide_failures == "si"; }
+  bool fits_texts() const { return ajuste_textos; }
+  bool hides_failures() const { return hide_failures; }
 
   void restaurar();
   // With Shift held the offset moves, otherwise the spacing factor; both stop at their bounds.

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "dibujo/ventanas.h"
+#include "configuracion/build_settings.h"
 #include "configuracion/idioma.h"
 #include "configuracion/presupuesto_nodos.h"
 #include "resolucion/resolver.h"
@@ -28,18 +29,6 @@ class busy_cursor {
   bool shown_ = true;
 };
 
-resolucion::busqueda regla_busqueda(const std::string& nombre) {
-  if (nombre == "arriba") return resolucion::busqueda::arriba;
-  if (nombre == "abajo") return resolucion::busqueda::abajo;
-  return resolucion::busqueda::indeterminada;
-}
-
-resolucion::seleccion regla_seleccion(const std::string& nombre) {
-  if (nombre == "izquierda") return resolucion::seleccion::izquierda;
-  if (nombre == "derecha") return resolucion::seleccion::derecha;
-  return resolucion::seleccion::indeterminada;
-}
-
 }  // namespace
 
 std::pair<Qt::CursorShape, Qt::CursorShape> cursores() { return {Qt::ArrowCursor, Qt::WaitCursor}; }
@@ -53,17 +42,8 @@ ejecucion::ejecucion(QWidget* miAplicacion, configuracion::informacion_general& 
 
 bool ejecucion::construir(resolucion::display_tree* copia) {
   busy_cursor cursor;
-  resolucion::build_request request(azar_);
-  request.objetivo = infoG.objetivo;
-  request.programa = infoG.programa;
-  request.nivel = infoC.nivel;
-  request.regla_busqueda = regla_busqueda(infoC.regla_busqueda);
-  request.regla_seleccion = regla_seleccion(infoC.regla_seleccion);
-  request.deteccion_ciclos = infoC.deteccion_ciclos == "si";
-  request.negacion = infoC.negacion_activada();
-  request.unknown_procedures = infoC.unknown_fails() ? resolucion::desconocido::fallo : resolucion::desconocido::error;
-  request.after_error = infoC.after_error_continues() ? resolucion::tras_error::seguir : resolucion::tras_error::parar;
-  request.max_nodes = configuracion::presupuesto_nodos(infoC).max_nodos;
+  const resolucion::build_request request =
+      configuracion::build_request_for(infoG, infoC, configuracion::presupuesto_nodos(infoC), azar_);
 
   resolucion::failure_message fallo;
   try {

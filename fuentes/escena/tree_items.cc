@@ -207,7 +207,7 @@ void tree_items::place_by_texts() {
   std::size_t hidden_until = 0;  // pre-order: a collapsed node's subtree is the run of nodes after it
   std::string shown_text;
   // Goals not aligned: every other one half a line lower, as siblings alternate.
-  const bool alternate = infoV.alineacion_objetivos != "si";
+  const bool alternate = !infoV.alineacion_objetivos;
   recArbol.aplicar([&](const informacion_arbol& item) {
     const std::size_t k = i++;
     if (k < hidden_until) return;

@@ -19,7 +19,8 @@ constexpr rgb rojo = 0xff0000;
 bool is_success(const informacion_arbol& item) { return item.tipo_nodo == resolucion::tipo_nodo::exito; }
 
 // Arrowheads of a rule-indicator line: at the second end, the first, or both for a random rule.
-arrowheads rule_arrows(const std::string& regla, const char* hacia_segundo, const char* hacia_primero) {
+template <class Rule>
+arrowheads rule_arrows(Rule regla, Rule hacia_segundo, Rule hacia_primero) {
   if (regla == hacia_segundo) return arrowheads::second;
   if (regla == hacia_primero) return arrowheads::first;
   return arrowheads::both;
@@ -255,7 +256,7 @@ void tree_scene::draw_node(informacion_arbol& item) {
   double X = D + item.coordenada_x - size.w / 2;
   double Y = item.coordenada_y;
   const bool ajuste = infoV.fits_texts();
-  if (!ajuste && infoV.alineacion_objetivos != "si")
+  if (!ajuste && !infoV.alineacion_objetivos)
     Y += item.arriba_o_abajo == posicion::arriba ? size.h / 2 : -size.h / 2;
   // The frame stands a little off the text, so that its pen covers no character.
   constexpr double frame_gap = 2.0;
@@ -434,7 +435,7 @@ void tree_scene::frame_subsidiary_tree(const informacion_arbol& root, double poi
     text_size size = medir_texto(texto_mostrado(*node, infoV, text_buffer_), points);
     const double x = D + node->coordenada_x;
     double y = node->coordenada_y;
-    if (!ajuste && infoV.alineacion_objetivos != "si") y += node->arriba_o_abajo == posicion::arriba ? size.h / 2 : -size.h / 2;
+    if (!ajuste && !infoV.alineacion_objetivos) y += node->arriba_o_abajo == posicion::arriba ? size.h / 2 : -size.h / 2;
     left = std::min(left, x - size.w / 2 - margin);
     right = std::max(right, x + size.w / 2 + margin);
     if (ajuste && k != root.numero_nodo) {
@@ -498,8 +499,9 @@ double tree_scene::imprimir_programa2(long long i, double y) {
 }
 
 void tree_scene::draw_rule_indicator(double y) {
-  scene_.add(line(30, y + 5, 30, y + 45, rule_arrows(infoC.regla_busqueda, "arriba", "abajo")));
-  scene_.add(line(10, y + 25, 50, y + 25, rule_arrows(infoC.regla_seleccion, "izquierda", "derecha")));
+  scene_.add(line(30, y + 5, 30, y + 45, rule_arrows(infoC.regla_busqueda, resolucion::busqueda::arriba, resolucion::busqueda::abajo)));
+  scene_.add(line(10, y + 25, 50, y + 25, rule_arrows(infoC.regla_seleccion, resolucion::seleccion::izquierda,
+                                                 resolucion::seleccion::derecha)));
   bool completo = infoG.estado == "completo";
   scene_.add(circle(20, y + 15, 20, 1, true, color(completo ? "green" : "red")));
   if (!completo) scene_.add(circle(25, y + 20, 10, 1, false, negro));

@@ -24,20 +24,25 @@ construccion::construccion(QWidget* ventana, std::string_view clave_titulo, conf
       infoC_(infoC),
       construir_(std::move(construir)),
       nivel_(new deslizador("nivel", C::nivel_minimo, C::nivel_maximo, infoC.nivel, this)),
-      deteccion_de_ciclos_(new eleccion("deteccion_de_ciclos", {{"si", "si"}, {"no", "no"}},
-                                        infoC.deteccion_ciclos, this)),
-      regla_de_seleccion_(new eleccion(
+      deteccion_de_ciclos_(new eleccion<bool>("deteccion_de_ciclos", {{true, "si"}, {false, "no"}},
+                                              infoC.deteccion_ciclos, this)),
+      regla_de_seleccion_(new eleccion<resolucion::seleccion>(
           "regla_de_seleccion",
-          {{"izquierda", "izquierda"}, {"derecha", "derecha"}, {"indeterminada", "indeterminada"}},
+          {{resolucion::seleccion::izquierda, "izquierda"}, {resolucion::seleccion::derecha, "derecha"},
+           {resolucion::seleccion::indeterminada, "indeterminada"}},
           infoC.regla_seleccion, this)),
-      regla_de_busqueda_(new eleccion(
+      regla_de_busqueda_(new eleccion<resolucion::busqueda>(
           "regla_de_busqueda",
-          {{"arriba", "arriba"}, {"abajo", "abajo"}, {"indeterminada", "indeterminada"}},
+          {{resolucion::busqueda::arriba, "arriba"}, {resolucion::busqueda::abajo, "abajo"},
+           {resolucion::busqueda::indeterminada, "indeterminada"}},
           infoC.regla_busqueda, this)),
-      negacion_(new eleccion("negacion", {{"si", "si"}, {"no", "no"}}, infoC.negacion, this)),
-      desconocido_(new eleccion("desconocido", {{"error", "error_valor"}, {"fallo", "fallo_valor"}},
-                                infoC.desconocido, this)),
-      tras_error_(new eleccion("tras_error", {{"parar", "parar"}, {"seguir", "seguir"}}, infoC.tras_error, this)) {
+      negacion_(new eleccion<bool>("negacion", {{true, "si"}, {false, "no"}}, infoC.negacion, this)),
+      desconocido_(new eleccion<resolucion::desconocido>(
+          "desconocido", {{resolucion::desconocido::error, "error_valor"}, {resolucion::desconocido::fallo, "fallo_valor"}},
+          infoC.desconocido, this)),
+      tras_error_(new eleccion<resolucion::tras_error>(
+          "tras_error", {{resolucion::tras_error::parar, "parar"}, {resolucion::tras_error::seguir, "seguir"}},
+          infoC.tras_error, this)) {
   add_item(nivel_);
   add_item(deteccion_de_ciclos_);
   add_item(regla_de_seleccion_);

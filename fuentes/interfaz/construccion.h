@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "interfaz/dialogo.h"
+#include "interfaz/eleccion.h"
+#include "resolucion/reglas.h"
 
 namespace configuracion {
 struct informacion_construccion;
@@ -15,7 +17,6 @@ struct informacion_construccion;
 namespace interfaz {
 
 class deslizador;
-class eleccion;
 class myapp;
 
 class construccion : public dialogo {
@@ -27,11 +28,12 @@ class construccion : public dialogo {
                std::function<bool(bool solo_raiz)> construir);
 
   deslizador& nivel() { return *nivel_; }
-  eleccion& deteccion_de_ciclos() { return *deteccion_de_ciclos_; }
-  eleccion& regla_de_seleccion() { return *regla_de_seleccion_; }
-  eleccion& regla_de_busqueda() { return *regla_de_busqueda_; }
-  eleccion& desconocido() { return *desconocido_; }
-  eleccion& tras_error() { return *tras_error_; }
+  eleccion<bool>& deteccion_de_ciclos() { return *deteccion_de_ciclos_; }
+  eleccion<resolucion::seleccion>& regla_de_seleccion() { return *regla_de_seleccion_; }
+  eleccion<resolucion::busqueda>& regla_de_busqueda() { return *regla_de_busqueda_; }
+  eleccion<bool>& negacion() { return *negacion_; }
+  eleccion<resolucion::desconocido>& desconocido() { return *desconocido_; }
+  eleccion<resolucion::tras_error>& tras_error() { return *tras_error_; }
 
   // The `completar` chain or, with `solo_raiz`, the `iniciar` chain. The values are stored before
   // the build, so they stay when it fails.
@@ -43,12 +45,12 @@ class construccion : public dialogo {
   configuracion::informacion_construccion& infoC_;
   std::function<bool(bool)> construir_;
   deslizador* nivel_;
-  eleccion* deteccion_de_ciclos_;
-  eleccion* regla_de_seleccion_;
-  eleccion* regla_de_busqueda_;
-  eleccion* negacion_;
-  eleccion* desconocido_;
-  eleccion* tras_error_;
+  eleccion<bool>* deteccion_de_ciclos_;
+  eleccion<resolucion::seleccion>* regla_de_seleccion_;
+  eleccion<resolucion::busqueda>* regla_de_busqueda_;
+  eleccion<bool>* negacion_;
+  eleccion<resolucion::desconocido>* desconocido_;
+  eleccion<resolucion::tras_error>* tras_error_;
 };
 
 }  // namespace interfaz

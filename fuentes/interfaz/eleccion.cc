@@ -7,30 +7,24 @@
 
 namespace interfaz {
 
-eleccion::eleccion(std::string_view clave,
-                   std::initializer_list<std::pair<std::string_view, std::string_view>> valores,
-                   std::string_view inicial, QWidget* padre)
+botones_eleccion::botones_eleccion(std::string_view clave, const std::vector<std::string_view>& etiquetas,
+                                   QWidget* padre)
     : QGroupBox(dibujo::texto(clave), padre) {
   auto* fila = new QHBoxLayout(this);
-  for (const auto& [valor, etiqueta] : valores) {
+  for (std::string_view etiqueta : etiquetas) {
     auto* boton = new QRadioButton(dibujo::texto(etiqueta), this);
     fila->addWidget(boton);
-    botones_.emplace_back(std::string(valor), boton);
+    botones_.push_back(boton);
   }
   fila->addStretch();
-  marcar(inicial);
-  if (valor().empty()) botones_.back().second->setChecked(true);
 }
 
-std::string eleccion::valor() const {
-  for (const auto& [valor, boton] : botones_)
-    if (boton->isChecked()) return valor;
-  return {};
+std::size_t botones_eleccion::marcado() const {
+  for (std::size_t i = 0; i < botones_.size(); ++i)
+    if (botones_[i]->isChecked()) return i;
+  return botones_.size() - 1;
 }
 
-void eleccion::marcar(std::string_view valor) {
-  for (const auto& [v, boton] : botones_)
-    if (v == valor) boton->setChecked(true);
-}
+void botones_eleccion::marcar_en(std::size_t posicion) { botones_[posicion]->setChecked(true); }
 
 }  // namespace interfaz

@@ -17,7 +17,7 @@
 #include "configuracion/data_paths.h"
 #include "configuracion/idioma.h"
 #include "configuracion/motivo.h"
-#include "configuracion/presupuesto_nodos.h"
+#include "configuracion/start_up.h"
 #include "dibujo/lienzo.h"
 #include "dibujo/texto.h"
 #include "interfaz/acerca_de.h"
@@ -60,18 +60,12 @@ QStringList rutas_locales(const QMimeData& datos) {
 }  // namespace
 
 myapp::myapp() : recientes_(de((configuracion::user_config_dir() / "recientes.ini").string())) {
+  const configuracion::start_up_notes inicio = configuracion::start_up(infoG_, infoC_, infoCol_, infoV_);
+  aviso_inicio_ = de(inicio.startup_file);
+  aviso_idioma_ = de(inicio.language_file);
+  aviso_presupuesto_ = de(inicio.budget.aviso);
+  faltan_ejemplos_ = de(inicio.missing_examples);
   usar_traducciones_qt(configuracion::idioma::instancia().language_code());
-  const configuracion::data_lookup programa = configuracion::buscar_dato(configuracion::ejemplo_programa), objetivo = configuracion::buscar_dato(configuracion::ejemplo_objetivo);
-  infoG_.programa = programa.file.string();
-  infoG_.objetivo = objetivo.file.string();
-  // The goal is read first, so a missing goal is named first.
-  QStringList faltan;
-  for (const configuracion::data_lookup* ejemplo : {&objetivo, &programa})
-    if (!ejemplo->found) faltan << de(configuracion::missing_data_message(configuracion::idioma::instancia(), *ejemplo));
-  faltan_ejemplos_ = faltan.join("\n\n");
-  aviso_inicio_ = de(configuracion::read_startup_file(configuracion::buscar_dato(configuracion::startup_file_name).file, infoG_, infoC_, infoCol_, infoV_));
-  aviso_presupuesto_ = de(configuracion::presupuesto_nodos(infoC_).aviso);
-  configuracion::choose_start_font(infoG_, infoV_);
 
   lienzoArbol_ = new dibujo::lienzo(this);
   zd_ = std::make_unique<dibujo::zona_dibujo>(*lienzoArbol_, recArbol_, recProg_, infoV_, infoC_,
@@ -118,8 +112,7 @@ myapp::~myapp() = default;
 
 bool myapp::arrancar(const std::optional<ficheros>& nombrados) {
   // Problems with the start-up and language files are told once; the program goes on with defaults.
-  const QString aviso_idioma = de(configuracion::idioma::instancia().load_error());
-  for (const QString& aviso : {aviso_inicio_, aviso_idioma, aviso_presupuesto_})
+  for (const QString& aviso : {aviso_inicio_, aviso_idioma_, aviso_presupuesto_})
     if (!aviso.isEmpty()) informar(this, aviso);
   // What the first tree's build has to say waits until the window is shown (avisar_construccion).
   if (nombrados) {
@@ -294,8 +287,9 @@ void myapp::comparar() {
   if (!activacion_) return;
   configuracion::informacion_construccion segunda = comparacion_ ? comparacion_->segunda() : infoC_;
   if (!comparacion_) {
-    if (segunda.regla_seleccion == "izquierda") segunda.regla_seleccion = "derecha";
-    else if (segunda.regla_seleccion == "derecha") segunda.regla_seleccion = "izquierda";
+    using resolucion::seleccion;
+    if (segunda.regla_seleccion == seleccion::izquierda) segunda.regla_seleccion = seleccion::derecha;
+    else if (segunda.regla_seleccion == seleccion::derecha) segunda.regla_seleccion = seleccion::izquierda;
   }
   interfaz::construccion dialogo(this, "comparacion", segunda, [this, &segunda](bool solo_raiz) {
     // A new window each time, so that it shows the main window's files and settings as they are now.

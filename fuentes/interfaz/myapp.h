@@ -153,6 +153,7 @@ class myapp : public QMainWindow {
   QLabel* linea_estado_ = nullptr;
   recientes recientes_;
   QString aviso_inicio_;     // what was wrong with arbolex.ini, told once at start
+  QString aviso_idioma_;     // the language file not loaded, told once at start
   QString faltan_ejemplos_;  // the start examples found nowhere, told once at start
   QString aviso_presupuesto_;  // a node budget rejected, told once at start
   bool activacion_ = false;

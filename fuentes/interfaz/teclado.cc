@@ -42,8 +42,8 @@ struct atajo {
 
 using S = seguimiento;
 
-void seleccion(myapp& app, const char* regla) { app.infoC().regla_seleccion = regla; }
-void busqueda(myapp& app, const char* regla) { app.infoC().regla_busqueda = regla; }
+void seleccion(myapp& app, resolucion::seleccion regla) { app.infoC().regla_seleccion = regla; }
+void busqueda(myapp& app, resolucion::busqueda regla) { app.infoC().regla_busqueda = regla; }
 
 constexpr std::array kAtajos{
     atajo{0, '-', [](myapp& a, bool) { a.infoC().dec_nivel(); }, S::reconstruir},
@@ -68,12 +68,12 @@ constexpr std::array kAtajos{
     atajo{Qt::Key_Home, 0, nullptr, S::restaurar},
     atajo{0, '*', nullptr, S::detalles},
     atajo{0, 'q', [](myapp& a, bool) { a.infoC().cambio_deteccion_ciclos(); }, S::reconstruir},
-    atajo{0, 'e', [](myapp& a, bool) { seleccion(a, "izquierda"); }, S::reconstruir},
-    atajo{0, 'r', [](myapp& a, bool) { seleccion(a, "derecha"); }, S::reconstruir},
-    atajo{0, 't', [](myapp& a, bool) { seleccion(a, "indeterminada"); }, S::reconstruir},
-    atajo{0, 'd', [](myapp& a, bool) { busqueda(a, "arriba"); }, S::reconstruir},
-    atajo{0, 'f', [](myapp& a, bool) { busqueda(a, "abajo"); }, S::reconstruir},
-    atajo{0, 'g', [](myapp& a, bool) { busqueda(a, "indeterminada"); }, S::reconstruir},
+    atajo{0, 'e', [](myapp& a, bool) { seleccion(a, resolucion::seleccion::izquierda); }, S::reconstruir},
+    atajo{0, 'r', [](myapp& a, bool) { seleccion(a, resolucion::seleccion::derecha); }, S::reconstruir},
+    atajo{0, 't', [](myapp& a, bool) { seleccion(a, resolucion::seleccion::indeterminada); }, S::reconstruir},
+    atajo{0, 'd', [](myapp& a, bool) { busqueda(a, resolucion::busqueda::arriba); }, S::reconstruir},
+    atajo{0, 'f', [](myapp& a, bool) { busqueda(a, resolucion::busqueda::abajo); }, S::reconstruir},
+    atajo{0, 'g', [](myapp& a, bool) { busqueda(a, resolucion::busqueda::indeterminada); }, S::reconstruir},
     // Labels and goals are as wide and as high as their texts: the layout that knows the texts changes
     // with them.
     atajo{0, 'z', [](myapp& a, bool) { a.infoV().cambio_etiqueta_arcos(); }, S::parametrizar_hasta_indice},

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "configuracion/rule_names.h"
 #include "dibujo/texto.h"
 
 namespace interfaz {
@@ -10,17 +11,15 @@ QString texto_estado(const std::string& estado) {
   return dibujo::texto(estado == "completo" ? "completo" : "incompleto");
 }
 
-QString texto_regla_seleccion(const std::string& regla_seleccion) {
-  if (regla_seleccion == "izquierda" || regla_seleccion == "derecha") return dibujo::texto(regla_seleccion);
-  return dibujo::texto("indeterminada");
+QString texto_regla_seleccion(resolucion::seleccion regla_seleccion) {
+  return dibujo::texto(configuracion::nombre(regla_seleccion));
 }
 
-QString texto_regla_busqueda(const std::string& regla_busqueda) {
-  if (regla_busqueda == "arriba" || regla_busqueda == "abajo") return dibujo::texto(regla_busqueda);
-  return dibujo::texto("indeterminada");
+QString texto_regla_busqueda(resolucion::busqueda regla_busqueda) {
+  return dibujo::texto(configuracion::nombre(regla_busqueda));
 }
 
-QString texto_si_no(const std::string& valor) { return dibujo::texto(valor == "si" ? "si" : "no"); }
+QString texto_si_no(bool valor) { return dibujo::texto(valor ? "si" : "no"); }
 
 QString sin_directorios(const std::string& ruta) {
   // Both separators count, so a Windows path typed by the user is stripped as well.

@@ -1,21 +1,20 @@
 // The texts shown for the values of the settings (tree state, rules, yes/no), shared by the status
-// line and the Details dialog. A value outside the listed ones shows as the last text of its list.
+// line and the Details dialog. A state other than completo shows as incompleto.
 #pragma once
 
 #include <QString>
 
 #include <string>
 
+#include "resolucion/reglas.h"
+
 namespace interfaz {
 
 // completo, else incompleto
 QString texto_estado(const std::string& estado);
-// izquierda, derecha, else indeterminada
-QString texto_regla_seleccion(const std::string& regla_seleccion);
-// arriba, abajo, else indeterminada
-QString texto_regla_busqueda(const std::string& regla_busqueda);
-// si, else no
-QString texto_si_no(const std::string& valor);
+QString texto_regla_seleccion(resolucion::seleccion regla_seleccion);
+QString texto_regla_busqueda(resolucion::busqueda regla_busqueda);
+QString texto_si_no(bool valor);
 
 // The file name without its directories.
 QString sin_directorios(const std::string& ruta);

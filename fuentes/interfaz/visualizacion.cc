@@ -31,17 +31,17 @@ visualizacion::visualizacion(myapp& app, configuracion::informacion_visualizacio
           V::desplazamiento_vertical_maximo, infoV.desplazamiento_vertical, this)),
       tamano_fuente_(
           new deslizador("tamano_fuente", V::fuente_minimo, V::fuente_maximo, infoV.fuente, this)),
-      etiqueta_de_arcos_(new eleccion(
+      etiqueta_de_arcos_(new eleccion<std::string>(
           "etiqueta_de_arcos",
           {{"umg", "umg"}, {"numclausula", "numero_clausula"}, {"ambos", "ambos"}, {"ninguna", "ninguna"}},
           infoV.etiqueta_arcos, this)),
-      objetivo_mostrado_(new eleccion("objetivo_mostrado",
-                                      {{"completo", "completo"}, {"seleccionado", "seleccionado"}, {"elidido", "elidido"}},
-                                      infoV.objetivo_mostrado, this)),
-      alineacion_objetivos_(new eleccion("alineacion_objetivos", {{"si", "si"}, {"no", "no"}},
-                                         infoV.alineacion_objetivos, this)),
-      ajuste_textos_(new eleccion("ajuste_textos", {{"si", "si"}, {"no", "no"}}, infoV.ajuste_textos, this)),
-      hide_failures_(new eleccion("hide_failures", {{"si", "si"}, {"no", "no"}}, infoV.hide_failures, this)),
+      objetivo_mostrado_(new eleccion<std::string>(
+          "objetivo_mostrado", {{"completo", "completo"}, {"seleccionado", "seleccionado"}, {"elidido", "elidido"}},
+          infoV.objetivo_mostrado, this)),
+      alineacion_objetivos_(new eleccion<bool>("alineacion_objetivos", {{true, "si"}, {false, "no"}},
+                                               infoV.alineacion_objetivos, this)),
+      ajuste_textos_(new eleccion<bool>("ajuste_textos", {{true, "si"}, {false, "no"}}, infoV.ajuste_textos, this)),
+      hide_failures_(new eleccion<bool>("hide_failures", {{true, "si"}, {false, "no"}}, infoV.hide_failures, this)),
       goal_width_(new deslizador("goal_width", V::goal_width_minimo, V::goal_width_maximo, infoV.goal_width, this)) {
   for (QWidget* item : std::initializer_list<QWidget*>{
            factor_horizontal_, salto_vertical_, desplazamiento_horizontal_, desplazamiento_vertical_,

@@ -3,7 +3,10 @@
 // lays out and redraws what is shown, without building the tree again.
 #pragma once
 
+#include <string>
+
 #include "interfaz/dialogo.h"
+#include "interfaz/eleccion.h"
 
 namespace dibujo {
 class ejecucion;
@@ -17,7 +20,6 @@ struct informacion_visualizacion;
 namespace interfaz {
 
 class deslizador;
-class eleccion;
 class myapp;
 
 class visualizacion : public dialogo {
@@ -30,11 +32,11 @@ class visualizacion : public dialogo {
   deslizador& desplazamiento_horizontal() { return *desplazamiento_horizontal_; }
   deslizador& desplazamiento_vertical() { return *desplazamiento_vertical_; }
   deslizador& tamano_fuente() { return *tamano_fuente_; }
-  eleccion& etiqueta_de_arcos() { return *etiqueta_de_arcos_; }
-  eleccion& objetivo_mostrado() { return *objetivo_mostrado_; }
-  eleccion& alineacion_objetivos() { return *alineacion_objetivos_; }
-  eleccion& ajuste_textos() { return *ajuste_textos_; }
-  eleccion& hide_failures() { return *hide_failures_; }
+  eleccion<std::string>& etiqueta_de_arcos() { return *etiqueta_de_arcos_; }
+  eleccion<std::string>& objetivo_mostrado() { return *objetivo_mostrado_; }
+  eleccion<bool>& alineacion_objetivos() { return *alineacion_objetivos_; }
+  eleccion<bool>& ajuste_textos() { return *ajuste_textos_; }
+  eleccion<bool>& hide_failures() { return *hide_failures_; }
   deslizador& goal_width() { return *goal_width_; }
 
   // The `aceptar` chain: `guardar`, positions, redraw, close.
@@ -51,11 +53,11 @@ class visualizacion : public dialogo {
   deslizador* desplazamiento_horizontal_;
   deslizador* desplazamiento_vertical_;
   deslizador* tamano_fuente_;
-  eleccion* etiqueta_de_arcos_;
-  eleccion* objetivo_mostrado_;
-  eleccion* alineacion_objetivos_;
-  eleccion* ajuste_textos_;
-  eleccion* hide_failures_;
+  eleccion<std::string>* etiqueta_de_arcos_;
+  eleccion<std::string>* objetivo_mostrado_;
+  eleccion<bool>* alineacion_objetivos_;
+  eleccion<bool>* ajuste_textos_;
+  eleccion<bool>* hide_failures_;
   deslizador* goal_width_;
 };
 

@@ -5,18 +5,13 @@
 #include <vector>
 
 #include "prolog/number_value.h"
+#include "prolog/scratch_vector.h"
 
 namespace prolog {
 namespace {
 
 using term_pair = std::pair<term, term>;
 
-// Kept between calls (one per thread) so comparisons do not allocate once warmed up.
-std::vector<term_pair>& work_stack() {
-  thread_local std::vector<term_pair> stack;
-  stack.clear();
-  return stack;
-}
 
 int rank(term t) {
   switch (t->kind) {
@@ -94,7 +89,9 @@ bool same_top(term a, term b) {
 
 int compare_standard(term a, term b) {
   if (a == b) return 0;
-  auto& stack = work_stack();
+  // Lent by the thread, so comparisons do not allocate once warmed up, and a walk within a walk is safe.
+  scratch_vector<term_pair> work;
+  auto& stack = *work;
   stack.emplace_back(a, b);
   while (!stack.empty()) {
     auto [x, y] = stack.back();
@@ -109,7 +106,8 @@ int compare_standard(term a, term b) {
 bool identical(term a, term b) {
   if (a == b) return true;
   if (a->kind != term_kind::compound) return same_top(a, b);
-  auto& stack = work_stack();
+  scratch_vector<term_pair> work;
+  auto& stack = *work;
   stack.emplace_back(a, b);
   while (!stack.empty()) {
     auto [x, y] = stack.back();

@@ -1,6 +1,7 @@
 #include "prolog/variant.h"
 
 #include "prolog/order.h"
+#include "prolog/scratch_vector.h"
 
 #include <bit>
 #include <cmath>
@@ -63,19 +64,16 @@ class variable_numbering {
   std::vector<std::size_t> used_;  // slot of each number, in order
 };
 
-struct variant_state {
+// The numberings of one comparison or hash, kept by the thread so that they are not made anew each time.
+struct numberings {
   variable_numbering left, right;
-  std::vector<std::pair<term, term>> pairs;
-  std::vector<term> terms;
 };
 
-variant_state& state() {
-  thread_local variant_state s;
-  s.left.reset();
-  s.right.reset();
-  s.pairs.clear();
-  s.terms.clear();
-  return s;
+numberings& fresh_numberings() {
+  thread_local numberings n;
+  n.left.reset();
+  n.right.reset();
+  return n;
 }
 
 std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
@@ -93,36 +91,40 @@ std::uint64_t finish(std::uint64_t h) {
 
 bool is_variant(term a, term b) {
   if (a == b) return true;
-  auto& s = state();
-  s.pairs.emplace_back(a, b);
-  while (!s.pairs.empty()) {
-    auto [x, y] = s.pairs.back();
-    s.pairs.pop_back();
+  auto& n = fresh_numberings();
+  scratch_vector<std::pair<term, term>> work;
+  auto& pairs = *work;
+  pairs.emplace_back(a, b);
+  while (!pairs.empty()) {
+    auto [x, y] = pairs.back();
+    pairs.pop_back();
     if (is_var(x) || is_var(y)) {
-      if (!is_var(x) || !is_var(y) || s.left.number(x) != s.right.number(y)) return false;
+      if (!is_var(x) || !is_var(y) || n.left.number(x) != n.right.number(y)) return false;
       continue;
     }
     if (!same_top(x, y)) return false;
     if (is_compound(x)) {
-      for (std::size_t k = x->arity; k-- > 0;) s.pairs.emplace_back(x->arg(k), y->arg(k));
+      for (std::size_t k = x->arity; k-- > 0;) pairs.emplace_back(x->arg(k), y->arg(k));
     }
   }
   return true;
 }
 
 std::uint64_t variant_hash(term t) {
-  auto& s = state();
+  auto& n = fresh_numberings();
+  scratch_vector<term> work;
+  auto& terms = *work;
   std::uint64_t h = 0x243f6a8885a308d3ULL;
-  s.terms.push_back(t);
+  terms.push_back(t);
   // The first cells decide: variants agree there as much as anywhere, and a term shared many times
   // over is not walked as the huge tree it stands for (a list of millions is still hashed whole).
   constexpr std::size_t cells_hashed = std::size_t{1} << 24;
-  for (std::size_t cells = 0; !s.terms.empty() && cells < cells_hashed; ++cells) {
-    term x = s.terms.back();
-    s.terms.pop_back();
+  for (std::size_t cells = 0; !terms.empty() && cells < cells_hashed; ++cells) {
+    term x = terms.back();
+    terms.pop_back();
     h = mix(h, static_cast<std::uint64_t>(x->kind));
     switch (x->kind) {
-      case term_kind::variable: h = mix(h, s.left.number(x)); break;
+      case term_kind::variable: h = mix(h, n.left.number(x)); break;
       case term_kind::atom: h = mix(h, x->name); break;
       case term_kind::integer: h = mix(h, static_cast<std::uint64_t>(x->small)); break;
       case term_kind::big_integer:
@@ -136,11 +138,10 @@ std::uint64_t variant_hash(term t) {
       case term_kind::string: h = mix(h, std::hash<std::string>{}(*x->text)); break;
       case term_kind::compound:
         h = mix(h, (std::uint64_t{x->name} << 32) | x->arity);
-        for (std::size_t k = x->arity; k-- > 0;) s.terms.push_back(x->arg(k));
+        for (std::size_t k = x->arity; k-- > 0;) terms.push_back(x->arg(k));
         break;
     }
   }
-  s.terms.clear();
   return finish(h);
 }
 

@@ -16,14 +16,10 @@
 #include "resolucion/display_tree.h"
 #include "resolucion/failure.h"
 #include "resolucion/layout.h"
+#include "resolucion/reglas.h"
 #include "resolucion/source_file.h"
 
 namespace resolucion {
-
-// Order of the matching clauses: program order, reverse order, random order.
-enum class busqueda : std::uint8_t { arriba, abajo, indeterminada };
-// Selected literal: the first, the last, a random one.
-enum class seleccion : std::uint8_t { izquierda, derecha, indeterminada };
 
 // The memory guard counts bytes: without a node budget a build expands no more nodes once its terms,
 // node records and texts take default_max_bytes (which keeps the whole process under 1 GB); with one, it
@@ -43,11 +39,6 @@ inline std::optional<std::size_t> parse_node_budget(std::string_view text) {
     return std::nullopt;
   return value;
 }
-
-// A call to a predicate nobody defines: an existence error, as in Prolog, or a plain failure.
-enum class desconocido : std::uint8_t { error, fallo };
-// After the first error: the build stops there, as Prolog does, or goes on to show the rest.
-enum class tras_error : std::uint8_t { parar, seguir };
 
 struct build_request {
   explicit build_request(prolog::random_source& r) : random(r) {}

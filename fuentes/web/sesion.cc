@@ -10,14 +10,9 @@
 
 #include "cli/json_output.h"
 #include "cli/node_boxes.h"
-#include "cli/request.h"
-#include "configuracion/arbolex_ini.h"
-#include "configuracion/data_paths.h"
+#include "cli/run_settings.h"
 #include "configuracion/idioma.h"
-#include "configuracion/informacion_colores.h"
-#include "configuracion/informacion_construccion.h"
-#include "configuracion/informacion_general.h"
-#include "configuracion/informacion_visualizacion.h"
+#include "configuracion/start_up.h"
 #include "configuracion/textos_nodo.h"
 #include "escena/arbol_entero.h"
 #include "escena/fichero_svg.h"
@@ -31,30 +26,6 @@ namespace {
 // The names the texts go by in messages, as the editors of the page call them.
 constexpr std::string_view program_name = "programa";
 constexpr std::string_view goal_name = "objetivo";
-
-struct settings {
-  configuracion::informacion_general general;
-  configuracion::informacion_construccion construccion;
-  configuracion::informacion_colores colores;
-  configuracion::informacion_visualizacion visualizacion;
-};
-
-// The start-up settings as the batch command reads them, changed by its display options.
-settings settings_of(const cli::cli_options& options) {
-  settings s;
-  configuracion::read_startup_file(configuracion::buscar_dato(configuracion::startup_file_name).file, s.general,
-                                   s.construccion, s.colores, s.visualizacion);
-  configuracion::choose_start_font(s.general, s.visualizacion);
-  if (options.ajuste_textos) s.visualizacion.ajuste_textos = *options.ajuste_textos ? "si" : "no";
-  if (options.etiqueta_arcos) s.visualizacion.etiqueta_arcos = *options.etiqueta_arcos;
-  if (options.objetivo_mostrado) s.visualizacion.objetivo_mostrado = *options.objetivo_mostrado;
-  if (options.hide_failures) s.visualizacion.hide_failures = *options.hide_failures ? "si" : "no";
-  if (options.goal_width) s.visualizacion.goal_width = *options.goal_width;
-  s.construccion.nivel = options.nivel;
-  s.construccion.regla_busqueda = options.regla_busqueda;
-  s.construccion.regla_seleccion = options.regla_seleccion;
-  return s;
-}
 
 void add_line(std::string& to, const std::string& line) {
   if (line.empty()) return;
@@ -77,13 +48,21 @@ resultado sesion::construir(const std::string& programa, const std::string& obje
     return r;
   }
   const cli::cli_options options = std::get<cli::cli_options>(parsed);
-  settings s = settings_of(options);
+  // The batch command's start-up and its options over it, so that a page and a command line with the
+  // same options build the same tree.
+  ajustes s;
+  const configuracion::start_up_notes notas =
+      configuracion::start_up(s.general, s.construccion, s.colores, s.visualizacion);
+  const cli::startup_settings inicio{s.general, s.construccion, notas.budget};
+  cli::apply_overrides(options, s.general, s.construccion, s.visualizacion);
+  add_line(r.aviso, notas.startup_file);
+  add_line(r.aviso, cli::budget_of(options, notas.budget).aviso);
   prolog::random_source random(options.seed.value_or(
       static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())));
-  resolucion::build_request request = cli::request_of(options, s.construccion, random, r.aviso);
+  const resolucion::build_request request = cli::build_request(options, inicio, random);
   auto built = resolucion::build_and_lay_out(request, {objetivo, programa});
   if (const auto* fallo = std::get_if<resolucion::failure_message>(&built)) {
-    r.error = configuracion::mensaje(configuracion::idioma::instancia(), *fallo);
+    r.error = configuracion::mensaje_compilador(configuracion::idioma::instancia(), *fallo);
     return r;
   }
   const resolucion::built_tree& construido = std::get<resolucion::built_tree>(built);
@@ -104,7 +83,7 @@ resultado sesion::construir(const std::string& programa, const std::string& obje
   r.json = std::move(out).str();
   r.nodos = static_cast<int>(arbol.nodes.size());
   arbol_ = std::move(arbol);
-  opciones_ = options;
+  ajustes_ = s;
   return r;
 }
 
@@ -116,7 +95,7 @@ std::string sesion::dibujo(int nodos) {
   arbol_->nodes = std::move(todos);
   const std::size_t kept = std::min(static_cast<std::size_t>(std::max(nodos, 0)), arbol_->nodes.size());
   arbol.nodes.assign(arbol_->nodes.begin(), arbol_->nodes.begin() + static_cast<std::ptrdiff_t>(kept));
-  settings s = settings_of(opciones_);
+  ajustes s = ajustes_;
   std::string svg;
   escena::con_arbol_entero(std::move(arbol), s.general, s.visualizacion, s.construccion, s.colores,
                            [&svg](const escena::escena& scene, const escena::recorrido<escena::informacion_arbol>& nodes) {

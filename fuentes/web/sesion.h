@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/options.h"
+#include "configuracion/informacion_colores.h"
+#include "configuracion/informacion_construccion.h"
+#include "configuracion/informacion_general.h"
+#include "configuracion/informacion_visualizacion.h"
 #include "resolucion/display_tree.h"
 
 namespace web {
@@ -20,6 +23,14 @@ struct resultado {
   std::vector<resolucion::printed_text> piezas;  // the same, piece by piece with the node that printed it
   bool guard_stopped = false;  // the memory guard ended the build early
   int nodos = 0;
+};
+
+// The settings of the last build, which its drawing uses.
+struct ajustes {
+  configuracion::informacion_general general;
+  configuracion::informacion_construccion construccion;
+  configuracion::informacion_colores colores;
+  configuracion::informacion_visualizacion visualizacion;
 };
 
 class sesion {
@@ -36,7 +47,7 @@ class sesion {
 
  private:
   std::optional<resolucion::display_tree> arbol_;
-  cli::cli_options opciones_;
+  ajustes ajustes_;
 };
 
 }  // namespace web

@@ -47,8 +47,8 @@ TEST(CliOptions, ValuesAttachedSeparateOrLong) {
 
   const cli::cli_options defaults = parse({"p", "g"});
   EXPECT_EQ(defaults.nivel, 10);
-  EXPECT_EQ(defaults.regla_seleccion, "izquierda");
-  EXPECT_EQ(defaults.regla_busqueda, "arriba");
+  EXPECT_EQ(defaults.regla_seleccion, resolucion::seleccion::izquierda);
+  EXPECT_EQ(defaults.regla_busqueda, resolucion::busqueda::arriba);
   EXPECT_FALSE(defaults.deteccion_ciclos);  // left to the start-up file
   EXPECT_FALSE(defaults.seed);
 }

@@ -23,20 +23,19 @@ TEST(ConstructionSettings, DepthStopsAtItsBoundsAndRestoreGivesTheRestoreValues)
   c.inc_nivel();
   EXPECT_EQ(c.nivel, 2);
 
-  c.deteccion_ciclos = "maybe";  // anything but si turns into si
   c.cambio_deteccion_ciclos();
-  EXPECT_EQ(c.deteccion_ciclos, "si");
+  EXPECT_TRUE(c.deteccion_ciclos);
   c.cambio_deteccion_ciclos();
-  EXPECT_EQ(c.deteccion_ciclos, "no");
+  EXPECT_FALSE(c.deteccion_ciclos);
 
-  c.deteccion_ciclos = "si";
-  c.regla_busqueda = "indeterminada";
-  c.regla_seleccion = "derecha";
+  c.deteccion_ciclos = true;
+  c.regla_busqueda = resolucion::busqueda::indeterminada;
+  c.regla_seleccion = resolucion::seleccion::derecha;
   c.restaurar();
   EXPECT_EQ(c.nivel, 10);
-  EXPECT_EQ(c.deteccion_ciclos, "no");
-  EXPECT_EQ(c.regla_busqueda, "arriba");
-  EXPECT_EQ(c.regla_seleccion, "izquierda");
+  EXPECT_FALSE(c.deteccion_ciclos);
+  EXPECT_EQ(c.regla_busqueda, resolucion::busqueda::arriba);
+  EXPECT_EQ(c.regla_seleccion, resolucion::seleccion::izquierda);
 }
 
 TEST(DisplaySettings, StepsStopAtTheirBoundsAndShiftChoosesTheField) {
@@ -76,7 +75,7 @@ TEST(DisplaySettings, ChoicesCycleAndRestore) {
   v.cambio_objetivo_mostrado();
   v.cambio_alineacion_objetivos();
   EXPECT_EQ(v.objetivo_mostrado, "seleccionado");
-  EXPECT_EQ(v.alineacion_objetivos, "no");
+  EXPECT_FALSE(v.alineacion_objetivos);
 
   v.fuente_restauracion = 12;
   v.factor_horizontal = 50;
@@ -90,7 +89,7 @@ TEST(DisplaySettings, ChoicesCycleAndRestore) {
   EXPECT_EQ(v.fuente, 12);
   EXPECT_EQ(v.etiqueta_arcos, "ambos");
   EXPECT_EQ(v.objetivo_mostrado, "completo");
-  EXPECT_EQ(v.alineacion_objetivos, "si");
+  EXPECT_TRUE(v.alineacion_objetivos);
 }
 
 struct all_settings {
@@ -120,26 +119,26 @@ TEST(StartupFile, EntriesSetTheirSettingsAndLaterOnesWin) {
   EXPECT_EQ(s.general.idioma, "en");
   EXPECT_EQ(s.general.mi_editor, "C:\\Program Files\\ed.exe");
   EXPECT_EQ(s.general.editor_interno, "grande");
-  EXPECT_EQ(s.construccion.deteccion_ciclos, "si");
+  EXPECT_TRUE(s.construccion.deteccion_ciclos);
   EXPECT_EQ(s.colores.nodo, "orange");
   EXPECT_EQ(s.colores.colorPasoAPaso, "cyan");
   EXPECT_EQ(s.colores.error, "orangeRed");
   EXPECT_EQ(s.colores.fallo, "red");
   EXPECT_EQ(s.construccion.max_nodos, "5000");
-  EXPECT_TRUE(s.construccion.unknown_fails());
-  EXPECT_TRUE(s.construccion.after_error_continues());
+  EXPECT_EQ(s.construccion.desconocido, resolucion::desconocido::fallo);
+  EXPECT_EQ(s.construccion.tras_error, resolucion::tras_error::seguir);
   EXPECT_EQ(s.visualizacion.fuente, 12);
-  EXPECT_EQ(s.visualizacion.ajuste_textos, "no");
+  EXPECT_FALSE(s.visualizacion.ajuste_textos);
 
   s.construccion.restaurar();
   s.visualizacion.fuente = 20;
-  s.visualizacion.ajuste_textos = "si";
+  s.visualizacion.ajuste_textos = true;
   s.visualizacion.restaurar();
-  EXPECT_EQ(s.construccion.deteccion_ciclos, "no");
-  EXPECT_FALSE(s.construccion.unknown_fails());
-  EXPECT_FALSE(s.construccion.after_error_continues());
+  EXPECT_FALSE(s.construccion.deteccion_ciclos);
+  EXPECT_EQ(s.construccion.desconocido, resolucion::desconocido::error);
+  EXPECT_EQ(s.construccion.tras_error, resolucion::tras_error::parar);
   EXPECT_EQ(s.visualizacion.fuente, 12);
-  EXPECT_EQ(s.visualizacion.ajuste_textos, "no");  // the start-up value is the one restored
+  EXPECT_FALSE(s.visualizacion.ajuste_textos);  // the start-up value is the one restored
   EXPECT_EQ(s.visualizacion.fuente_minimo, 6);
   EXPECT_EQ(s.visualizacion.fuente_maximo, 24);
 }
@@ -192,7 +191,7 @@ TEST(StartupFile, MissingFileChangesNothing) {
   EXPECT_EQ(s.read(dir.path() / "arbolex.ini"), "");
   EXPECT_EQ(s.general.idioma, "es");
   EXPECT_EQ(s.general.editor_interno, "chico");
-  EXPECT_EQ(s.construccion.deteccion_ciclos, "no");
+  EXPECT_FALSE(s.construccion.deteccion_ciclos);
   EXPECT_EQ(s.colores.nodo, "darkBlue");
   EXPECT_EQ(s.visualizacion.fuente, 10);
   EXPECT_EQ(s.visualizacion.fuente_restauracion, 10);
@@ -212,7 +211,7 @@ TEST(StartupFile, BadEntriesAreSkippedAndTheFirstOneReported) {
   // In words, naming the file and the entry; the syntax error after it is not told.
   const std::string ini = (dir.path() / "arbolex.ini").string();
   EXPECT_EQ(warning, formatear(idioma::instancia().texto("ini_entrada"), {ini, std::string("ciclo(si,no)")}));
-  EXPECT_EQ(s.construccion.deteccion_ciclos, "si");
+  EXPECT_TRUE(s.construccion.deteccion_ciclos);
   EXPECT_EQ(s.general.idioma, "es");
   EXPECT_EQ(s.colores.tope, "gray");
   EXPECT_EQ(s.colores.fallo, "pink");
@@ -225,7 +224,7 @@ TEST(StartupFile, ASyntaxErrorIsReportedWithItsLine) {
   const std::string warning = s.read(dir.path() / "arbolex.ini");
   EXPECT_EQ(warning, formatear(idioma::instancia().texto("ini_sintaxis"),
                                {(dir.path() / "arbolex.ini").string(), 3LL}));
-  EXPECT_EQ(s.construccion.deteccion_ciclos, "si");
+  EXPECT_TRUE(s.construccion.deteccion_ciclos);
   EXPECT_EQ(s.general.editor_interno, "grande");
 }
 

@@ -139,7 +139,7 @@ TEST(Ejecucion, NodesPastTheErrorAreFadedAndUndefinedCallsListed) {
   mundo m;
   m.infoG.programa = dir.filePath("programa.pl").toStdString();
   m.infoG.objetivo = dir.filePath("objetivo.pl").toStdString();
-  m.infoC.tras_error = "seguir";
+  m.infoC.tras_error = resolucion::tras_error::seguir;
   ASSERT_TRUE(m.ejec.construir());
   ASSERT_EQ(m.recArbol.longitud(), 6);  // the error is node 4: p(2)'s branch, 5 and 6, comes after it
   for (int n = 1; n <= 6; ++n) {

@@ -31,7 +31,7 @@ struct mundo : escena::testing::settings_and_stores {
 
   // These tests pin the drawing by points: the layout fitted to the texts has tests of its own.
   mundo() {
-    infoV.ajuste_textos = "no";
+    infoV.ajuste_textos = false;
     ventana.resize(800, 600), canvas->resize(800, 600);
     zd.usar_items(ejec);
   }

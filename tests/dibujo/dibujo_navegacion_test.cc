@@ -274,7 +274,7 @@ TEST(Navegacion, ACollapsedSubtreeIsOneBoxCountingItsNodesAndSuccessesUntilExpan
 // no room: here the box is wider than the subtree it replaces, and the siblings make way for it).
 TEST(Navegacion, ACollapsedSubtreeFittedToTheTextsKeepsClearOfTheOtherTexts) {
   mundo m;
-  m.infoV.ajuste_textos = "si";
+  m.infoV.ajuste_textos = true;
   m.ventana.show();
   m.ejec.cargar(con_subarbol());
   m.zd.programa_return();

@@ -199,7 +199,7 @@ TEST(ZonaDibujo, ArcLabelsForEachSetting) {
 TEST(ZonaDibujo, UnalignedSiblingsAlternateHalfATextHeight) {
   mundo m;
   m.ejec.cargar(siete());
-  m.infoV.alineacion_objetivos = "no";
+  m.infoV.alineacion_objetivos = false;
   m.zd.programa_return();
   const escena::graphical& abajo = node_text(m, 2);   // first child: abajo
   const escena::graphical& arriba = node_text(m, 5);  // second child: arriba
@@ -214,7 +214,7 @@ TEST(ZonaDibujo, RuleIndicatorShowsStatusAndRules) {
     mundo m;
     m.ejec.cargar(siete());
     m.infoG.estado = completo ? "completo" : "incompleto";
-    m.infoC.regla_busqueda = "abajo";
+    m.infoC.regla_busqueda = resolucion::busqueda::abajo;
     m.zd.programa_return();
     auto discs = m.graficos([](const escena::graphical& g) { return g.kind == escena::graphical_kind::circle && g.w == 20; });
     ASSERT_EQ(discs.size(), 1u);

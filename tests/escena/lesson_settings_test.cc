@@ -45,7 +45,7 @@ std::string hidden_mark(long long n) {
 
 TEST(LessonSettings, OnlyThePathsToSuccessesAreDrawnWithTheCountOfWhatWasLeftOut) {
   // Laid out by the texts or as points (the node offsets the core gave are those of the whole tree).
-  for (const char* ajuste : {"si", "no"}) {
+  for (bool ajuste : {true, false}) {
     headless_world m;
     m.infoV.ajuste_textos = ajuste;
     resolucion::display_tree t = lesson_tree();
@@ -56,7 +56,7 @@ TEST(LessonSettings, OnlyThePathsToSuccessesAreDrawnWithTheCountOfWhatWasLeftOut
     const double whole_x4 = m.recArbol.elemento(4)->coordenada_x;
     EXPECT_EQ(drawn_nodes(m.scene).size(), 6u) << ajuste;
 
-    m.infoV.hide_failures = "si";
+    m.infoV.hide_failures = true;
     m.ejec.parametrizar();
     m.zd.hasta_indice();
     const auto nodes = drawn_nodes(m.scene);
@@ -79,7 +79,7 @@ TEST(LessonSettings, OnlyThePathsToSuccessesAreDrawnWithTheCountOfWhatWasLeftOut
     EXPECT_EQ(shown, (std::vector<long long>{1, 2, 4, 1})) << ajuste;
 
     // Off again, the whole tree is back as it was.
-    m.infoV.hide_failures = "no";
+    m.infoV.hide_failures = false;
     m.ejec.parametrizar();
     m.zd.programa_return();
     EXPECT_EQ(drawn_nodes(m.scene).size(), 6u);
@@ -89,7 +89,7 @@ TEST(LessonSettings, OnlyThePathsToSuccessesAreDrawnWithTheCountOfWhatWasLeftOut
 
 TEST(LessonSettings, ATreeWithoutSuccessesKeepsItsRootAlone) {
   headless_world m;
-  m.infoV.hide_failures = "si";
+  m.infoV.hide_failures = true;
   m.ejec.cargar(arbol({{.objetivo = {"p"}}, {.padre = 1, .objetivo = {"q"}, .paso_numero = 1},
                        {.padre = 1, .objetivo = {"r"}, .paso_numero = 2}}));
   m.zd.programa_return();

@@ -160,9 +160,9 @@ TEST(TextLayout, TextbookTreesDrawCleanlyAtEveryFontAndSpacing) {
   struct spacing {
     int fuente, factor;
     std::string etiquetas;
-    std::string alineacion = "si";
+    bool alineacion = true;
   };
-  for (const spacing& s : {spacing{6, 1, "ambos"}, {10, 18, "ambos", "no"}, {24, 1, "umg"}, {16, 60, "numclausula", "no"}})
+  for (const spacing& s : {spacing{6, 1, "ambos"}, {10, 18, "ambos", false}, {24, 1, "umg"}, {16, 60, "numclausula", false}})
     for (const auto& [name, tree] : trees) {
       headless_world m;
       m.infoV.fuente = s.fuente;
@@ -172,7 +172,7 @@ TEST(TextLayout, TextbookTreesDrawCleanlyAtEveryFontAndSpacing) {
       m.ejec.cargar(tree);
       m.zd.programa_return();
       expect_clean(m.scene, name + " at " + std::to_string(s.fuente) + " points, factor " + std::to_string(s.factor) +
-                                ", labels " + s.etiquetas + ", aligned " + s.alineacion);
+                                ", labels " + s.etiquetas + ", aligned " + (s.alineacion ? "yes" : "no"));
     }
 }
 

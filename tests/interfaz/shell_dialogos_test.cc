@@ -287,7 +287,7 @@ TEST(ShellDialogos, DisplayCancelChangesNothingAcceptLaysOutWithoutReading) {
   dialogo.factor_horizontal().set_valor(40);
   dialogo.tamano_fuente().set_valor(14);
   dialogo.objetivo_mostrado().marcar("seleccionado");
-  dialogo.hide_failures().marcar("si");
+  dialogo.hide_failures().marcar(true);
   dialogo.goal_width().set_valor(30);
   const double x = app->recArbol().elemento(shell_test::nodos_ejemplo)->coordenada_x;
   modales respuestas;
@@ -296,7 +296,7 @@ TEST(ShellDialogos, DisplayCancelChangesNothingAcceptLaysOutWithoutReading) {
   EXPECT_EQ(app->infoV().factor_horizontal, 40);
   EXPECT_EQ(app->infoV().fuente, 14);
   EXPECT_EQ(app->infoV().objetivo_mostrado, "seleccionado");
-  EXPECT_EQ(app->infoV().hide_failures, "si");
+  EXPECT_TRUE(app->infoV().hide_failures);
   EXPECT_EQ(app->infoV().goal_width, 30);
   EXPECT_NE(app->recArbol().elemento(shell_test::nodos_ejemplo)->coordenada_x, x);
   EXPECT_EQ(app->zd().indice(), 2);  // the nodes shown stay shown
@@ -312,7 +312,7 @@ TEST(ShellDialogos, CompareShowsBothTreesAndWhereTheyPart) {
   auto* ventana = app->comparacion_abierta();
   ASSERT_NE(ventana, nullptr);
   EXPECT_TRUE(ventana->isVisible());
-  EXPECT_EQ(ventana->segunda().regla_seleccion, "derecha");
+  EXPECT_EQ(ventana->segunda().regla_seleccion, resolucion::seleccion::derecha);
   EXPECT_EQ(ventana->resultado().izquierdo.nodos, shell_test::nodos_ejemplo);
   EXPECT_EQ(ventana->resultado().primera_diferencia, 3);
   EXPECT_TRUE(ventana->resultado().respuestas_iguales);
@@ -320,7 +320,7 @@ TEST(ShellDialogos, CompareShowsBothTreesAndWhereTheyPart) {
   EXPECT_TRUE(ventana->texto_estado(1).contains("R.Sel: Drcha-Izqda"));
   EXPECT_TRUE(ventana->texto_resumen().contains(dibujo::texto("respuestas_iguales")));
   EXPECT_TRUE(ventana->texto_resumen().contains(dibujo::texto("primera_diferencia", {3LL})));
-  EXPECT_EQ(app->infoC().regla_seleccion, "izquierda");
+  EXPECT_EQ(app->infoC().regla_seleccion, resolucion::seleccion::izquierda);
   EXPECT_EQ(app->recArbol().longitud(), shell_test::nodos_ejemplo);
 
   // Opened again, the dialog starts from the open comparison's settings; the new window replaces it.
@@ -335,7 +335,7 @@ TEST(ShellDialogos, CompareShowsBothTreesAndWhereTheyPart) {
   EXPECT_TRUE(primera.isNull());
   ventana = app->comparacion_abierta();
   ASSERT_NE(ventana, nullptr);
-  EXPECT_EQ(ventana->segunda().regla_seleccion, "derecha");
+  EXPECT_EQ(ventana->segunda().regla_seleccion, resolucion::seleccion::derecha);
   EXPECT_EQ(ventana->segunda().nivel, 2);
   EXPECT_EQ(ventana->indices(), (std::array<long long, 2>{1, 1}));
   boton(ventana, dibujo::texto("paso_a_paso_menu"))->click();
@@ -347,26 +347,30 @@ TEST(ShellDialogos, CompareShowsBothTreesAndWhereTheyPart) {
 
 TEST(ShellDialogos, ConstructionShowsTheCurrentRulesAndStoresThem) {
   auto app = shell_test::ventana_arrancada();
-  app->infoC().regla_busqueda = "indeterminada";
-  app->infoC().regla_seleccion = "something else";
-  app->infoC().tras_error = "seguir";
+  app->infoC().regla_busqueda = resolucion::busqueda::indeterminada;
+  app->infoC().regla_seleccion = resolucion::seleccion::indeterminada;
+  app->infoC().negacion = false;
+  app->infoC().tras_error = resolucion::tras_error::seguir;
   interfaz::construccion dialogo(*app, app->infoC());
-  EXPECT_EQ(dialogo.regla_de_busqueda().valor(), "indeterminada");
-  EXPECT_EQ(dialogo.tras_error().valor(), "seguir");
-  EXPECT_EQ(dialogo.desconocido().valor(), "error");
-  dialogo.desconocido().marcar("fallo");
-  EXPECT_EQ(dialogo.regla_de_seleccion().valor(), "indeterminada");
-  EXPECT_EQ(dialogo.deteccion_de_ciclos().valor(), "no");
+  EXPECT_EQ(dialogo.regla_de_busqueda().valor(), resolucion::busqueda::indeterminada);
+  EXPECT_EQ(dialogo.regla_de_seleccion().valor(), resolucion::seleccion::indeterminada);
+  EXPECT_FALSE(dialogo.deteccion_de_ciclos().valor());
+  EXPECT_FALSE(dialogo.negacion().valor());
+  EXPECT_EQ(dialogo.tras_error().valor(), resolucion::tras_error::seguir);
+  EXPECT_EQ(dialogo.desconocido().valor(), resolucion::desconocido::error);
+  dialogo.desconocido().marcar(resolucion::desconocido::fallo);
   EXPECT_EQ(dialogo.nivel().valor(), 10);
   dialogo.nivel().set_valor(4);
-  dialogo.regla_de_seleccion().marcar("derecha");
+  dialogo.regla_de_seleccion().marcar(resolucion::seleccion::derecha);
+  dialogo.negacion().marcar(true);
   dialogo.completar(true);
   EXPECT_EQ(dialogo.result(), QDialog::Accepted);
   EXPECT_EQ(app->infoC().nivel, 4);
-  EXPECT_EQ(app->infoC().regla_seleccion, "derecha");
-  EXPECT_EQ(app->infoC().regla_busqueda, "indeterminada");
-  EXPECT_TRUE(app->infoC().unknown_fails());
-  EXPECT_TRUE(app->infoC().after_error_continues());
+  EXPECT_EQ(app->infoC().regla_seleccion, resolucion::seleccion::derecha);
+  EXPECT_EQ(app->infoC().regla_busqueda, resolucion::busqueda::indeterminada);
+  EXPECT_TRUE(app->infoC().negacion);
+  EXPECT_EQ(app->infoC().desconocido, resolucion::desconocido::fallo);
+  EXPECT_EQ(app->infoC().tras_error, resolucion::tras_error::seguir);
   EXPECT_EQ(app->zd().indice(), 1);
   EXPECT_TRUE(app->texto_estado_actual().endsWith("R.Sel: Drcha-Izqda, R.Búsq: Indeterminada, Nivel: 4, Ciclos: No"));
 }
@@ -385,10 +389,10 @@ TEST(ShellDialogos, ConstructionKeepsItsValuesWhenTheBuildFails) {
 
 TEST(ShellDialogos, DetailsShowsTheTreeAndTheRules) {
   auto app = shell_test::ventana_arrancada();
-  app->infoC().regla_seleccion = "derecha";
-  app->infoC().deteccion_ciclos = "si";
-  app->infoV().ajuste_textos = "no";
-  app->infoV().hide_failures = "si";
+  app->infoC().regla_seleccion = resolucion::seleccion::derecha;
+  app->infoC().deteccion_ciclos = true;
+  app->infoV().ajuste_textos = false;
+  app->infoV().hide_failures = true;
   interfaz::detalles dialogo(*app);
   const QStringList esperado = {
       QString::fromStdString(app->infoG().programa), QString::fromStdString(app->infoG().objetivo),

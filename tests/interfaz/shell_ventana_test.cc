@@ -47,7 +47,7 @@ TEST(ShellVentana, StartUpFileSetsEditorCycleAndFontSize) {
   auto app = shell_test::ventana_arrancada();
   shell_test::escribir("arbolex.ini", "idioma(xx).\n");
   EXPECT_EQ(app->infoG().mi_editor, "my editor -w");
-  EXPECT_EQ(app->infoC().deteccion_ciclos, "si");
+  EXPECT_TRUE(app->infoC().deteccion_ciclos);
   EXPECT_EQ(app->infoV().fuente, 12);
   EXPECT_EQ(app->infoV().fuente_restauracion, 12);
 }
@@ -61,7 +61,7 @@ TEST(ShellVentana, MalformedStartUpEntryIsToldOnce) {
   modales respuestas;
   EXPECT_TRUE(app.arrancar());
   EXPECT_EQ(respuestas.mensajes().size(), 1);
-  EXPECT_EQ(app.infoC().deteccion_ciclos, "si");
+  EXPECT_TRUE(app.infoC().deteccion_ciclos);
 }
 
 // A tree with error leaves is drawn whole, in the error colour, and then the user is told once.
@@ -141,19 +141,19 @@ TEST(ShellVentana, RestoreRewritesTheStatusLine) {
   auto app = shell_test::ventana_arrancada();
   const QString antes = app->texto_estado_actual();
   app->infoC().nivel = 7;
-  app->infoC().deteccion_ciclos = "si";
+  app->infoC().deteccion_ciclos = true;
   app->infoV().factor_horizontal = 40;
   app->estado();
   EXPECT_TRUE(app->texto_estado_actual().endsWith(", Nivel: 7, Ciclos: Sí"));
   QAction* restaurar = app->menuBar()->actions()[2]->menu()->actions()[5];
   restaurar->trigger();
-  EXPECT_EQ(app->infoC().deteccion_ciclos, "no");
+  EXPECT_FALSE(app->infoC().deteccion_ciclos);
   EXPECT_EQ(app->infoV().factor_horizontal, 18);
   EXPECT_EQ(app->texto_estado_actual(), antes);
 
-  app->infoC().regla_seleccion = "derecha";
+  app->infoC().regla_seleccion = resolucion::seleccion::derecha;
   shell_test::pulsar(*app, Qt::Key_Home);
-  EXPECT_EQ(app->infoC().regla_seleccion, "izquierda");
+  EXPECT_EQ(app->infoC().regla_seleccion, resolucion::seleccion::izquierda);
   EXPECT_EQ(app->texto_estado_actual(), antes);
   app->infoC().nivel = 3;
   shell_test::pulsar(*app, Qt::Key_Home);
@@ -180,20 +180,20 @@ TEST(ShellVentana, KeysChangeTheirSettings) {
       {Qt::Key_Down, "", Qt::NoModifier, [&] { return v.salto_vertical == 13; }},
       {Qt::Key_Up, "", Qt::NoModifier, [&] { return v.salto_vertical == 12; }},
       {Qt::Key_Down, "", Qt::ShiftModifier, [&] { return v.desplazamiento_vertical == 1; }},
-      {Qt::Key_Q, "q", Qt::NoModifier, [&] { return c.deteccion_ciclos == "si"; }},
-      {Qt::Key_R, "r", Qt::NoModifier, [&] { return c.regla_seleccion == "derecha"; }},
-      {Qt::Key_T, "t", Qt::NoModifier, [&] { return c.regla_seleccion == "indeterminada"; }},
-      {Qt::Key_E, "e", Qt::NoModifier, [&] { return c.regla_seleccion == "izquierda"; }},
-      {Qt::Key_F, "f", Qt::NoModifier, [&] { return c.regla_busqueda == "abajo"; }},
-      {Qt::Key_G, "g", Qt::NoModifier, [&] { return c.regla_busqueda == "indeterminada"; }},
-      {Qt::Key_D, "d", Qt::NoModifier, [&] { return c.regla_busqueda == "arriba"; }},
+      {Qt::Key_Q, "q", Qt::NoModifier, [&] { return c.deteccion_ciclos; }},
+      {Qt::Key_R, "r", Qt::NoModifier, [&] { return c.regla_seleccion == resolucion::seleccion::derecha; }},
+      {Qt::Key_T, "t", Qt::NoModifier, [&] { return c.regla_seleccion == resolucion::seleccion::indeterminada; }},
+      {Qt::Key_E, "e", Qt::NoModifier, [&] { return c.regla_seleccion == resolucion::seleccion::izquierda; }},
+      {Qt::Key_F, "f", Qt::NoModifier, [&] { return c.regla_busqueda == resolucion::busqueda::abajo; }},
+      {Qt::Key_G, "g", Qt::NoModifier, [&] { return c.regla_busqueda == resolucion::busqueda::indeterminada; }},
+      {Qt::Key_D, "d", Qt::NoModifier, [&] { return c.regla_busqueda == resolucion::busqueda::arriba; }},
       {Qt::Key_Z, "z", Qt::NoModifier, [&] { return v.etiqueta_arcos == "umg"; }},
       {Qt::Key_A, "a", Qt::NoModifier, [&] { return v.objetivo_mostrado == "seleccionado"; }},
-      {Qt::Key_O, "o", Qt::NoModifier, [&] { return v.alineacion_objetivos == "no"; }},
+      {Qt::Key_O, "o", Qt::NoModifier, [&] { return !v.alineacion_objetivos; }},
       {Qt::Key_K, "k", Qt::NoModifier, [&] { return v.fuente == 11; }},
       {Qt::Key_J, "j", Qt::NoModifier, [&] { return v.fuente == 10; }},
       // Upper-case letters are not bound.
-      {Qt::Key_Q, "Q", Qt::ShiftModifier, [&] { return c.deteccion_ciclos == "si"; }},
+      {Qt::Key_Q, "Q", Qt::ShiftModifier, [&] { return c.deteccion_ciclos; }},
   };
   for (const caso& k : casos) {
     shell_test::pulsar(*app, k.tecla, QString::fromUtf8(k.texto), k.mods);

@@ -1,9 +1,11 @@
-// The goal cases of the shared reference data (ISO suites and our own, with SWI-Prolog's answers) run
-// against arithmetic, comparison, order, variants, type tests and =.. . A small goal runner executes the
+// The goal cases of the reference data (tests/reference/<topic>/, with SWI-Prolog's answers) run against
+// arithmetic, comparison, order, variants, type tests and =.. . A small goal runner executes the
 // predicates these services implement; rows that need anything else are counted as skipped, by reason.
+// A further set of tables in the same columns is checked too when ARBOLEX_EXTRA_REFERENCE names its folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -23,8 +25,22 @@
 namespace prolog {
 namespace {
 
-// Rows where we knowingly answer differently from SWI-Prolog, and why.
-const std::map<std::string, std::string> differences = {
+// Rows of our own tables where we knowingly answer differently from SWI-Prolog, and why, by goal.
+const std::map<std::string, std::string> own_differences = {
+    {"X is log2(8)", "log2/1 is one of our functions; SWI-Prolog 9.0.4 has none"},
+    {"X is max_tagged_integer", "max_tagged_integer/0 is one of our functions; SWI-Prolog 9.0.4 has it only as a flag"},
+    {"123456789012345678901234567890 =:= 123456789012345678901234567890.0",
+     "integers and floats compare by exact value; SWI-Prolog 9.0.4 rounds the integer"},
+    {"9007199254740993 =:= 9007199254740992.0",
+     "integers and floats compare by exact value; SWI-Prolog 9.0.4 rounds the integer"},
+    {"9007199254740993 > 9007199254740992.0",
+     "integers and floats compare by exact value; SWI-Prolog 9.0.4 rounds the integer"},
+    {"[a, b] =.. L", "lists are '.'/2 cells, as in the traditional mode"},
+    {"atom('[]')", "'[]' reads as [], which is no atom"},
+};
+
+// Rows of the extra tables where we knowingly answer differently from SWI-Prolog, and why, by id.
+const std::map<std::string, std::string> extra_differences = {
     {"own-big-23", "integers and floats compare by exact value; SWI-Prolog 9.0.4 rounds the integer"},
     {"own-big-24", "integers and floats compare by exact value; SWI-Prolog 9.0.4 rounds the integer"},
     {"own-cmp-06", "integers and floats compare by exact value; SWI-Prolog 9.0.4 rounds the integer"},
@@ -197,8 +213,8 @@ std::string unescape(const std::string& field) {
   return out;
 }
 
-std::vector<std::map<std::string, std::string>> read_table(const std::string& file) {
-  std::ifstream in(std::string(ARBOLEX_TESTDATA) + "/prolog-cases/" + file);
+std::vector<std::map<std::string, std::string>> read_table(const std::string& path) {
+  std::ifstream in(path);
   std::vector<std::map<std::string, std::string>> rows;
   std::string line;
   std::vector<std::string> columns;
@@ -275,7 +291,8 @@ std::string check_row(const std::map<std::string, std::string>& row, std::string
   return {};
 }
 
-void run_table(const std::string& file) {
+// `key` names the column that identifies a row in `differences`.
+void run_table(const std::string& file, const char* key, const std::map<std::string, std::string>& differences) {
   auto rows = read_table(file);
   ASSERT_FALSE(rows.empty()) << file;
   std::map<std::string, int> skipped;
@@ -292,12 +309,12 @@ void run_table(const std::string& file) {
       ++skipped[reason];
       continue;
     }
-    if (differences.count(row.at("id"))) {
-      EXPECT_FALSE(problem.empty()) << row.at("id") << " now agrees: drop it from the differences";
+    if (differences.count(row.at(key))) {
+      EXPECT_FALSE(problem.empty()) << row.at(key) << " now agrees: drop it from the differences";
       continue;
     }
     ++checked;
-    EXPECT_TRUE(problem.empty()) << row.at("id") << ": " << goal << "\n  " << problem;
+    EXPECT_TRUE(problem.empty()) << row.at(key) << ": " << goal << "\n  " << problem;
   }
   std::string summary;
   for (const auto& [reason, count] : skipped) summary += "\n  " + std::to_string(count) + " skipped: " + reason;
@@ -305,10 +322,30 @@ void run_table(const std::string& file) {
   EXPECT_GT(checked, static_cast<int>(rows.size()) / 3);
 }
 
-TEST(ServicesReference, Arithmetic) { run_table("arith.tsv"); }
-TEST(ServicesReference, StandardOrderAndVariants) { run_table("order.tsv"); }
-TEST(ServicesReference, UnivAndTypeTests) { run_table("univ_types.tsv"); }
-TEST(ServicesReference, SimpleUnifications) { run_table("unify.tsv"); }
+void run_own_table(const std::string& topic) {
+  run_table(std::string(ARBOLEX_SOURCE_DIR) + "/tests/reference/" + topic + "/expected.tsv", "goal", own_differences);
+}
+
+void run_extra_table(const std::string& file) {
+  std::string folder = ARBOLEX_EXTRA_REFERENCE;
+  if (folder.empty() || !std::filesystem::exists(folder + "/" + file))
+    GTEST_SKIP() << "no extra reference table " << file
+                 << " (configure with -DARBOLEX_EXTRA_REFERENCE=FOLDER to check one)";
+  run_table(folder + "/" + file, "id", extra_differences);
+}
+
+TEST(ServicesReference, Arithmetic) { run_own_table("arithmetic"); }
+TEST(ServicesReference, StandardOrderAndVariants) { run_own_table("order"); }
+TEST(ServicesReference, UnivAndTypeTests) { run_own_table("univ_types"); }
+TEST(ServicesReference, SimpleUnifications) { run_own_table("unify"); }
+
+TEST(ServicesReference, ExtraTables) {
+  for (const char* file : {"arith.tsv", "order.tsv", "univ_types.tsv", "unify.tsv"}) {
+    SCOPED_TRACE(file);
+    run_extra_table(file);
+    if (IsSkipped()) return;
+  }
+}
 
 }  // namespace
 }  // namespace prolog

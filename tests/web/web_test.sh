@@ -53,7 +53,7 @@ done
 browse "$(link pertenencia.pl pertenencia_objetivo.pl '&lang=en')" --click '#paso' --click '#paso' \
   --step "document.getElementById('exito').click()" >"$work/steps.json"
 [ "$(field nodos <"$work/steps.json")" = 4 ] || fail "stepping: $(field nodos <"$work/steps.json") nodes drawn, not 4"
-browse "$(link pertenencia.pl pertenencia_objetivo.pl '&lang=en&show=all')" --click '[data-node="3"]' >"$work/node.json"
+browse "$(link pertenencia.pl pertenencia_objetivo.pl '&lang=en&show=all')" --click '[data-node="3"] text' >"$work/node.json"
 grep -q 'Goal: member(X,\[b,c\])' <<<"$(field detalle <"$work/node.json")" || fail "a node's click does not show its goal"
 browse "$(link pertenencia.pl pertenencia_objetivo.pl '&lang=en&show=all')" --click '[data-arco="3"]' >"$work/arc.json"
 grep -q 'Unification trace' <<<"$(field detalle <"$work/arc.json")" || fail "an arc's click does not show the trace"

@@ -119,6 +119,16 @@ bool all_of(const R& r, F f) {
   return std::all_of(std::begin(r), std::end(r), f);
 }
 
+template <class R, class F>
+bool any_of(const R& r, F f) {
+  return std::any_of(std::begin(r), std::end(r), f);
+}
+
+template <class R, class T>
+auto lower_bound(R& r, const T& value) {
+  return std::lower_bound(std::begin(r), std::end(r), value);
+}
+
 template <class R, class T>
 auto find(R& r, const T& value) {
   return std::find(std::begin(r), std::end(r), value);

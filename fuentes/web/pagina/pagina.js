@@ -175,16 +175,15 @@ function caja(svg, [x, y, w, h], atributo, valor) {
   svg.appendChild(r);
 }
 
-// The module's SVG, with one clickable element per drawn node (data-node) and per drawn arc label.
+// The module's SVG, which has one element per drawn node (data-node), with a clickable box over each
+// drawn arc label (data-arco) for its unification trace.
 function pintar(texto) {
   const dibujo = $('dibujo');
   dibujo.innerHTML = texto;
   const svg = dibujo.querySelector('svg');
   if (!svg) return;
-  for (let i = 0; i < estado.mostrados; ++i) {
+  for (let i = 1; i < estado.mostrados; ++i) {
     const nodo = estado.nodos[i];
-    // Without text fitting the JSON has no boxes: a point's worth still marks the node.
-    caja(svg, nodo.caja || [0, 0, 0, 0], 'data-node', nodo.numero);
     if (nodo.caja_etiqueta) caja(svg, nodo.caja_etiqueta, 'data-arco', nodo.numero);
   }
   if (!estado.vistaTocada) ajustar();
@@ -242,8 +241,10 @@ function prepararLienzo() {
     arrastre = null;
     if (fue && fue.movido && (Math.abs(e.clientX - estado.x - fue.x) > 3)) return;
     const el = document.elementFromPoint(e.clientX, e.clientY);
-    if (el && el.dataset.node) detalleNodo(Number(el.dataset.node));
-    else if (el && el.dataset.arco) pedir({tipo: 'traza', numero: Number(el.dataset.arco)});
+    const arco = el && el.closest('[data-arco]');
+    const nodo = el && el.closest('#dibujo [data-node]');
+    if (arco) pedir({tipo: 'traza', numero: Number(arco.dataset.arco)});
+    else if (nodo) detalleNodo(Number(nodo.dataset.node));
   });
   lienzo.addEventListener('wheel', (e) => {
     e.preventDefault();

@@ -1,0 +1,65 @@
+% What every generate.pl here shares: reading a topic's cases and writing its table.
+%
+% A cases file holds one case a line. Lines that start with `#` and blank lines are skipped; a line
+% that ends in " \" goes on with the next line (the two are joined by a newline), for the few cases
+% that must span lines. The table is tab-separated, UTF-8, one row a line, column names first; inside a
+% field `\\` is a backslash, `\t` a tab, `\n` a newline and `\r` a carriage return.
+:- module(cases, [read_cases/2, write_table/3, canonical_string/3]).
+
+read_cases(File, Cases) :-
+    read_file_to_string(File, Text, [encoding(utf8)]),
+    split_string(Text, "\n", "", Lines),
+    join_continued(Lines, Joined),
+    exclude(skipped_line, Joined, Cases).
+
+join_continued([], []).
+join_continued([Line|Rest], Out) :-
+    (   string_concat(Head, " \\", Line), Rest = [Next|More]
+    ->  string_concat(Head, "\n", Start),
+        string_concat(Start, Next, Line1),
+        join_continued([Line1|More], Out)
+    ;   Out = [Line|Out1],
+        join_continued(Rest, Out1)
+    ).
+
+skipped_line("").
+skipped_line(Line) :- sub_string(Line, 0, 1, _, "#").
+
+% write_table(+File, +Columns, +Rows): Rows are lists of strings, one a column.
+write_table(File, Columns, Rows) :-
+    setup_call_cleanup(
+        open(File, write, Out, [encoding(utf8)]),
+        forall(member(Row, [Columns|Rows]), write_row(Out, Row)),
+        close(Out)).
+
+write_row(Out, Fields) :-
+    maplist(escape, Fields, Escaped),
+    atomic_list_concat(Escaped, '\t', Line),
+    format(Out, "~w~n", [Line]).
+
+escape(Field, Escaped) :-
+    string_chars(Field, Chars),
+    foldl(escape_char, Chars, Parts, []),
+    atomic_list_concat(Parts, Escaped0),
+    atom_string(Escaped0, Escaped).
+
+escape_char('\\') --> !, ['\\\\'].
+escape_char('\t') --> !, ['\\t'].
+escape_char('\n') --> !, ['\\n'].
+escape_char('\r') --> !, ['\\r'].
+escape_char(C) --> [C].
+
+% canonical_string(+Term, +Names, -String): Term in functional notation, lists as '.'(H,T), variables
+% by the names given as Name=Var (every variable of Term must have one).
+canonical_string(Term, Names, String) :-
+    with_output_to(string(String), canonical(Term, Names)).
+
+canonical(T, Names) :- var(T), !, member(Name=V, Names), V == T, !, write(Name).
+canonical([H|T], Names) :- !, write('\'.\'('), canonical(H, Names), write(','), canonical(T, Names), write(')').
+canonical(T, _) :- atomic(T), !, writeq(T).
+canonical(T, Names) :-
+    compound_name_arguments(T, Name, Args),
+    writeq(Name), write('('), canonical_args(Args, Names), write(')').
+
+canonical_args([A], Names) :- !, canonical(A, Names).
+canonical_args([A|As], Names) :- canonical(A, Names), write(','), canonical_args(As, Names).
