@@ -4,7 +4,8 @@
 // positions spread over the tree, the frame time while zooming from the whole tree down to twice life
 // size and while panning by dragging-sized moves, the overview's map, and the memory per node. Times
 // are also given per node as a ratio to the smallest tree, and paints as a fraction of a 60 Hz frame.
-// Then the layout alone, as points and fitted to the texts, beside the core's build. A third argument
+// Then the layout alone, as points and fitted to the texts, beside the core's build. Last, the first
+// frame and the frame of the whole tree in view as shares of the build, in processor time. A third argument
 // changes the branching (4 with depths 9 makes about 350,000 nodes); a fourth, no, draws by points
 // instead of fitting the texts.
 #include <QApplication>
@@ -82,6 +83,7 @@ struct figures {
   double core_cpu = 0, layout_points = 0, layout_texts = 0, kennedy_points = 0;  // CPU ms
   double fit = 0, fit_again = 0, zoom_mean = 0, zoom_max = 0, pan_mean = 0, pan_max = 0, overview = 0;
   double to_first_frame_cpu = 0;  // CPU ms from the finished build to the first frame
+  double fit_cpu = 0;             // CPU ms of the first frame with the whole tree in view
   long to_first_frame_faults = 0;  // page faults meanwhile
 };
 
@@ -159,7 +161,9 @@ figures run(const std::filesystem::path& dir, const tree_case& tree, bool ajuste
 
   // The whole tree in the window, then zooming in about the root, step by step, to twice life size.
   canvas.fit_all();
-  f.fit = paint(canvas);  // draws the picture of the whole tree the far-out views come from
+  const double cpu_fit = cpu_ms();
+  f.fit = paint(canvas);
+  f.fit_cpu = cpu_ms() - cpu_fit;  // draws the picture of the whole tree the far-out views come from
   f.fit_again = paint(canvas);
   const escena::informacion_arbol& root = *recArbol.elemento(1);
   const QPointF at((infoG.desplazamiento + root.coordenada_x) * canvas.zoom() - h->value(),
@@ -251,6 +255,8 @@ int main(int argc, char** argv) {
     std::printf("%9s from the finished build to the first frame %.0f ms (CPU %.0f ms, %ld page faults); whole tree in view %.1f ms (again %.1f); zooming %.1f ms "
                 "a frame (worst %.1f); panning %.1f ms (worst %.1f); overview map %.0f ms\n",
                 "", f.convert + f.draw + f.first_frame, f.to_first_frame_cpu, f.to_first_frame_faults, f.fit, f.fit_again, f.zoom_mean, f.zoom_max, f.pan_mean, f.pan_max, f.overview);
+    std::printf("%9s as a share of the build (CPU): first frame %.3f, whole tree in view %.3f\n", "",
+                f.to_first_frame_cpu / f.core_cpu, f.fit_cpu / f.core_cpu);
   }
   std::filesystem::remove_all(dir);
   return 0;

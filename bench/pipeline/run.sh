@@ -4,13 +4,19 @@
 # processor time (user + system), case by case and turn by turn, REPS times (6 unless set); "ratio" is
 # the median over the turns of our time over the reference's in the same turn (goal: at most 1.0), and
 # "B/node" our peak resident bytes per node. Node counts must agree, or the ratio is void and says so.
+# Then the phases, as medians of the same turns, from one more run of ours per case: the JSON without
+# boxes builds the tree, lays it out by points, names its nodes and writes them; the boxes (measuring
+# the texts, the layout fitted to them and its pass over the tree) are what the JSON with them costs
+# beyond that.
 #
 #   bench/pipeline/run.sh [CASE...]      (default: every case; REPS=n for the number of turns;
-#                                          CLI=path times that batch command instead of building one)
+#                                          CLI=path times that batch command instead of building one;
+#                                          PHASES=0 leaves the phases out)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 BUILD_DIR="${BUILD_DIR:-$PWD/build-bench}"
 REPS="${REPS:-6}"
+PHASES="${PHASES:-1}"
 here=bench/pipeline
 TIME=/usr/bin/time
 if [ ! -x "$TIME" ] || ! "$TIME" -f %M true >/dev/null 2>&1; then
@@ -67,6 +73,9 @@ for ((turn = 1; turn <= REPS; turn++)); do
     { grep -o '"numero_nodos": [0-9]*' "$work/$name.json" || true; } | head -1 | awk '{ print $2 }' >"$work/$name.nodes"
     measure "$work/$name.ref" "$work/$name.swipl" \
       swipl -g main -t halt "$here/arbol_sld.pl" -- "$program" "$goal" "$depth" "$cycles"
+    if [ "$PHASES" != 0 ]; then
+      measure "$work/$name.noboxes" /dev/null "$cli" "${flags[@]}" --text-fit no "$program" "$goal"
+    fi
     awk '$1 == "nodes" { print $2 }' "$work/$name.swipl" >"$work/$name.refnodes"
   done
 done
@@ -90,5 +99,22 @@ for line in "${cases[@]}"; do
       o = median(ours, k); s = median(ref, k); q = median(ratio, k)
       shown = (nodes == rn) ? sprintf("%.2f", q) : "counts differ"
       printf "%-11s %9d %9.2f %9.2f %8s %9.0f %9.0f %s\n", n, nodes, o, s, shown, kib * 1024 / nodes, o * 1e9 / nodes, turns
+    }'
+done
+
+[ "$PHASES" != 0 ] || exit 0
+echo
+printf '%-11s %14s %10s %8s\n' case "no boxes s" "boxes s" "boxes %"
+for line in "${cases[@]}"; do
+  read -r name _ <<<"$line"
+  paste "$work/$name.noboxes" "$work/$name.ours" | awk -v n="$name" '
+    function median(a, k,   i, j, t) {
+      for (i = 2; i <= k; i++) for (j = i; j > 1 && a[j - 1] > a[j]; j--) { t = a[j]; a[j] = a[j - 1]; a[j - 1] = t }
+      return k % 2 ? a[(k + 1) / 2] : (a[k / 2] + a[k / 2 + 1]) / 2
+    }
+    { k++; plain[k] = $1; full[k] = $3 }
+    END {
+      p = median(plain, k); f = median(full, k)
+      printf "%-11s %14.2f %10.2f %8.0f\n", n, p, f - p, (f > 0 ? 100 * (f - p) / f : 0)
     }'
 done

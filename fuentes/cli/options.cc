@@ -53,7 +53,7 @@ constexpr std::pair<std::string_view, resolucion::busqueda> search_names[] = {
     {"bottom-up", resolucion::busqueda::abajo},
     {"random", resolucion::busqueda::indeterminada}};
 
-const std::array<option_row, 25> option_table = {{
+const std::array<option_row, 26> option_table = {{
     {'n', "depth", "N", "depth limit 1..100 (default 10)",
      [](cli_options& o, std::string_view v) -> std::optional<std::string> {
        const auto n = parse_number<int>(v);
@@ -116,6 +116,13 @@ const std::array<option_row, 25> option_table = {{
        return std::nullopt;
      },
      true},
+    {'\0', "library", "steps|clauses",
+     "a list library predicate as one step, or resolved with its clauses (default: as arbolex.ini says, else steps)",
+     [](cli_options& o, std::string_view v) -> std::optional<std::string> {
+       if (v != "steps" && v != "clauses") return "--library takes steps or clauses, not '" + std::string(v) + "'";
+       o.biblioteca = v == "steps" ? resolucion::modo_biblioteca::pasos : resolucion::modo_biblioteca::clausulas;
+       return std::nullopt;
+     }},
     {'\0', "text-fit", "si|no",
      "the drawing's layout knows the texts: nodes and arc labels never overlap, and JSON gives their boxes"
      " (default: as arbolex.ini says, else si)",

@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "resolucion/reglas.h"
+#include "resolucion/list_library.h"
 
 namespace cli {
 
@@ -23,6 +24,7 @@ struct cli_options {
   resolucion::busqueda regla_busqueda = resolucion::busqueda::arriba;
   std::optional<bool> deteccion_ciclos;  // unset: as the start-up file says
   std::optional<bool> negacion;          // unset: as the start-up file says (default on)
+  std::optional<resolucion::modo_biblioteca> biblioteca;  // unset: as the start-up file says (default steps)
   std::optional<bool> ajuste_textos;     // unset: as the start-up file says (default on)
   // What the drawing leaves out; each unset: as the start-up file says.
   std::optional<std::string> etiqueta_arcos;     // umg, numclausula, ambos, ninguna

@@ -19,6 +19,7 @@ void apply_overrides(const cli::cli_options& options, configuracion::informacion
     construccion.desconocido = *options.unknown_fails ? resolucion::desconocido::fallo : resolucion::desconocido::error;
   if (options.after_error_continues)
     construccion.tras_error = *options.after_error_continues ? resolucion::tras_error::seguir : resolucion::tras_error::parar;
+  if (options.biblioteca) construccion.biblioteca = *options.biblioteca;
   if (options.ajuste_textos) visualizacion.ajuste_textos = *options.ajuste_textos;
   if (options.etiqueta_arcos) visualizacion.etiqueta_arcos = *options.etiqueta_arcos;
   if (options.objetivo_mostrado) visualizacion.objetivo_mostrado = *options.objetivo_mostrado;

@@ -19,7 +19,7 @@ using resolucion::tipo_nodo;
 void append_arc(std::string& line, const display_node& nodo) {
   line += '[';
   switch (nodo.paso) {
-    case resolucion::step_kind::cl: line += "cl " + std::to_string(nodo.paso_numero); break;
+    case resolucion::step_kind::cl: line += "cl " + resolucion::clause_label(nodo.paso_numero); break;
     case resolucion::step_kind::prim: line += "prim"; break;
     case resolucion::step_kind::ac: line += "ac " + std::to_string(nodo.paso_numero); break;
   }

@@ -130,6 +130,8 @@ std::string read_startup_file(const std::filesystem::path& fichero, informacion_
       construccion.desconocido = valor == "fallo" ? resolucion::desconocido::fallo : resolucion::desconocido::error;
     } else if (clave == "tras_error") {
       construccion.tras_error = valor == "seguir" ? resolucion::tras_error::seguir : resolucion::tras_error::parar;
+    } else if (clave == "biblioteca") {
+      construccion.biblioteca = valor == "clausulas" ? resolucion::modo_biblioteca::clausulas : resolucion::modo_biblioteca::pasos;
     } else if (clave == "max_nodos") {
       construccion.max_nodos = valor;
     } else if (clave == "ajuste_textos") {

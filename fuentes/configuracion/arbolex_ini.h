@@ -43,7 +43,7 @@ struct startup_entries {
 // The entries of a start-up file; none, without a warning, when it cannot be opened.
 startup_entries read_startup_entries(const std::filesystem::path& fichero);
 
-// Applies the start-up file to the settings: idioma, editor, edInterno, ciclo, negacion, max_nodos (the memory
+// Applies the start-up file to the settings: idioma, editor, edInterno, ciclo, negacion, biblioteca, max_nodos (the memory
 // guard's node budget, checked by presupuesto_nodos), ajuste_textos (anything but no is si), the display's
 // etiqueta_arcos and objetivo_mostrado (an unknown value is ignored), hide_failures (anything but si is no),
 // goal_width (an integer, held to 0 ... 200), and the colour keys; any other key is ignored.

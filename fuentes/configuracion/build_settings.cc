@@ -1,6 +1,8 @@
 // Settings to build request.
 #include "configuracion/build_settings.h"
 
+#include "configuracion/data_paths.h"
+
 namespace configuracion {
 
 resolucion::build_request build_request_for(const informacion_general& general,
@@ -16,6 +18,8 @@ resolucion::build_request build_request_for(const informacion_general& general,
   request.negacion = construccion.negacion;
   request.unknown_procedures = construccion.desconocido;
   request.after_error = construccion.tras_error;
+  request.biblioteca = construccion.biblioteca;
+  request.fichero_biblioteca = fichero_biblioteca();
   request.max_nodes = budget.max_nodos;
   return request;
 }

@@ -118,4 +118,9 @@ std::string searched_places(const data_lookup& lookup) {
   return text;
 }
 
+std::string fichero_biblioteca() {
+  data_lookup lookup = buscar_dato("biblioteca/listas.pl");
+  return lookup.found ? lookup.file.string() : std::string();
+}
+
 }  // namespace configuracion

@@ -26,6 +26,10 @@ std::filesystem::path user_config_dir();
 // relative name, so that it reads as the user expects it; others get their absolute name.
 data_lookup buscar_dato(std::string_view relative);
 
+// The list library programs may call without defining it (biblioteca/listas.pl in the data folders);
+// empty when no data folder holds it, and programs then have no library.
+std::string fichero_biblioteca();
+
 // Every data folder in lookup order, the working directory (".") first.
 std::vector<std::filesystem::path> carpetas_de_datos();
 

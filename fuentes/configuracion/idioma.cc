@@ -20,7 +20,7 @@
 namespace configuracion {
 namespace {
 
-constexpr std::array<text_entry, 274> kDefaults{{
+constexpr std::array<text_entry, 277> kDefaults{{
     {"completar", "Completar"},
     {"iniciar", "Iniciar"},
     {"cancelar", "Cancelar"},
@@ -280,6 +280,10 @@ constexpr std::array<text_entry, 274> kDefaults{{
     {"estado_mostrado", "Mostrado en parte"},
     {"sin_puntos_de_parada", "No hay más puntos de parada."},
     {"objetivo_escrito", "Objetivo escrito"},
+    // The list library: how its predicates are drawn.
+    {"biblioteca", "Biblioteca de listas"},
+    {"pasos", "un paso cada uno"},
+    {"clausulas", "sus cláusulas"},
     // The web page.
     {"web_construir", "Construir"},
     {"web_paso", "Paso"},

@@ -11,6 +11,7 @@ void informacion_construccion::restaurar() {
   negacion = negacion_restauracion;
   desconocido = desconocido_restauracion;
   tras_error = tras_error_restauracion;
+  biblioteca = biblioteca_restauracion;
 }
 
 void informacion_construccion::inc_nivel() {

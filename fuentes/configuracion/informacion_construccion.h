@@ -1,5 +1,5 @@
-// How the tree is built: depth limit, loop detection, search and selection rules, negation and control, with their bounds,
-// restore values and the step operations the keys call.
+// How the tree is built: depth limit, loop detection, search and selection rules, negation and control, how
+// the list library is drawn, with their bounds, restore values and the step operations the keys call.
 #pragma once
 
 #include <string>
@@ -18,6 +18,7 @@ struct informacion_construccion {
   static constexpr bool negacion_restauracion = true;
   static constexpr resolucion::desconocido desconocido_restauracion = resolucion::desconocido::error;
   static constexpr resolucion::tras_error tras_error_restauracion = resolucion::tras_error::parar;
+  static constexpr resolucion::modo_biblioteca biblioteca_restauracion = resolucion::modo_biblioteca::pasos;
 
   int nivel = nivel_restauracion;
   bool deteccion_ciclos = deteccion_ciclos_restauracion;
@@ -26,6 +27,7 @@ struct informacion_construccion {
   bool negacion = negacion_restauracion;  // \+, ;, ->, findall/3... run as built-ins
   resolucion::desconocido desconocido = desconocido_restauracion;
   resolucion::tras_error tras_error = tras_error_restauracion;
+  resolucion::modo_biblioteca biblioteca = biblioteca_restauracion;  // list predicates: one step, or their clauses
   std::string max_nodos;  // the start-up file's node budget as written (presupuesto_nodos); empty: none
 
   void restaurar();

@@ -194,7 +194,7 @@ const QImage& lienzo::whole_picture() const {
                             std::max(1, static_cast<int>(std::ceil(whole.h * sy))), QImage::Format_RGB32);
     whole_picture_.fill(Qt::white);
     trama_target target(whole_picture_, whole.x, whole.y, sx, sy);
-    escena::render(scene_, target, whole);
+    target.draw(scene_, whole);
   }
   return whole_picture_;
 }
@@ -218,7 +218,7 @@ void lienzo::paint_view(QPainter& painter, const QRect& device_area) const {
     QImage image(device_area.size(), QImage::Format_RGB32);
     image.fill(Qt::white);
     trama_target target(image, area.x, area.y, zoom_, zoom_);
-    escena::render(scene_, target, area);
+    target.draw(scene_, area);
     painter.drawImage(device_area.topLeft(), image);
   } else {
     painter.save();

@@ -1,10 +1,13 @@
 // A painter target for pictures too small to read: it sets the pixels of an image directly, with no
 // antialiasing, so that a whole large tree can be drawn in the time of a frame. A text becomes a filled
-// bar where its line stands, a circle a filled square; arrowheads are left out.
+// bar where its line stands, a circle a filled square; arrowheads are left out. A far-out view of a
+// large tree puts many nodes on one pixel: what would set again the pixels just set is left out.
 #pragma once
 
 #include <QImage>
+#include <array>
 
+#include "escena/escena.h"
 #include "escena/painter_target.h"
 
 namespace dibujo {
@@ -21,7 +24,24 @@ class trama_target : public escena::painter_target {
   void line(escena::point a, escena::point b, double pen, escena::rgb colour) override;
   void triangle(escena::point, escena::point, escena::point, escena::rgb) override {}
 
+  // Draws the graphicals of `scene` that meet `area` (canvas pixels) as escena::render does, in the
+  // time of a frame however many nodes share a pixel: a node on the pixels of one just before it is
+  // left out, and a one-line text's bar comes from the box measured when it was added.
+  void draw(const escena::escena& scene, const escena::rect& area);
+
  private:
+  // Pixels already set by one of the last few bars or lines: its ends and colour.
+  struct recent {
+    int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+    escena::rgb colour = 0;
+    bool operator==(const recent&) const = default;
+  };
+  // The pixels a node's graphicals (first ... end - 1) stand on, with the ends of its arc, and its colour.
+  recent pixels_of(const escena::escena& scene, std::int32_t first, std::int32_t end) const;
+  void draw_graphical(const escena::escena& scene, const escena::graphical& g);
+  template <std::size_t N>
+  static bool seen(std::array<recent, N>& last, std::size_t& next, const recent& r);
+
   void fill(double x, double y, double w, double h, escena::rgb colour);
   void plot(int x, int y, escena::rgb colour) {
     if (x >= 0 && y >= 0 && x < width_ && y < height_) pixels_[static_cast<qsizetype>(y) * stride_ + x] = colour | 0xff000000u;
@@ -31,6 +51,10 @@ class trama_target : public escena::painter_target {
   qsizetype stride_;
   int width_, height_;
   double origin_x_, origin_y_, scale_x_, scale_y_;
+  // A node's text, its arc label and its arc alternate: a few of each are remembered.
+  std::array<recent, 4> last_bars_{};
+  std::array<recent, 2> last_lines_{};
+  std::size_t next_bar_ = 0, next_line_ = 0;
 };
 
 }  // namespace dibujo

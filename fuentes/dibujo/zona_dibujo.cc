@@ -188,7 +188,7 @@ void zona_dibujo::on_double_click(std::int32_t id) {
         mostrar_objetivo(explain_subsidiary_step(*item));
         return;
       }
-      if (const escena::informacion_programa* clausula = recProg.elemento(item->clausula)) alg_uni_rob(*item, *clausula);
+      if (const escena::informacion_programa* clausula = escena::clausula_del_listado(recProg, item->clausula)) alg_uni_rob(*item, *clausula);
       return;
     }
     case listing_text: {

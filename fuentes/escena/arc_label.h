@@ -14,7 +14,7 @@ struct arc_label_fields {
   resolucion::tipo_nodo tipo_nodo;
   int corte = 0;                    // the node that launched the cut, for cut steps and pruned leaves
   std::string_view objetivo_padre;  // the parent's literal resolved here
-  int clausula = 0;                 // program clause used; 0 for the root, built-ins and cuts
+  int clausula = 0;                 // clause used (negative: the library's); 0 for the root, built-ins and cuts
   std::string_view sustitucion;     // "{}" when empty
   int aridad = 0;                   // a built-in predicate's step: its arity (objetivo_padre is the call)
 };

@@ -48,7 +48,7 @@ class informacion_arbol {
   std::string sustitucion;               // unifier of the step that made the node
   std::string objetivo_padre;            // the parent's literal resolved here ("!" for a cut step)
   int nivel;                             // depth, root 0
-  int clausula;                          // program clause used; 0 for the root, built-ins and cuts
+  int clausula;                          // clause used (negative: the library's); 0 for the root, built-ins and cuts
   std::string respuesta_computada;
   resolucion::tipo_nodo tipo_nodo;
   int corte;                             // node that launched the cut, else 0

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "escena/recorrido.h"
+
 namespace escena {
 
 class informacion_programa {
@@ -15,7 +17,7 @@ class informacion_programa {
   // Sets the break point when it is off, clears it when it is on.
   void activar_desactivar() { activado = !activado; }
 
-  int numero_nodo;                 // clause number
+  int numero_nodo;                 // clause number; negative for the list library's
   std::string cabeza;
   std::vector<std::string> cuerpo; // empty for a fact
   std::string texto;               // listing text: "1 p(a)." or the head, ":-" and one body line each
@@ -25,5 +27,9 @@ class informacion_programa {
   std::int32_t texto_id = -1;
   std::int32_t circulo_id = -1;
 };
+
+// The listing's item of clause `numero` (the program's are at their numbers, the library's follow
+// them); nullptr when the listing has none.
+const informacion_programa* clausula_del_listado(const recorrido<informacion_programa>& listado, int numero);
 
 }  // namespace escena

@@ -108,7 +108,7 @@ void tree_scene::hasta_exito() {
 
 bool tree_scene::hasta_punto_de_ruptura() {
   const auto at_break_point = [this](const informacion_arbol& item) {
-    const informacion_programa* clausula = item.clausula != 0 ? recProg.elemento(item.clausula) : nullptr;
+    const informacion_programa* clausula = item.clausula != 0 ? clausula_del_listado(recProg, item.clausula) : nullptr;
     return clausula && clausula->activado;
   };
   // Stepping starts again at the root once everything is shown, and passes over collapsed subtrees.
@@ -509,7 +509,7 @@ void tree_scene::draw_rule_indicator(double y) {
 
 void tree_scene::colorear_nodo_programa(int clausula, rgb colour) {
   auto recolour = [&](int numero, rgb c) {
-    const informacion_programa* item = recProg.elemento(numero);
+    const informacion_programa* item = clausula_del_listado(recProg, numero);
     if (!item) return;
     std::int32_t id = item->texto_id;
     if (id >= 0 && id < scene_.size() && scene_.at(id).text_data == item->texto.data()) scene_.set_colour(id, c);

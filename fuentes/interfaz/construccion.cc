@@ -42,7 +42,10 @@ construccion::construccion(QWidget* ventana, std::string_view clave_titulo, conf
           infoC.desconocido, this)),
       tras_error_(new eleccion<resolucion::tras_error>(
           "tras_error", {{resolucion::tras_error::parar, "parar"}, {resolucion::tras_error::seguir, "seguir"}},
-          infoC.tras_error, this)) {
+          infoC.tras_error, this)),
+      biblioteca_(new eleccion<resolucion::modo_biblioteca>(
+          "biblioteca", {{resolucion::modo_biblioteca::pasos, "pasos"}, {resolucion::modo_biblioteca::clausulas, "clausulas"}},
+          infoC.biblioteca, this)) {
   add_item(nivel_);
   add_item(deteccion_de_ciclos_);
   add_item(regla_de_seleccion_);
@@ -50,6 +53,7 @@ construccion::construccion(QWidget* ventana, std::string_view clave_titulo, conf
   add_item(negacion_);
   add_item(desconocido_);
   add_item(tras_error_);
+  add_item(biblioteca_);
   add_button("completar", [this] { completar(false); });
   add_button("iniciar", [this] { completar(true); });
   add_button("cancelar", [this] { reject(); });
@@ -63,6 +67,7 @@ void construccion::guardar() {
   infoC_.negacion = negacion_->valor();
   infoC_.desconocido = desconocido_->valor();
   infoC_.tras_error = tras_error_->valor();
+  infoC_.biblioteca = biblioteca_->valor();
 }
 
 void construccion::completar(bool solo_raiz) {

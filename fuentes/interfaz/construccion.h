@@ -51,6 +51,7 @@ class construccion : public dialogo {
   eleccion<bool>* negacion_;
   eleccion<resolucion::desconocido>* desconocido_;
   eleccion<resolucion::tras_error>* tras_error_;
+  eleccion<resolucion::modo_biblioteca>* biblioteca_;
 };
 
 }  // namespace interfaz

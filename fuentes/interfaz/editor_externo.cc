@@ -88,14 +88,16 @@ bool sesion_editor::editar(const QString& mi_editor, const QString& ruta) {
   // The editor talks to the user on the terminal the program was started from, if any.
   proceso->setProcessChannelMode(QProcess::ForwardedChannels);
   proceso->setInputChannelMode(QProcess::ForwardedInputChannel);
+  // Watched before the editor starts, so that a save made at once is not missed.
+  vigilar();
   proceso->start(orden.programa, orden.argumentos);
   if (!proceso->waitForStarted(-1)) {
     delete proceso;
     proceso_ = nullptr;
+    if (!vigia_.files().isEmpty()) vigia_.removePaths(vigia_.files());
     avisar([this] { al_fallar_(con_ayuda(dibujo::texto("error_editor_arranque", {nombre_.toStdString()}))); });
     return false;
   }
-  vigilar();
   return true;
 }
 

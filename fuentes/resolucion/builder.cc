@@ -11,6 +11,8 @@
 #include "resolucion/builtins.h"
 #include "resolucion/control.h"
 #include "resolucion/known_procedures.h"
+#include "resolucion/library_solver.h"
+#include "resolucion/list_library.h"
 #include "resolucion/loops.h"
 #include "resolucion/node_texts.h"
 #include "resolucion/umg.h"
@@ -20,14 +22,6 @@ namespace resolucion {
 using prolog::term;
 
 namespace {
-
-constexpr std::uint64_t non_callable_key = ~std::uint64_t{0};
-
-std::uint64_t functor_key(term t) {
-  if (!prolog::is_callable(t)) return non_callable_key;
-  std::uint32_t arity = prolog::is_compound(t) ? t->arity : 0;
-  return (std::uint64_t{t->name} << 32) | arity;
-}
 
 // True when the first arguments of a literal and a head already clash, so that they cannot unify.
 bool first_arguments_clash(term literal, term head) {
@@ -60,6 +54,8 @@ term unbound_culprit(builtin kind, term literal) {
 // at every level met so far.
 struct clause_info {
   const hbv* clause = nullptr;
+  bool from_library = false;  // numbered apart: its steps carry -numero
+  bool used = false;          // a library clause that resolved a literal of the tree
   std::vector<term> vars;                               // one per name, in name order
   std::vector<std::uint32_t> cuts;                      // positions of `!` in the body
   std::vector<std::vector<prolog::atom>> level_names;   // by level; empty until needed
@@ -74,20 +70,46 @@ struct clause_match {
   std::span<const binding> unifier;
 };
 
-// The program's clauses indexed by name and arity; shared by the main tree and its subsidiary trees.
+// The clauses steps resolve with, indexed by name and arity; shared by the main tree and its
+// subsidiary trees. The program's come first; then the library's for the predicates the program does
+// not define, when they are drawn as clauses (every one with `clausulas`, else those that call goals).
 struct program_index {
-  explicit program_index(const programa& program) : known(program) {
-    infos.reserve(program.size());
+  program_index(const programa& program, const list_library& library, modo_biblioteca mode)
+      : known(program, &library) {
+    infos.reserve(program.size() + library.clauses().size());
     for (const auto& clause : program) {
-      clause_info info{&clause, {}, {}, {}};
-      if (clause.tiene_corte) info.cuts = cut_positions(clause.cuerpo);
-      for (const auto& n : clause.nombres) info.vars.push_back(n.var);
-      infos.push_back(std::move(info));
+      add(clause, false);
       // A head that is a variable unifies with any literal: such clauses are tried for every one.
       int index = static_cast<int>(infos.size()) - 1;
       if (prolog::is_var(clause.cabeza)) any_literal.push_back(index);
       else by_functor[functor_key(clause.cabeza)].push_back(index);
     }
+    for (const auto& clause : library.clauses()) {
+      std::uint64_t key = functor_key(clause.cabeza);
+      if (mode != modo_biblioteca::clausulas && !library.calls_goals(key)) continue;
+      auto bucket = by_functor.find(key);
+      if (bucket != by_functor.end() && !infos[static_cast<std::size_t>(bucket->second.front())].from_library) continue;
+      add(clause, true);
+      by_functor[key].push_back(static_cast<int>(infos.size()) - 1);
+    }
+  }
+
+  void add(const hbv& clause, bool from_library) {
+    clause_info info{&clause, from_library, false, {}, {}, {}};
+    if (clause.tiene_corte) info.cuts = cut_positions(clause.cuerpo);
+    for (const auto& n : clause.nombres) info.vars.push_back(n.var);
+    infos.push_back(std::move(info));
+  }
+
+  // The library's clauses of every predicate one of whose clauses a step used, in library order.
+  std::vector<const hbv*> library_used() const {
+    std::unordered_map<std::uint64_t, bool> used;
+    for (const auto& info : infos)
+      if (info.from_library) used[functor_key(info.clause->cabeza)] |= info.used;
+    std::vector<const hbv*> clauses;
+    for (const auto& info : infos)
+      if (info.from_library && used[functor_key(info.clause->cabeza)]) clauses.push_back(info.clause);
+    return clauses;
   }
 
   std::vector<clause_info> infos;
@@ -122,10 +144,10 @@ struct inserted_goals {
       literals.push_back(literal);
     }
   }
-  // The commit of an if-then-else chosen at node `owner`.
-  void commit(int owner) {
+  // The commit of an if-then-else chosen at node `owner` (with `soft`, of a soft-cut).
+  void commit(int owner, bool soft = false) {
     cuts.push_back({static_cast<std::uint32_t>(literals.size()), owner});
-    literals.push_back(prolog::atom_term(commit_atom()));
+    literals.push_back(prolog::atom_term(soft ? soft_commit_atom() : commit_atom()));
   }
 };
 
@@ -301,6 +323,21 @@ class builder {
         return n;
       }
     }
+    if (pending.forzado != end_mark::hijos) {
+      loop_visit(n, false);
+      if (pending.forzado == end_mark::error) {
+        sld_node& rest = build_.nodes[n - 1];
+        leaf_error& error = build_.errors[static_cast<std::size_t>(pending.marca_nodo) - 1];
+        term culprit = first_variable(rest.terms->goals[static_cast<std::size_t>(pending.seleccionado) - 1]);
+        if (error.error.kind == prolog::error_kind::instantiation && culprit) error.culprit = texts_.write(culprit, rest);
+        if (!build_.first_error) build_.first_error = n;
+        error_end(n, pending.seleccionado, pending.marca_nodo);
+      } else {
+        end(n, pending.forzado, pending.marca_nodo);
+        build_.nodes[n - 1].seleccionado = pending.seleccionado;
+      }
+      return n;
+    }
     if (child_level > request_.nivel) {
       loop_visit(n, false);
       end(n, end_mark::tope);
@@ -370,10 +407,12 @@ class builder {
         if (*outcome) children.push_back(builtin_child(n, node, p, **outcome, child_level));
         break;
       }
-      case builtin::call:
+      case builtin::call: {
         if (!callable_goal(n, p, selected->arg(0))) return;
-        children.push_back(call_child(n, node, p, selected, child_level));
+        // call/N adds its arguments to the goal's; the goal is callable, so the call is too.
+        children.push_back(call_child(n, node, p, *called_goal(selected, build_.arena), child_level));
         break;
+      }
       case builtin::throw_ball: {
         term ball = selected->arg(0);
         if (prolog::is_var(ball)) return error_leaf(n, p, {prolog::error_kind::instantiation, "", ""}, ball);
@@ -416,7 +455,11 @@ class builder {
       case builtin::conjunction:
       case builtin::disjunction:
       case builtin::if_then:
+      case builtin::soft_if_then:
         control_children(n, node, p, selected, kind, child_level, children);
+        break;
+      case builtin::soft_commit:
+        children.push_back(soft_commit_child(n, node, p, child_level));
         break;
       case builtin::negation:
       case builtin::findall: {
@@ -447,6 +490,13 @@ class builder {
       }
       case builtin::none: {
         auto bucket = index_.by_functor.find(functor_key(selected));
+        if (bucket == index_.by_functor.end() && build_.library.defines(selected)) {
+          library_answers answers = solve_in_library(selected, build_.library, build_.arena, request_.random);
+          if (answers.error && answers.solutions.empty())
+            return error_leaf(n, p, std::move(*answers.error), first_variable(selected));
+          library_children(n, node, p, answers, child_level, children);
+          break;
+        }
         if (bucket == index_.by_functor.end() && index_.any_literal.empty() && undefined_call(n, p, selected))
           return;
         clause_children(n, node, p, selected, bucket, child_level, children);
@@ -457,6 +507,44 @@ class builder {
       if (stopped_) break;
       process(child, child_level + 1);
     }
+  }
+
+  // One child per solution of a one-step library call, then, when its search was cut short or ended
+  // in an error, one that stands for the rest: the call unresolved, as a depth-limit or error leaf.
+  void library_children(int n, const sld_node& node, int p, library_answers& answers, int level,
+                        std::vector<sld_node>& children) {
+    // The arcs name the predicate (by its arity, beside the call), as a clause step's name its clause.
+    const term selected = node.terms->goals[static_cast<std::size_t>(p) - 1];
+    for (const substitution& solution : answers.solutions) {
+      children.push_back(builtin_child(n, node, p, solution, level));
+      children.back().paso_numero = static_cast<int>(selected->arity);
+      name_new_variables(children.back(), node, solution, level);
+    }
+    if (!answers.cut_short && !answers.error) return;
+    sld_node rest = simple_child(n, node, node.terms->goals, step_kind::prim, 0, level);
+    rest.terms->cortes = node.terms->cortes;
+    rest.seleccionado = p;
+    rest.forzado = end_mark::tope;
+    if (answers.error) {
+      build_.errors.push_back({std::move(*answers.error), {}, {}});
+      rest.forzado = end_mark::error;
+      rest.marca_nodo = static_cast<int>(build_.errors.size());
+    }
+    children.push_back(rest);
+  }
+
+  // The variables a one-step solution brings get generated names of the child's level (_A2, _B2...),
+  // as the anonymous variables of a clause copy made there would.
+  void name_new_variables(sld_node& child, const sld_node& node, const substitution& solution, int level) {
+    kept_.assign(node.terms->names.begin(), node.terms->names.end());
+    int counter = 0;
+    for (const binding& b : solution)
+      for_each_var(b.value, [&](term v) {
+        for (const node_name& known : kept_)
+          if (known.var == v) return;
+        kept_.push_back({prolog::atom::intern(nombre_de_nivel(incrementar_contador(counter), level)), v});
+      });
+    if (kept_.size() > node.terms->names.size()) child.terms->names = build_.step_pool.copy(std::span<const node_name>(kept_));
   }
 
   // The goals other than position p, with `apply` (when given) applied, appended to `out`.
@@ -518,9 +606,9 @@ class builder {
 
   // call(G): G's literals in front of the rest. call is opaque to cut: the cuts of G return to the
   // node of the call step only.
-  sld_node call_child(int n, const sld_node& node, int p, term selected, int level) {
+  sld_node call_child(int n, const sld_node& node, int p, term goal, int level) {
     inserted_goals call;
-    call.add(selected->arg(0), n);
+    call.add(goal, n);
     return inserted_child(n, node, p, call, 0, level);
   }
 
@@ -554,6 +642,14 @@ class builder {
       first.add(then, outer);
       add(first);
     };
+    // C *-> T: T for every solution of C, whose cuts stay local; with an else, E only when C has none.
+    auto soft_if_then = [&](term condition, term then, bool has_else) {
+      inserted_goals first;
+      first.add(condition, n);
+      if (has_else) first.commit(n, true);
+      first.add(then, outer);
+      add(first);
+    };
     term left = selected->arg(0);
     if (kind == builtin::conjunction) {
       inserted_goals parts;
@@ -561,11 +657,14 @@ class builder {
       return add(parts);
     }
     if (kind == builtin::if_then) return if_then(left, selected->arg(1));
+    if (kind == builtin::soft_if_then) return soft_if_then(left, selected->arg(1), false);
     // A disjunction: its branches in the order written, whatever the search rule.
     inserted_goals otherwise;
     otherwise.add(selected->arg(1), outer);
     if (prolog::is_compound(left, commit_atom(), 2)) {
       if_then(left->arg(0), left->arg(1));
+    } else if (prolog::is_compound(left, soft_commit_atom(), 2)) {
+      soft_if_then(left->arg(0), left->arg(1), true);
     } else {
       inserted_goals either;
       either.add(left, outer);
@@ -685,6 +784,19 @@ class builder {
     return child;
   }
 
+  // The marker of a soft-cut whose condition succeeded: only the else branch, the other child of the
+  // construct's node, is pruned; the condition's other solutions stay.
+  sld_node soft_commit_child(int n, const sld_node& node, int p, int level) {
+    int barrier = barrier_of(node.terms->cortes, static_cast<std::size_t>(p - 1), n);
+    int at = build_.nodes[barrier - 1].level;
+    pruned_.cut(at, at, barrier);
+    std::vector<term> goals;
+    append_rest(goals, node.terms->goals, p, nullptr);
+    sld_node child = simple_child(n, node, goals, step_kind::ac, barrier, level);
+    child.terms->cortes = moved_barriers(node, p, 0, 0, {});
+    return child;
+  }
+
   // What an output literal prints is kept with the build, never written anywhere: the program shows
   // it beside the tree, the batch command prints it once.
   prolog::printed output(int n, term literal) {
@@ -728,8 +840,11 @@ class builder {
   std::vector<clause_match> matching_clauses(term selected, bucket_ref bucket, int level) {
     std::vector<clause_match> matches;
     if (request_.literal_oracles) {
-      // The whole program copied, every head tried with the literal first, then unified head first.
+      // The whole program copied, every head tried with the literal first, then unified head first;
+      // the library's clauses, which follow the program's in the index, likewise.
       programa copy = renombrar_programa(level, build_.program, build_.arena);
+      for (std::size_t i = build_.program.size(); i < index_.infos.size(); ++i)
+        copy.push_back(renombrar_hbv(level, *index_.infos[i].clause, build_.arena));
       for (std::size_t i = 0; i < copy.size(); ++i) {
         if (!umg_literal(selected, copy[i].cabeza, build_.arena)) continue;
         const substitution unifier = *umg_literal(copy[i].cabeza, selected, build_.arena);
@@ -850,7 +965,8 @@ class builder {
       child.parent = n;
       child.level = level;
       child.paso = step_kind::cl;
-      child.paso_numero = m.info->clause->numero;
+      child.paso_numero = m.info->from_library ? -m.info->clause->numero : m.info->clause->numero;
+      m.info->used = true;
       children.push_back(child);
     }
   }
@@ -890,8 +1006,9 @@ void build_tree(const build_request& request, sld_build& build) {
   build.goal_vars.clear();
   for (const auto& n : build.goal.nombres) build.goal_vars.push_back(n.var);
   build.after_error_continues = request.after_error == tras_error::seguir;
-  program_index index(build.program);
+  program_index index(build.program, build.library, request.biblioteca);
   builder(request, build, index, {}).run();
+  build.library_listed = index.library_used();
 }
 
 std::optional<failure_message> resolver(const build_request& request, const source_texts& texts, sld_build& build) {
@@ -903,6 +1020,11 @@ std::optional<failure_message> resolver(const build_request& request, const sour
   auto program = leer_programa(request.programa, std::get<std::string>(texts.programa), build.arena);
   if (auto* failure = std::get_if<failure_message>(&program)) return *failure;
   build.program = std::move(std::get<programa>(program));
+  if (!request.fichero_biblioteca.empty()) {
+    auto library = list_library::read(request.fichero_biblioteca, build.library_terms);
+    if (auto* failure = std::get_if<failure_message>(&library)) return *failure;
+    build.library = std::move(std::get<list_library>(library));
+  }
   build_tree(request, build);
   return std::nullopt;
 }

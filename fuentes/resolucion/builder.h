@@ -14,6 +14,7 @@
 
 #include "prolog/error.h"
 #include "resolucion/hbvs.h"
+#include "resolucion/list_library.h"
 #include "resolucion/resolver.h"
 #include "resolucion/sld_tree.h"
 
@@ -29,8 +30,11 @@ struct leaf_error {
 // Everything one build makes; freed together.
 struct sld_build {
   prolog::term_arena arena;
+  prolog::term_arena library_terms;  // the library's clauses: outside the memory guard's count
   objetivo goal;
   programa program;
+  list_library library;                     // empty when the request names no library file
+  std::vector<const hbv*> library_listed;   // the library clauses the listing shows, in library order
   std::vector<prolog::term> goal_vars;  // the goal's variables, in goal-name order
   node_store nodes;                     // pre-order: node n is nodes[n - 1]
   span_pool pool;
@@ -53,8 +57,8 @@ struct build_limits {
 };
 build_limits limits_of(const build_request& request);
 
-// Reads the goal text, then the program text (the program is not looked at when the goal fails), and
-// builds the tree.
+// Reads the goal text, then the program text (the program is not looked at when the goal fails), then
+// the library when the request names one, and builds the tree.
 std::optional<failure_message> resolver(const build_request& request, const source_texts& texts, sld_build& build);
 
 // Builds the tree of build.goal against build.program (both already read).

@@ -68,7 +68,7 @@ const std::unordered_map<std::uint64_t, form>& forms() {
       add(name, 1, test(test_op::type));
     add("is", 2, {builtin::is});
     add("=..", 2, {builtin::univ});
-    add("call", 1, {builtin::call});
+    for (std::uint32_t arity = 1; arity <= 8; ++arity) add("call", arity, {builtin::call});
     add("catch", 3, {builtin::catcher});
     add("throw", 1, {builtin::throw_ball});
     add("=", 2, {builtin::unify});
@@ -136,6 +136,8 @@ const std::unordered_map<std::uint64_t, form>& forms() {
     add(";", 2, {builtin::disjunction});
     add("->", 2, {builtin::if_then});
     add("->", 0, {builtin::cut});  // the commit marker of if-then-else
+    add("*->", 2, {builtin::soft_if_then});
+    add("*->", 0, {builtin::soft_commit});  // the marker of a soft-cut's condition
     add("\\+", 1, {builtin::negation});
     add("findall", 3, {builtin::findall});
     return t;

@@ -1,8 +1,8 @@
 // The built-in literals that a tree step runs instead of resolving with program clauses: tests,
 // is/2, =../2, =/2, \=/2 (these five give at most one child), the built-in predicates of the term
-// services (one child per solution), output, and the forms the builder handles itself (call/1, cut,
+// services (one child per solution), output, and the forms the builder handles itself (call/1..8, cut,
 // catch/3, throw/1, and with control constructs on: true, fail, false, conjunction, disjunction,
-// if-then-else, the commit marker, \+ and findall/3). Program clauses for these forms are never used, but for the
+// if-then-else, the commit marker, \+, findall/3, the soft-cut *-> and its marker). Program clauses for these forms are never used, but for the
 // built-in predicates and the output ones other than write/1, writeln/1 and nl/0: a program that
 // defines its own is resolved with its clauses.
 #pragma once
@@ -21,7 +21,7 @@ enum class builtin : std::uint8_t {
   none, test, is, univ, call, unify, not_unify, output, cut, catcher, throw_ball,
   predicate, library_output,  // the program's own definition wins over these
   // control constructs, recognised only when they are switched on
-  succeed, fail, conjunction, disjunction, if_then, negation, findall
+  succeed, fail, conjunction, disjunction, if_then, negation, findall, soft_if_then, soft_commit
 };
 
 // The built-in form of a (non-variable) literal, or `none`. Without `control` the control constructs

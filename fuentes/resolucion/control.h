@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "prolog/error.h"
 #include "prolog/term.h"
 
 namespace resolucion {
@@ -13,6 +14,10 @@ namespace resolucion {
 // The atom '->' standing alone in a goal list: the commit of an if-then-else, a cut local to the
 // construct.
 prolog::atom commit_atom();
+
+// The atom '*->' standing alone in a goal list: reached once the condition of (C *-> T ; E) has
+// succeeded, it drops E only; C's other solutions stay.
+prolog::atom soft_commit_atom();
 
 // The literals of a goal: a conjunction taken apart at every level, left to right. Walked with a
 // work stack: conjunctions may nest deeply.
@@ -25,5 +30,9 @@ bool holds_transparent_cut(prolog::term literal);
 
 // The positions of the literals of a list that hold a transparent cut.
 std::vector<std::uint32_t> cut_positions(std::span<const prolog::term> literals);
+
+// The goal call/N runs: call(G, A1, ..., Ak) adds A1 ... Ak after G's own arguments. A variable G is an
+// instantiation error, a G that is not callable a type_error(callable, G), as in Prolog.
+prolog::result<prolog::term> called_goal(prolog::term call, prolog::term_arena& arena);
 
 }  // namespace resolucion

@@ -38,8 +38,8 @@ struct display_node {
   int nivel = 0;
   int seleccionado = 1;  // 1-based position of the selected literal in this node's goal
   step_kind paso = step_kind::cl;
-  // The clause number for cl, the cut owner for ac; for prim, the arity of a built-in predicate with
-  // solutions of its own (between/3 ...), whose arcs are labelled with it, else 0.
+  // The clause number for cl (negative for the list library's), the cut owner for ac; for prim, the arity of a built-in or list library predicate
+  // with solutions of its own (between/3, append/3 ...), whose arcs are labelled with it, else 0.
   int paso_numero = 0;
   std::string respuesta;
   end_mark fin = end_mark::hijos;
@@ -62,8 +62,14 @@ struct display_node {
   std::shared_ptr<const branch_error> error;  // fin == error
 };
 
+// The label of clause `numero` in the listing and on the arcs: "3" for the program's third clause,
+// "L3" for the list library's third, which is numbered -3.
+inline std::string clause_label(int numero) {
+  return numero < 0 ? "L" + std::to_string(-numero) : std::to_string(numero);
+}
+
 struct display_clause {
-  int numero = 0;
+  int numero = 0;  // negative for the list library's clauses
   std::string cabeza;
   std::vector<std::string> cuerpo;
   std::vector<std::string> undefined_calls;  // the predicates its body calls that nothing defines ("pdare/2")

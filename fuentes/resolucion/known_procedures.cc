@@ -75,8 +75,6 @@ std::string indicator(std::uint32_t name, std::uint32_t arity) {
 
 }  // namespace
 
-bool library_defines(prolog::atom, std::uint32_t) { return false; }
-
 bool modifies_program(term literal) {
   if (!prolog::is_compound(literal) || literal->arity != 1) return false;
   static const std::array<prolog::atom, 5> names = {prolog::atom::intern("assert"), prolog::atom::intern("asserta"),
@@ -87,7 +85,7 @@ bool modifies_program(term literal) {
 
 std::string indicator_of(term literal) { return indicator(literal->name, arity_of(literal)); }
 
-known_procedures::known_procedures(const programa& program) {
+known_procedures::known_procedures(const programa& program, const list_library* library) : library_(library) {
   auto add = [this](std::uint32_t name, std::uint32_t arity) {
     if (program_.insert(key(name, arity)).second) in_order_.push_back(key(name, arity));
   };
@@ -109,7 +107,7 @@ known_procedures::known_procedures(const programa& program) {
 
 bool known_procedures::defined(std::uint32_t name, std::uint32_t arity) const {
   return any_head_ || program_.contains(key(name, arity)) || is_builtin(name, arity) ||
-         library_defines(prolog::predefined_atoms::at(name), arity);
+         (library_ && library_->defines_key(key(name, arity)));
 }
 
 bool known_procedures::defined(term literal) const { return defined(literal->name, arity_of(literal)); }

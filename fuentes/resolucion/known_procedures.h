@@ -10,11 +10,9 @@
 
 #include "prolog/term.h"
 #include "resolucion/hbvs.h"
+#include "resolucion/list_library.h"
 
 namespace resolucion {
-
-// The library's predicates, by name and arity; the list library joins here when it is loaded.
-bool library_defines(prolog::atom name, std::uint32_t arity);
 
 // assert/1, asserta/1, assertz/1, retract/1, retractall/1: a program that changes itself while it
 // runs, which a tree of its clauses cannot show.
@@ -28,7 +26,8 @@ struct undefined_call {
 
 class known_procedures {
  public:
-  explicit known_procedures(const programa& program);
+  // `library`, when given, is the loaded list library (list_library::defines).
+  explicit known_procedures(const programa& program, const list_library* library = nullptr);
 
   // Whether a call of the callable `literal` reaches a definition.
   bool defined(prolog::term literal) const;
@@ -47,6 +46,7 @@ class known_procedures {
   std::unordered_set<std::uint64_t> program_;  // name << 32 | arity of heads and dynamic declarations
   std::vector<std::uint64_t> in_order_;        // the same, in the order first met
   bool any_head_ = false;                      // a clause head is a variable: every call may match it
+  const list_library* library_;
 };
 
 // Name/Arity of a callable term, written as Prolog writes a predicate indicator.

@@ -80,16 +80,19 @@ std::string join_goal(std::span<const std::string> objetivo) {
   return out;
 }
 
-std::vector<display_clause> sustituir_variables_hbv(const programa& program) {
+std::vector<display_clause> sustituir_variables_hbv(const programa& program, std::span<const hbv* const> listed,
+                                                    const list_library* library) {
   std::vector<display_clause> clauses;
-  clauses.reserve(program.size());
+  clauses.reserve(program.size() + listed.size());
   for (const auto& c : program) clauses.push_back({c.numero, a_atomico(c.cabeza, c.nombres), sust_var(c.cuerpo, c.nombres), {}});
   // As a compiler warns: the calls that can reach no definition, found before any of them is run.
   std::size_t k = 0;
-  for (undefined_call& call : known_procedures(program).undefined_calls(program)) {
+  for (undefined_call& call : known_procedures(program, library).undefined_calls(program)) {
     while (clauses[k].numero != call.clause) ++k;
     clauses[k].undefined_calls.push_back(std::move(call.indicator));
   }
+  for (const hbv* c : listed)
+    clauses.push_back({-c->numero, a_atomico(c->cabeza, c->nombres), sust_var(c->cuerpo, c->nombres), {}});
   return clauses;
 }
 

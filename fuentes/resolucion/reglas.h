@@ -1,5 +1,5 @@
 // The rules of an SLD build: which matching clauses come first, which literal is resolved, what a call
-// nobody defines does, and whether the build goes on after an error.
+// nobody defines does, whether the build goes on after an error, and how the list library is drawn.
 #pragma once
 
 #include <cstdint>
@@ -14,5 +14,9 @@ enum class seleccion : std::uint8_t { izquierda, derecha, indeterminada };
 enum class desconocido : std::uint8_t { error, fallo };
 // After the first error: the build stops there, as Prolog does, or goes on to show the rest.
 enum class tras_error : std::uint8_t { parar, seguir };
+// How a call of a list predicate is drawn: one step with a child per solution (pasos), or resolved
+// with the library's clauses as ordinary steps (clausulas). Predicates that call goals always take
+// the second way.
+enum class modo_biblioteca : std::uint8_t { pasos, clausulas };
 
 }  // namespace resolucion

@@ -17,7 +17,7 @@ built_tree& built_tree::operator=(built_tree&&) noexcept = default;
 built_tree::~built_tree() = default;
 
 void built_tree::hand_over(display_sink& sink) const {
-  sink.begin(sustituir_variables_hbv(build_->program), summary_);
+  sink.begin(sustituir_variables_hbv(build_->program, build_->library_listed, &build_->library), summary_);
   sustituir_variables_sld(*build_, offsets_, frames_, sink);
 }
 

@@ -17,6 +17,7 @@
 #include "resolucion/failure.h"
 #include "resolucion/layout.h"
 #include "resolucion/reglas.h"
+#include "resolucion/list_library.h"
 #include "resolucion/source_file.h"
 
 namespace resolucion {
@@ -55,6 +56,10 @@ struct build_request {
   desconocido unknown_procedures = desconocido::error;
   tras_error after_error = tras_error::parar;
   prolog::random_source& random;  // random rules draw from it; never reset by a build
+
+  // The list library's file (empty: none), and how its predicates are drawn.
+  std::string fichero_biblioteca;
+  modo_biblioteca biblioteca = modo_biblioteca::pasos;
 
   // The memory guard's node budget (see default_max_bytes); unset: the default byte limit only.
   std::optional<std::size_t> max_nodes;

@@ -46,6 +46,9 @@ struct sld_node {
   loop_kind clase = loop_kind::ninguno;
   bool subsidiaria = false;  // the root of a subsidiary tree (\+, findall/3) hanging from `parent`
   bool con_variables = false;  // the root of the tree of a \+ whose goal still has variables
+  // Set on the child that stands for what a one-step library call left: tope when its search was cut
+  // short, error (marca_nodo then set) when it raised an error after its solutions.
+  end_mark forzado = end_mark::hijos;
   // The display texts, made as the node is numbered (node_texts) and kept in the build.
   std::span<const std::string_view> goal_texts;
   std::string_view unifier_text;

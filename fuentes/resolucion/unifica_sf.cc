@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -332,7 +333,10 @@ bool tiene_traza(const display_node& nodo) {
 or_failure<std::string> unificasf(const display_tree& arbol, const display_node& nodo,
                                   const text_table& tabla) {
   const display_node& padre = arbol.nodes.at(static_cast<std::size_t>(nodo.padre - 1));
-  const display_clause& clause = arbol.programa.at(static_cast<std::size_t>(nodo.paso_numero - 1));
+  auto found = std::find_if(arbol.programa.begin(), arbol.programa.end(),
+                            [&nodo](const display_clause& c) { return c.numero == nodo.paso_numero; });
+  if (found == arbol.programa.end()) throw std::out_of_range("unificasf: no clause numbered so");
+  const display_clause& clause = *found;
   const trace_node input{.nivel = nodo.nivel,
                          .objetivo_previo = padre.objetivo,
                          .objetivo_padre = nodo.objetivo_padre,

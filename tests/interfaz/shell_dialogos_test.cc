@@ -397,7 +397,8 @@ TEST(ShellDialogos, DetailsShowsTheTreeAndTheRules) {
   const QStringList esperado = {
       QString::fromStdString(app->infoG().programa), QString::fromStdString(app->infoG().objetivo),
       QString::number(shell_test::nodos_ejemplo), "Completo",
-      QString::number(shell_test::profundidad_ejemplo), "Sí", "Arriba-abajo", "Drcha-Izqda", "Sí", "No", "Sí"};
+      QString::number(shell_test::profundidad_ejemplo), "Sí", "Arriba-abajo", "Drcha-Izqda", "Sí",
+      "un paso cada uno", "No", "Sí"};
   EXPECT_EQ(dialogo.valores(), esperado);
   EXPECT_EQ(dialogo.windowTitle(), "Details (*)");  // from the language file
 }

@@ -47,7 +47,12 @@ struct settings {
   desconocido unknown_procedures = desconocido::error;
   tras_error after_error = tras_error::parar;
   std::uint64_t seed = 1;
+  bool biblioteca = false;  // with the shipped list library
+  modo_biblioteca modo = modo_biblioteca::pasos;
 };
+
+// The list library the program ships.
+inline std::string library_file() { return std::string(ARBOLEX_SOURCE_DIR) + "/biblioteca/listas.pl"; }
 
 struct build_output {
   result_of_build result;
@@ -68,6 +73,8 @@ inline build_output build(const std::string& program, const std::string& goal, c
   request.negacion = s.negacion;
   request.unknown_procedures = s.unknown_procedures;
   request.after_error = s.after_error;
+  if (s.biblioteca) request.fichero_biblioteca = library_file();
+  request.biblioteca = s.modo;
   result_of_build result = resolver_xpce(request);
   std::string printed;
   if (const auto* tree = std::get_if<display_tree>(&result))

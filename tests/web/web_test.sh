@@ -48,6 +48,15 @@ for program in *.pl; do
   [ "$nodes" = "$drawn" ] || fail "$program: $drawn nodes drawn, the tree has $nodes"
 done
 
+# The list library, which travels inside the module: a goal calls it with no program of its own.
+printf '%% nothing of its own\n' >"$work/vacio.pl"
+printf ':- append(X, Y, [1,2]).\n' >"$work/lista.pl"
+"$cli" --format json "$work/vacio.pl" "$work/lista.pl" >"$work/native.json" 2>/dev/null
+browse "$(link "$work/vacio.pl" "$work/lista.pl" '&show=all&lang=es')" | field json >"$work/web.json"
+truncate -s -1 "$work/web.json"
+grep -q '"exito"' "$work/native.json" || fail "the list library: the batch command found no answer"
+cmp -s "$work/native.json" "$work/web.json" || fail "the list library: the page's JSON differs from arbolex-cli's"
+
 # Stepping: two steps, then to the next success (node 4 of pertenencia); a node's click shows its
 # goal and answer, an arc's the unification trace.
 browse "$(link pertenencia.pl pertenencia_objetivo.pl '&lang=en')" --click '#paso' --click '#paso' \
