@@ -16,6 +16,7 @@
 #include "configuracion/textos_nodo.h"
 #include "escena/arbol_entero.h"
 #include "escena/fichero_svg.h"
+#include "escena/text_layout.h"
 #include "prolog/random.h"
 #include "resolucion/resolver.h"
 #include "resolucion/unifica_sf.h"
@@ -59,7 +60,12 @@ resultado sesion::construir(const std::string& programa, const std::string& obje
   add_line(r.aviso, cli::budget_of(options, notas.budget).aviso);
   prolog::random_source random(options.seed.value_or(
       static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())));
-  const resolucion::build_request request = cli::build_request(options, inicio, random);
+  resolucion::build_request request = cli::build_request(options, inicio, random);
+  // What the page keeps of every node besides the build, which the memory guard counts too: the boxes,
+  // the whole display tree, and the JSON, a second copy of every text.
+  if (s.visualizacion.fits_texts()) request.kept_after.per_node += sizeof(escena::text_measure) + sizeof(int);
+  request.kept_after.per_node += sizeof(resolucion::display_node) + 4 * sizeof(std::string);
+  request.kept_after.per_text_byte += 2;
   auto built = resolucion::build_and_lay_out(request, {objetivo, programa});
   if (const auto* fallo = std::get_if<resolucion::failure_message>(&built)) {
     r.error = configuracion::mensaje_compilador(configuracion::idioma::instancia(), *fallo);
@@ -69,7 +75,7 @@ resultado sesion::construir(const std::string& programa, const std::string& obje
   r.piezas = construido.salida();
   for (const resolucion::printed_text& piece : r.piezas) r.salida += piece.texto;
   add_line(r.aviso, configuracion::aviso_construccion(construido.summary(), configuracion::idioma::instancia()));
-  r.guard_stopped = construido.summary().budget_exhausted;
+  r.guard_stopped = static_cast<bool>(construido.summary().stopped_by);
 
   resolucion::tree_collector collector;
   construido.hand_over(collector);
