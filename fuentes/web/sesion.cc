@@ -56,7 +56,8 @@ resultado sesion::construir(const std::string& programa, const std::string& obje
       configuracion::start_up(s.general, s.construccion, s.colores, s.visualizacion);
   const cli::startup_settings inicio{s.general, s.construccion, notas.budget};
   cli::apply_overrides(options, s.general, s.construccion, s.visualizacion);
-  add_line(r.aviso, notas.startup_file);
+  if (notas.startup_file)
+    add_line(r.aviso, configuracion::mensaje_compilador(configuracion::idioma::instancia(), *notas.startup_file));
   add_line(r.aviso, cli::budget_of(options, notas.budget).aviso);
   prolog::random_source random(options.seed.value_or(
       static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())));
