@@ -16,6 +16,9 @@ case "${1:-}" in
     packages+=(texlive-latex-base texlive-pictures texlive-latex-recommended)
     # Qt's translations (Qt's own texts in Spanish) and the metainfo's validator.
     packages+=(qt6-translations-l10n appstream)
+    # The web version: its compiler (with the JavaScript parser its optimiser needs), GMP's Debian
+    # source unpacked with Debian's tools, and a browser for its test.
+    packages+=(emscripten node-acorn dpkg-dev chromium python3)
     # The fuzz targets: clang with libFuzzer and its sanitizer runtimes.
     packages+=(clang-14 libclang-rt-14-dev libfuzzer-14-dev) ;;
 esac

@@ -14,6 +14,8 @@ else
 fi
 scripts/build.sh -DARBOLEX_WERROR=ON
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure)
+# The web version in headless Chromium against the batch command just built (skips without emscripten).
+tests/web/web_test.sh build
 # The libraries below the drawing build the same either way: only these two test binaries are rebuilt.
 cmake -S . -B build-nogui -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DARBOLEX_GUI=OFF -DARBOLEX_WERROR=ON >/dev/null
 cmake --build build-nogui --target test_escena test_cli

@@ -13,8 +13,11 @@ set(may_use_escena prolog resolucion configuracion)
 set(may_use_dibujo prolog resolucion configuracion escena)
 set(may_use_interfaz prolog resolucion configuracion escena dibujo)
 set(may_use_cli prolog resolucion configuracion escena)
+set(may_use_web prolog resolucion configuracion escena cli)
 
 file(GLOB_RECURSE files RELATIVE "${SOURCES}" "${SOURCES}/*.h" "${SOURCES}/*.cc")
+# The web build's fill-ins for its C++ library are the library's own (namespace std), not a layer.
+list(FILTER files EXCLUDE REGEX "^web/compat/")
 set(faults 0)
 foreach(file IN LISTS files)
   string(REGEX MATCH "^[^/]+" folder "${file}")

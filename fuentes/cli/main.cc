@@ -20,6 +20,7 @@
 #include "cli/compare_output.h"
 #include "cli/json_output.h"
 #include "cli/options.h"
+#include "cli/run_settings.h"
 #include "cli/text_output.h"
 #include "configuracion/arbolex_ini.h"
 #include "configuracion/build_settings.h"
@@ -48,52 +49,6 @@ constexpr int exit_prolog_error = 3;  // the tree was written; Prolog's run ends
 
 std::uint64_t clock_seed() {
   return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-}
-
-// The command line's settings over the start-up file's: the files, the depth and the rules always, the
-// other settings when given.
-void apply_overrides(const cli::cli_options& options, configuracion::informacion_general& general,
-                     configuracion::informacion_construccion& construccion,
-                     configuracion::informacion_visualizacion& visualizacion) {
-  general.programa = options.programa;
-  general.objetivo = options.objetivo;
-  construccion.nivel = options.nivel;
-  construccion.regla_busqueda = options.regla_busqueda;
-  construccion.regla_seleccion = options.regla_seleccion;
-  if (options.deteccion_ciclos) construccion.deteccion_ciclos = *options.deteccion_ciclos;
-  if (options.negacion) construccion.negacion = *options.negacion;
-  if (options.unknown_fails)
-    construccion.desconocido = *options.unknown_fails ? resolucion::desconocido::fallo : resolucion::desconocido::error;
-  if (options.after_error_continues)
-    construccion.tras_error = *options.after_error_continues ? resolucion::tras_error::seguir : resolucion::tras_error::parar;
-  if (options.biblioteca) construccion.biblioteca = *options.biblioteca;
-  if (options.ajuste_textos) visualizacion.ajuste_textos = *options.ajuste_textos;
-  if (options.etiqueta_arcos) visualizacion.etiqueta_arcos = *options.etiqueta_arcos;
-  if (options.objetivo_mostrado) visualizacion.objetivo_mostrado = *options.objetivo_mostrado;
-  if (options.hide_failures) visualizacion.hide_failures = *options.hide_failures;
-  if (options.goal_width) visualizacion.goal_width = *options.goal_width;
-}
-
-// The start-up file's settings, which each set of options goes over.
-struct startup_settings {
-  configuracion::informacion_general general;
-  configuracion::informacion_construccion construccion;
-  configuracion::presupuesto budget;
-};
-
-// The node budget of a run: the options' when they give one, else the start-up's.
-configuracion::presupuesto budget_of(const cli::cli_options& options, const configuracion::presupuesto& inicio) {
-  return options.max_nodes ? configuracion::presupuesto{options.max_nodes, {}} : inicio;
-}
-
-// The build `options` ask for over the start-up file's settings.
-resolucion::build_request build_request(const cli::cli_options& options, const startup_settings& inicio,
-                                        prolog::random_source& random) {
-  configuracion::informacion_general general = inicio.general;
-  configuracion::informacion_construccion construccion = inicio.construccion;
-  configuracion::informacion_visualizacion ignored;
-  apply_overrides(options, general, construccion, ignored);
-  return configuracion::build_request_for(general, construccion, budget_of(options, inicio.budget), random);
 }
 
 // The message the program would show in its message box, on standard error; a syntax error in the
@@ -227,7 +182,7 @@ std::variant<resolucion::built_tree, resolucion::failure_message> build_from_fil
 // Builds the goal under both sets of options and writes their comparison instead of the tree; the
 // first build's drawing is exported when asked. Each build keeps its own random source, so that a seed
 // gives the same pair of trees every time.
-int print_comparison(const cli::cli_options& options, const startup_settings& inicio,
+int print_comparison(const cli::cli_options& options, const cli::startup_settings& inicio,
                      configuracion::informacion_general& general, configuracion::informacion_construccion& construccion,
                      configuracion::informacion_colores& colores, configuracion::informacion_visualizacion& visualizacion,
                      prolog::random_source& random) {
@@ -235,7 +190,7 @@ int print_comparison(const cli::cli_options& options, const startup_settings& in
   prolog::random_source second_random(second.seed.value_or(clock_seed()));
   std::vector<resolucion::display_tree> arboles;
   for (auto [o, r] : {std::pair{&options, &random}, std::pair{&second, &second_random}}) {
-    auto built = build_from_files(build_request(*o, inicio, *r));
+    auto built = build_from_files(cli::build_request(*o, inicio, *r));
     if (const auto* fallo = std::get_if<resolucion::failure_message>(&built)) return report(*fallo);
     const auto& construido = std::get<resolucion::built_tree>(built);
     if (arboles.empty()) warn_undefined_calls(o->programa, construido);
@@ -272,8 +227,8 @@ int run(const cli::cli_options& options) {
   configuracion::informacion_visualizacion visualizacion;
   // The examples the start-up finds are not needed here: the command line names the files.
   const configuracion::start_up_notes notas = configuracion::start_up(general, construccion, colores, visualizacion);
-  const startup_settings inicio{general, construccion, notas.budget};
-  apply_overrides(options, general, construccion, visualizacion);
+  const cli::startup_settings inicio{general, construccion, notas.budget};
+  cli::apply_overrides(options, general, construccion, visualizacion);
   if (notas.startup_file) {
     // A syntax error in the form compilers use, as a program's; the rest as the program's own warnings.
     const std::string epilogue = configuracion::startup_epilogue(*notas.startup_file);
@@ -281,14 +236,14 @@ int run(const cli::cli_options& options) {
               << configuracion::mensaje_compilador(configuracion::idioma::instancia(), *notas.startup_file)
               << (epilogue.empty() ? "" : "\n" + epilogue) << '\n';
   }
-  for (const std::string& aviso : {notas.language_file, budget_of(options, notas.budget).aviso})
+  for (const std::string& aviso : {notas.language_file, cli::budget_of(options, notas.budget).aviso})
     if (!aviso.empty()) std::cerr << "arbolex-cli: " << aviso << '\n';
 
   prolog::random_source random(options.seed.value_or(clock_seed()));
   if (options.comparar)
     return print_comparison(options, inicio, general, construccion, colores, visualizacion, random);
 
-  resolucion::build_request request = build_request(options, inicio, random);
+  resolucion::build_request request = cli::build_request(options, inicio, random);
   // What this run keeps of every node besides the build: the boxes for the JSON, and with a trace or a
   // drawing the whole display tree, a second copy of every text.
   if (options.formato == cli::output_format::json && visualizacion.fits_texts())
@@ -338,18 +293,8 @@ int run(const cli::cli_options& options) {
   }
 
   // The boxes need the whole tree laid out first: one pass measures the texts, the writing pass reads them.
-  // They are those of the whole tree: what the drawing leaves out for a lesson is the drawing's alone.
-  configuracion::informacion_visualizacion whole_tree = visualizacion;
-  whole_tree.etiqueta_arcos = configuracion::informacion_visualizacion::etiqueta_arcos_restauracion;
-  whole_tree.objetivo_mostrado = configuracion::informacion_visualizacion::objetivo_mostrado_restauracion;
-  whole_tree.hide_failures = false;
-  whole_tree.goal_width = 0;
-  std::optional<cli::node_boxes> boxes;
-  if (options.formato == cli::output_format::json && visualizacion.fits_texts()) {
-    boxes.emplace(whole_tree);
-    tree(*boxes);
-    boxes->place();
-  }
+  const std::optional<cli::node_boxes> boxes =
+      options.formato == cli::output_format::json ? cli::whole_tree_boxes(visualizacion, tree) : std::nullopt;
   const cli::node_boxes* cajas = boxes ? &*boxes : nullptr;
 
   if (options.traza) {

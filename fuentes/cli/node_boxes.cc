@@ -48,4 +48,18 @@ canvas_box node_boxes::caja_etiqueta(int numero) const {
   return {displacement_ + placed_.x[i] - ancho / 2, placed_.label_top(placed_.level[i]), ancho, placed_.label_height};
 }
 
+std::optional<node_boxes> whole_tree_boxes(const configuracion::informacion_visualizacion& v,
+                                           const std::function<void(resolucion::display_sink&)>& tree) {
+  if (!v.fits_texts()) return std::nullopt;
+  configuracion::informacion_visualizacion whole_tree = v;
+  whole_tree.etiqueta_arcos = configuracion::informacion_visualizacion::etiqueta_arcos_restauracion;
+  whole_tree.objetivo_mostrado = configuracion::informacion_visualizacion::objetivo_mostrado_restauracion;
+  whole_tree.hide_failures = false;
+  whole_tree.goal_width = 0;
+  std::optional<node_boxes> boxes(std::in_place, whole_tree);
+  tree(*boxes);
+  boxes->place();
+  return boxes;
+}
+
 }  // namespace cli

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +33,7 @@ class node_boxes final : public resolucion::display_sink {
   canvas_box caja_etiqueta(int numero) const;
 
  private:
-  const configuracion::informacion_visualizacion& v_;
+  const configuracion::informacion_visualizacion v_;  // a copy: the boxes may outlive the settings given
   std::vector<int> parent_;
   std::vector<escena::text_measure> measures_;
   std::vector<std::size_t> framed_;
@@ -40,5 +42,10 @@ class node_boxes final : public resolucion::display_sink {
   escena::text_placement placed_;
   double displacement_ = 0.0;
 };
+
+// The boxes of the tree that `tree` hands over, laid out, when `v` fits the texts; none otherwise.
+// They are those of the whole tree: what the drawing leaves out for a lesson is the drawing's alone.
+std::optional<node_boxes> whole_tree_boxes(const configuracion::informacion_visualizacion& v,
+                                           const std::function<void(resolucion::display_sink&)>& tree);
 
 }  // namespace cli

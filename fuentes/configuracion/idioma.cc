@@ -20,7 +20,7 @@
 namespace configuracion {
 namespace {
 
-constexpr std::array<text_entry, 268> kDefaults{{
+constexpr std::array<text_entry, 284> kDefaults{{
     {"completar", "Completar"},
     {"iniciar", "Iniciar"},
     {"cancelar", "Cancelar"},
@@ -293,6 +293,23 @@ constexpr std::array<text_entry, 268> kDefaults{{
     {"aviso_llamada_sin_definir",
      "~w:~d: aviso: se llama a ~w, pero ninguna cláusula, predefinido ni predicado de biblioteca lo define"},
     {"linea_error_sintaxis", "línea ~d: ~w"},
+    // The web page.
+    {"web_construir", "Construir"},
+    {"web_paso", "Paso"},
+    {"web_siguiente_exito", "Siguiente éxito"},
+    {"web_arbol_entero", "Árbol entero"},
+    {"web_detener", "Detener"},
+    {"web_ajustar", "Ajustar"},
+    {"web_copiar_enlace", "Copiar enlace"},
+    {"web_enlace_copiado", "Enlace copiado"},
+    {"web_abrir", "Abrir"},
+    {"web_guardar", "Guardar"},
+    {"web_construyendo", "Construyendo el árbol..."},
+    {"web_detenido", "Construcción detenida"},
+    {"web_nodos", "~d nodos construidos"},
+    {"web_traza", "Traza de unificación"},
+    {"web_respuesta", "Respuesta"},
+    {"web_sin_traza", "El nodo ~d no viene de una cláusula del programa: no tiene traza de unificación"},
 }};
 
 // The entries every language file holds; the later keys may be missing from older files.

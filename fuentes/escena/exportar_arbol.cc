@@ -3,9 +3,8 @@
 
 #include <utility>
 
+#include "escena/arbol_entero.h"
 #include "escena/colores.h"
-#include "escena/tree_items.h"
-#include "escena/tree_scene.h"
 
 namespace escena {
 
@@ -15,15 +14,13 @@ std::variant<std::string, export_error> dibujar_arbol(resolucion::display_tree a
                                                       configuracion::informacion_construccion& infoC,
                                                       configuracion::informacion_colores& infoCol,
                                                       export_format formato, export_options opciones) {
-  recorrido<informacion_arbol> recArbol;
-  recorrido<informacion_programa> recProg;
-  escena scene;
-  tree_items items(infoG, infoV, infoCol, recArbol, recProg);
-  tree_scene drawing(scene, recArbol, recProg, infoV, infoC, infoG, infoCol);
-  items.cargar(std::move(arbol));
-  drawing.programa_return();
-  opciones.nodes = &recArbol;
-  return drawing_file(scene, formato, opciones);
+  std::variant<std::string, export_error> file;
+  con_arbol_entero(std::move(arbol), infoG, infoV, infoC, infoCol,
+                   [&](const escena& scene, const recorrido<informacion_arbol>& nodes) {
+                     opciones.nodes = &nodes;
+                     file = drawing_file(scene, formato, opciones);
+                   });
+  return file;
 }
 
 rgb newest_colour(const configuracion::informacion_colores& infoCol, bool per_success) {

@@ -7,7 +7,6 @@
 #include <cairo.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -15,15 +14,13 @@
 
 #include "configuracion/fichero_atomico.h"
 #include "escena/cairo_target.h"
+#include "escena/fichero_svg.h"
 #include "escena/render.h"
-#include "escena/svg_target.h"
 #include "escena/tex_files.h"
 
 namespace escena {
 namespace {
 
-// White space round the drawing in PDF, SVG and PNG, in canvas pixels.
-constexpr double file_margin = 10.0;
 // PNG: the pixels per canvas pixel asked for, and the fewest a big drawing may get.
 constexpr double png_scale = 2.0;
 constexpr double png_least_scale = 1.0;
@@ -44,10 +41,6 @@ cairo_status_t append(void* closure, const unsigned char* data, unsigned int len
 
 // What is drawn: everything shown, or a dot's worth at the origin when nothing is.
 rect drawn_area(const escena& scene) { return scene.bounds().value_or(rect{0.0, 0.0, 1.0, 1.0}); }
-
-rect with_margin(const rect& r) {
-  return {r.x - file_margin, r.y - file_margin, r.w + 2 * file_margin, r.h + 2 * file_margin};
-}
 
 export_error error_of_kind(export_error::kind tipo, std::string why) {
   export_error error;
@@ -153,7 +146,7 @@ pdf_pages pdf_tiles(const rect& area) {
 }
 
 std::variant<std::string, export_error> pdf_file(const escena& scene, bool tight) {
-  const pdf_pages pages = pdf_tiles(tight ? drawn_area(scene) : with_margin(drawn_area(scene)));
+  const pdf_pages pages = pdf_tiles(tight ? drawn_area(scene) : area_fichero(scene));
   const std::vector<rect>& tiles = pages.tiles;
   std::string out;
   surface_ptr surface(cairo_pdf_surface_create_for_stream(append, &out, tiles[0].w * pages.scale,
@@ -178,17 +171,8 @@ std::variant<std::string, export_error> pdf_file(const escena& scene, bool tight
   return out;
 }
 
-std::variant<std::string, export_error> svg_file(const escena& scene, const recorrido<informacion_arbol>* nodes) {
-  const rect area = with_margin(drawn_area(scene));
-  std::string out;
-  svg_target target(out, area, nodes);
-  render_by_node(scene, target);
-  target.finish();
-  return out;
-}
-
 std::variant<std::string, export_error> png_file(const escena& scene) {
-  rect area = with_margin(drawn_area(scene));
+  rect area = area_fichero(scene);
   double k = std::min({png_scale, png_largest_side / area.w, png_largest_side / area.h,
                        std::sqrt(png_most_pixels / (area.w * area.h))});
   // Fewer pixels than canvas pixels would blur the texts beyond reading.
@@ -216,20 +200,6 @@ std::variant<std::string, export_error> png_file(const escena& scene) {
 
 }  // namespace
 
-std::optional<export_format> format_of(std::string_view file_name) {
-  std::size_t dot = file_name.rfind('.');
-  if (dot == std::string_view::npos) return std::nullopt;
-  std::string extension(file_name.substr(dot + 1));
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (extension == "eps") return export_format::eps;
-  if (extension == "pdf") return export_format::pdf;
-  if (extension == "svg") return export_format::svg;
-  if (extension == "png") return export_format::png;
-  if (extension == "tex") return export_format::tikz;
-  return std::nullopt;
-}
-
 std::variant<std::string, export_error> drawing_file(const escena& scene, export_format format,
                                                      const export_options& options) {
   switch (format) {
@@ -238,11 +208,11 @@ std::variant<std::string, export_error> drawing_file(const escena& scene, export
     case export_format::pdf:
       return pdf_file(scene, options.tight);
     case export_format::svg:
-      return svg_file(scene, options.nodes);
+      return fichero_svg(scene, options.nodes);
     case export_format::png:
       return png_file(scene);
     case export_format::tikz:
-      return tikz_file(scene, with_margin(drawn_area(scene)), options.snippet);
+      return tikz_file(scene, area_fichero(scene), options.snippet);
     case export_format::beamer: {
       if (scene.size() > tex_most_graphicals) {
         export_error error = error_of_kind(export_error::kind::too_many_slides, "the tree is too big for slides");
@@ -250,7 +220,7 @@ std::variant<std::string, export_error> drawing_file(const escena& scene, export
         return error;
       }
       const recorrido<informacion_arbol> none;
-      return beamer_file(scene, with_margin(drawn_area(scene)), options.nodes ? *options.nodes : none,
+      return beamer_file(scene, area_fichero(scene), options.nodes ? *options.nodes : none,
                          options.per_success, options.newest);
     }
   }

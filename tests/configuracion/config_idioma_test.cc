@@ -66,7 +66,7 @@ void expect_defaults(const idioma& table) {
 
 TEST(LanguageTable, DefaultTableHasTheKeysInFileOrder) {
   const auto defaults = default_texts();
-  ASSERT_EQ(defaults.size(), 268u);
+  ASSERT_EQ(defaults.size(), 284u);
   EXPECT_EQ(defaults.front().clave, "completar");
   EXPECT_EQ(defaults[79].clave, "error_falta_memoria");
   EXPECT_EQ(defaults[101].clave, "ac_fecha");
@@ -97,7 +97,9 @@ TEST(LanguageTable, DefaultTableHasTheKeysInFileOrder) {
   EXPECT_EQ(defaults[261].clave, "aviso_limite_nodos");
   EXPECT_EQ(defaults[264].clave, "estado_limite_memoria");
   EXPECT_EQ(defaults[266].clave, "aviso_llamada_sin_definir");
-  EXPECT_EQ(defaults.back().clave, "linea_error_sintaxis");
+  EXPECT_EQ(defaults[267].clave, "linea_error_sintaxis");
+  EXPECT_EQ(defaults[268].clave, "web_construir");
+  EXPECT_EQ(defaults.back().clave, "web_sin_traza");
   const idioma table;
   EXPECT_EQ(table.language_code(), "es");
   EXPECT_EQ(table.texto("paso1"), "   Paso 1: ");

@@ -1,0 +1,53 @@
+// One session of the web page: builds a tree from the texts of a program and a goal with the batch
+// command's options, keeps it for the drawing of its first nodes and for the unification traces, and
+// says how the memory guard ended the build.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "configuracion/informacion_colores.h"
+#include "configuracion/informacion_construccion.h"
+#include "configuracion/informacion_general.h"
+#include "configuracion/informacion_visualizacion.h"
+#include "resolucion/display_tree.h"
+
+namespace web {
+
+struct resultado {
+  std::string error;   // why no tree came (usage or build), in the user's language; empty with a tree
+  std::string json;    // the tree as the batch command's --format json writes it
+  std::string aviso;   // the build's warnings (memory guard, node budget, error leaves)
+  std::string salida;  // what the program printed
+  std::vector<resolucion::printed_text> piezas;  // the same, piece by piece with the node that printed it
+  bool guard_stopped = false;  // the memory guard ended the build early
+  int nodos = 0;
+};
+
+// The settings of the last build, which its drawing uses.
+struct ajustes {
+  configuracion::informacion_general general;
+  configuracion::informacion_construccion construccion;
+  configuracion::informacion_colores colores;
+  configuracion::informacion_visualizacion visualizacion;
+};
+
+class sesion {
+ public:
+  // `opciones`: the batch command's options (e.g. "--depth", "7"); PROGRAM and GOAL are the texts.
+  resultado construir(const std::string& programa, const std::string& objetivo,
+                      const std::vector<std::string>& opciones);
+  // The drawing (SVG) of the first `nodos` nodes of the last tree in pre-order (all when larger).
+  std::string dibujo(int nodos);
+  // The unification trace of node `numero` of the last tree, or why it has none.
+  std::string traza(int numero) const;
+  // The table of language `codigo` becomes the one of every text the module writes.
+  static void usar_idioma(const std::string& codigo);
+
+ private:
+  std::optional<resolucion::display_tree> arbol_;
+  ajustes ajustes_;
+};
+
+}  // namespace web

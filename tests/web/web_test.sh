@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# The web version in a real browser: builds the site, serves it on the loopback, and drives headless
+# Chromium to open every shipped example from a link, build its whole tree and compare the page's JSON
+# and its number of drawn nodes with the native batch command's; then steps, clicks a node and an arc,
+# follows a compressed link, shows an error, and times perm8 against the native command.
+# Skips, saying so, when emscripten, Chromium or a node with WebSocket is missing.
+#   tests/web/web_test.sh [BUILD_DIR]   (BUILD_DIR holds the native arbolex-cli; default build)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+cli="$(cd "${1:-$root/build}" && pwd)/arbolex-cli"
+for tool in emcc chromium node python3; do
+  command -v "$tool" >/dev/null || { echo "web_test: SKIPPED: $tool is not installed"; exit 0; }
+done
+# The DevTools driver talks over node's own WebSocket (node 20.10 and later).
+node --experimental-websocket -e 'WebSocket' 2>/dev/null ||
+  { echo "web_test: SKIPPED: this node ($(node --version)) has no WebSocket"; exit 0; }
+[ -x "$cli" ] || { echo "web_test: no native batch command at $cli" >&2; exit 1; }
+"$root/scripts/build-web.sh" >/dev/null
+
+work="$(mktemp -d)"
+port="$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')"
+python3 -m http.server "$port" --bind 127.0.0.1 --directory "$root/build-web/site" >/dev/null 2>&1 &
+server=$!
+trap 'kill $server; rm -rf "$work"' EXIT
+for _ in $(seq 50); do python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/')" 2>/dev/null && break; sleep 0.1; done
+
+browse() { node --experimental-websocket "$root/tests/web/navegador.js" "$@"; }
+encode() { python3 -c 'import sys, urllib.parse; print(urllib.parse.quote(open(sys.argv[1]).read(), safe=""))' "$1"; }
+# A field of the page's report (first argument) from the JSON on standard input.
+field() { python3 -c 'import json, sys; v = json.load(sys.stdin)[sys.argv[1]]; print(v if isinstance(v, str) else json.dumps(v))' "$1"; }
+link() { echo "http://127.0.0.1:$port/index.html#programa=$(encode "$1")&objetivo=$(encode "$2")${3:-}"; }
+failures=0
+fail() { echo "web_test: FAILED: $*"; failures=$((failures + 1)); }
+
+# Every shipped example: the same JSON as the batch command, and one data-node per node.
+cd "$root/ejemplos"
+for program in *.pl; do
+  case "$program" in *objetivo.pl) continue ;; esac
+  goal="${program%.pl}_objetivo.pl"
+  [ "$program" = programa.pl ] && goal=objetivo.pl
+  "$cli" --format json --seed 1 "$program" "$goal" >"$work/native.json" 2>/dev/null
+  browse "$(link "$program" "$goal" '&seed=1&show=all&lang=es')" >"$work/page.json" || { fail "$program: the page did not build"; continue; }
+  field json <"$work/page.json" >"$work/web.json"
+  truncate -s -1 "$work/web.json"  # the field's own line end
+  cmp -s "$work/native.json" "$work/web.json" || fail "$program: the page's JSON differs from arbolex-cli's"
+  nodes="$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["numero_nodos"])' "$work/native.json")"
+  drawn="$(field nodos <"$work/page.json")"
+  [ "$nodes" = "$drawn" ] || fail "$program: $drawn nodes drawn, the tree has $nodes"
+done
+
+# The list library, which travels inside the module: a goal calls it with no program of its own.
+printf '%% nothing of its own\n' >"$work/vacio.pl"
+printf ':- append(X, Y, [1,2]).\n' >"$work/lista.pl"
+"$cli" --format json "$work/vacio.pl" "$work/lista.pl" >"$work/native.json" 2>/dev/null
+browse "$(link "$work/vacio.pl" "$work/lista.pl" '&show=all&lang=es')" | field json >"$work/web.json"
+truncate -s -1 "$work/web.json"
+grep -q '"exito"' "$work/native.json" || fail "the list library: the batch command found no answer"
+cmp -s "$work/native.json" "$work/web.json" || fail "the list library: the page's JSON differs from arbolex-cli's"
+
+# Stepping: two steps, then to the next success (node 4 of pertenencia); a node's click shows its
+# goal and answer, an arc's the unification trace.
+browse "$(link pertenencia.pl pertenencia_objetivo.pl '&lang=en')" --click '#paso' --click '#paso' \
+  --step "document.getElementById('exito').click()" >"$work/steps.json"
+[ "$(field nodos <"$work/steps.json")" = 4 ] || fail "stepping: $(field nodos <"$work/steps.json") nodes drawn, not 4"
+browse "$(link pertenencia.pl pertenencia_objetivo.pl '&lang=en&show=all')" --click '[data-node="3"] text' >"$work/node.json"
+grep -q 'Goal: member(X,\[b,c\])' <<<"$(field detalle <"$work/node.json")" || fail "a node's click does not show its goal"
+browse "$(link pertenencia.pl pertenencia_objetivo.pl '&lang=en&show=all')" --click '[data-arco="3"]' >"$work/arc.json"
+grep -q 'Unification trace' <<<"$(field detalle <"$work/arc.json")" || fail "an arc's click does not show the trace"
+
+# A compressed link made by "Copy link" opens the same tree, settings included.
+browse "$(link regla_seleccion.pl regla_seleccion_objetivo.pl '&selection=derecha&depth=7')" \
+  --step "copiarEnlace().then(() => { document.body.dataset.estado = 'listo'; })" >"$work/first.json"
+compressed="$(field href <"$work/first.json")"
+[[ "$compressed" == *"#z="* ]] || fail "Copy link made no compressed link: $compressed"
+browse "$compressed" >"$work/second.json"
+[ "$(field json <"$work/first.json")" = "$(field json <"$work/second.json")" ] || fail "the compressed link opens another tree"
+grep -q '"numero_nodos"' <<<"$(field json <"$work/second.json")" || fail "the compressed link built nothing"
+
+# A goal that does not read gives the reader's message in Output, and no tree.
+printf ':- member(X, [a,b).\n' >"$work/mala.pl"
+browse "$(link pertenencia.pl "$work/mala.pl" '&lang=en')" >"$work/bad.json" && fail "a bad goal was not refused"
+[ -n "$(field salida <"$work/bad.json")" ] || fail "a bad goal left Output empty"
+
+# perm8 in the browser against the batch command, in this same run.
+bench="$root/bench/pipeline"
+start=$(date +%s.%N)
+"$cli" --format json --depth 100 --no-cycles "$bench/permutaciones.pl" "$bench/perm8.pl" >/dev/null 2>&1
+native=$(python3 -c "print(round(($(date +%s.%N) - $start) * 1000))")
+browse "$(link "$bench/permutaciones.pl" "$bench/perm8.pl" '&depth=100&cycles=no')" --without-json >"$work/perm8.json" ||
+  fail "perm8 did not build in the browser"
+web="$(field ms <"$work/perm8.json")"
+python3 -c "print(f'web_test: perm8: browser {float($web):.0f} ms, native arbolex-cli {$native} ms, ratio {float($web) / $native:.2f}')"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "web_test: passed"
