@@ -195,6 +195,9 @@ void json_writer::begin(const std::vector<resolucion::display_clause>& programa,
   append_program(out_, programa);
   out_ += "\"estado\": ";
   out_ += summary.completo ? "\"completo\"" : "\"incompleto\"";
+  // Only a tree the memory guard stopped says so, naming the limit it reached.
+  if (summary.stopped_by.limit == resolucion::build_limit::node_budget) out_ += ", \"limite\": \"nodos\"";
+  if (summary.stopped_by.limit == resolucion::build_limit::byte_budget) out_ += ", \"limite\": \"memoria\"";
   out_ += ", \"numero_nodos\": ";
   append_int(out_, summary.numero_nodos);
   out_ += ", \"maxima_profundidad\": ";

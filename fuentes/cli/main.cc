@@ -31,6 +31,7 @@
 #include "configuracion/version.h"
 #include "escena/exportar_arbol.h"
 #include "escena/mensaje_exportacion.h"
+#include "escena/text_layout.h"
 #include "prolog/random.h"
 #include "resolucion/comparacion.h"
 #include "resolucion/resolver.h"
@@ -268,7 +269,16 @@ int run(const cli::cli_options& options) {
   if (options.comparar)
     return print_comparison(options, inicio, general, construccion, colores, visualizacion, random);
 
-  auto built = build_from_files(build_request(options, inicio, random));
+  resolucion::build_request request = build_request(options, inicio, random);
+  // What this run keeps of every node besides the build: the boxes for the JSON, and with a trace or a
+  // drawing the whole display tree, a second copy of every text.
+  if (options.formato == cli::output_format::json && visualizacion.fits_texts())
+    request.kept_after.per_node += sizeof(escena::text_measure) + sizeof(int);
+  if (options.traza || !options.fichero_exportado.empty()) {
+    request.kept_after.per_node += sizeof(resolucion::display_node) + 4 * sizeof(std::string);
+    request.kept_after.per_text_byte += 1;
+  }
+  auto built = build_from_files(request);
   if (const auto* fallo = std::get_if<resolucion::failure_message>(&built)) return report(*fallo);
   const resolucion::built_tree& construido = std::get<resolucion::built_tree>(built);
 

@@ -20,7 +20,7 @@
 namespace configuracion {
 namespace {
 
-constexpr std::array<text_entry, 261> kDefaults{{
+constexpr std::array<text_entry, 265> kDefaults{{
     {"completar", "Completar"},
     {"iniciar", "Iniciar"},
     {"cancelar", "Cancelar"},
@@ -284,6 +284,11 @@ constexpr std::array<text_entry, 261> kDefaults{{
     {"biblioteca", "Biblioteca de listas"},
     {"pasos", "un paso cada uno"},
     {"clausulas", "sus cláusulas"},
+    // The memory guard's limits
+    {"aviso_limite_nodos", "La construcción se detuvo al llegar al máximo de ~d nodos (max_nodos).~nGráfico incompleto"},
+    {"aviso_limite_memoria", "La construcción se detuvo al llegar al límite de ~d MiB de memoria.~nGráfico incompleto"},
+    {"estado_limite_nodos", "Incompleto (máximo de nodos)"},
+    {"estado_limite_memoria", "Incompleto (límite de memoria)"},
 }};
 
 // The entries every language file holds; the later keys may be missing from older files.

@@ -19,6 +19,7 @@ struct informacion_general {
   std::string editor_interno = "chico";  // chico, or any other name for the large size
   int maxima_profundidad = 0;
   std::string estado = "completo";  // completo or incompleto
+  std::string limite;               // the memory guard's limit that stopped the build: nodos, memoria or none
   int error_node = 0;               // the error leaf where Prolog's run ends; 0 when none does
   int numero_nodos = 0;
   double maxima_longitud_rama_izquierda = 0.0;

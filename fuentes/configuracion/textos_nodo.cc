@@ -43,7 +43,11 @@ std::string explicacion_error(const resolucion::branch_error& error, const idiom
 
 std::string aviso_construccion(const resolucion::tree_summary& resumen, const idioma& tabla) {
   std::string aviso;
-  if (resumen.budget_exhausted) aviso = mensaje(tabla, {"error_falta_memoria", {}});
+  // Which limit, and its value: the one to raise for the whole tree.
+  if (resumen.stopped_by.limit == resolucion::build_limit::node_budget)
+    aviso = formatear(tabla.texto("aviso_limite_nodos"), {static_cast<long long>(resumen.stopped_by.budget)});
+  else if (resumen.stopped_by.limit == resolucion::build_limit::byte_budget)
+    aviso = formatear(tabla.texto("aviso_limite_memoria"), {static_cast<long long>(resumen.stopped_by.budget >> 20)});
   if (resumen.error_leaves) {
     // What happened, one sentence per kind of error the leaves show, in the order of the kinds.
     static constexpr std::array<std::string_view, resolucion::error_leaf_kinds.size()> sentences{

@@ -15,6 +15,9 @@
 namespace dibujo {
 namespace {
 
+// About what the items of one drawn node take: its text, the arc to its parent and the arc's label.
+constexpr std::size_t item_bytes_per_node = 512;
+
 // Shows the busy cursor for as long as it lives: every way out of a build restores the normal one.
 class busy_cursor {
  public:
@@ -42,8 +45,12 @@ ejecucion::ejecucion(QWidget* miAplicacion, configuracion::informacion_general& 
 
 bool ejecucion::construir(resolucion::display_tree* copia) {
   busy_cursor cursor;
-  const resolucion::build_request request =
+  resolucion::build_request request =
       configuracion::build_request_for(infoG, infoC, configuracion::presupuesto_nodos(infoC), azar_);
+  // The program keeps every node's display record and drawn item, with two more copies of every text
+  // (the record's, and the item's in UTF-16), and with `copia` the record once more.
+  request.kept_after.per_node = (copia ? 2 : 1) * sizeof(resolucion::display_node) + item_bytes_per_node;
+  request.kept_after.per_text_byte = (copia ? 4 : 3);
 
   resolucion::failure_message fallo;
   try {

@@ -133,6 +133,9 @@ void tree_items::cargar(resolucion::display_tree arbol) {
   salida_ = std::move(arbol.salida);
   infoG.maxima_profundidad = resumen.maxima_profundidad;
   infoG.estado = resumen.completo ? "completo" : "incompleto";
+  infoG.limite = resumen.stopped_by.limit == resolucion::build_limit::node_budget   ? "nodos"
+                 : resumen.stopped_by.limit == resolucion::build_limit::byte_budget ? "memoria"
+                                                                                    : "";
   infoG.error_node = resumen.first_error;
   infoG.numero_nodos = static_cast<int>(recArbol.longitud());
   parametrizar();

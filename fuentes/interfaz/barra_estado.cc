@@ -8,7 +8,7 @@ namespace interfaz {
 QString barra_estado(const configuracion::informacion_general& general,
                      const configuracion::informacion_construccion& construccion,
                      const std::optional<escena::tree_scene::shown_part>& mostrado) {
-  QString estado = mostrado ? dibujo::texto("estado_mostrado") : texto_estado(general.estado);
+  QString estado = mostrado ? dibujo::texto("estado_mostrado") : texto_estado(general.estado, general.limite);
   if (general.error_node) estado += dibujo::texto("estado_error", {static_cast<long long>(general.error_node)});
   return dibujo::texto("barra_estado", {sin_directorios(general.programa).toStdString(),
                                 sin_directorios(general.objetivo).toStdString(),

@@ -17,7 +17,7 @@ detalles::detalles(myapp& app) : dialogo(&app, "detalles") {
       {"programa", QString::fromStdString(g.programa)},
       {"objetivo", QString::fromStdString(g.objetivo)},
       {"numero_nodos", QString::number(g.numero_nodos)},
-      {"estado", texto_estado(g.estado)},
+      {"estado", texto_estado(g.estado, g.limite)},
       {"maxima_profundidad", QString::number(g.maxima_profundidad)},
       {"deteccion_de_ciclos", texto_si_no(c.deteccion_ciclos)},
       {"regla_de_busqueda", texto_regla_busqueda(c.regla_busqueda)},

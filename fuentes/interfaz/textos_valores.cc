@@ -7,7 +7,9 @@
 
 namespace interfaz {
 
-QString texto_estado(const std::string& estado) {
+QString texto_estado(const std::string& estado, const std::string& limite) {
+  if (limite == "nodos") return dibujo::texto("estado_limite_nodos");
+  if (limite == "memoria") return dibujo::texto("estado_limite_memoria");
   return dibujo::texto(estado == "completo" ? "completo" : "incompleto");
 }
 

@@ -11,7 +11,8 @@
 namespace interfaz {
 
 // completo, else incompleto
-QString texto_estado(const std::string& estado);
+// With the limit that stopped the build, when one did (informacion_general::limite).
+QString texto_estado(const std::string& estado, const std::string& limite);
 QString texto_regla_seleccion(resolucion::seleccion regla_seleccion);
 QString texto_regla_busqueda(resolucion::busqueda regla_busqueda);
 QString texto_si_no(bool valor);

@@ -151,12 +151,6 @@ struct inserted_goals {
   }
 };
 
-// Saturating product, so that a huge budget never wraps to a small one.
-std::size_t times(std::size_t a, std::size_t b) {
-  if (a != 0 && b > std::numeric_limits<std::size_t>::max() / a) return std::numeric_limits<std::size_t>::max();
-  return a * b;
-}
-
 class builder {
  public:
   // The builder of the main tree, or of a subsidiary tree hanging from the branch `path`. With
@@ -167,9 +161,8 @@ class builder {
       : request_(request),
         build_(build),
         index_(index),
-        limits_(limits_of(request)),
         loops_(build.goal_vars, request.deteccion_ciclos, build.arena),
-        texts_(build.texts, build.goal_vars, !request.literal_oracles, build.goal.anonymous),
+        texts_(build.texts, build.goal_vars, !request.literal_oracles, build.goal.anonymous, &build.guard),
         path_(std::move(path)),
         pruned_(levels(request)),
         // Only the current branch's terms are read again unless loops are sought among every earlier
@@ -200,7 +193,7 @@ class builder {
 
   std::size_t bytes_in_use() const {
     return build_.arena.bytes_used() + build_.pool.bytes_used() + build_.step_pool.bytes_used() +
-           build_.nodes.bytes_used() + build_.texts.bytes_used();
+           build_.step_scratch.bytes_used() + build_.nodes.bytes_used() + build_.texts.bytes_used();
   }
 
   // The builder's main tree has its own members; subsidiary trees are built by another builder.
@@ -208,7 +201,7 @@ class builder {
   const node_store& nodes() const { return build_.nodes; }
 
   std::optional<loop_found> loop_visit(int n, bool test) {
-    if (build_.budget_exhausted) return std::nullopt;  // nothing is expanded any more
+    if (build_.guard.stopped()) return std::nullopt;  // nothing is expanded any more
     if (!request_.literal_oracles) return loops_.visit(nodes(), n, path_, test);
     std::optional<loop_found> found;
     if (test)
@@ -308,8 +301,7 @@ class builder {
   // Numbers the node and decides it: a leaf, or expanded; gives its number.
   int settle(const sld_node& pending, int child_level) {
     int n = static_cast<int>(build_.nodes.size()) + 1;
-    if (static_cast<std::size_t>(n) > limits_.max_nodes || bytes_in_use() > limits_.max_bytes)
-      build_.budget_exhausted = true;
+    build_.guard.admit(static_cast<std::size_t>(n), bytes_in_use(), build_.texts.bytes_used());
     build_.nodes.push_back(pending);
     path_[pending.level] = n;
     texts_.make(build_.nodes[n - 1], pending.parent ? &build_.nodes[pending.parent - 1] : nullptr);
@@ -348,7 +340,7 @@ class builder {
       end(n, end_mark::exito);
       return n;
     }
-    if (build_.budget_exhausted) {
+    if (build_.guard.stopped()) {
       end(n, end_mark::tope);
     } else if (auto loop = loop_visit(n, true)) {
       end(n, end_mark::ciclo, loop->node, loop->kind);
@@ -803,6 +795,7 @@ class builder {
     prolog::printed text = run_output(literal, build_.salida_column, build_.arena, request_.random);
     if (!text.error || !text.text.empty()) {
       build_.salida_column = prolog::column_after(text.text, build_.salida_column);
+      build_.guard.hold(text.text.size());
       build_.salida.push_back({n, text.text});
     }
     return text;
@@ -974,7 +967,6 @@ class builder {
   const build_request& request_;
   sld_build& build_;
   program_index& index_;
-  build_limits limits_;
   loop_detector loops_;
   text_maker texts_;
   std::vector<int> path_;  // path_[l]: number of the node at level l on the current branch
@@ -997,12 +989,8 @@ class builder {
 
 }  // namespace
 
-build_limits limits_of(const build_request& request) {
-  if (!request.max_nodes) return {};
-  return {*request.max_nodes, times(*request.max_nodes, bytes_per_node)};
-}
-
 void build_tree(const build_request& request, sld_build& build) {
+  build.guard.set_limits(request);
   build.goal_vars.clear();
   for (const auto& n : build.goal.nombres) build.goal_vars.push_back(n.var);
   build.after_error_continues = request.after_error == tras_error::seguir;

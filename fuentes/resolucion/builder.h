@@ -14,6 +14,7 @@
 
 #include "prolog/error.h"
 #include "resolucion/hbvs.h"
+#include "resolucion/memory_guard.h"
 #include "resolucion/list_library.h"
 #include "resolucion/resolver.h"
 #include "resolucion/sld_tree.h"
@@ -45,17 +46,10 @@ struct sld_build {
   // The error leaf where Prolog's run ends: the first one met whose error nothing caught; 0 for none.
   int first_error = 0;
   bool after_error_continues = false;  // the nodes after first_error were built all the same
-  bool budget_exhausted = false;        // the memory guard stopped the expansion
+  memory_guard guard;                   // once it has stopped the expansion, nothing more is expanded
   std::vector<printed_text> salida;     // what the output predicates printed, in order
   std::size_t salida_column = 0;        // where that output's last line stands, for format's column stops
 };
-
-// The memory guard's limits, resolved from the request.
-struct build_limits {
-  std::size_t max_nodes = std::numeric_limits<std::size_t>::max();
-  std::size_t max_bytes = default_max_bytes;
-};
-build_limits limits_of(const build_request& request);
 
 // Reads the goal text, then the program text (the program is not looked at when the goal fails), then
 // the library when the request names one, and builds the tree.

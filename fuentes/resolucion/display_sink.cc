@@ -5,7 +5,7 @@ namespace resolucion {
 
 void tree_collector::begin(const std::vector<display_clause>& programa, const tree_summary& resumen) {
   tree_.programa = programa;
-  tree_.budget_exhausted = resumen.budget_exhausted;
+  tree_.stopped_by = resumen.stopped_by;
   tree_.first_error = resumen.first_error;
   tree_.after_error_continues = resumen.after_error_continues;
   tree_.nodes.reserve(static_cast<std::size_t>(resumen.numero_nodos));

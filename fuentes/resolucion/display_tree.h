@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "resolucion/build_limit.h"
+
 namespace resolucion {
 
 // How a node was made: by program clause `numero` (0 for the root), by a built-in, or by a cut step
@@ -86,8 +88,9 @@ struct display_tree {
   std::vector<display_node> nodes;  // pre-order; nodes[i].numero == i + 1
   std::vector<display_clause> programa;
   std::vector<printed_text> salida;  // in the order printed
-  // The memory guard stopped the build: the nodes left unexpanded are depth-limit leaves.
-  bool budget_exhausted = false;
+  // The limit of the memory guard that stopped the build, if one did: the nodes left unexpanded are
+  // depth-limit leaves.
+  build_stop stopped_by;
   // The error leaf where Prolog's run ends (0: none); with the build going on past it, the nodes
   // numbered after it are ones Prolog never reaches.
   int first_error = 0;

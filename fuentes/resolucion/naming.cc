@@ -108,7 +108,7 @@ tree_summary resumen(const sld_build& build) {
     if (node.fin == end_mark::error && node.marca_nodo > 0)
       contar_error(summary, build.errors[static_cast<std::size_t>(node.marca_nodo) - 1].error.name());
   }
-  summary.budget_exhausted = build.budget_exhausted;
+  summary.stopped_by = build.guard.stopped();
   summary.first_error = build.first_error;
   summary.after_error_continues = build.after_error_continues;
   if (build.first_error)

@@ -58,7 +58,7 @@ tree_summary resumen(const display_tree& arbol) {
     contar(summary, tipo_de(nodo), nodo.nivel);
     if (nodo.error) contar_error(summary, nodo.error->nombre);
   }
-  summary.budget_exhausted = arbol.budget_exhausted;
+  summary.stopped_by = arbol.stopped_by;
   summary.first_error = arbol.first_error;
   summary.after_error_continues = arbol.after_error_continues;
   const auto at = static_cast<std::size_t>(arbol.first_error);

@@ -34,7 +34,7 @@ struct tree_summary {
   int maxima_profundidad = 0;  // depth of the deepest leaf
   bool error_leaves = false;   // some branch ended at a built-in's error
   std::uint16_t error_kinds = 0;  // bit k: some branch ended at an error named error_leaf_kinds[k]
-  bool budget_exhausted = false;  // the memory guard stopped the build
+  build_stop stopped_by;          // the memory guard's limit that stopped the build, if one did
   int first_error = 0;           // the error leaf where Prolog's run ends; 0 when none does
   std::string first_error_term;      // its error term
   bool after_error_continues = false;  // the nodes after first_error were built all the same

@@ -36,8 +36,9 @@ void write_substitution(std::string& out, std::span<const term> lefts, std::span
 }
 
 text_maker::text_maker(prolog::block_arena& store, std::span<const term> goal_vars, bool reuse_parent_texts,
-                       std::size_t first_answered)
-    : goal_vars_(goal_vars), first_answered_(first_answered), reuse_(reuse_parent_texts), store_(store) {
+                       std::size_t first_answered, memory_guard* guard)
+    : goal_vars_(goal_vars), first_answered_(first_answered), reuse_(reuse_parent_texts), store_(store),
+      guard_(guard) {
   options_.namer = &namer_;
 }
 
@@ -48,17 +49,23 @@ std::string_view text_maker::keep(std::string_view text) {
   return {out, text.size()};
 }
 
+std::string_view text_maker::keep_written(std::span<const term> from) {
+  // Only a text longer than the writer's bound was shortened: the others cost what is kept.
+  if (guard_ && scratch_.size() > options_.max_length) guard_->admit_whole_texts(from);
+  return keep(scratch_);
+}
+
 std::string_view text_maker::substitution(std::span<const term> lefts, std::span<const term> rights) {
   if (lefts.empty()) return "{}";
   write_substitution(scratch_, lefts, rights, options_);
-  return keep(scratch_);
+  return keep_written(rights);
 }
 
 std::string_view text_maker::write(term t, const sld_node& node) {
   namer_.reset(node.terms->names);
   scratch_.clear();
   prolog::write_term(scratch_, t, options_);
-  return keep(scratch_);
+  return keep_written({&t, 1});
 }
 
 void text_maker::make(sld_node& node, const sld_node* parent) {
@@ -81,7 +88,7 @@ void text_maker::make(sld_node& node, const sld_node* parent) {
     } else {
       scratch_.clear();
       prolog::write_term(scratch_, node.terms->goals[i], options_);
-      literals_[i] = keep(scratch_);
+      literals_[i] = keep_written({&node.terms->goals[i], 1});
     }
   }
   if (!literals_.empty()) {

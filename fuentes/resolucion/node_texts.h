@@ -11,6 +11,7 @@
 #include "prolog/block_arena.h"
 #include "prolog/term.h"
 #include "prolog/writer.h"
+#include "resolucion/memory_guard.h"
 #include "resolucion/sld_tree.h"
 
 namespace resolucion {
@@ -36,9 +37,10 @@ void write_substitution(std::string& out, std::span<const prolog::term> lefts,
 class text_maker {
  public:
   // With `reuse_parent_texts`, texts that must equal the parent's are the parent's instead of being
-  // written again. The answer shows the goal variables from `first_answered` on.
+  // written again. The answer shows the goal variables from `first_answered` on. A text shortened for
+  // its length is told to `guard`, when given.
   text_maker(prolog::block_arena& store, std::span<const prolog::term> goal_vars, bool reuse_parent_texts,
-             std::size_t first_answered = 0);
+             std::size_t first_answered = 0, memory_guard* guard = nullptr);
 
   // The texts of `node`; its parent's texts are already made.
   void make(sld_node& node, const sld_node* parent);
@@ -48,12 +50,15 @@ class text_maker {
 
  private:
   std::string_view keep(std::string_view text);
+  // `scratch_` kept, after the guard has seen the terms it was written from when it was shortened.
+  std::string_view keep_written(std::span<const prolog::term> from);
   std::string_view substitution(std::span<const prolog::term> lefts, std::span<const prolog::term> rights);
 
   std::span<const prolog::term> goal_vars_;
   std::size_t first_answered_;
   bool reuse_;
   prolog::block_arena& store_;
+  memory_guard* guard_;
   node_namer namer_;
   prolog::write_options options_;
   std::string scratch_;

@@ -23,10 +23,11 @@
 namespace resolucion {
 
 // The memory guard counts bytes: without a node budget a build expands no more nodes once its terms,
-// node records and texts take default_max_bytes (which keeps the whole process under 1 GB); with one, it
-// also stops at that many nodes, and the byte limit is bytes_per_node for every node allowed. Either
-// way the tree built so far is kept.
-inline constexpr std::size_t default_max_bytes = std::size_t{800} << 20;
+// node records and texts, and what its outputs will keep of them, take default_max_bytes (which keeps
+// the whole process under 1 GB); with one, it also stops at that many nodes, and the byte limit is
+// bytes_per_node, and what the outputs keep of a node, for every node allowed. Either way the tree
+// built so far is kept.
+inline constexpr std::size_t default_max_bytes = std::size_t{900} << 20;
 inline constexpr std::size_t bytes_per_node = 1024;
 // The largest node budget accepted: far beyond any machine's memory, and its byte limit never wraps.
 inline constexpr std::size_t max_node_budget = 1'000'000'000;
@@ -40,6 +41,14 @@ inline std::optional<std::size_t> parse_node_budget(std::string_view text) {
     return std::nullopt;
   return value;
 }
+
+// What a front end keeps of a built tree besides the build itself (display records, boxes, items),
+// for the memory guard to count while the tree grows: bytes for every node, and how many more copies
+// of every text byte are held at the same time.
+struct output_costs {
+  std::size_t per_node = 0;
+  std::size_t per_text_byte = 0;
+};
 
 struct build_request {
   explicit build_request(prolog::random_source& r) : random(r) {}
@@ -63,6 +72,7 @@ struct build_request {
 
   // The memory guard's node budget (see default_max_bytes); unset: the default byte limit only.
   std::optional<std::size_t> max_nodes;
+  output_costs kept_after;  // counted against the byte budget from the first node on
 
   // Use the step-by-step reference algorithms (whole-program copies, the disagreement-pair unifier,
   // the walk over every earlier node, every text written anew). Same tree, much slower; for checking
@@ -105,7 +115,7 @@ std::variant<built_tree, failure_message> build_and_lay_out(const build_request&
 // build_and_lay_out, then every term written with the node's variable names. Failures are language-table keys with their
 // arguments: error_lectura_fichero, error_creacion_arbol (goal file not a
 // directive). Errors raised by built-ins end their branches only; a build stopped by the memory guard
-// still gives its tree (display_tree::budget_exhausted).
+// still gives its tree (display_tree::stopped_by).
 result_of_build resolver_xpce(const build_request& request, const source_texts& texts);
 // The same on the request's files, read with leer_fuentes.
 result_of_build resolver_xpce(const build_request& request);

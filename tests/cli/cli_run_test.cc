@@ -392,7 +392,10 @@ TEST_F(CliRun, ErrorLeavesAndTheMemoryGuardKeepTheTreeWithAWarning) {
   EXPECT_EQ(guarded.status, 0);
   EXPECT_EQ(guarded.out.rfind("1: c(X), c(Y), c(Z)\n", 0), 0u) << guarded.out;
   EXPECT_NE(guarded.out.find("[cl 3 {X/3}] 10: c(Y), c(Z)  tope\n"), std::string::npos) << guarded.out;
-  EXPECT_TRUE(guarded.err.ends_with("Falta memoria para la pila global.\nGráfico incompleto\n")) << guarded.err;
+  EXPECT_TRUE(guarded.err.ends_with("La construcción se detuvo al llegar al máximo de 5 nodos (max_nodos).\n"
+                                    "Gráfico incompleto\n"))
+      << guarded.err;
+  EXPECT_EQ(run_json({"--max-nodes", "5", fixture("tres"), fixture("tres_objetivo")})["limite"].str(), "nodos");
 }
 
 // An unknown predicate ends the run with status 3, or fails with --unknown fail; --after-error continue

@@ -70,13 +70,16 @@ TEST(NodeTexts, TheBuildWarningSaysWhatStoppedOrEndedBranches) {
   tree.nodes[1].fin = resolucion::end_mark::error;
   tree.nodes[1].error = std::make_shared<const resolucion::branch_error>(
       resolucion::branch_error{.termino = "resource_error(memory)", .nombre = "resource_error"});
-  tree.budget_exhausted = true;
+  tree.stopped_by = {resolucion::build_limit::byte_budget, std::size_t{800} << 20};
   EXPECT_EQ(aviso_construccion(tree, table),
-            "Falta memoria para la pila global.\nGráfico incompleto\n\n"
+            "La construcción se detuvo al llegar al límite de 800 MiB de memoria.\nGráfico incompleto\n\n"
             "El árbol tiene ramas que terminan en un error (hojas «error»):\n"
             "un cálculo necesitaba más de lo permitido (memoria, o un entero de más de 1048576 bits).");
   // One sentence per kind the leaves show, in a fixed order whatever the order of the leaves.
-  tree.budget_exhausted = false;
+  tree.stopped_by = {resolucion::build_limit::node_budget, 5000};
+  EXPECT_EQ(aviso_construccion(resolucion::display_tree{.stopped_by = tree.stopped_by}, table),
+            "La construcción se detuvo al llegar al máximo de 5000 nodos (max_nodos).\nGráfico incompleto");
+  tree.stopped_by = {};
   for (const char* kind : {"type_error", "instantiation_error", "type_error", "evaluation_error"}) {
     tree.nodes.emplace_back().fin = resolucion::end_mark::error;
     tree.nodes.back().error = std::make_shared<const resolucion::branch_error>(resolucion::branch_error{.nombre = kind});

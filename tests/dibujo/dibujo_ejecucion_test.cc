@@ -109,6 +109,18 @@ TEST(Ejecucion, DepthLimitLeafWithEmptyGoalLeavesTheTreeComplete) {
   EXPECT_EQ(m.recArbol.elemento(2)->tipo_nodo, tipo_nodo::exito);
 }
 
+// The status says which of the guard's limits stopped the build, and forgets it at the next tree.
+TEST(Ejecucion, StoppedBuildKeepsTheLimitForTheStatus) {
+  mundo m;
+  resolucion::display_tree parado = arbol({{.objetivo = {"p"}}, {.padre = 1, .objetivo = {"p"}, .paso_numero = 1, .fin = end_mark::tope}});
+  parado.stopped_by = {resolucion::build_limit::byte_budget, std::size_t{900} << 20};
+  m.ejec.cargar(std::move(parado));
+  EXPECT_EQ(m.infoG.estado, "incompleto");
+  EXPECT_EQ(m.infoG.limite, "memoria");
+  m.ejec.cargar(arbol({{.objetivo = {"p"}}, {.padre = 1, .paso_numero = 1, .fin = end_mark::exito}}));
+  EXPECT_EQ(m.infoG.limite, "");
+}
+
 TEST(Ejecucion, ConstruirFillsTheStoresFromTheFiles) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());

@@ -382,7 +382,7 @@ TEST(Tree, MemoryGuardKeepsWhatWasBuilt) {
   auto result = resolver_xpce(request);
   ASSERT_TRUE(std::holds_alternative<display_tree>(result));
   const display_tree& tree = std::get<display_tree>(result);
-  EXPECT_TRUE(tree.budget_exhausted);
+  EXPECT_EQ(tree.stopped_by, (build_stop{build_limit::node_budget, 5000}));
   // Node 5001 and the siblings still waiting on its branch (at most one per level) are leaves.
   EXPECT_GT(tree.nodes.size(), 5000u);
   EXPECT_LE(tree.nodes.size(), 5000u + 101u);
@@ -393,7 +393,7 @@ TEST(Tree, MemoryGuardKeepsWhatWasBuilt) {
   request.max_nodes = 511;  // exactly the tree's size
   result = resolver_xpce(request);
   ASSERT_TRUE(std::holds_alternative<display_tree>(result));
-  EXPECT_FALSE(std::get<display_tree>(result).budget_exhausted);
+  EXPECT_FALSE(std::get<display_tree>(result).stopped_by);
   EXPECT_EQ(std::get<display_tree>(result).nodes.size(), 511u);
 
   // The byte limit: a budget of 16 nodes allows 16 KiB, which a single goal of long lists exceeds.
@@ -403,8 +403,49 @@ TEST(Tree, MemoryGuardKeepsWhatWasBuilt) {
   request.max_nodes = 16;
   result = resolver_xpce(request);
   ASSERT_TRUE(std::holds_alternative<display_tree>(result));
-  EXPECT_TRUE(std::get<display_tree>(result).budget_exhausted);
+  EXPECT_EQ(std::get<display_tree>(result).stopped_by.limit, build_limit::byte_budget);
   EXPECT_LT(std::get<display_tree>(result).nodes.size(), 16u);
+}
+
+// Whatever grows, the guard stops it with the tree built so far and the limit it reached: the count
+// of nodes, a term shared twice over at every step (its whole text doubles, though what is kept is
+// shortened), and a number that squares at every step.
+TEST(Tree, MemoryGuardStopsEveryKindOfRunaway) {
+  struct runaway {
+    const char* program;
+    const char* goal;
+    seleccion rule;
+    std::size_t max_nodes;
+    build_limit limit;
+  };
+  const runaway cases[] = {
+      {"perm([], []).\nperm(L, [X|P]) :- sel(X, L, R), perm(R, P).\n"
+       "sel(X, [X|T], T).\nsel(X, [H|T], [H|R]) :- sel(X, T, R).\n",
+       ":- perm([a,b,c,d],P).", seleccion::derecha, 2000, build_limit::node_budget},
+      {"g(X) :- g(f(X,X)).\n", ":- g(a).", seleccion::izquierda, 1000, build_limit::byte_budget},
+      {"n(X) :- Y is X*X+1, n(Y).\n", ":- n(3).", seleccion::izquierda, 100, build_limit::byte_budget},
+  };
+  for (const runaway& c : cases) {
+    SCOPED_TRACE(c.program);
+    testing::files f;
+    prolog::random_source random(1);
+    build_request request(random);
+    request.programa = f.write("p.pl", c.program);
+    request.objetivo = f.write("g.pl", c.goal);
+    request.nivel = 100;
+    request.regla_seleccion = c.rule;
+    request.max_nodes = c.max_nodes;
+    auto result = resolver_xpce(request);
+    ASSERT_TRUE(std::holds_alternative<display_tree>(result));
+    const display_tree& tree = std::get<display_tree>(result);
+    EXPECT_EQ(tree.stopped_by.limit, c.limit);
+    ASSERT_GT(tree.nodes.size(), 2u);
+    EXPECT_LE(tree.nodes.size(), c.max_nodes + 101);
+    EXPECT_EQ(tree.nodes.back().fin, end_mark::tope);
+    EXPECT_FALSE(resumen(tree).completo);
+    // The node that the guard stopped keeps its texts, shortened where they are long.
+    EXPECT_FALSE(tree.nodes.back().objetivo.empty());
+  }
 }
 
 TEST(Tree, NodeBudgetsAreCheckedIntegers) {
