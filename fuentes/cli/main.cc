@@ -21,6 +21,7 @@
 #include "cli/json_output.h"
 #include "cli/options.h"
 #include "cli/text_output.h"
+#include "configuracion/arbolex_ini.h"
 #include "configuracion/build_settings.h"
 #include "configuracion/fichero_atomico.h"
 #include "configuracion/idioma.h"
@@ -35,6 +36,7 @@
 #include "prolog/random.h"
 #include "resolucion/comparacion.h"
 #include "resolucion/resolver.h"
+#include "resolucion/syntax_message.h"
 #include "resolucion/unifica_sf.h"
 
 namespace {
@@ -99,6 +101,15 @@ resolucion::build_request build_request(const cli::cli_options& options, const s
 int report(const resolucion::failure_message& fallo) {
   std::cerr << configuracion::mensaje_compilador(configuracion::idioma::instancia(), fallo) << '\n';
   return exit_failed;
+}
+
+// The program's calls that nothing defines, one line each on standard error, as compilers warn.
+void warn_undefined_calls(const std::string& programa, const resolucion::built_tree& construido) {
+  const configuracion::idioma& tabla = configuracion::idioma::instancia();
+  for (const resolucion::undefined_call& call : construido.undefined_calls())
+    std::cerr << configuracion::formatear(tabla.texto("aviso_llamada_sin_definir"),
+                                          {programa, static_cast<long long>(call.line), call.indicator})
+              << '\n';
 }
 
 // Hands a tree's nodes to a sink: the built tree's as they are named, or a display tree's.
@@ -227,6 +238,7 @@ int print_comparison(const cli::cli_options& options, const startup_settings& in
     auto built = build_from_files(build_request(*o, inicio, *r));
     if (const auto* fallo = std::get_if<resolucion::failure_message>(&built)) return report(*fallo);
     const auto& construido = std::get<resolucion::built_tree>(built);
+    if (arboles.empty()) warn_undefined_calls(o->programa, construido);
     const std::string aviso = configuracion::aviso_construccion(construido.summary(), configuracion::idioma::instancia());
     if (!aviso.empty()) std::cerr << "arbolex-cli: " << aviso << '\n';
     resolucion::tree_collector collector;
@@ -262,7 +274,14 @@ int run(const cli::cli_options& options) {
   const configuracion::start_up_notes notas = configuracion::start_up(general, construccion, colores, visualizacion);
   const startup_settings inicio{general, construccion, notas.budget};
   apply_overrides(options, general, construccion, visualizacion);
-  for (const std::string& aviso : {notas.startup_file, notas.language_file, budget_of(options, notas.budget).aviso})
+  if (notas.startup_file) {
+    // A syntax error in the form compilers use, as a program's; the rest as the program's own warnings.
+    const std::string epilogue = configuracion::startup_epilogue(*notas.startup_file);
+    std::cerr << (resolucion::is_syntax_message(*notas.startup_file) ? "" : "arbolex-cli: ")
+              << configuracion::mensaje_compilador(configuracion::idioma::instancia(), *notas.startup_file)
+              << (epilogue.empty() ? "" : "\n" + epilogue) << '\n';
+  }
+  for (const std::string& aviso : {notas.language_file, budget_of(options, notas.budget).aviso})
     if (!aviso.empty()) std::cerr << "arbolex-cli: " << aviso << '\n';
 
   prolog::random_source random(options.seed.value_or(clock_seed()));
@@ -281,6 +300,7 @@ int run(const cli::cli_options& options) {
   auto built = build_from_files(request);
   if (const auto* fallo = std::get_if<resolucion::failure_message>(&built)) return report(*fallo);
   const resolucion::built_tree& construido = std::get<resolucion::built_tree>(built);
+  warn_undefined_calls(options.programa, construido);
 
   // With JSON the printed output belongs in the document; with text it goes out first, once.
   std::string salida;

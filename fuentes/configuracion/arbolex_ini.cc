@@ -12,6 +12,7 @@
 #include "prolog/utf8.h"
 #include "prolog/writer.h"
 #include "resolucion/source_file.h"
+#include "resolucion/syntax_message.h"
 
 namespace configuracion {
 namespace {
@@ -94,8 +95,10 @@ startup_entries read_startup_entries(const std::filesystem::path& fichero) {
     const prolog::read_outcome read = reader.next();
     if (read.status == prolog::read_status::end_of_file) break;
     if (read.status == prolog::read_status::error) {
-      if (!result.problema)
-        result.problema = startup_problem{"ini_sintaxis", {shown, static_cast<long long>(read.error.line)}};
+      if (!result.problema) {
+        resolucion::failure_message told = resolucion::syntax_message(shown, text, read.error);
+        result.problema = startup_problem{std::move(told.key), std::move(told.args)};
+      }
       continue;
     }
     if (auto entry = as_entry(read.value)) {
@@ -109,9 +112,11 @@ startup_entries read_startup_entries(const std::filesystem::path& fichero) {
   return result;
 }
 
-std::string read_startup_file(const std::filesystem::path& fichero, informacion_general& general,
-                              informacion_construccion& construccion, informacion_colores& colores,
-                              informacion_visualizacion& visualizacion) {
+std::optional<resolucion::failure_message> read_startup_file(const std::filesystem::path& fichero,
+                                                             informacion_general& general,
+                                                             informacion_construccion& construccion,
+                                                             informacion_colores& colores,
+                                                             informacion_visualizacion& visualizacion) {
   startup_entries read = read_startup_entries(fichero);
   for (const auto& [clave, valor] : read.entries) {
     if (clave == "idioma") {
@@ -150,8 +155,14 @@ std::string read_startup_file(const std::filesystem::path& fichero, informacion_
       colores.procesar_color(clave, valor);
     }
   }
-  if (!read.problema) return {};
-  return formatear(idioma::instancia().texto(read.problema->clave), read.problema->args);
+  if (!read.problema) return std::nullopt;
+  return resolucion::failure_message{read.problema->clave, read.problema->args};
+}
+
+std::string startup_epilogue(const resolucion::failure_message& problema) {
+  // Reading went on past a syntax error: the entries before and after it are in force.
+  if (!resolucion::is_syntax_message(problema)) return {};
+  return idioma::instancia().texto("ini_parte_ignorada");
 }
 
 std::string set_entry(std::string_view text, std::string_view clave, std::string_view valor) {

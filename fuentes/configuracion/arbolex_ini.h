@@ -14,6 +14,7 @@
 #include "configuracion/informacion_construccion.h"
 #include "configuracion/informacion_general.h"
 #include "configuracion/informacion_visualizacion.h"
+#include "resolucion/failure.h"
 
 namespace configuracion {
 
@@ -27,8 +28,8 @@ struct startup_entry {
 
 // A problem of the start-up file as a language-table key and what fills it.
 struct startup_problem {
-  std::string clave;  // ini_sintaxis (file, line), ini_entrada (file, the entry shortened), or why the
-                      // file was not read (resolucion::unreadable_file)
+  std::string clave;  // a syntax error (resolucion::syntax_message), ini_entrada (file, the entry
+                      // shortened), or why the file was not read (resolucion::unreadable_file)
   std::vector<texto_arg> args;
 };
 
@@ -47,10 +48,16 @@ startup_entries read_startup_entries(const std::filesystem::path& fichero);
 // guard's node budget, checked by presupuesto_nodos), ajuste_textos (anything but no is si), the display's
 // etiqueta_arcos and objetivo_mostrado (an unknown value is ignored), hide_failures (anything but si is no),
 // goal_width (an integer, held to 0 ... 200), and the colour keys; any other key is ignored.
-// Gives the problem of read_startup_entries in words of the process's language table; empty when none.
-std::string read_startup_file(const std::filesystem::path& fichero, informacion_general& general,
-                              informacion_construccion& construccion, informacion_colores& colores,
-                              informacion_visualizacion& visualizacion);
+// Gives the problem of read_startup_entries as a message for the language table; nullopt when none.
+std::optional<resolucion::failure_message> read_startup_file(const std::filesystem::path& fichero,
+                                                             informacion_general& general,
+                                                             informacion_construccion& construccion,
+                                                             informacion_colores& colores,
+                                                             informacion_visualizacion& visualizacion);
+
+// What is told after a start-up file's problem: for a syntax error, that the rest of the file still
+// counts; empty for the others, whose sentences say so themselves.
+std::string startup_epilogue(const resolucion::failure_message& problema);
 
 // The text of a start-up file with the entry clave(valor) in force: the last entry of that key is
 // rewritten where it stands or, when there is none, the entry is appended on a line of its own. Every

@@ -20,7 +20,7 @@
 namespace configuracion {
 namespace {
 
-constexpr std::array<text_entry, 265> kDefaults{{
+constexpr std::array<text_entry, 267> kDefaults{{
     {"completar", "Completar"},
     {"iniciar", "Iniciar"},
     {"cancelar", "Cancelar"},
@@ -289,6 +289,9 @@ constexpr std::array<text_entry, 265> kDefaults{{
     {"aviso_limite_memoria", "La construcción se detuvo al llegar al límite de ~d MiB de memoria.~nGráfico incompleto"},
     {"estado_limite_nodos", "Incompleto (máximo de nodos)"},
     {"estado_limite_memoria", "Incompleto (límite de memoria)"},
+    {"ini_parte_ignorada", "Esa parte del fichero de inicio no se tiene en cuenta; el resto, sí."},
+    {"aviso_llamada_sin_definir",
+     "~w:~d: aviso: se llama a ~w, pero ninguna cláusula, predefinido ni predicado de biblioteca lo define"},
 }};
 
 // The entries every language file holds; the later keys may be missing from older files.

@@ -3,6 +3,7 @@
 // folders. What went wrong is handed back for each front end to tell in its own way.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "configuracion/informacion_colores.h"
@@ -10,12 +11,13 @@
 #include "configuracion/informacion_general.h"
 #include "configuracion/informacion_visualizacion.h"
 #include "configuracion/presupuesto_nodos.h"
+#include "resolucion/failure.h"
 
 namespace configuracion {
 
-// Each text is empty when there is nothing to tell; they are told in this order.
+// Each is empty when there is nothing to tell; they are told in this order.
 struct start_up_notes {
-  std::string startup_file;   // why the start-up file was not read whole
+  std::optional<resolucion::failure_message> startup_file;  // why the start-up file was not read whole
   std::string language_file;  // why the language file was not loaded
   presupuesto budget;         // the node budget, and why a value was rejected
   // Where the example files (the program's first tree) were looked for, when they were not found.

@@ -27,16 +27,18 @@ void caja_informativa(QWidget* ventana, const QString& mensaje, Qt::TextFormat f
 
 void informar(QWidget* ventana, const QString& mensaje) { caja_informativa(ventana, mensaje, Qt::AutoText); }
 
-void informar_fallo(QWidget* ventana, const resolucion::failure_message& fallo) {
+void informar_fallo(QWidget* ventana, const resolucion::failure_message& fallo, const QString& despues) {
   const QString texto = QString::fromStdString(configuracion::mensaje(fallo));
-  if (!resolucion::is_syntax_message(fallo)) return informar(ventana, texto);
+  if (!resolucion::is_syntax_message(fallo))
+    return informar(ventana, despues.isEmpty() ? texto : texto + QLatin1Char('\n') + despues);
   // The caret stands under its column only in a fixed-width font: the last two lines (the line of
   // text and the caret) go in one.
   QStringList lineas = texto.split(QLatin1Char('\n'));
   const QString marca = lineas.takeLast(), linea = lineas.takeLast();
   if (!lineas.isEmpty() && lineas.last().isEmpty()) lineas.removeLast();  // the block keeps its own margin
   const QString rico = lineas.join(QLatin1Char('\n')).toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
-                       QStringLiteral("<pre>") + (linea + QLatin1Char('\n') + marca).toHtmlEscaped() + QStringLiteral("</pre>");
+                       QStringLiteral("<pre>") + (linea + QLatin1Char('\n') + marca).toHtmlEscaped() +
+                       QStringLiteral("</pre>") + despues.toHtmlEscaped();
   caja_informativa(ventana, rico, Qt::RichText);
 }
 

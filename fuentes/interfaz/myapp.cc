@@ -61,7 +61,7 @@ QStringList rutas_locales(const QMimeData& datos) {
 
 myapp::myapp() : recientes_(de((configuracion::user_config_dir() / "recientes.ini").string())) {
   const configuracion::start_up_notes inicio = configuracion::start_up(infoG_, infoC_, infoCol_, infoV_);
-  aviso_inicio_ = de(inicio.startup_file);
+  problema_inicio_ = inicio.startup_file;
   aviso_idioma_ = de(inicio.language_file);
   aviso_presupuesto_ = de(inicio.budget.aviso);
   faltan_ejemplos_ = de(inicio.missing_examples);
@@ -112,7 +112,9 @@ myapp::~myapp() = default;
 
 bool myapp::arrancar(const std::optional<ficheros>& nombrados) {
   // Problems with the start-up and language files are told once; the program goes on with defaults.
-  for (const QString& aviso : {aviso_inicio_, aviso_idioma_, aviso_presupuesto_})
+  if (problema_inicio_)
+    dibujo::informar_fallo(this, *problema_inicio_, de(configuracion::startup_epilogue(*problema_inicio_)));
+  for (const QString& aviso : {aviso_idioma_, aviso_presupuesto_})
     if (!aviso.isEmpty()) informar(this, aviso);
   // What the first tree's build has to say waits until the window is shown (avisar_construccion).
   if (nombrados) {

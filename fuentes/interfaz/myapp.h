@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "configuracion/ejemplos.h"
@@ -21,6 +22,7 @@
 #include "escena/recorrido.h"
 #include "interfaz/ficheros_nombrados.h"
 #include "interfaz/recientes.h"
+#include "resolucion/failure.h"
 
 class QLabel;
 
@@ -152,7 +154,7 @@ class myapp : public QMainWindow {
   panel_salida* salida_ = nullptr;
   QLabel* linea_estado_ = nullptr;
   recientes recientes_;
-  QString aviso_inicio_;     // what was wrong with arbolex.ini, told once at start
+  std::optional<resolucion::failure_message> problema_inicio_;  // what was wrong with arbolex.ini, told once at start
   QString aviso_idioma_;     // the language file not loaded, told once at start
   QString faltan_ejemplos_;  // the start examples found nowhere, told once at start
   QString aviso_presupuesto_;  // a node budget rejected, told once at start

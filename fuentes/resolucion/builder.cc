@@ -342,6 +342,11 @@ class builder {
     }
     if (build_.guard.stopped()) {
       end(n, end_mark::tope);
+    } else if (pending.fin == end_mark::error) {
+      // Made to raise an error its parent's step left pending (catch_children): it is its whole step.
+      loop_visit(n, false);
+      if (!build_.first_error) build_.first_error = n;
+      error_end(n, pending.seleccionado, pending.marca_nodo);
     } else if (auto loop = loop_visit(n, true)) {
       end(n, end_mark::ciclo, loop->node, loop->kind);
     } else {
@@ -700,8 +705,10 @@ class builder {
   }
 
   // catch(G, C, R): G's tree, stopped at its first error; one child per success of G, with G's
-  // bindings; then, when G raised an error or threw a ball that unifies with C, R's branch. An error
-  // C does not catch is the node's. False when the node has ended.
+  // bindings, each going on with the rest. When G raised an error or threw a ball, Prolog meets it
+  // only once backtracking comes back into G: then R's branch if the ball unifies with C, else a leaf
+  // that raises it. With no success before an uncaught error, the catch itself raises it: false then,
+  // the node has ended.
   bool catch_children(int n, const sld_node& node, int p, term selected, int level, std::vector<sld_node>& children) {
     term goal = selected->arg(0);
     tree_outcome sub = subsidiary(n, node, selected, goal, goal, level, true);
@@ -714,18 +721,27 @@ class builder {
         auto ball = prolog::read_single_term(raised.ball(), build_.arena);
         if (ball.status == prolog::read_status::term) recovery = umg(selected->arg(1), ball.value, build_.arena);
       }
-      if (!recovery) {
+      if (!recovery && sub.successes.empty()) {
         forget_subsidiary(sub);
         error_end(n, p, sub.error);
         return false;
       }
+      // The continuations of G's successes come first: an error of theirs is the one met first.
       forgive(sub);
     }
     for (int s : sub.successes) {
       term value = build_.nodes[s - 1].terms->rc[template_at];
       if (auto unifier = umg(goal, value, build_.arena)) children.push_back(builtin_child(n, node, p, *unifier, level));
     }
-    if (recovery) children.push_back(recovery_child(n, node, p, selected->arg(2), *recovery, level));
+    if (recovery) {
+      children.push_back(recovery_child(n, node, p, selected->arg(2), *recovery, level));
+    } else if (sub.error) {
+      sld_node raises = simple_child(n, node, node.terms->goals, step_kind::prim, 0, level);
+      raises.fin = end_mark::error;
+      raises.marca_nodo = sub.error;
+      raises.seleccionado = p;
+      children.push_back(raises);
+    }
     forget_subsidiary(sub);
     return true;
   }

@@ -109,12 +109,17 @@ hbv tokenizar_termino(int numero, term t, prolog::variable_names names) {
 or_failure<programa> leer_programa(std::string_view name, std::string_view text, prolog::term_arena& arena) {
   prolog::term_reader reader(text, arena);
   programa program;
+  int line = 1;
+  std::size_t counted = 0;  // the text before it has its lines counted in `line`
   for (;;) {
     auto read = reader.next();
     if (read.status == prolog::read_status::end_of_file) return program;
     if (read.status == prolog::read_status::error) return syntax_message(name, text, read.error);
     int numero = static_cast<int>(program.size()) + 1;
     program.push_back(tokenizar_termino(numero, read.value, completar_nv(read.value, read.names)));
+    line += static_cast<int>(std::count(text.begin() + counted, text.begin() + read.start, '\n'));
+    counted = read.start;
+    program.back().linea = line;
   }
 }
 

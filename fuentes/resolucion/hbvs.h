@@ -15,6 +15,7 @@ namespace resolucion {
 // One program clause.
 struct hbv {
   int numero = 0;                 // position of the term in the file, from 1
+  int linea = 0;                  // line of its first token, from 1
   prolog::term cabeza = nullptr;  // the whole term for anything that is not Head :- Body
   std::vector<prolog::term> cuerpo;
   prolog::variable_names nombres;  // read names and generated names

@@ -152,7 +152,7 @@ std::vector<undefined_call> known_procedures::undefined_calls(const programa& pr
       std::string text = indicator_of(goal);
       if (std::ranges::find(in_clause, text) != in_clause.end()) continue;
       in_clause.push_back(text);
-      found.push_back({clause.numero, std::move(text)});
+      found.push_back({clause.numero, clause.linea, std::move(text)});
     }
   }
   return found;

@@ -21,6 +21,7 @@ bool modifies_program(prolog::term literal);
 // A program's call that no clause, declaration, built-in or library predicate answers.
 struct undefined_call {
   int clause = 0;         // the clause's numero
+  int line = 0;           // where the clause begins in its file
   std::string indicator;  // "pdare/2"
 };
 

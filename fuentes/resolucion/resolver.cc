@@ -23,6 +23,10 @@ void built_tree::hand_over(display_sink& sink) const {
 
 const std::vector<printed_text>& built_tree::salida() const { return build_->salida; }
 
+std::vector<undefined_call> built_tree::undefined_calls() const {
+  return known_procedures(build_->program, &build_->library).undefined_calls(build_->program);
+}
+
 std::variant<built_tree, failure_message> build_and_lay_out(const build_request& request, const source_texts& texts) {
   auto build = std::make_unique<sld_build>();
   if (auto failure = resolver(request, texts, *build)) return *failure;

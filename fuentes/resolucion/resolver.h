@@ -15,6 +15,7 @@
 #include "resolucion/display_sink.h"
 #include "resolucion/display_tree.h"
 #include "resolucion/failure.h"
+#include "resolucion/known_procedures.h"
 #include "resolucion/layout.h"
 #include "resolucion/reglas.h"
 #include "resolucion/list_library.h"
@@ -96,6 +97,8 @@ class built_tree {
   const tree_summary& summary() const { return summary_; }
   // What the output predicates printed while the tree was built, each piece with its node.
   const std::vector<printed_text>& salida() const;
+  // The program's calls that can reach no definition, as a compiler warns of them.
+  std::vector<undefined_call> undefined_calls() const;
 
   // Hands the program and the summary, then every node with its texts in pre-order, to `sink`; no
   // whole display tree is kept meanwhile.

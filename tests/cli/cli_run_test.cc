@@ -426,6 +426,35 @@ TEST_F(CliRun, UnknownPredicatesAndWhatFollowsAnError) {
   }
 }
 
+// The program's calls that nothing defines are warned of on standard error, one line each with the
+// line of their clause, as compilers do; what the tree writes and the status stay as without them.
+TEST_F(CliRun, CallsOfNothingAreWarnedOfAsCompilersDo) {
+  write("solo.pl", "p(1).\n");
+  // The list library defines append/3: no warning for it.
+  write("avisos.pl", "p(1).\nq(X) :-\n    p(X), r(X), append(X, _, []).\ns :- \\+ t, r(1), r(2).\n");
+  write("p.pl", ":- p(X).\n");
+  const outcome plain = run({(dir / "solo.pl").string(), (dir / "p.pl").string()});
+  const std::string avisos = (dir / "avisos.pl").string();
+  const outcome warned = run({avisos, (dir / "p.pl").string()});
+  EXPECT_EQ(warned.status, plain.status);
+  EXPECT_EQ(warned.out, plain.out);
+  const std::string tail = ", pero ninguna cláusula, predefinido ni predicado de biblioteca lo define\n";
+  EXPECT_EQ(warned.err, avisos + ":2: aviso: se llama a r/1" + tail + avisos + ":4: aviso: se llama a t/0" + tail +
+                            avisos + ":4: aviso: se llama a r/1" + tail);
+  EXPECT_EQ(plain.err, "");
+}
+
+// A syntax error in the start-up file is told as a program's is, in the form compilers use; the
+// entries around it still count and the tree is written.
+TEST_F(CliRun, AStartUpFileSyntaxErrorIsToldAsCompilersDo) {
+  write("arbolex.ini", "max_nodos(2).\nidioma(es)) .\n");
+  const outcome r = run({fixture("tres"), fixture("tres_objetivo")});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("arbolex.ini:2:11: "), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("\nidioma(es)) .\n          ^\n"), std::string::npos) << r.err;
+  EXPECT_TRUE(r.err.ends_with("Gráfico incompleto\n")) << r.err;  // the node budget before it is in force
+}
+
 // A node budget from the environment or the start-up file that is not one is rejected with a message,
 // and the build goes on with the next source.
 TEST_F(CliRun, BadNodeBudgetsAreRejectedWithAMessage) {

@@ -66,7 +66,7 @@ void expect_defaults(const idioma& table) {
 
 TEST(LanguageTable, DefaultTableHasTheKeysInFileOrder) {
   const auto defaults = default_texts();
-  ASSERT_EQ(defaults.size(), 265u);
+  ASSERT_EQ(defaults.size(), 267u);
   EXPECT_EQ(defaults.front().clave, "completar");
   EXPECT_EQ(defaults[79].clave, "error_falta_memoria");
   EXPECT_EQ(defaults[101].clave, "ac_fecha");
@@ -95,7 +95,8 @@ TEST(LanguageTable, DefaultTableHasTheKeysInFileOrder) {
   EXPECT_EQ(defaults[258].clave, "biblioteca");
   EXPECT_EQ(defaults[260].clave, "clausulas");
   EXPECT_EQ(defaults[261].clave, "aviso_limite_nodos");
-  EXPECT_EQ(defaults.back().clave, "estado_limite_memoria");
+  EXPECT_EQ(defaults[264].clave, "estado_limite_memoria");
+  EXPECT_EQ(defaults.back().clave, "aviso_llamada_sin_definir");
   const idioma table;
   EXPECT_EQ(table.language_code(), "es");
   EXPECT_EQ(table.texto("paso1"), "   Paso 1: ");

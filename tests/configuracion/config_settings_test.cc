@@ -8,6 +8,7 @@
 #include "config_scratch_dir.h"
 #include "configuracion/arbolex_ini.h"
 #include "configuracion/presupuesto_nodos.h"
+#include "resolucion/hbvs.h"
 
 namespace configuracion {
 namespace {
@@ -99,9 +100,11 @@ struct all_settings {
   informacion_visualizacion visualizacion;
 
   std::string read(const std::filesystem::path& ini) {
-    std::string warning = read_startup_file(ini, general, construccion, colores, visualizacion);
+    const auto problema = read_startup_file(ini, general, construccion, colores, visualizacion);
     choose_start_font(general, visualizacion);
-    return warning;
+    if (!problema) return {};
+    const std::string epilogue = startup_epilogue(*problema);
+    return mensaje(*problema) + (epilogue.empty() ? "" : "\n" + epilogue);
   }
 };
 
@@ -217,13 +220,20 @@ TEST(StartupFile, BadEntriesAreSkippedAndTheFirstOneReported) {
   EXPECT_EQ(s.colores.fallo, "pink");
 }
 
-TEST(StartupFile, ASyntaxErrorIsReportedWithItsLine) {
+// Told as the same text read as a program is (sentence, line, column, the line with a caret), and
+// that the rest of the file still counts.
+TEST(StartupFile, ASyntaxErrorIsToldAsInAProgram) {
   scratch_dir dir;
-  dir.write("arbolex.ini", "ciclo(si).\n\nidioma(en)) .\nedInterno(grande).\n");
+  const std::string text = "ciclo(si).\n\nidioma(en)) .\nedInterno(grande).\n";
+  dir.write("arbolex.ini", text);
   all_settings s;
   const std::string warning = s.read(dir.path() / "arbolex.ini");
-  EXPECT_EQ(warning, formatear(idioma::instancia().texto("ini_sintaxis"),
-                               {(dir.path() / "arbolex.ini").string(), 3LL}));
+  prolog::term_arena arena;
+  const auto as_program = resolucion::leer_programa((dir.path() / "arbolex.ini").string(), text, arena);
+  ASSERT_TRUE(std::holds_alternative<resolucion::failure_message>(as_program));
+  EXPECT_EQ(warning, mensaje(std::get<resolucion::failure_message>(as_program)) + "\n" +
+                         idioma::instancia().texto("ini_parte_ignorada"));
+  EXPECT_NE(warning.find("\nidioma(en)) .\n          ^"), std::string::npos) << warning;
   EXPECT_TRUE(s.construccion.deteccion_ciclos);
   EXPECT_EQ(s.general.editor_interno, "grande");
 }

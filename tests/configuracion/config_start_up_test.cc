@@ -23,7 +23,7 @@ TEST(StartUp, FillsTheSettingsAndReportsWhatWentWrong) {
   const start_up_notes notes = start_up(general, construccion, colores, visualizacion);
   fs::current_path(previous);
 
-  EXPECT_EQ(notes.startup_file, "");
+  EXPECT_FALSE(notes.startup_file);
   EXPECT_TRUE(construccion.deteccion_ciclos);
   EXPECT_FALSE(construccion.negacion);
   EXPECT_FALSE(visualizacion.ajuste_textos);

@@ -159,6 +159,45 @@ TEST(CatchAndThrow, SolutionsOfTheGoalThenTheRecoveryOfWhatItCatches) {
   }
 }
 
+// Prolog meets an error of catch/3's goal only when backtracking comes back into the goal: each earlier
+// solution goes on with the rest first, and an error there is the one that ends the run.
+TEST(CatchAndThrow, TheGoalsSolutionsGoOnBeforeItsLaterError) {
+  struct later_case {
+    const char* goal;
+    const char* marks;
+    std::vector<std::string> answers;
+    int stop;
+  };
+  const std::string program = "e(1).\ne(a).\n";
+  const later_case cases[] = {
+      // The catch's last child raises what the catcher lets through.
+      {":- catch((e(X), Y is X + 1), c, true), Z = X.",
+       "nodo nodo nodo exito error(type_error(evaluable, a/0)) nodo exito error(type_error(evaluable, a/0))",
+       {"{X/1,Y/2,Z/1}"}, 8},
+      // The first solution's continuation raises its own error before the goal's.
+      {":- catch((e(X), Y is X + 1), c, true), Z is Y / 0.",
+       "nodo nodo nodo exito error(type_error(evaluable, a/0)) error(evaluation_error(zero_divisor))", {}, 6},
+      // A cut in the continuation removes the goal's choice: the error is never raised.
+      {":- catch((e(X), Y is X + 1), c, true), !.",
+       "nodo nodo nodo exito error(type_error(evaluable, a/0)) nodo exito corte(1)", {"{X/1,Y/2}"}, 0},
+      {":- catch((e(X) ; throw(b)), b, X = c).", "nodo nodo nodo exito exito error(b) exito exito nodo exito",
+       {"{X/1}", "{X/a}", "{X/c}"}, 0},
+  };
+  for (const auto& c : cases) {
+    const display_tree tree = tree_of(build(program, c.goal));
+    EXPECT_EQ(marks(tree), c.marks) << c.goal;
+    EXPECT_EQ(answers(tree), c.answers) << c.goal;
+    EXPECT_EQ(stop_of(tree).second, c.stop) << c.goal;
+  }
+  // Asked to go on, the other branches are built after the leaf that raised it, past where Prolog stops.
+  settings on;
+  on.after_error = tras_error::seguir;
+  const display_tree whole = tree_of(build(program, ":- e(W), catch((e(X), Y is X + 1), c, true).", on));
+  EXPECT_EQ(answers(whole).size(), 2u);
+  EXPECT_EQ(stop_of(whole).second, 8);
+  EXPECT_EQ(whole.nodes[7].fin, end_mark::error);
+}
+
 TEST(CatchAndThrow, AProgramThatChangesItselfIsAnErrorNothingCatches) {
   for (const char* goal : {":- assert(q(1)).", ":- asserta(q(1)).", ":- assertz(q(1)).", ":- retract(q(_)).",
                            ":- retractall(q(_)).", ":- catch(assertz(q(1)), _, true)."}) {

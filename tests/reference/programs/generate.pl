@@ -22,7 +22,8 @@ record(Out, Dir, N, Program, GoalText) :-
   maplist(value_of, Names, Vars),
   Answer =.. [a|Vars],
   State = state([]),
-  catch(( Module:Goal,
+  % call/1 keeps a cut of the goal inside it, as at the top level.
+  catch(( call(Module:Goal),
           arg(1, State, Sofar), nb_setarg(1, State, [Answer|Sofar]), fail
         ; true ), Ball, true),
   arg(1, State, Reversed),
