@@ -9,7 +9,7 @@
 
 #include "escena/exportar_escena.h"
 #include "escena/tikz_target.h"
-#include "escena/tree_scene.h"
+#include "escena/tree_graphicals.h"
 
 namespace escena {
 namespace {
@@ -112,7 +112,7 @@ void mark_newest(const escena& scene, const recorrido<informacion_arbol>& nodes,
                  rgb newest, tikz_target& target) {
   std::unordered_map<std::int32_t, const graphical*> listing;
   for (std::int32_t id = 0; id < scene.size(); ++id)
-    if (scene.at(id).tag_kind == tree_scene::listing_text) listing[scene.at(id).tag] = &scene.at(id);
+    if (scene.at(id).tag_kind == tree_graphicals::listing_text) listing[scene.at(id).tag] = &scene.at(id);
   const auto& groups = scene.groups();
   for (std::size_t i = 0; i < groups.size(); ++i) {
     const escena::group& group = groups[i];
@@ -123,7 +123,7 @@ void mark_newest(const escena& scene, const recorrido<informacion_arbol>& nodes,
     while (next < groups.size() && groups[next].owner < 0) ++next;
     const bool last_on_slide =
         next == groups.size() || plan.slide_of[static_cast<std::size_t>(groups[next].owner)] != slide;
-    const graphical* text = tagged(scene, group, tree_scene::node_text);
+    const graphical* text = tagged(scene, group, tree_graphicals::node_text);
     if (!last_on_slide || !text) continue;
     target.begin_overlay(std::to_string(slide));
     graphical box;
