@@ -55,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   request.nivel = 1 + data[1] % 16;
   request.max_nodes = node_budget;
 
-  auto built = resolucion::build_and_lay_out(request, resolucion::leer_fuentes(request.objetivo, request.programa));
+  auto built =
+      resolucion::build_and_lay_out(request, resolucion::leer_fuentes(request.objetivo, request.programa));
   if (const auto* fallo = std::get_if<resolucion::failure_message>(&built)) {
     check_utf8(configuracion::mensaje(tabla, *fallo));
     return 0;

@@ -7,8 +7,8 @@
 
 #include "fuzz/scratch_file.h"
 #include "prolog/reader.h"
-#include "prolog/utf8.h"
 #include "prolog/term.h"
+#include "prolog/utf8.h"
 #include "prolog/variant.h"
 #include "prolog/writer.h"
 

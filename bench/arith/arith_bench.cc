@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
   std::size_t before = counting_new::allocations();
   for (term e : small) evaluate(e, counted, random);
   double per_eval = static_cast<double>(counting_new::allocations() - before) / small.size();
-  std::printf("evals_per_s %.0f\nsmall_evals_per_s %.0f\nallocations_per_small_eval %.4f\n", all_rate,
-              small_rate, per_eval);
+  std::printf("evals_per_s %.0f\nsmall_evals_per_s %.0f\nallocations_per_small_eval %.4f\n", all_rate, small_rate,
+              per_eval);
   return 0;
 }

@@ -8,6 +8,8 @@
 // frame and the frame of the whole tree in view as shares of the build, in processor time. A third argument
 // changes the branching (4 with depths 9 makes about 350,000 nodes); a fourth, no, draws by points
 // instead of fitting the texts.
+#include <sys/resource.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QScrollBar>
 #include <chrono>
@@ -17,8 +19,6 @@
 #include <fstream>
 #include <string>
 #include <string_view>
-#include <sys/resource.h>
-#include <unistd.h>
 #include <vector>
 
 #include "dibujo/ejecucion.h"
@@ -79,11 +79,12 @@ struct tree_case {
 
 struct figures {
   long nodes = 0;
-  double core = 0, convert = 0, draw = 0, first_frame = 0, redraw = 0, paint_mean = 0, paint_max = 0, mb_per_node = 0;
+  double core = 0, convert = 0, draw = 0, first_frame = 0, redraw = 0, paint_mean = 0, paint_max = 0,
+         mb_per_node = 0;
   double core_cpu = 0, layout_points = 0, layout_texts = 0, kennedy_points = 0;  // CPU ms
   double fit = 0, fit_again = 0, zoom_mean = 0, zoom_max = 0, pan_mean = 0, pan_max = 0, overview = 0;
-  double to_first_frame_cpu = 0;  // CPU ms from the finished build to the first frame
-  double fit_cpu = 0;             // CPU ms of the first frame with the whole tree in view
+  double to_first_frame_cpu = 0;   // CPU ms from the finished build to the first frame
+  double fit_cpu = 0;              // CPU ms of the first frame with the whole tree in view
   long to_first_frame_faults = 0;  // page faults meanwhile
 };
 
@@ -217,7 +218,8 @@ figures run(const std::filesystem::path& dir, const tree_case& tree, bool ajuste
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("arbolex_bench_drawing_" + std::to_string(getpid()));
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("arbolex_bench_drawing_" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   // Depths of the ten-way trees: 4, 5 and 6 unless given (largest, then smallest), and their branching;
   // the permutations come before the largest.
@@ -242,19 +244,24 @@ int main(int argc, char** argv) {
     std::printf("%9ld %9.0f %9.0f %9.0f %9.1f %9.0f %12.2f %10.0f %10.2f %10.2f %8.2f\n", f.nodes, f.core,
                 f.convert, f.draw, f.first_frame, total, per_node / reference, f.redraw, f.paint_mean, f.paint_max,
                 f.mb_per_node * 1024.0);
-    std::printf("%9s drawing, items and redraw as a share of the core's build: %.2f %.2f %.2f; paint: %.2f of "
-                "a 60 Hz frame on average, %.2f at worst\n",
-                "", f.draw / f.core, f.convert / f.core, f.redraw / f.core, f.paint_mean / 16.7, f.paint_max / 16.7);
+    std::printf(
+        "%9s drawing, items and redraw as a share of the core's build: %.2f %.2f %.2f; paint: %.2f of "
+        "a 60 Hz frame on average, %.2f at worst\n",
+        "", f.draw / f.core, f.convert / f.core, f.redraw / f.core, f.paint_mean / 16.7, f.paint_max / 16.7);
     const double layout_per_node = f.layout_texts * 1000.0 / static_cast<double>(f.nodes);
     if (layout_reference == 0) layout_reference = layout_per_node;
-    std::printf("%9s layout (CPU): points %.0f ms (the build's own pass by points %.0f ms), fitted to the texts "
-                "%.0f ms, the core's build %.0f ms; as a share of the build %.3f (%.3f) and %.3f; fitted per node, "
-                "relative to the smallest tree, %.2f\n",
-                "", f.layout_points, f.kennedy_points, f.layout_texts, f.core_cpu, f.layout_points / f.core_cpu,
-                f.kennedy_points / f.core_cpu, f.layout_texts / f.core_cpu, layout_per_node / layout_reference);
-    std::printf("%9s from the finished build to the first frame %.0f ms (CPU %.0f ms, %ld page faults); whole tree in view %.1f ms (again %.1f); zooming %.1f ms "
-                "a frame (worst %.1f); panning %.1f ms (worst %.1f); overview map %.0f ms\n",
-                "", f.convert + f.draw + f.first_frame, f.to_first_frame_cpu, f.to_first_frame_faults, f.fit, f.fit_again, f.zoom_mean, f.zoom_max, f.pan_mean, f.pan_max, f.overview);
+    std::printf(
+        "%9s layout (CPU): points %.0f ms (the build's own pass by points %.0f ms), fitted to the texts "
+        "%.0f ms, the core's build %.0f ms; as a share of the build %.3f (%.3f) and %.3f; fitted per node, "
+        "relative to the smallest tree, %.2f\n",
+        "", f.layout_points, f.kennedy_points, f.layout_texts, f.core_cpu, f.layout_points / f.core_cpu,
+        f.kennedy_points / f.core_cpu, f.layout_texts / f.core_cpu, layout_per_node / layout_reference);
+    std::printf(
+        "%9s from the finished build to the first frame %.0f ms (CPU %.0f ms, %ld page faults); whole tree in "
+        "view %.1f ms (again %.1f); zooming %.1f ms "
+        "a frame (worst %.1f); panning %.1f ms (worst %.1f); overview map %.0f ms\n",
+        "", f.convert + f.draw + f.first_frame, f.to_first_frame_cpu, f.to_first_frame_faults, f.fit, f.fit_again,
+        f.zoom_mean, f.zoom_max, f.pan_mean, f.pan_max, f.overview);
     std::printf("%9s as a share of the build (CPU): first frame %.3f, whole tree in view %.3f\n", "",
                 f.to_first_frame_cpu / f.core_cpu, f.fit_cpu / f.core_cpu);
   }

@@ -1,6 +1,7 @@
 // Export benchmark: for full ten-way trees of about 1,000 and 10,000 nodes, the time to make each
 // file of the drawing (EPS, PDF, SVG, PNG) and its size, beside the time to draw the same tree on the
 // canvas (clearing it and adding every graphical), measured in the same process as the reference.
+#include <unistd.h>
 #include <QApplication>
 #include <algorithm>
 #include <chrono>
@@ -8,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <variant>
 
 #include "dibujo/ejecucion.h"

@@ -1,11 +1,11 @@
 // Memory benchmark: the resident size of the main window on the example tree, then on a tree of about
 // 360,000 nodes, then on the example tree again: what a big tree leaves behind once it is replaced.
+#include <unistd.h>
 #include <QApplication>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "interfaz/myapp.h"
 
@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
   const double with_big = resident_mb();
   if (!window.consultar_ficheros(small)) return 1;
   const double after = resident_mb();
-  std::printf("resident MB: example tree %.0f, %d-node tree %.0f, example tree again %.0f (%.0f MB above the start)\n",
-              start, nodes, with_big, after, after - start);
+  std::printf(
+      "resident MB: example tree %.0f, %d-node tree %.0f, example tree again %.0f (%.0f MB above the start)\n",
+      start, nodes, with_big, after, after - start);
   return 0;
 }

@@ -5,8 +5,8 @@
 // BENCH_NIVEL sets the large tree's depth limit (19 by default: a million nodes).
 #include <sys/resource.h>
 
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -77,13 +77,15 @@ int main() {
 
   // First, while the process's peak memory is still its own: a tree that only the memory guard stops,
   // with the default budget.
-  std::string perm = write("perm.pl", "sel(X, [X|T], T).\nsel(X, [H|T], [H|R]) :- sel(X, T, R).\n"
-                                      "perm([], []).\nperm(L, [H|T]) :- sel(H, L, R), perm(R, T).\n");
+  std::string perm = write("perm.pl",
+                           "sel(X, [X|T], T).\nsel(X, [H|T], [H|R]) :- sel(X, T, R).\n"
+                           "perm([], []).\nperm(L, [H|T]) :- sel(H, L, R), perm(R, T).\n");
   std::string perm_goal = write("obj_perm.pl", ":- perm([a,b,c,d], P).");
   run guarded = build(perm, perm_goal, 100, false, false, resolucion::seleccion::derecha, std::nullopt);
-  std::printf("perm/2 right to left at depth 100, stopped by the default memory guard at %zu nodes: "
-              "%.2f s of processor time, peak memory %.0f MiB\n",
-              guarded.nodes, guarded.seconds, peak_rss_kib() / 1024.0);
+  std::printf(
+      "perm/2 right to left at depth 100, stopped by the default memory guard at %zu nodes: "
+      "%.2f s of processor time, peak memory %.0f MiB\n",
+      guarded.nodes, guarded.seconds, peak_rss_kib() / 1024.0);
 
   struct oracle_case {
     const char* what;
@@ -105,8 +107,8 @@ int main() {
   long rss_after = peak_rss_kib();
   std::printf("binary tree: %zu nodes against %zu: time per node, large / small = %.2f\n", large.nodes,
               small.nodes, (large.seconds / large.nodes) / (small.seconds / small.nodes));
-  std::printf("binary tree of %zu nodes: %.2f s of processor time, peak memory %.0f bytes per node\n",
-              large.nodes, large.seconds, static_cast<double>(rss_after) * 1024.0 / large.nodes);
+  std::printf("binary tree of %zu nodes: %.2f s of processor time, peak memory %.0f bytes per node\n", large.nodes,
+              large.seconds, static_cast<double>(rss_after) * 1024.0 / large.nodes);
   std::filesystem::remove_all(dir);
   return 0;
 }

@@ -31,8 +31,8 @@ std::string comparison_text(const resolucion::tree_comparison& c) {
   append_profile_text(out, "first", c.izquierdo);
   append_profile_text(out, "second", c.derecho);
   out += std::string("answer sets agree: ") + (c.respuestas_iguales ? "yes" : "no") + '\n';
-  out += "first difference: " + (c.primera_diferencia == 0 ? std::string("none")
-                                                           : "node " + std::to_string(c.primera_diferencia)) + '\n';
+  out += "first difference: " +
+         (c.primera_diferencia == 0 ? std::string("none") : "node " + std::to_string(c.primera_diferencia)) + '\n';
   return out;
 }
 

@@ -56,9 +56,7 @@ void append_step(std::string& out, const display_node& nodo) {
       append_int(out, nodo.paso_numero);
       out += '}';
       return;
-    case step_kind::prim:
-      out += "\"prim\"";
-      return;
+    case step_kind::prim: out += "\"prim\""; return;
     case step_kind::ac:
       out += "{\"ac\": ";
       append_int(out, nodo.paso_numero);
@@ -79,16 +77,16 @@ void append_box(std::string& out, const canvas_box& box) {
 }  // namespace
 
 std::string node_text(const display_node& nodo) {
-  return configuracion::a_texto({.tipo_nodo = resolucion::nombre(resolucion::tipo_de(nodo)),
-                            .numero_nodo = nodo.numero,
-                            .objetivo = nodo.objetivo,
-                            .indice = nodo.seleccionado,
-                            .respuesta_computada = nodo.respuesta,
-                            .ciclo = nodo.marca_nodo,
-                            .ciclica_o_repetida =
-                                nodo.clase == resolucion::loop_kind::repetida ? "repetida" : "ciclica",
-                            .clausula = nodo.paso == step_kind::cl ? nodo.paso_numero : 0,
-                            .error = nodo.error.get()})
+  return configuracion::a_texto(
+             {.tipo_nodo = resolucion::nombre(resolucion::tipo_de(nodo)),
+              .numero_nodo = nodo.numero,
+              .objetivo = nodo.objetivo,
+              .indice = nodo.seleccionado,
+              .respuesta_computada = nodo.respuesta,
+              .ciclo = nodo.marca_nodo,
+              .ciclica_o_repetida = nodo.clase == resolucion::loop_kind::repetida ? "repetida" : "ciclica",
+              .clausula = nodo.paso == step_kind::cl ? nodo.paso_numero : 0,
+              .error = nodo.error.get()})
       .completo;
 }
 
@@ -133,17 +131,13 @@ void append_end_mark(std::string& out, const display_node& nodo) {
   out += "\"fin\": ";
   switch (nodo.fin) {
     case end_mark::hijos:  // not reached: expanded nodes carry children
-    case end_mark::exito:
-      out += "\"exito\"";
-      return;
-    case end_mark::tope:
-      out += "\"tope\"";
-      return;
+    case end_mark::exito: out += "\"exito\""; return;
+    case end_mark::tope: out += "\"tope\""; return;
     case end_mark::ciclo:
       out += "{\"ciclo\": ";
       append_int(out, nodo.marca_nodo);
       out += nodo.clase == resolucion::loop_kind::repetida ? ", \"clase\": \"repetida\"}"
-                                                            : ", \"clase\": \"ciclica\"}";
+                                                           : ", \"clase\": \"ciclica\"}";
       return;
     case end_mark::corte:
       out += "{\"corte\": ";

@@ -41,9 +41,9 @@ class json_writer final : public resolucion::display_sink {
   void close_down_to(int nivel);
 
   struct open_node {
-    int nivel;                      // a children list: its node's level; a subsidiary tree: its root's
-    bool subtree;                   // a subsidiary tree, whose node's rest comes when it ends
-    resolucion::display_node owner; // the node of a subsidiary tree, for its children or end mark
+    int nivel;                       // a children list: its node's level; a subsidiary tree: its root's
+    bool subtree;                    // a subsidiary tree, whose node's rest comes when it ends
+    resolucion::display_node owner;  // the node of a subsidiary tree, for its children or end mark
   };
 
   std::ostream& stream_;
@@ -51,7 +51,7 @@ class json_writer final : public resolucion::display_sink {
   const node_boxes* boxes_;
   std::string out_;
   std::vector<open_node> open_;  // children lists and subsidiary trees still open
-  int last_ = 0;           // number of the last node written
+  int last_ = 0;                 // number of the last node written
 };
 
 }  // namespace cli

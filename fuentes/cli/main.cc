@@ -1,7 +1,7 @@
 // arbolex-cli: builds the SLD tree of a goal against a program without a window and writes it as text,
-// JSON or its drawing in LaTeX (TikZ, beamer), and its drawing into a file when asked. Exit status 0 with a tree (also one stopped by the
-// memory guard or holding error leaves, which a warning on standard error tells), 1 when no tree could
-// be built or written, 2 for a usage error.
+// JSON or its drawing in LaTeX (TikZ, beamer), and its drawing into a file when asked. Exit status 0 with a tree
+// (also one stopped by the memory guard or holding error leaves, which a warning on standard error tells), 1 when
+// no tree could be built or written, 2 for a usage error.
 #include <chrono>
 #include <exception>
 #include <filesystem>
@@ -112,7 +112,8 @@ bool is_an_input(const cli::cli_options& options, const std::string& output) {
          std::filesystem::equivalent(output, options.objetivo, ignored);
 }
 
-escena::export_options drawing_options(const cli::cli_options& options, const configuracion::informacion_colores& colores) {
+escena::export_options drawing_options(const cli::cli_options& options,
+                                       const configuracion::informacion_colores& colores) {
   escena::export_options opciones;
   opciones.tight = options.tight;
   opciones.snippet = options.tikz_snippet;
@@ -127,8 +128,8 @@ std::optional<std::string> drawing(const cli::cli_options& options, const resolu
                                    configuracion::informacion_general& general,
                                    configuracion::informacion_construccion& construccion,
                                    configuracion::informacion_colores& colores,
-                                   configuracion::informacion_visualizacion& visualizacion, escena::export_format formato,
-                                   const std::string& fichero) {
+                                   configuracion::informacion_visualizacion& visualizacion,
+                                   escena::export_format formato, const std::string& fichero) {
   auto contents = escena::dibujar_arbol(arbol, general, visualizacion, construccion, colores, formato,
                                         drawing_options(options, colores));
   if (auto* text = std::get_if<std::string>(&contents)) return std::move(*text);
@@ -139,8 +140,10 @@ std::optional<std::string> drawing(const cli::cli_options& options, const resolu
 
 // Draws the whole tree into the export file.
 bool export_drawing(const cli::cli_options& options, const resolucion::display_tree& arbol,
-                    configuracion::informacion_general& general, configuracion::informacion_construccion& construccion,
-                    configuracion::informacion_colores& colores, configuracion::informacion_visualizacion& visualizacion) {
+                    configuracion::informacion_general& general,
+                    configuracion::informacion_construccion& construccion,
+                    configuracion::informacion_colores& colores,
+                    configuracion::informacion_visualizacion& visualizacion) {
   const auto contents = drawing(options, arbol, general, construccion, colores, visualizacion,
                                 *escena::format_of(options.fichero_exportado), options.fichero_exportado);
   if (!contents) return false;
@@ -173,9 +176,9 @@ int print_trace(const resolucion::display_tree& arbol, int numero, bool line_ope
   return exit_failed;
 }
 
-
 // The tree of the request's files, read through the one reader of program and goal files.
-std::variant<resolucion::built_tree, resolucion::failure_message> build_from_files(const resolucion::build_request& request) {
+std::variant<resolucion::built_tree, resolucion::failure_message> build_from_files(
+    const resolucion::build_request& request) {
   return resolucion::build_and_lay_out(request, resolucion::leer_fuentes(request.objetivo, request.programa));
 }
 
@@ -183,9 +186,10 @@ std::variant<resolucion::built_tree, resolucion::failure_message> build_from_fil
 // first build's drawing is exported when asked. Each build keeps its own random source, so that a seed
 // gives the same pair of trees every time.
 int print_comparison(const cli::cli_options& options, const cli::startup_settings& inicio,
-                     configuracion::informacion_general& general, configuracion::informacion_construccion& construccion,
-                     configuracion::informacion_colores& colores, configuracion::informacion_visualizacion& visualizacion,
-                     prolog::random_source& random) {
+                     configuracion::informacion_general& general,
+                     configuracion::informacion_construccion& construccion,
+                     configuracion::informacion_colores& colores,
+                     configuracion::informacion_visualizacion& visualizacion, prolog::random_source& random) {
   const cli::cli_options second = std::get<cli::cli_options>(cli::compared_options(options));
   prolog::random_source second_random(second.seed.value_or(clock_seed()));
   std::vector<resolucion::display_tree> arboles;
@@ -194,7 +198,8 @@ int print_comparison(const cli::cli_options& options, const cli::startup_setting
     if (const auto* fallo = std::get_if<resolucion::failure_message>(&built)) return report(*fallo);
     const auto& construido = std::get<resolucion::built_tree>(built);
     if (arboles.empty()) warn_undefined_calls(o->programa, construido);
-    const std::string aviso = configuracion::aviso_construccion(construido.summary(), configuracion::idioma::instancia());
+    const std::string aviso =
+        configuracion::aviso_construccion(construido.summary(), configuracion::idioma::instancia());
     if (!aviso.empty()) std::cerr << "arbolex-cli: " << aviso << '\n';
     resolucion::tree_collector collector;
     construido.hand_over(collector);
@@ -205,7 +210,7 @@ int print_comparison(const cli::cli_options& options, const cli::startup_setting
     return exit_failed;
   const auto comparison = resolucion::comparar(arboles[0], arboles[1]);
   const std::string text = options.formato == cli::output_format::json ? cli::comparison_json(comparison)
-                                                                        : cli::comparison_text(comparison);
+                                                                       : cli::comparison_text(comparison);
   if (options.fichero_salida.empty()) {
     std::cout << text << std::flush;
     if (std::cout) return exit_tree;
@@ -226,7 +231,8 @@ int run(const cli::cli_options& options) {
   configuracion::informacion_colores colores;
   configuracion::informacion_visualizacion visualizacion;
   // The examples the start-up finds are not needed here: the command line names the files.
-  const configuracion::start_up_notes notas = configuracion::start_up(general, construccion, colores, visualizacion);
+  const configuracion::start_up_notes notas =
+      configuracion::start_up(general, construccion, colores, visualizacion);
   const cli::startup_settings inicio{general, construccion, notas.budget};
   cli::apply_overrides(options, general, construccion, visualizacion);
   if (notas.startup_file) {
@@ -266,7 +272,8 @@ int run(const cli::cli_options& options) {
     line_open = salida.back() != '\n';
   }
   // A tree stopped by the memory guard, or with error leaves, is still written; the user is told.
-  const std::string aviso = configuracion::aviso_construccion(construido.summary(), configuracion::idioma::instancia());
+  const std::string aviso =
+      configuracion::aviso_construccion(construido.summary(), configuracion::idioma::instancia());
   if (!aviso.empty()) std::cerr << "arbolex-cli: " << aviso << '\n';
 
   // The drawing and the trace need the whole display tree; the text and the JSON alone take the
@@ -284,8 +291,8 @@ int run(const cli::cli_options& options) {
     return exit_failed;
   std::string document;
   if (draws(options.formato)) {
-    const auto formato = options.formato == cli::output_format::tikz ? escena::export_format::tikz
-                                                                     : escena::export_format::beamer;
+    const auto formato =
+        options.formato == cli::output_format::tikz ? escena::export_format::tikz : escena::export_format::beamer;
     auto made = drawing(options, arbol, general, construccion, colores, visualizacion, formato,
                         options.fichero_salida.empty() ? "-" : options.fichero_salida);
     if (!made) return exit_failed;
@@ -329,7 +336,8 @@ int main(int argc, char** argv) {
     return exit_tree;
   }
   if (options.version) {
-    std::cout << configuracion::version_line("arbolex-cli", std::string("cairo ") + cairo_version_string()) << '\n';
+    std::cout << configuracion::version_line("arbolex-cli", std::string("cairo ") + cairo_version_string())
+              << '\n';
     return exit_tree;
   }
   try {

@@ -11,7 +11,8 @@
 
 namespace cli {
 
-void node_boxes::begin(const std::vector<resolucion::display_clause>& programa, const resolucion::tree_summary& resumen) {
+void node_boxes::begin(const std::vector<resolucion::display_clause>& programa,
+                       const resolucion::tree_summary& resumen) {
   parent_.reserve(static_cast<std::size_t>(resumen.numero_nodos));
   measures_.reserve(static_cast<std::size_t>(resumen.numero_nodos));
   for (const resolucion::display_clause& clausula : programa) {
@@ -23,11 +24,12 @@ void node_boxes::begin(const std::vector<resolucion::display_clause>& programa, 
 void node_boxes::node(const resolucion::display_node& nodo) {
   parent_.push_back(nodo.padre - 1);
   // Goals stand aligned here: the batch command has no alignment setting.
-  measures_.push_back(escena::measure_node(
-      node_text(nodo),
-      {resolucion::tipo_de(nodo), resolucion::corte_de(nodo), nodo.objetivo_padre,
-       nodo.paso == resolucion::step_kind::cl ? nodo.paso_numero : 0, nodo.sustitucion, resolucion::aridad_de(nodo)},
-      false, v_, label_));
+  measures_.push_back(
+      escena::measure_node(node_text(nodo),
+                           {resolucion::tipo_de(nodo), resolucion::corte_de(nodo), nodo.objetivo_padre,
+                            nodo.paso == resolucion::step_kind::cl ? nodo.paso_numero : 0, nodo.sustitucion,
+                            resolucion::aridad_de(nodo)},
+                           false, v_, label_));
   if (nodo.subsidiaria) framed_.push_back(static_cast<std::size_t>(nodo.numero - 1));
 }
 
@@ -45,7 +47,8 @@ canvas_box node_boxes::caja(int numero) const {
 canvas_box node_boxes::caja_etiqueta(int numero) const {
   const auto i = static_cast<std::size_t>(numero - 1);
   const double ancho = measures_[i].etiqueta;
-  return {displacement_ + placed_.x[i] - ancho / 2, placed_.label_top(placed_.level[i]), ancho, placed_.label_height};
+  return {displacement_ + placed_.x[i] - ancho / 2, placed_.label_top(placed_.level[i]), ancho,
+          placed_.label_height};
 }
 
 std::optional<node_boxes> whole_tree_boxes(const configuracion::informacion_visualizacion& v,

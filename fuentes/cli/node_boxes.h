@@ -23,7 +23,8 @@ class node_boxes final : public resolucion::display_sink {
  public:
   explicit node_boxes(const configuracion::informacion_visualizacion& v) : v_(v) {}
 
-  void begin(const std::vector<resolucion::display_clause>& programa, const resolucion::tree_summary& resumen) override;
+  void begin(const std::vector<resolucion::display_clause>& programa,
+             const resolucion::tree_summary& resumen) override;
   void node(const resolucion::display_node& nodo) override;
   // Lays the measured nodes out; the boxes are read after it.
   void place();

@@ -19,9 +19,9 @@ namespace {
 using apply_fn = std::optional<std::string> (*)(cli_options&, std::string_view value);
 
 struct option_row {
-  char short_name;             // '\0' when the option has only a long name
+  char short_name;  // '\0' when the option has only a long name
   std::string_view long_name;
-  std::string_view argument;   // the value's placeholder; empty for a flag
+  std::string_view argument;  // the value's placeholder; empty for a flag
   std::string_view help;
   apply_fn apply;
   bool construction = false;  // a setting of the build, which --compare may change for its second build
@@ -100,7 +100,8 @@ const std::array<option_row, 26> option_table = {{
      },
      true},
     {'\0', "unknown", "error|fail",
-     "a call to a predicate nobody defines raises existence_error, or fails (default: as arbolex.ini says, else error)",
+     "a call to a predicate nobody defines raises existence_error, or fails (default: as arbolex.ini says, else "
+     "error)",
      [](cli_options& o, std::string_view v) -> std::optional<std::string> {
        if (v != "error" && v != "fail") return "--unknown takes error or fail, not '" + std::string(v) + "'";
        o.unknown_fails = v == "fail";
@@ -111,13 +112,15 @@ const std::array<option_row, 26> option_table = {{
      "the build ends at the first error, as Prolog's run does, or goes on to show the rest"
      " (default: as arbolex.ini says, else stop)",
      [](cli_options& o, std::string_view v) -> std::optional<std::string> {
-       if (v != "stop" && v != "continue") return "--after-error takes stop or continue, not '" + std::string(v) + "'";
+       if (v != "stop" && v != "continue")
+         return "--after-error takes stop or continue, not '" + std::string(v) + "'";
        o.after_error_continues = v == "continue";
        return std::nullopt;
      },
      true},
     {'\0', "library", "steps|clauses",
-     "a list library predicate as one step, or resolved with its clauses (default: as arbolex.ini says, else steps)",
+     "a list library predicate as one step, or resolved with its clauses (default: as arbolex.ini says, else "
+     "steps)",
      [](cli_options& o, std::string_view v) -> std::optional<std::string> {
        if (v != "steps" && v != "clauses") return "--library takes steps or clauses, not '" + std::string(v) + "'";
        o.biblioteca = v == "steps" ? resolucion::modo_biblioteca::pasos : resolucion::modo_biblioteca::clausulas;
@@ -158,7 +161,8 @@ const std::array<option_row, 26> option_table = {{
     {'\0', "goal-width", "N", "cut the drawing's node texts to N characters a line, 0 (default) for no limit",
      [](cli_options& o, std::string_view v) -> std::optional<std::string> {
        const auto n = parse_number<int>(v);
-       if (!n || *n < 0 || *n > 200) return "the goal width must be an integer from 0 to 200, not '" + std::string(v) + "'";
+       if (!n || *n < 0 || *n > 200)
+         return "the goal width must be an integer from 0 to 200, not '" + std::string(v) + "'";
        o.goal_width = *n;
        return std::nullopt;
      }},
@@ -185,7 +189,8 @@ const std::array<option_row, 26> option_table = {{
        o.tikz_snippet = true;
        return std::nullopt;
      }},
-    {'\0', "slides", "node|success", "beamer: each slide shows one node more (default) or all up to the next success",
+    {'\0', "slides", "node|success",
+     "beamer: each slide shows one node more (default) or all up to the next success",
      [](cli_options& o, std::string_view v) -> std::optional<std::string> {
        if (v != "node" && v != "success") return "--slides takes node or success, not '" + std::string(v) + "'";
        o.slides_per_success = v == "success";

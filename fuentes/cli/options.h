@@ -10,8 +10,8 @@
 #include <string_view>
 #include <variant>
 
-#include "resolucion/reglas.h"
 #include "resolucion/list_library.h"
+#include "resolucion/reglas.h"
 
 namespace cli {
 
@@ -22,18 +22,19 @@ struct cli_options {
   int nivel = 10;
   resolucion::seleccion regla_seleccion = resolucion::seleccion::izquierda;
   resolucion::busqueda regla_busqueda = resolucion::busqueda::arriba;
-  std::optional<bool> deteccion_ciclos;  // unset: as the start-up file says
-  std::optional<bool> negacion;          // unset: as the start-up file says (default on)
+  std::optional<bool> deteccion_ciclos;                   // unset: as the start-up file says
+  std::optional<bool> negacion;                           // unset: as the start-up file says (default on)
   std::optional<resolucion::modo_biblioteca> biblioteca;  // unset: as the start-up file says (default steps)
-  std::optional<bool> ajuste_textos;     // unset: as the start-up file says (default on)
+  std::optional<bool> ajuste_textos;                      // unset: as the start-up file says (default on)
   // What the drawing leaves out; each unset: as the start-up file says.
   std::optional<std::string> etiqueta_arcos;     // umg, numclausula, ambos, ninguna
   std::optional<std::string> objetivo_mostrado;  // completo, seleccionado, elidido
   std::optional<bool> hide_failures;
   std::optional<int> goal_width;
-  std::optional<bool> unknown_fails;          // --unknown fail; unset: as the start-up file says (default error)
-  std::optional<bool> after_error_continues;  // --after-error continue; unset: as the start-up file says (default stop)
-  std::optional<std::uint64_t> seed;     // unset: from the clock
+  std::optional<bool> unknown_fails;  // --unknown fail; unset: as the start-up file says (default error)
+  std::optional<bool>
+      after_error_continues;          // --after-error continue; unset: as the start-up file says (default stop)
+  std::optional<std::uint64_t> seed;  // unset: from the clock
   output_format formato = output_format::text;
   std::string fichero_salida;            // empty: standard output
   std::string fichero_exportado;         // the drawing's file (.eps, .pdf, .svg, .png, .tex); empty: none

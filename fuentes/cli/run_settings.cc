@@ -16,9 +16,11 @@ void apply_overrides(const cli::cli_options& options, configuracion::informacion
   if (options.deteccion_ciclos) construccion.deteccion_ciclos = *options.deteccion_ciclos;
   if (options.negacion) construccion.negacion = *options.negacion;
   if (options.unknown_fails)
-    construccion.desconocido = *options.unknown_fails ? resolucion::desconocido::fallo : resolucion::desconocido::error;
+    construccion.desconocido =
+        *options.unknown_fails ? resolucion::desconocido::fallo : resolucion::desconocido::error;
   if (options.after_error_continues)
-    construccion.tras_error = *options.after_error_continues ? resolucion::tras_error::seguir : resolucion::tras_error::parar;
+    construccion.tras_error =
+        *options.after_error_continues ? resolucion::tras_error::seguir : resolucion::tras_error::parar;
   if (options.biblioteca) construccion.biblioteca = *options.biblioteca;
   if (options.ajuste_textos) visualizacion.ajuste_textos = *options.ajuste_textos;
   if (options.etiqueta_arcos) visualizacion.etiqueta_arcos = *options.etiqueta_arcos;

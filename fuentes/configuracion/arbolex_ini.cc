@@ -132,11 +132,13 @@ std::optional<resolucion::failure_message> read_startup_file(const std::filesyst
     } else if (clave == "negacion") {
       construccion.negacion = valor != "no";
     } else if (clave == "desconocido") {
-      construccion.desconocido = valor == "fallo" ? resolucion::desconocido::fallo : resolucion::desconocido::error;
+      construccion.desconocido =
+          valor == "fallo" ? resolucion::desconocido::fallo : resolucion::desconocido::error;
     } else if (clave == "tras_error") {
       construccion.tras_error = valor == "seguir" ? resolucion::tras_error::seguir : resolucion::tras_error::parar;
     } else if (clave == "biblioteca") {
-      construccion.biblioteca = valor == "clausulas" ? resolucion::modo_biblioteca::clausulas : resolucion::modo_biblioteca::pasos;
+      construccion.biblioteca =
+          valor == "clausulas" ? resolucion::modo_biblioteca::clausulas : resolucion::modo_biblioteca::pasos;
     } else if (clave == "max_nodos") {
       construccion.max_nodos = valor;
     } else if (clave == "ajuste_textos") {
@@ -146,7 +148,8 @@ std::optional<resolucion::failure_message> read_startup_file(const std::filesyst
       if (valor == "umg" || valor == "numclausula" || valor == "ambos" || valor == "ninguna")
         visualizacion.etiqueta_arcos = valor;
     } else if (clave == "objetivo_mostrado") {
-      if (valor == "completo" || valor == "seleccionado" || valor == "elidido") visualizacion.objetivo_mostrado = valor;
+      if (valor == "completo" || valor == "seleccionado" || valor == "elidido")
+        visualizacion.objetivo_mostrado = valor;
     } else if (clave == "hide_failures") {
       visualizacion.hide_failures = valor == "si";
     } else if (clave == "goal_width") {
@@ -168,7 +171,8 @@ std::string startup_epilogue(const resolucion::failure_message& problema) {
 std::string set_entry(std::string_view text, std::string_view clave, std::string_view valor) {
   const std::string entry = std::string(clave) + "(" + prolog::quoted_atom(valor) + ").";
   std::string out(text);
-  if (const auto last = last_entry(text, clave)) return out.replace(last->first, last->second - last->first, entry);
+  if (const auto last = last_entry(text, clave))
+    return out.replace(last->first, last->second - last->first, entry);
   if (!out.empty() && out.back() != '\n') out += '\n';
   // A file that ends inside a comment would take the entry into it: the comment is closed first.
   const auto appended = [&](std::string_view before) {

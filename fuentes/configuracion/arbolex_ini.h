@@ -44,11 +44,11 @@ struct startup_entries {
 // The entries of a start-up file; none, without a warning, when it cannot be opened.
 startup_entries read_startup_entries(const std::filesystem::path& fichero);
 
-// Applies the start-up file to the settings: idioma, editor, edInterno, ciclo, negacion, biblioteca, max_nodos (the memory
-// guard's node budget, checked by presupuesto_nodos), ajuste_textos (anything but no is si), the display's
-// etiqueta_arcos and objetivo_mostrado (an unknown value is ignored), hide_failures (anything but si is no),
-// goal_width (an integer, held to 0 ... 200), and the colour keys; any other key is ignored.
-// Gives the problem of read_startup_entries as a message for the language table; nullopt when none.
+// Applies the start-up file to the settings: idioma, editor, edInterno, ciclo, negacion, biblioteca, max_nodos
+// (the memory guard's node budget, checked by presupuesto_nodos), ajuste_textos (anything but no is si), the
+// display's etiqueta_arcos and objetivo_mostrado (an unknown value is ignored), hide_failures (anything but si is
+// no), goal_width (an integer, held to 0 ... 200), and the colour keys; any other key is ignored. Gives the
+// problem of read_startup_entries as a message for the language table; nullopt when none.
 std::optional<resolucion::failure_message> read_startup_file(const std::filesystem::path& fichero,
                                                              informacion_general& general,
                                                              informacion_construccion& construccion,

@@ -134,8 +134,11 @@ constexpr std::array<text_entry, 284> kDefaults{{
     {"error_evaluacion", "error: la evaluación no está definida (~w)"},
     {"error_representacion", "error: no se puede representar (~w)"},
     {"error_recursos", "error: faltan recursos (~w)"},
-    {"aviso_errores", "El árbol tiene ramas que terminan en un error (hojas «error»):~nun predefinido recibió argumentos que no admite."},
-    {"aviso_max_nodos", "~w: el número máximo de nodos debe ser un entero de 1 a ~d, no «~w».~nSe usa el valor por omisión."},
+    {"aviso_errores",
+     "El árbol tiene ramas que terminan en un error (hojas «error»):~nun predefinido recibió argumentos que no "
+     "admite."},
+    {"aviso_max_nodos",
+     "~w: el número máximo de nodos debe ser un entero de 1 a ~d, no «~w».~nSe usa el valor por omisión."},
     {"nombre_idioma", "Español"},
     {"idioma_menu", "Idioma"},
     {"pantalla_completa_menu", "Pantalla completa (F11)"},
@@ -158,7 +161,9 @@ constexpr std::array<text_entry, 284> kDefaults{{
     {"motivo_espacio", "No queda espacio en el disco."},
     {"motivo_solo_lectura", "El disco solo admite lectura."},
     {"motivo_otro", "El sistema ha respondido con el error ~d."},
-    {"error_png_grande", "El dibujo mide ~d × ~d píxeles: es demasiado para una imagen PNG, que admite como mucho ~d por lado y ~d millones en total.~nExpórtelo como PDF o SVG."},
+    {"error_png_grande",
+     "El dibujo mide ~d × ~d píxeles: es demasiado para una imagen PNG, que admite como mucho ~d por lado y ~d "
+     "millones en total.~nExpórtelo como PDF o SVG."},
     {"error_impresion", "No se puede imprimir en ~w."},
     {"error_editor_arranque", "No se ha podido ejecutar el editor ~w."},
     {"error_editor_estado", "El editor ~w ha terminado con el estado ~d."},
@@ -176,8 +181,11 @@ constexpr std::array<text_entry, 284> kDefaults{{
     {"motivo_dibujo", "El dibujo no se ha podido trazar en este formato."},
     {"negacion", "Negación y control"},
     {"paso_negacion", "\\+ ~w tiene éxito: el subárbol de ~w falla finitamente"},
-    {"paso_findall", "~w: la lista de los valores de la plantilla en las hojas de éxito del subárbol, en el orden del árbol"},
-    {"negacion_con_variables", "~w tiene variables libres: la negación no liga variables y su respuesta puede no ser la lógica (floundering)"},
+    {"paso_findall",
+     "~w: la lista de los valores de la plantilla en las hojas de éxito del subárbol, en el orden del árbol"},
+    {"negacion_con_variables",
+     "~w tiene variables libres: la negación no liga variables y su respuesta puede no ser la lógica "
+     "(floundering)"},
     {"ajuste_textos", "Ajuste a los textos"},
     {"ver_menu", "Ver"},
     {"acercar_menu", "Acercar (Ctrl++)"},
@@ -187,7 +195,9 @@ constexpr std::array<text_entry, 284> kDefaults{{
     {"buscar_menu", "Buscar en los objetivos... (Ctrl+F)"},
     {"buscar_siguiente_menu", "Buscar siguiente (F3)"},
     {"plegar_menu", "Plegar o desplegar el subárbol del nodo seleccionado (c)"},
-    {"raton_teclas", "Ratón: arrastrar mueve el dibujo, Ctrl+rueda acerca o aleja, Mayús+rueda desplaza a los lados, un clic selecciona un nodo"},
+    {"raton_teclas",
+     "Ratón: arrastrar mueve el dibujo, Ctrl+rueda acerca o aleja, Mayús+rueda desplaza a los lados, un clic "
+     "selecciona un nodo"},
     {"numero_de_nodo", "Número de nodo:"},
     {"texto_a_buscar", "Texto que contiene el objetivo:"},
     {"nodo_no_dibujado", "El nodo ~d no está en el dibujo."},
@@ -217,10 +227,13 @@ constexpr std::array<text_entry, 284> kDefaults{{
     {"sin_respuestas", "ninguna"},
     {"respuestas_iguales", "Las respuestas coinciden"},
     {"respuestas_distintas", "Las respuestas no coinciden"},
-    {"primera_diferencia", "Los árboles se separan en el nodo ~d (primer nodo en preorden con otro objetivo, tipo o padre)"},
+    {"primera_diferencia",
+     "Los árboles se separan en el nodo ~d (primer nodo en preorden con otro objetivo, tipo o padre)"},
     {"arboles_iguales", "Los dos árboles son iguales"},
-    {"fichero_no_regular", "~w no es un fichero normal (es una tubería, un dispositivo, una carpeta o un socket): no se lee."},
-    {"idioma_no_valido", "~w: idioma(~w) no es un código de idioma (solo letras, cifras, _ y -); se usa el idioma por defecto."},
+    {"fichero_no_regular",
+     "~w no es un fichero normal (es una tubería, un dispositivo, una carpeta o un socket): no se lee."},
+    {"idioma_no_valido",
+     "~w: idioma(~w) no es un código de idioma (solo letras, cifras, _ y -); se usa el idioma por defecto."},
     {"sintaxis_columna", "Columna : ~d~n~n~w"},
     {"sintaxis_end_of_clause", "la cláusula termina donde aún faltaba un término"},
     {"sintaxis_end_of_clause_expected", "tras el término debía venir el punto final"},
@@ -246,9 +259,13 @@ constexpr std::array<text_entry, 284> kDefaults{{
     {"aviso_error_existencia", "se pidió algo que no existe."},
     {"aviso_error_evaluacion", "una operación aritmética no tiene valor (como una división entre cero)."},
     {"aviso_error_representacion", "un valor no cabe en la representación que se pedía."},
-    {"aviso_error_recursos", "un cálculo necesitaba más de lo permitido (memoria, o un entero de más de ~d bits)."},
+    {"aviso_error_recursos",
+     "un cálculo necesitaba más de lo permitido (memoria, o un entero de más de ~d bits)."},
     {"orden_ajena_titulo", "¿Ejecutar una orden de otro fichero?"},
-    {"orden_ajena", "El fichero de inicio~n~n~w~n~nde la carpeta de trabajo pide ejecutar esta orden como editor externo:~n~n~w~n~n¿Permite ejecutarla? La respuesta se recuerda para este fichero y esta orden; si no la permite, se usa el editor por defecto."},
+    {"orden_ajena",
+     "El fichero de inicio~n~n~w~n~nde la carpeta de trabajo pide ejecutar esta orden como editor "
+     "externo:~n~n~w~n~n¿Permite ejecutarla? La respuesta se recuerda para este fichero y esta orden; si no la "
+     "permite, se usa el editor por defecto."},
     {"orden_ajena_ejecutar", "Ejecutar"},
     {"orden_ajena_no_ejecutar", "No ejecutar"},
     {"error_existencia", "error: no existe ~w ~w"},
@@ -262,13 +279,18 @@ constexpr std::array<text_entry, 284> kDefaults{{
     {"exportar_ajustado", "Sin girar, la caja ajustada al dibujo (EPS, PDF)"},
     {"exportar_fragmento", "Sólo el dibujo, para \\input en un documento (TikZ)"},
     {"exportar_por_exito", "Una transparencia por éxito, no por nodo (beamer)"},
-    {"error_beamer_grande", "El árbol tiene ~d nodos: son demasiados para transparencias beamer, que dibujan el árbol entero en cada una.~nExpórtelo como LaTeX (TikZ), PDF o SVG."},
+    {"error_beamer_grande",
+     "El árbol tiene ~d nodos: son demasiados para transparencias beamer, que dibujan el árbol entero en cada "
+     "una.~nExpórtelo como LaTeX (TikZ), PDF o SVG."},
     {"error_procedimiento", "error: no hay ningún predicado `~w`"},
     {"error_procedimiento_sugerencia", "¿quería decir `~w`?"},
     {"error_excepcion", "error: nadie captura la excepción ~w"},
-    {"error_programa_cambia", "~w cambia el programa mientras se ejecuta: un programa que se cambia a sí mismo no se dibuja"},
+    {"error_programa_cambia",
+     "~w cambia el programa mientras se ejecuta: un programa que se cambia a sí mismo no se dibuja"},
     {"aviso_parada_error", "El árbol se detuvo en un error en el nodo ~d: ~w"},
-    {"aviso_tras_error", "La ejecución de Prolog termina en el error del nodo ~d (~w);~nlos nodos siguientes, en trazo claro, Prolog no los alcanza nunca."},
+    {"aviso_tras_error",
+     "La ejecución de Prolog termina en el error del nodo ~d (~w);~nlos nodos siguientes, en trazo claro, Prolog "
+     "no los alcanza nunca."},
     {"desconocido", "Predicado desconocido"},
     {"tras_error", "Tras un error"},
     {"error_valor", "error"},
@@ -285,8 +307,10 @@ constexpr std::array<text_entry, 284> kDefaults{{
     {"pasos", "un paso cada uno"},
     {"clausulas", "sus cláusulas"},
     // The memory guard's limits
-    {"aviso_limite_nodos", "La construcción se detuvo al llegar al máximo de ~d nodos (max_nodos).~nGráfico incompleto"},
-    {"aviso_limite_memoria", "La construcción se detuvo al llegar al límite de ~d MiB de memoria.~nGráfico incompleto"},
+    {"aviso_limite_nodos",
+     "La construcción se detuvo al llegar al máximo de ~d nodos (max_nodos).~nGráfico incompleto"},
+    {"aviso_limite_memoria",
+     "La construcción se detuvo al llegar al límite de ~d MiB de memoria.~nGráfico incompleto"},
     {"estado_limite_nodos", "Incompleto (máximo de nodos)"},
     {"estado_limite_memoria", "Incompleto (límite de memoria)"},
     {"ini_parte_ignorada", "Esa parte del fichero de inicio no se tiene en cuenta; el resto, sí."},
@@ -417,7 +441,8 @@ bool plain_language_code(std::string_view codigo) {
 
 // The code becomes part of a path: anything but a plain name (a slash, "..") could reach a file
 // outside the language folder, so such a code is refused and the default language stands.
-void idioma::open(std::string codigo, std::string_view origen, const std::function<data_lookup(std::string_view)>& buscar) {
+void idioma::open(std::string codigo, std::string_view origen,
+                  const std::function<data_lookup(std::string_view)>& buscar) {
   if (!plain_language_code(codigo)) {
     tell(formatear(texto("idioma_no_valido"), {std::string(origen.empty() ? startup_file_name : origen), codigo}));
     codigo = std::string(default_language);
@@ -477,7 +502,8 @@ void idioma::load(const std::filesystem::path& fichero) {
     }
     read_texts.push_back(std::move(*value));
   }
-  if (const std::size_t name = key_index().at("nombre_idioma"); name < read_texts.size()) own_name_ = read_texts[name];
+  if (const std::size_t name = key_index().at("nombre_idioma"); name < read_texts.size())
+    own_name_ = read_texts[name];
   for (std::size_t i = read_texts.size(); i < std::size(kDefaults); ++i)
     read_texts.emplace_back(kDefaults[i].texto);
   textos_ = std::move(read_texts);
@@ -487,7 +513,8 @@ void idioma::load(const std::filesystem::path& fichero) {
 std::string formatear(std::string_view formato, std::span<const texto_arg> args) {
   std::string out;
   std::size_t size = formato.size();
-  for (const texto_arg& arg : args) size += std::holds_alternative<std::string>(arg) ? std::get<std::string>(arg).size() : 20;
+  for (const texto_arg& arg : args)
+    size += std::holds_alternative<std::string>(arg) ? std::get<std::string>(arg).size() : 20;
   out.reserve(size);
   std::size_t next_arg = 0;
   for (std::size_t i = 0; i < formato.size(); ++i) {
@@ -522,7 +549,8 @@ std::string missing_data_message(const idioma& tabla, const data_lookup& lookup)
 
 namespace {
 
-// The sentence that tells a syntax error (resolucion::syntax_message carries its key); the reader's own identifier for one the table lacks.
+// The sentence that tells a syntax error (resolucion::syntax_message carries its key); the reader's own identifier
+// for one the table lacks.
 std::string syntax_sentence(const idioma& tabla, const resolucion::failure_message& fallo) {
   const std::string& clave = std::get<std::string>(fallo.args[1]);
   if (!key_index().contains(clave)) return clave.substr(clave.find('_') + 1);
@@ -548,8 +576,6 @@ std::string mensaje_compilador(const idioma& tabla, const resolucion::failure_me
   return out + ' ' + syntax_sentence(tabla, fallo) + '\n' + std::get<std::string>(fallo.args[4]);
 }
 
-std::string mensaje(const resolucion::failure_message& fallo) {
-  return mensaje(idioma::instancia(), fallo);
-}
+std::string mensaje(const resolucion::failure_message& fallo) { return mensaje(idioma::instancia(), fallo); }
 
 }  // namespace configuracion

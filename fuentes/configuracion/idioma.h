@@ -79,7 +79,8 @@ class idioma final : public resolucion::text_table {
   bool loaded() const { return loaded_; }
 
  private:
-  void open(std::string codigo, std::string_view origen, const std::function<data_lookup(std::string_view)>& buscar);
+  void open(std::string codigo, std::string_view origen,
+            const std::function<data_lookup(std::string_view)>& buscar);
   void load(const std::filesystem::path& fichero);
   // Adds a problem to load_error(), on a line of its own.
   void tell(const std::string& message);

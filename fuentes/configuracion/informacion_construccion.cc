@@ -22,8 +22,6 @@ void informacion_construccion::dec_nivel() {
   if (nivel_minimo < nivel) --nivel;
 }
 
-void informacion_construccion::cambio_deteccion_ciclos() {
-  deteccion_ciclos = !deteccion_ciclos;
-}
+void informacion_construccion::cambio_deteccion_ciclos() { deteccion_ciclos = !deteccion_ciclos; }
 
 }  // namespace configuracion

@@ -74,9 +74,7 @@ void informacion_visualizacion::cambio_objetivo_mostrado() {
   objetivo_mostrado = objetivo_mostrado == "completo" ? "seleccionado" : "completo";
 }
 
-void informacion_visualizacion::cambio_alineacion_objetivos() {
-  alineacion_objetivos = !alineacion_objetivos;
-}
+void informacion_visualizacion::cambio_alineacion_objetivos() { alineacion_objetivos = !alineacion_objetivos; }
 
 void informacion_visualizacion::inc_fuente() { step_up(fuente, fuente_maximo); }
 

@@ -33,8 +33,8 @@ struct informacion_visualizacion {
   int desplazamiento_horizontal = desplazamiento_horizontal_restauracion;
   int desplazamiento_vertical = desplazamiento_vertical_restauracion;
   int fuente = 10;
-  int fuente_restauracion = 10;  // writable: the start-up size becomes the restore size
-  std::string etiqueta_arcos = "ambos";          // umg, numclausula, ambos, ninguna (cut marks only)
+  int fuente_restauracion = 10;          // writable: the start-up size becomes the restore size
+  std::string etiqueta_arcos = "ambos";  // umg, numclausula, ambos, ninguna (cut marks only)
   // completo, seleccionado, elidido (the selected literal in place, "…" for the others)
   std::string objetivo_mostrado = "completo";
   bool alineacion_objetivos = alineacion_objetivos_restauracion;

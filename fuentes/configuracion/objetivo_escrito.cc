@@ -36,7 +36,8 @@ std::filesystem::path fichero_objetivo_escrito(std::string_view objetivo) {
   return carpeta / "objetivos" / nombre;
 }
 
-std::optional<std::error_code> guardar_objetivo_escrito(std::string_view objetivo, const std::filesystem::path& fichero) {
+std::optional<std::error_code> guardar_objetivo_escrito(std::string_view objetivo,
+                                                        const std::filesystem::path& fichero) {
   std::error_code error;
   std::filesystem::create_directories(fichero.parent_path(), error);
   if (error) return error;

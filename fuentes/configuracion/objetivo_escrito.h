@@ -16,6 +16,7 @@ namespace configuracion {
 std::filesystem::path fichero_objetivo_escrito(std::string_view objetivo);
 
 // Writes ":- objetivo." into that file; the system's error when it could not.
-std::optional<std::error_code> guardar_objetivo_escrito(std::string_view objetivo, const std::filesystem::path& fichero);
+std::optional<std::error_code> guardar_objetivo_escrito(std::string_view objetivo,
+                                                        const std::filesystem::path& fichero);
 
 }  // namespace configuracion

@@ -20,16 +20,19 @@ struct entrada {
 std::vector<entrada> entradas(const std::filesystem::path& permisos) {
   std::vector<entrada> leidas;
   std::string text;
-  if (prolog::read_text_file(permisos, text, prolog::largest_settings_file) != prolog::file_status::read) return leidas;
+  if (prolog::read_text_file(permisos, text, prolog::largest_settings_file) != prolog::file_status::read)
+    return leidas;
   prolog::term_arena arena;
   prolog::term_reader reader(text, arena);
-  for (prolog::read_outcome read = reader.next(); read.status != prolog::read_status::end_of_file; read = reader.next()) {
+  for (prolog::read_outcome read = reader.next(); read.status != prolog::read_status::end_of_file;
+       read = reader.next()) {
     if (read.status != prolog::read_status::term) continue;
     const prolog::term t = read.value;
     if (!prolog::is_compound(t) || t->arity != 3 || prolog::name_of(t).name() != "orden") continue;
     if (!prolog::is_atom(t->arg(0)) || !prolog::is_atom(t->arg(1)) || !prolog::is_atom(t->arg(2))) continue;
-    leidas.push_back({{std::string(prolog::name_of(t->arg(0)).name()), std::string(prolog::name_of(t->arg(1)).name())},
-                      prolog::name_of(t->arg(2)).name() == "si"});
+    leidas.push_back(
+        {{std::string(prolog::name_of(t->arg(0)).name()), std::string(prolog::name_of(t->arg(1)).name())},
+         prolog::name_of(t->arg(2)).name() == "si"});
   }
   return leidas;
 }
@@ -69,10 +72,11 @@ std::optional<std::error_code> guardar_respuesta(const std::filesystem::path& pe
   std::vector<entrada> todas = entradas(permisos);
   std::erase_if(todas, [&](const entrada& e) { return misma(e.orden, orden); });
   todas.push_back({orden, permitida});
-  std::string text = "% Commands of start-up files in working folders that the user allowed (si) or refused (no).\n";
+  std::string text =
+      "% Commands of start-up files in working folders that the user allowed (si) or refused (no).\n";
   for (const entrada& e : todas)
-    text += "orden(" + prolog::quoted_atom(e.orden.fichero.string()) + ", " + prolog::quoted_atom(e.orden.orden) + ", " +
-            (e.permitida ? "si" : "no") + ").\n";
+    text += "orden(" + prolog::quoted_atom(e.orden.fichero.string()) + ", " + prolog::quoted_atom(e.orden.orden) +
+            ", " + (e.permitida ? "si" : "no") + ").\n";
   std::error_code error;
   if (permisos.has_parent_path()) std::filesystem::create_directories(permisos.parent_path(), error);
   if (error) return error;

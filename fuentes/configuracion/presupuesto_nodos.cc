@@ -14,9 +14,9 @@ presupuesto presupuesto_nodos(const informacion_construccion& construccion, cons
     result.max_nodos = resolucion::parse_node_budget(valor);
     if (result.max_nodos) return;
     if (!result.aviso.empty()) result.aviso += '\n';
-    result.aviso += formatear(tabla.texto("aviso_max_nodos"),
-                              {std::string(origen), static_cast<long long>(resolucion::max_node_budget),
-                               std::string(valor)});
+    result.aviso +=
+        formatear(tabla.texto("aviso_max_nodos"),
+                  {std::string(origen), static_cast<long long>(resolucion::max_node_budget), std::string(valor)});
   };
   if (const char* entorno = std::getenv("ARBOLEX_MAX_NODES")) take("ARBOLEX_MAX_NODES", entorno);
   if (!construccion.max_nodos.empty()) take("arbolex.ini max_nodos", construccion.max_nodos);

@@ -18,8 +18,8 @@ namespace configuracion {
 // Each is empty when there is nothing to tell; they are told in this order.
 struct start_up_notes {
   std::optional<resolucion::failure_message> startup_file;  // why the start-up file was not read whole
-  std::string language_file;  // why the language file was not loaded
-  presupuesto budget;         // the node budget, and why a value was rejected
+  std::string language_file;                                // why the language file was not loaded
+  presupuesto budget;                                       // the node budget, and why a value was rejected
   // Where the example files (the program's first tree) were looked for, when they were not found.
   std::string missing_examples;
 };

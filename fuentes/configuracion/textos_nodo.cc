@@ -47,24 +47,24 @@ std::string aviso_construccion(const resolucion::tree_summary& resumen, const id
   if (resumen.stopped_by.limit == resolucion::build_limit::node_budget)
     aviso = formatear(tabla.texto("aviso_limite_nodos"), {static_cast<long long>(resumen.stopped_by.budget)});
   else if (resumen.stopped_by.limit == resolucion::build_limit::byte_budget)
-    aviso = formatear(tabla.texto("aviso_limite_memoria"), {static_cast<long long>(resumen.stopped_by.budget >> 20)});
+    aviso =
+        formatear(tabla.texto("aviso_limite_memoria"), {static_cast<long long>(resumen.stopped_by.budget >> 20)});
   if (resumen.error_leaves) {
     // What happened, one sentence per kind of error the leaves show, in the order of the kinds.
     static constexpr std::array<std::string_view, resolucion::error_leaf_kinds.size()> sentences{
-        "aviso_error_instanciacion", "aviso_error_tipo",           "aviso_error_dominio",  "aviso_error_existencia",
-        "aviso_error_evaluacion",    "aviso_error_representacion", "aviso_error_recursos", "aviso_error_sintaxis",
+        "aviso_error_instanciacion", "aviso_error_tipo", "aviso_error_dominio", "aviso_error_existencia",
+        "aviso_error_evaluacion", "aviso_error_representacion", "aviso_error_recursos", "aviso_error_sintaxis",
         // format/2's own errors and a directive's argument of the wrong type: one sentence for both
-        "aviso_error_formato",       "aviso_error_formato"};
+        "aviso_error_formato", "aviso_error_formato"};
     if (!aviso.empty()) aviso += "\n\n";
     // An error that ends Prolog's run is named with its node; then what the error leaves show.
     if (resumen.first_error)
       aviso += formatear(tabla.texto(resumen.after_error_continues ? "aviso_tras_error" : "aviso_parada_error"),
                          {static_cast<long long>(resumen.first_error), resumen.first_error_term});
-    else
-      aviso += tabla.texto("aviso_errores_hojas");
+    else aviso += tabla.texto("aviso_errores_hojas");
     for (std::size_t k = 0; k < sentences.size(); ++k)
-      if ((resumen.error_kinds & (1u << k)) && (k == 0 || sentences[k] != sentences[k - 1] ||
-                                                !(resumen.error_kinds & (1u << (k - 1)))))
+      if ((resumen.error_kinds & (1u << k)) &&
+          (k == 0 || sentences[k] != sentences[k - 1] || !(resumen.error_kinds & (1u << (k - 1)))))
         aviso += '\n' + formatear(tabla.texto(sentences[k]), {static_cast<long long>(prolog::max_integer_bits)});
   }
   return aviso;

@@ -18,9 +18,9 @@ struct node_text_fields {
   std::span<const std::string> objetivo;  // literal texts
   int indice = 1;                         // 1-based position of the selected literal
   std::string_view respuesta_computada;
-  int ciclo = 0;                          // the earlier node a loop leaf coincides with
-  std::string_view ciclica_o_repetida;    // ciclica or repetida for a loop leaf
-  int clausula = 0;                       // the clause recorded with a pruned leaf
+  int ciclo = 0;                                    // the earlier node a loop leaf coincides with
+  std::string_view ciclica_o_repetida;              // ciclica or repetida for a loop leaf
+  int clausula = 0;                                 // the clause recorded with a pruned leaf
   const resolucion::branch_error* error = nullptr;  // what ended an error leaf
 };
 

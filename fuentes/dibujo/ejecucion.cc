@@ -6,10 +6,10 @@
 #include <new>
 #include <random>
 
-#include "dibujo/ventanas.h"
 #include "configuracion/build_settings.h"
 #include "configuracion/idioma.h"
 #include "configuracion/presupuesto_nodos.h"
+#include "dibujo/ventanas.h"
 #include "resolucion/broken_listing.h"
 #include "resolucion/resolver.h"
 #include "resolucion/source_file.h"
@@ -40,10 +40,13 @@ class busy_cursor {
 std::pair<Qt::CursorShape, Qt::CursorShape> cursores() { return {Qt::ArrowCursor, Qt::WaitCursor}; }
 
 ejecucion::ejecucion(QWidget* miAplicacion, configuracion::informacion_general& infoG,
-                     configuracion::informacion_visualizacion& infoV, configuracion::informacion_construccion& infoC,
-                     configuracion::informacion_colores& infoCol, escena::recorrido<escena::informacion_arbol>& recArbol,
+                     configuracion::informacion_visualizacion& infoV,
+                     configuracion::informacion_construccion& infoC, configuracion::informacion_colores& infoCol,
+                     escena::recorrido<escena::informacion_arbol>& recArbol,
                      escena::recorrido<escena::informacion_programa>& recProg)
-    : tree_items(infoG, infoV, infoCol, recArbol, recProg), miAplicacion(miAplicacion), infoC(infoC),
+    : tree_items(infoG, infoV, infoCol, recArbol, recProg),
+      miAplicacion(miAplicacion),
+      infoC(infoC),
       azar_(std::random_device{}()) {}
 
 bool ejecucion::construir(resolucion::display_tree* copia) {

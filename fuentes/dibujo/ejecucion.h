@@ -27,9 +27,9 @@ class ejecucion : public escena::tree_items {
   // Rebuilds the tree and both stores from the files and construction settings, with the busy cursor
   // shown meanwhile. On failure the message is shown in a message box and the stores, the settings
   // and the drawing stay as they were, except for a program with a syntax error: the stores then hold
-  // its listing up to the error (listado_erroneo), to be drawn. Returns whether it succeeded. With `copia`, the built tree is
-  // also kept there (the comparison of two trees reads it).
-  // The last build failed on the program's syntax and the stores hold its listing up to the error.
+  // its listing up to the error (listado_erroneo), to be drawn. Returns whether it succeeded. With `copia`, the
+  // built tree is also kept there (the comparison of two trees reads it). The last build failed on the program's
+  // syntax and the stores hold its listing up to the error.
   bool listado_erroneo() const { return listado_erroneo_; }
 
   bool construir(resolucion::display_tree* copia = nullptr);

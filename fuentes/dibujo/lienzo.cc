@@ -118,13 +118,16 @@ void lienzo::show_area(const escena::rect& area, bool legible) {
     return;
   }
   const escena::rect seen = visible_area();
-  if (area.x >= seen.x && area.right() <= seen.right() && area.y >= seen.y && area.bottom() <= seen.bottom()) return;
+  if (area.x >= seen.x && area.right() <= seen.right() && area.y >= seen.y && area.bottom() <= seen.bottom())
+    return;
   centre_on({area.x + area.w / 2, area.y + area.h / 2});
 }
 
 void lienzo::centre_on(QPointF canvas_point) {
-  horizontalScrollBar()->setValue(static_cast<int>(std::lround(canvas_point.x() * zoom_ - viewport()->width() / 2.0)));
-  verticalScrollBar()->setValue(static_cast<int>(std::lround(canvas_point.y() * zoom_ - viewport()->height() / 2.0)));
+  horizontalScrollBar()->setValue(
+      static_cast<int>(std::lround(canvas_point.x() * zoom_ - viewport()->width() / 2.0)));
+  verticalScrollBar()->setValue(
+      static_cast<int>(std::lround(canvas_point.y() * zoom_ - viewport()->height() / 2.0)));
 }
 
 void lienzo::set_highlight(std::optional<escena::rect> area) {
@@ -212,8 +215,8 @@ void lienzo::place_overview() { overview_->place(); }
 void lienzo::paint_view(QPainter& painter, const QRect& device_area) const {
   painter.fillRect(device_area, Qt::white);
   QPointF o = origin();
-  const escena::rect area{o.x() + device_area.x() / zoom_, o.y() + device_area.y() / zoom_, device_area.width() / zoom_,
-                  device_area.height() / zoom_};
+  const escena::rect area{o.x() + device_area.x() / zoom_, o.y() + device_area.y() / zoom_,
+                          device_area.width() / zoom_, device_area.height() / zoom_};
   if (zoom_ < raster_zoom && zoom_ <= whole_picture_scale().first && zoom_ <= whole_picture_scale().second) {
     // So far out the view is a reduction of the picture of the whole drawing, drawn once.
     const escena::rect whole = drawing_area();
@@ -328,10 +331,8 @@ void lienzo::mouseMoveEvent(QMouseEvent* event) {
     return;
   }
   // Hovering: the pointing hand over what a double click opens.
-  if (hover_text_at(at).isEmpty())
-    viewport()->unsetCursor();
-  else
-    viewport()->setCursor(Qt::PointingHandCursor);
+  if (hover_text_at(at).isEmpty()) viewport()->unsetCursor();
+  else viewport()->setCursor(Qt::PointingHandCursor);
 }
 
 void lienzo::mouseReleaseEvent(QMouseEvent* event) {
@@ -367,10 +368,8 @@ bool lienzo::viewportEvent(QEvent* event) {
   if (event->type() == QEvent::ToolTip) {
     auto* help = static_cast<QHelpEvent*>(event);
     const QString text = hover_text_at(help->pos());
-    if (text.isEmpty())
-      QToolTip::hideText();
-    else
-      QToolTip::showText(help->globalPos(), text, viewport());
+    if (text.isEmpty()) QToolTip::hideText();
+    else QToolTip::showText(help->globalPos(), text, viewport());
     return true;
   }
   return QAbstractScrollArea::viewportEvent(event);

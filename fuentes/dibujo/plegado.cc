@@ -34,10 +34,12 @@ bool plegado::alternar(escena::recorrido<escena::informacion_arbol>& arbol, int 
   } else {
     // In pre-order a subtree is its root and the nodes after it whose parents are in it.
     auto descends = [&](const escena::informacion_arbol& n, int last) {
-      return n.referencia_padre && n.referencia_padre->numero_nodo >= nodo && n.referencia_padre->numero_nodo <= last;
+      return n.referencia_padre && n.referencia_padre->numero_nodo >= nodo &&
+             n.referencia_padre->numero_nodo <= last;
     };
     escena::informacion_arbol::subarbol_plegado hidden;
-    for (long long k = nodo + 1; k <= arbol.longitud() && descends(*arbol.elemento(k), std::max(nodo, hidden.ultimo)); ++k) {
+    for (long long k = nodo + 1;
+         k <= arbol.longitud() && descends(*arbol.elemento(k), std::max(nodo, hidden.ultimo)); ++k) {
       hidden.ultimo = static_cast<int>(k);
       ++hidden.nodos;
       if (arbol.elemento(k)->tipo_nodo == resolucion::tipo_nodo::exito) ++hidden.exitos;
@@ -78,7 +80,8 @@ void plegado::lay_out(escena::recorrido<escena::informacion_arbol>& arbol) {
       hidden_until = item.plegado.ultimo;
     }
     shown_index[static_cast<std::size_t>(k)] = static_cast<int>(shown.size());
-    parents.push_back(item.referencia_padre ? shown_index[static_cast<std::size_t>(item.referencia_padre->numero_nodo)] : -1);
+    parents.push_back(
+        item.referencia_padre ? shown_index[static_cast<std::size_t>(item.referencia_padre->numero_nodo)] : -1);
     if (item.subsidiaria) framed.push_back(shown.size());
     shown.push_back(&item);
   }

@@ -37,7 +37,8 @@ QFont canvas_font(double points) {
 
 qpainter_target::qpainter_target(QPainter& painter, bool bars)
     : painter_(painter),
-      scale_(bars ? std::sqrt(std::abs(painter.transform().determinant())) : std::numeric_limits<double>::infinity()) {
+      scale_(bars ? std::sqrt(std::abs(painter.transform().determinant()))
+                  : std::numeric_limits<double>::infinity()) {
   painter_.setRenderHint(QPainter::Antialiasing);
   painter_.setRenderHint(QPainter::TextAntialiasing);
 }
@@ -53,13 +54,13 @@ const QFont& qpainter_target::font_for(double points) {
 void qpainter_target::text(double x, double baseline, std::string_view line, double points, escena::rgb colour) {
   if (escena::font_pixels(points) * scale_ < legible_pixels) {
     const double ascent = escena::line_ascent(points);
-    painter_.fillRect(QRectF(x, baseline - ascent / 2, escena::line_width(line, points), ascent / 2), qcolor(colour));
+    painter_.fillRect(QRectF(x, baseline - ascent / 2, escena::line_width(line, points), ascent / 2),
+                      qcolor(colour));
     return;
   }
   painter_.setFont(font_for(points));
   painter_.setPen(qcolor(colour));
-  painter_.drawText(QPointF(x, baseline),
-                    QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+  painter_.drawText(QPointF(x, baseline), QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
 }
 
 void qpainter_target::box(double x, double y, double w, double h, double pen, escena::rgb colour) {

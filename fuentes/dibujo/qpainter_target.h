@@ -16,7 +16,8 @@ class qpainter_target : public escena::painter_target {
 
   void text(double x, double baseline, std::string_view line, double points, escena::rgb colour) override;
   void box(double x, double y, double w, double h, double pen, escena::rgb colour) override;
-  void circle(double cx, double cy, double d, bool filled, escena::rgb fill, double pen, escena::rgb colour) override;
+  void circle(double cx, double cy, double d, bool filled, escena::rgb fill, double pen,
+              escena::rgb colour) override;
   void line(escena::point a, escena::point b, double pen, escena::rgb colour) override;
   void triangle(escena::point a, escena::point b, escena::point c, escena::rgb colour) override;
 

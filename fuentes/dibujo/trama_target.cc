@@ -12,8 +12,13 @@
 namespace dibujo {
 
 trama_target::trama_target(QImage& image, double origin_x, double origin_y, double scale_x, double scale_y)
-    : pixels_(reinterpret_cast<std::uint32_t*>(image.bits())), stride_(image.bytesPerLine() / 4),
-      width_(image.width()), height_(image.height()), origin_x_(origin_x), origin_y_(origin_y), scale_x_(scale_x),
+    : pixels_(reinterpret_cast<std::uint32_t*>(image.bits())),
+      stride_(image.bytesPerLine() / 4),
+      width_(image.width()),
+      height_(image.height()),
+      origin_x_(origin_x),
+      origin_y_(origin_y),
+      scale_x_(scale_x),
       scale_y_(scale_y) {}
 
 template <std::size_t N>
@@ -79,7 +84,8 @@ void trama_target::draw_graphical(const escena::escena& scene, const escena::gra
   escena::render_one(scene, *this, g);
 }
 
-trama_target::recent trama_target::pixels_of(const escena::escena& scene, std::int32_t first, std::int32_t end) const {
+trama_target::recent trama_target::pixels_of(const escena::escena& scene, std::int32_t first,
+                                             std::int32_t end) const {
   double left = std::numeric_limits<double>::max(), top = left, right = -left, bottom = -left;
   auto take = [&](const escena::graphical& g) {
     left = std::min(left, g.x), right = std::max(right, g.x + g.w);
@@ -112,8 +118,8 @@ void trama_target::fill(double x, double y, double w, double h, escena::rgb colo
   x1 = std::min(x1, width_), y1 = std::min(y1, height_);
   if (x0 >= x1 || y0 >= y1 || seen(last_bars_, next_bar_, {x0, y0, x1, y1, colour})) return;
   for (int row = y0; row < y1; ++row)
-    std::fill(pixels_ + static_cast<qsizetype>(row) * stride_ + x0, pixels_ + static_cast<qsizetype>(row) * stride_ + std::max(x0, x1),
-              colour | 0xff000000u);
+    std::fill(pixels_ + static_cast<qsizetype>(row) * stride_ + x0,
+              pixels_ + static_cast<qsizetype>(row) * stride_ + std::max(x0, x1), colour | 0xff000000u);
 }
 
 void trama_target::text(double x, double baseline, std::string_view line, double points, escena::rgb colour) {
@@ -129,7 +135,8 @@ void trama_target::box(double x, double y, double w, double h, double, escena::r
   line({x + w, y}, {x + w, y + h}, 1, colour);
 }
 
-void trama_target::circle(double cx, double cy, double d, bool filled, escena::rgb fill_colour, double, escena::rgb colour) {
+void trama_target::circle(double cx, double cy, double d, bool filled, escena::rgb fill_colour, double,
+                          escena::rgb colour) {
   fill(cx - d / 2, cy - d / 2, d, d, filled ? fill_colour : colour);
 }
 

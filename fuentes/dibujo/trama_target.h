@@ -20,7 +20,8 @@ class trama_target : public escena::painter_target {
 
   void text(double x, double baseline, std::string_view line, double points, escena::rgb colour) override;
   void box(double x, double y, double w, double h, double pen, escena::rgb colour) override;
-  void circle(double cx, double cy, double d, bool filled, escena::rgb fill, double pen, escena::rgb colour) override;
+  void circle(double cx, double cy, double d, bool filled, escena::rgb fill, double pen,
+              escena::rgb colour) override;
   void line(escena::point a, escena::point b, double pen, escena::rgb colour) override;
   void triangle(escena::point, escena::point, escena::point, escena::rgb) override {}
 
@@ -44,7 +45,8 @@ class trama_target : public escena::painter_target {
 
   void fill(double x, double y, double w, double h, escena::rgb colour);
   void plot(int x, int y, escena::rgb colour) {
-    if (x >= 0 && y >= 0 && x < width_ && y < height_) pixels_[static_cast<qsizetype>(y) * stride_ + x] = colour | 0xff000000u;
+    if (x >= 0 && y >= 0 && x < width_ && y < height_)
+      pixels_[static_cast<qsizetype>(y) * stride_ + x] = colour | 0xff000000u;
   }
 
   std::uint32_t* pixels_;

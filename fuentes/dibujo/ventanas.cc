@@ -36,9 +36,10 @@ void informar_fallo(QWidget* ventana, const resolucion::failure_message& fallo, 
   QStringList lineas = texto.split(QLatin1Char('\n'));
   const QString marca = lineas.takeLast(), linea = lineas.takeLast();
   if (!lineas.isEmpty() && lineas.last().isEmpty()) lineas.removeLast();  // the block keeps its own margin
-  const QString rico = lineas.join(QLatin1Char('\n')).toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
-                       QStringLiteral("<pre>") + (linea + QLatin1Char('\n') + marca).toHtmlEscaped() +
-                       QStringLiteral("</pre>") + despues.toHtmlEscaped();
+  const QString rico =
+      lineas.join(QLatin1Char('\n')).toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
+      QStringLiteral("<pre>") + (linea + QLatin1Char('\n') + marca).toHtmlEscaped() + QStringLiteral("</pre>") +
+      despues.toHtmlEscaped();
   caja_informativa(ventana, rico, Qt::RichText);
 }
 

@@ -59,7 +59,8 @@ void vista_general::place() {
   const double zoom = canvas_.zoom();
   QPoint best;
   long best_covered = -1;
-  for (const QPoint corner : {QPoint(right, bottom), QPoint(left, bottom), QPoint(right, top), QPoint(left, top)}) {
+  for (const QPoint corner :
+       {QPoint(right, bottom), QPoint(left, bottom), QPoint(right, top), QPoint(left, top)}) {
     const escena::rect under{origin.x() + corner.x() / zoom, origin.y() + corner.y() / zoom, size.width() / zoom,
                              size.height() / zoom};
     long covered = 0;
@@ -95,7 +96,8 @@ void vista_general::paintEvent(QPaintEvent*) {
   if (mapped_.w <= 0 || mapped_.h <= 0) return;
   const double sx = width() / mapped_.w, sy = height() / mapped_.h;
   const escena::rect seen = canvas_.visible_area();
-  QRectF shown((seen.x - mapped_.x) * sx, (seen.y - mapped_.y) * sy, std::max(2.0, seen.w * sx), std::max(2.0, seen.h * sy));
+  QRectF shown((seen.x - mapped_.x) * sx, (seen.y - mapped_.y) * sy, std::max(2.0, seen.w * sx),
+               std::max(2.0, seen.h * sy));
   painter.setPen(QPen(QColor(255, 140, 0), 2));
   painter.setBrush(QColor(255, 200, 0, 50));
   painter.drawRect(shown.intersected(QRectF(rect()).adjusted(1, 1, -1, -1)));

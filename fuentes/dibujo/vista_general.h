@@ -1,7 +1,7 @@
 // The overview: a small map of the whole drawing in the corner of the canvas that covers least of the
-// drawing (most often none), with the rectangle the canvas shows; a click or a drag on it moves the view there. Shown only while the drawing is larger
-// than the window. The map is redrawn a moment after the drawing changes, not at every change, so that
-// stepping through a large tree does not redraw it node by node.
+// drawing (most often none), with the rectangle the canvas shows; a click or a drag on it moves the view there.
+// Shown only while the drawing is larger than the window. The map is redrawn a moment after the drawing changes,
+// not at every change, so that stepping through a large tree does not redraw it node by node.
 #pragma once
 
 #include <QImage>

@@ -18,13 +18,15 @@
 namespace dibujo {
 
 zona_dibujo::zona_dibujo(lienzo& lienzoArbol, escena::recorrido<escena::informacion_arbol>& recArbol,
-                         escena::recorrido<escena::informacion_programa>& recProg, configuracion::informacion_visualizacion& infoV,
+                         escena::recorrido<escena::informacion_programa>& recProg,
+                         configuracion::informacion_visualizacion& infoV,
                          configuracion::informacion_construccion& infoC, configuracion::informacion_general& infoG,
                          configuracion::informacion_colores& infoCol)
     : tree_scene(lienzoArbol.scene(), recArbol, recProg, infoV, infoC, infoG, infoCol), lienzoArbol(lienzoArbol) {
   double_click_ = QObject::connect(&lienzoArbol, &lienzo::double_clicked, &lienzoArbol,
                                    [this](std::int32_t id) { on_double_click(id); });
-  click_ = QObject::connect(&lienzoArbol, &lienzo::clicked, &lienzoArbol, [this](std::int32_t id) { on_click(id); });
+  click_ =
+      QObject::connect(&lienzoArbol, &lienzo::clicked, &lienzoArbol, [this](std::int32_t id) { on_click(id); });
   lienzoArbol.set_hover_text([this](std::int32_t id) { return QString::fromStdString(explica_doble_clic(id)); });
 }
 
@@ -41,10 +43,8 @@ void zona_dibujo::changed() {
   if (!selected) seleccionado_ = 0;
   lienzoArbol.set_highlight(selected);
   pin_listing();
-  if (frame_state frame = caja(); frame.shown)
-    lienzoArbol.show_area(frame.caja);
-  else if (indice() == 1)
-    mostrar_raiz();  // the root alone, drawn afresh
+  if (frame_state frame = caja(); frame.shown) lienzoArbol.show_area(frame.caja);
+  else if (indice() == 1) mostrar_raiz();  // the root alone, drawn afresh
   if (al_cambiar_) al_cambiar_();
 }
 
@@ -75,7 +75,8 @@ void zona_dibujo::pin_listing() {
 std::optional<escena::rect> zona_dibujo::node_box(int nodo) const {
   const escena::informacion_arbol* item = recArbol.elemento(nodo);
   const escena::escena& scene = lienzoArbol.scene();
-  if (!item || !item->texto_objetivo.contenido.data() || item->texto_objetivo.id < 0 || item->texto_objetivo.id >= scene.size())
+  if (!item || !item->texto_objetivo.contenido.data() || item->texto_objetivo.id < 0 ||
+      item->texto_objetivo.id >= scene.size())
     return std::nullopt;
   const escena::graphical& g = scene.at(item->texto_objetivo.id);
   // The graphical must still be this item's: a drawing made since may have reused the id.
@@ -131,7 +132,8 @@ bool zona_dibujo::buscar_siguiente(const std::string& texto) {
     const long long k = (seleccionado_ + i - 1) % last + 1;
     std::string_view goal = recArbol.elemento(k)->texto_completo;
     // The goal, not the node number before it.
-    if (auto number_end = goal.find(") "); number_end != std::string_view::npos) goal.remove_prefix(number_end + 2);
+    if (auto number_end = goal.find(") "); number_end != std::string_view::npos)
+      goal.remove_prefix(number_end + 2);
     if (goal.find(texto) != std::string_view::npos) return ir_a_nodo(static_cast<int>(k));
   }
   return false;
@@ -202,7 +204,8 @@ void zona_dibujo::on_double_click(std::int32_t id) {
         mostrar_objetivo(explain_subsidiary_step(*item));
         return;
       }
-      if (const escena::informacion_programa* clausula = escena::clausula_del_listado(recProg, item->clausula)) alg_uni_rob(*item, *clausula);
+      if (const escena::informacion_programa* clausula = escena::clausula_del_listado(recProg, item->clausula))
+        alg_uni_rob(*item, *clausula);
       return;
     }
     case listing_text: {
@@ -211,11 +214,8 @@ void zona_dibujo::on_double_click(std::int32_t id) {
       toggle_break_point(*clausula);
       return;
     }
-    case collapsed_subtree:
-      plegar_desplegar(g.tag);
-      return;
-    default:
-      return;
+    case collapsed_subtree: plegar_desplegar(g.tag); return;
+    default: return;
   }
 }
 
@@ -236,7 +236,8 @@ void zona_dibujo::mostrar_objetivo(const std::string& texto) {
   mostrar_ventana(&lienzoArbol, dibujo::texto("objetivo"), etiqueta_texto, dibujo::texto("aceptar"));
 }
 
-void zona_dibujo::alg_uni_rob(const escena::informacion_arbol& item, const escena::informacion_programa& clausula) {
+void zona_dibujo::alg_uni_rob(const escena::informacion_arbol& item,
+                              const escena::informacion_programa& clausula) {
   resolucion::trace_node nodo;
   nodo.nivel = item.nivel;
   if (item.referencia_padre) nodo.objetivo_previo = item.referencia_padre->objetivo;
@@ -245,7 +246,8 @@ void zona_dibujo::alg_uni_rob(const escena::informacion_arbol& item, const escen
   nodo.exito = item.tipo_nodo == resolucion::tipo_nodo::exito;
   nodo.objetivo = item.objetivo;
   resolucion::trace_clause clause{clausula.numero_nodo, clausula.cabeza, clausula.cuerpo};
-  resolucion::or_failure<std::string> traza = resolucion::unificasf(nodo, clause, configuracion::idioma::instancia());
+  resolucion::or_failure<std::string> traza =
+      resolucion::unificasf(nodo, clause, configuracion::idioma::instancia());
   if (auto* fallo = std::get_if<resolucion::failure_message>(&traza)) {
     informar_fallo(&lienzoArbol, *fallo);
     return;

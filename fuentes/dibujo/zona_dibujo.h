@@ -21,9 +21,9 @@ namespace dibujo {
 class zona_dibujo : public escena::tree_scene {
  public:
   zona_dibujo(lienzo& lienzoArbol, escena::recorrido<escena::informacion_arbol>& recArbol,
-              escena::recorrido<escena::informacion_programa>& recProg, configuracion::informacion_visualizacion& infoV,
-              configuracion::informacion_construccion& infoC, configuracion::informacion_general& infoG,
-              configuracion::informacion_colores& infoCol);
+              escena::recorrido<escena::informacion_programa>& recProg,
+              configuracion::informacion_visualizacion& infoV, configuracion::informacion_construccion& infoC,
+              configuracion::informacion_general& infoG, configuracion::informacion_colores& infoCol);
   ~zona_dibujo() override;
 
   // The two small windows, modal to the canvas's window.

@@ -9,8 +9,9 @@
 namespace escena {
 
 void con_arbol_entero(resolucion::display_tree arbol, configuracion::informacion_general& infoG,
-                      configuracion::informacion_visualizacion& infoV, configuracion::informacion_construccion& infoC,
-                      configuracion::informacion_colores& infoCol, const uso_escena& use) {
+                      configuracion::informacion_visualizacion& infoV,
+                      configuracion::informacion_construccion& infoC, configuracion::informacion_colores& infoCol,
+                      const uso_escena& use) {
   recorrido<informacion_arbol> recArbol;
   recorrido<informacion_programa> recProg;
   escena scene;

@@ -20,7 +20,8 @@ namespace escena {
 // `use` while they live.
 using uso_escena = std::function<void(const escena&, const recorrido<informacion_arbol>&)>;
 void con_arbol_entero(resolucion::display_tree arbol, configuracion::informacion_general& infoG,
-                      configuracion::informacion_visualizacion& infoV, configuracion::informacion_construccion& infoC,
-                      configuracion::informacion_colores& infoCol, const uso_escena& use);
+                      configuracion::informacion_visualizacion& infoV,
+                      configuracion::informacion_construccion& infoC, configuracion::informacion_colores& infoCol,
+                      const uso_escena& use);
 
 }  // namespace escena

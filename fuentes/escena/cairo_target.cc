@@ -27,10 +27,8 @@ std::optional<std::pair<point, point>> clip(point a, point b, const rect& r) {
       continue;
     }
     const double t = q[i] / p[i];
-    if (p[i] < 0.0)
-      t0 = std::max(t0, t);
-    else
-      t1 = std::min(t1, t);
+    if (p[i] < 0.0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
     if (t0 > t1) return std::nullopt;
   }
   return std::pair{point{a.x + t0 * dx, a.y + t0 * dy}, point{a.x + t1 * dx, a.y + t1 * dy}};
@@ -40,7 +38,8 @@ std::optional<std::pair<point, point>> clip(point a, point b, const rect& r) {
 
 cairo_target::cairo_target(cairo_t* cr, std::optional<rect> area) : cr_(cr) {
   if (area)
-    near_ = rect{area->x - near_margin, area->y - near_margin, area->w + 2 * near_margin, area->h + 2 * near_margin};
+    near_ =
+        rect{area->x - near_margin, area->y - near_margin, area->w + 2 * near_margin, area->h + 2 * near_margin};
   cairo_select_font_face(cr_, font_family, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   cairo_font_options_t* options = cairo_font_options_create();
   cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
@@ -76,18 +75,15 @@ void cairo_target::box(double x, double y, double w, double h, double pen, rgb c
   stroke(pen, colour);
 }
 
-void cairo_target::circle(double cx, double cy, double d, bool filled, rgb fill, double pen,
-                          rgb colour) {
+void cairo_target::circle(double cx, double cy, double d, bool filled, rgb fill, double pen, rgb colour) {
   cairo_new_sub_path(cr_);
   cairo_arc(cr_, cx, cy, d / 2, 0.0, 2 * std::numbers::pi);
   if (filled) {
     set_colour(fill);
     cairo_fill_preserve(cr_);
   }
-  if (pen > 0)
-    stroke(pen, colour);
-  else
-    cairo_new_path(cr_);
+  if (pen > 0) stroke(pen, colour);
+  else cairo_new_path(cr_);
 }
 
 void cairo_target::line(point a, point b, double pen, rgb colour) {

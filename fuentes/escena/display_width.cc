@@ -61,7 +61,11 @@ int cells_of(std::uint32_t c) {
 utf8_char decode_utf8(std::string_view text, std::size_t at) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char b0 = byte(at);
-  const std::size_t length = b0 < 0x80 ? 1 : (b0 >> 5) == 0x6 ? 2 : (b0 >> 4) == 0xE ? 3 : (b0 >> 3) == 0x1E ? 4 : 0;
+  const std::size_t length = b0 < 0x80           ? 1
+                             : (b0 >> 5) == 0x6  ? 2
+                             : (b0 >> 4) == 0xE  ? 3
+                             : (b0 >> 3) == 0x1E ? 4
+                                                 : 0;
   if (length == 0 || at + length > text.size()) return {b0, 1};
   std::uint32_t c = length == 1 ? b0 : b0 & (0x7F >> length);
   for (std::size_t k = 1; k < length; ++k) {

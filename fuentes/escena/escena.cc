@@ -106,15 +106,13 @@ rect escena::bounds_of(const graphical& g) const {
   double pad = std::max<double>(g.pen, 1.0) / 2 + arrow_width / 2;
   static_assert(sizeof(graphical) <= 64, "a graphical fits a cache line: a large tree has millions");
   switch (g.kind) {
-    case graphical_kind::line:
-      return line_box({g.x, g.y}, {g.x + g.w, g.y + g.h}, pad);
+    case graphical_kind::line: return line_box({g.x, g.y}, {g.x + g.w, g.y + g.h}, pad);
     case graphical_kind::connection: {
       const graphical& from = at(g.from);
       const graphical& to = at(g.to);
       return line_box({from.x + from.w / 2, from.y + from.h}, {to.x + to.w / 2, to.y}, pad);
     }
-    default:
-      return {g.x, g.y, g.w, g.h};
+    default: return {g.x, g.y, g.w, g.h};
   }
 }
 
@@ -122,7 +120,8 @@ void escena::visit(const rect& area, const std::function<void(const graphical&)>
   // An area holding much of the drawing (a picture zoomed far out, a whole export) meets most
   // graphicals: going through them in order is cheaper than gathering and sorting their ids.
   const double shared_w = bounds_ ? std::min(area.right(), bounds_->right()) - std::max(area.x, bounds_->x) : 0.0;
-  const double shared_h = bounds_ ? std::min(area.bottom(), bounds_->bottom()) - std::max(area.y, bounds_->y) : 0.0;
+  const double shared_h =
+      bounds_ ? std::min(area.bottom(), bounds_->bottom()) - std::max(area.y, bounds_->y) : 0.0;
   if (shared_w > 0 && shared_h > 0 && shared_w * shared_h >= bounds_->w * bounds_->h / 4) {
     for (const graphical& g : items_)
       if (bounds_of(g).meets(area)) visit(g);

@@ -22,19 +22,19 @@ enum class arrowheads : std::uint8_t { none, first, second, both };
 enum class text_align : std::uint8_t { left, centre };
 
 struct graphical {
-  double x = 0.0, y = 0.0;               // top-left corner; a line's first end
-  const char* text_data = nullptr;       // a text's content (see text()); the scene keeps it alive
+  double x = 0.0, y = 0.0;          // top-left corner; a line's first end
+  const char* text_data = nullptr;  // a text's content (see text()); the scene keeps it alive
   std::uint32_t text_size = 0;
-  float w = 0.0f, h = 0.0f;              // size (a text's is measured when it is added); a line's
-                                         // second end minus its first
+  float w = 0.0f, h = 0.0f;  // size (a text's is measured when it is added); a line's
+                             // second end minus its first
   rgb colour = negro;
   rgb fill = negro;
-  std::int32_t from = -1, to = -1;       // a connection's graphicals: from's bottom centre to to's top
-                                         // centre, drawn wherever the two stand
-  std::int32_t tag = -1;                 // the owner's mark, reported on a double click; -1 for none
+  std::int32_t from = -1, to = -1;  // a connection's graphicals: from's bottom centre to to's top
+                                    // centre, drawn wherever the two stand
+  std::int32_t tag = -1;            // the owner's mark, reported on a double click; -1 for none
   std::uint8_t tag_kind = 0;
-  std::uint8_t pen = 1;                  // outline or line width; 0 draws no outline
-  std::uint8_t points = 10;              // a text's font size
+  std::uint8_t pen = 1;      // outline or line width; 0 draws no outline
+  std::uint8_t points = 10;  // a text's font size
   graphical_kind kind = graphical_kind::box;
   text_align align = text_align::left;   // of each line within a text's box
   arrowheads arrows = arrowheads::none;  // a line's; a connection always has one at its second end
@@ -114,8 +114,8 @@ class escena {
   // first painted or hit.
   void index_added() const;
   mutable spatial_index index_;
-  mutable std::int32_t indexed_ = 0;  // graphicals 0 ... indexed_ - 1 are in the index
-  large_vector<group> groups_;  // closed groups, in order
+  mutable std::int32_t indexed_ = 0;        // graphicals 0 ... indexed_ - 1 are in the index
+  large_vector<group> groups_;              // closed groups, in order
   mutable std::size_t groups_indexed_ = 0;  // groups before this one are in the index
   std::int32_t group_start_ = -1;
   std::int32_t group_owner_ = -1;

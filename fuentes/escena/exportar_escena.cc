@@ -89,8 +89,8 @@ void end_with_showpage(std::string& eps) {
 std::variant<std::string, export_error> tight_eps_file(const escena& scene) {
   std::string out;
   const rect area = drawn_area(scene);
-  surface_ptr surface(cairo_ps_surface_create_for_stream(append, &out, area.w * points_per_pixel,
-                                                         area.h * points_per_pixel));
+  surface_ptr surface(
+      cairo_ps_surface_create_for_stream(append, &out, area.w * points_per_pixel, area.h * points_per_pixel));
   cairo_ps_surface_set_eps(surface.get(), true);
   auto place = [&](cairo_t* cr) {
     cairo_scale(cr, points_per_pixel, points_per_pixel);
@@ -149,8 +149,8 @@ std::variant<std::string, export_error> pdf_file(const escena& scene, bool tight
   const pdf_pages pages = pdf_tiles(tight ? drawn_area(scene) : area_fichero(scene));
   const std::vector<rect>& tiles = pages.tiles;
   std::string out;
-  surface_ptr surface(cairo_pdf_surface_create_for_stream(append, &out, tiles[0].w * pages.scale,
-                                                          tiles[0].h * pages.scale));
+  surface_ptr surface(
+      cairo_pdf_surface_create_for_stream(append, &out, tiles[0].w * pages.scale, tiles[0].h * pages.scale));
   context_ptr cr(cairo_create(surface.get()));
   cairo_scale(cr.get(), pages.scale, pages.scale);
   for (const rect& tile : tiles) {
@@ -177,7 +177,8 @@ std::variant<std::string, export_error> png_file(const escena& scene) {
                        std::sqrt(png_most_pixels / (area.w * area.h))});
   // Fewer pixels than canvas pixels would blur the texts beyond reading.
   if (k < png_least_scale) {
-    export_error error = error_of_kind(export_error::kind::too_large, "the image would exceed the largest PNG size");
+    export_error error =
+        error_of_kind(export_error::kind::too_large, "the image would exceed the largest PNG size");
     error.width = std::llround(std::ceil(area.w));
     error.height = std::llround(std::ceil(area.h));
     return error;
@@ -203,16 +204,11 @@ std::variant<std::string, export_error> png_file(const escena& scene) {
 std::variant<std::string, export_error> drawing_file(const escena& scene, export_format format,
                                                      const export_options& options) {
   switch (format) {
-    case export_format::eps:
-      return options.tight ? tight_eps_file(scene) : eps_file(scene);
-    case export_format::pdf:
-      return pdf_file(scene, options.tight);
-    case export_format::svg:
-      return fichero_svg(scene, options.nodes);
-    case export_format::png:
-      return png_file(scene);
-    case export_format::tikz:
-      return tikz_file(scene, area_fichero(scene), options.snippet);
+    case export_format::eps: return options.tight ? tight_eps_file(scene) : eps_file(scene);
+    case export_format::pdf: return pdf_file(scene, options.tight);
+    case export_format::svg: return fichero_svg(scene, options.nodes);
+    case export_format::png: return png_file(scene);
+    case export_format::tikz: return tikz_file(scene, area_fichero(scene), options.snippet);
     case export_format::beamer: {
       if (scene.size() > tex_most_graphicals) {
         export_error error = error_of_kind(export_error::kind::too_many_slides, "the tree is too big for slides");
@@ -220,8 +216,8 @@ std::variant<std::string, export_error> drawing_file(const escena& scene, export
         return error;
       }
       const recorrido<informacion_arbol> none;
-      return beamer_file(scene, area_fichero(scene), options.nodes ? *options.nodes : none,
-                         options.per_success, options.newest);
+      return beamer_file(scene, area_fichero(scene), options.nodes ? *options.nodes : none, options.per_success,
+                         options.newest);
     }
   }
   return error_of_kind(export_error::kind::drawing, "unknown format");

@@ -5,9 +5,9 @@
 // EPS is the whole drawing turned to landscape and reduced, never enlarged, to fit an A4 page less
 // half-inch margins; its bounding box is the ink's, and its last line is "showpage", the only page
 // end it holds, so that it prints one page. Asked to be tight (for a document to include), EPS
-// stands upright at natural size and PDF has no margin: the box is the drawing's own. The others keep the drawing legible, with a white margin:
-// PDF and SVG at the canvas's natural size (a canvas pixel is 1/96 inch); a PDF too big for one page
-// (a side above 14400 points, what readers accept) is cut into pages across and down, rows top to
+// stands upright at natural size and PDF has no margin: the box is the drawing's own. The others keep the drawing
+// legible, with a white margin: PDF and SVG at the canvas's natural size (a canvas pixel is 1/96 inch); a PDF too
+// big for one page (a side above 14400 points, what readers accept) is cut into pages across and down, rows top to
 // bottom, as the tiled print does, and reduced when it would take more than pdf_most_pages. PNG has
 // two pixels per canvas pixel, fewer for a big drawing but never below one: an image that would still
 // be too big is refused. SVG puts each node's graphicals (its text, the arc entering it and the arc's
@@ -47,9 +47,9 @@ struct export_options {
 
 struct export_error {
   enum class kind : std::uint8_t {
-    file,       // the file could not be written: `code`
-    drawing,    // cairo failed: `why`
-    too_large,  // a PNG image bigger than png_largest_side or png_most_pixels at one pixel per pixel
+    file,             // the file could not be written: `code`
+    drawing,          // cairo failed: `why`
+    too_large,        // a PNG image bigger than png_largest_side or png_most_pixels at one pixel per pixel
     too_many_slides,  // beamer slides of more than pdflatex can draw on a slide: `width` nodes
   };
   kind tipo = kind::drawing;

@@ -107,7 +107,8 @@ void spatial_index::clear() {
 std::vector<std::int32_t> spatial_index::query(const rect& area) const {
   std::vector<std::pair<std::int32_t, std::int32_t>> runs;
   long first = std::max(0L, slot(area.y, band_origin_, band_height, bands_.size()));
-  long last = std::min(static_cast<long>(bands_.size()) - 1, slot(area.bottom(), band_origin_, band_height, bands_.size()));
+  long last = std::min(static_cast<long>(bands_.size()) - 1,
+                       slot(area.bottom(), band_origin_, band_height, bands_.size()));
   for (long b = first; b <= last; ++b) {
     const auto& classes = bands_[static_cast<std::size_t>(b)].classes;
     for (int c = 0; c < static_cast<int>(classes.size()); ++c) {

@@ -56,7 +56,7 @@ class spatial_index {
   };
   struct column {
     std::vector<entry, arena_allocator<entry>> entries;  // in arena_, made in make_room
-    std::uint32_t counted = 0;  // boxes on their way, counted before they are filed
+    std::uint32_t counted = 0;                           // boxes on their way, counted before they are filed
   };
   // Boxes of one class of width in one band. The widest class has no bound and one column.
   struct width_class {

@@ -9,12 +9,9 @@ namespace {
 
 std::string_view loop_name(resolucion::loop_kind kind) {
   switch (kind) {
-    case resolucion::loop_kind::ciclica:
-      return "ciclica";
-    case resolucion::loop_kind::repetida:
-      return "repetida";
-    case resolucion::loop_kind::ninguno:
-      break;
+    case resolucion::loop_kind::ciclica: return "ciclica";
+    case resolucion::loop_kind::repetida: return "repetida";
+    case resolucion::loop_kind::ninguno: break;
   }
   return {};
 }
@@ -24,11 +21,10 @@ std::string_view loop_name(resolucion::loop_kind kind) {
 informacion_arbol::informacion_arbol(int numero_nodo, double factor_multiplicativo,
                                      std::vector<std::string> objetivo, std::string sustitucion,
                                      std::string objetivo_padre, int nivel, int clausula,
-                                     std::string respuesta_computada, resolucion::tipo_nodo tipo_nodo,
-                                     int corte, int ciclo, resolucion::loop_kind ciclica_o_repetida,
-                                     const informacion_arbol* referencia_padre, posicion arriba_o_abajo,
-                                     rgb color, int indice,
-                                     std::shared_ptr<const resolucion::branch_error> error)
+                                     std::string respuesta_computada, resolucion::tipo_nodo tipo_nodo, int corte,
+                                     int ciclo, resolucion::loop_kind ciclica_o_repetida,
+                                     const informacion_arbol* referencia_padre, posicion arriba_o_abajo, rgb color,
+                                     int indice, std::shared_ptr<const resolucion::branch_error> error)
     : numero_nodo(numero_nodo),
       indice(indice),
       factor_multiplicativo(factor_multiplicativo),
@@ -51,21 +47,21 @@ informacion_arbol::informacion_arbol(int numero_nodo, double factor_multiplicati
 
 void informacion_arbol::poner_textos() {
   configuracion::node_texts texts = configuracion::a_texto({.tipo_nodo = resolucion::nombre(tipo_nodo),
-                                                  .numero_nodo = numero_nodo,
-                                                  .objetivo = objetivo,
-                                                  .indice = indice,
-                                                  .respuesta_computada = respuesta_computada,
-                                                  .ciclo = ciclo,
-                                                  .ciclica_o_repetida = loop_name(ciclica_o_repetida),
-                                                  .clausula = clausula,
-                                                  .error = this->error.get()});
+                                                            .numero_nodo = numero_nodo,
+                                                            .objetivo = objetivo,
+                                                            .indice = indice,
+                                                            .respuesta_computada = respuesta_computada,
+                                                            .ciclo = ciclo,
+                                                            .ciclica_o_repetida = loop_name(ciclica_o_repetida),
+                                                            .clausula = clausula,
+                                                            .error = this->error.get()});
   texto_completo = std::move(texts.completo);
   texto_seleccionado = std::move(texts.seleccionado);
 }
 
 std::string informacion_arbol::texto_plegado() const {
   return configuracion::formatear(configuracion::idioma::instancia().texto("subarbol_plegado"),
-                             {static_cast<long long>(plegado.nodos), static_cast<long long>(plegado.exitos)});
+                                  {static_cast<long long>(plegado.nodos), static_cast<long long>(plegado.exitos)});
 }
 
 }  // namespace escena

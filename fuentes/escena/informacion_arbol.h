@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "escena/colores.h"
 #include "escena/arc_label.h"
+#include "escena/colores.h"
 #include "resolucion/display_tree.h"
 #include "resolucion/node_kind.h"
 
@@ -36,32 +36,32 @@ class informacion_arbol {
  public:
   informacion_arbol(int numero_nodo, double factor_multiplicativo, std::vector<std::string> objetivo,
                     std::string sustitucion, std::string objetivo_padre, int nivel, int clausula,
-                    std::string respuesta_computada, resolucion::tipo_nodo tipo_nodo, int corte,
-                    int ciclo, resolucion::loop_kind ciclica_o_repetida,
-                    const informacion_arbol* referencia_padre, posicion arriba_o_abajo, rgb color,
-                    int indice, std::shared_ptr<const resolucion::branch_error> error = nullptr);
+                    std::string respuesta_computada, resolucion::tipo_nodo tipo_nodo, int corte, int ciclo,
+                    resolucion::loop_kind ciclica_o_repetida, const informacion_arbol* referencia_padre,
+                    posicion arriba_o_abajo, rgb color, int indice,
+                    std::shared_ptr<const resolucion::branch_error> error = nullptr);
 
   int numero_nodo;
-  int indice;                            // position from 1 of the selected literal
-  double factor_multiplicativo;          // offset from the parent, in layout units
-  std::vector<std::string> objetivo;     // the goal's literals; empty for a success
-  std::string sustitucion;               // unifier of the step that made the node
-  std::string objetivo_padre;            // the parent's literal resolved here ("!" for a cut step)
-  int nivel;                             // depth, root 0
-  int clausula;                          // clause used (negative: the library's); 0 for the root, built-ins and cuts
+  int indice;                         // position from 1 of the selected literal
+  double factor_multiplicativo;       // offset from the parent, in layout units
+  std::vector<std::string> objetivo;  // the goal's literals; empty for a success
+  std::string sustitucion;            // unifier of the step that made the node
+  std::string objetivo_padre;         // the parent's literal resolved here ("!" for a cut step)
+  int nivel;                          // depth, root 0
+  int clausula;                       // clause used (negative: the library's); 0 for the root, built-ins and cuts
   std::string respuesta_computada;
   resolucion::tipo_nodo tipo_nodo;
-  int corte;                             // node that launched the cut, else 0
-  int ciclo;                             // earlier node a loop leaf coincides with, else 0
+  int corte;  // node that launched the cut, else 0
+  int ciclo;  // earlier node a loop leaf coincides with, else 0
   resolucion::loop_kind ciclica_o_repetida;
   posicion arriba_o_abajo;
-  bool subsidiaria = false;  // the root of a subsidiary tree (\+, findall/3): hangs by a dashed arc
-  bool con_variables = false;  // a \+ step whose goal still holds variables (floundering)
+  bool subsidiaria = false;           // the root of a subsidiary tree (\+, findall/3): hangs by a dashed arc
+  bool con_variables = false;         // a \+ step whose goal still holds variables (floundering)
   std::uint8_t aridad_predicado = 0;  // a built-in predicate's step: its arity, for the arc's label
-  bool unreached = false;      // built past the error that ends Prolog's run: drawn faded
+  bool unreached = false;             // built past the error that ends Prolog's run: drawn faded
   const informacion_arbol* referencia_padre;  // none for the root
-  double coordenada_x = 0.0;             // centre, before the tree's displacement
-  double coordenada_y = 0.0;             // row (top of the text when goals are aligned)
+  double coordenada_x = 0.0;                  // centre, before the tree's displacement
+  double coordenada_y = 0.0;                  // row (top of the text when goals are aligned)
   std::string texto_completo;
   std::string texto_seleccionado;
   texto_grafico texto_objetivo;

@@ -17,12 +17,12 @@ class informacion_programa {
   // Sets the break point when it is off, clears it when it is on.
   void activar_desactivar() { activado = !activado; }
 
-  int numero_nodo;                 // clause number; negative for the list library's
+  int numero_nodo;  // clause number; negative for the list library's
   std::string cabeza;
-  std::vector<std::string> cuerpo; // empty for a fact
-  std::string texto;               // listing text: "1 p(a)." or the head, ":-" and one body line each
-  std::string warning;             // the warning drawn under it: calls of predicates nothing defines; may be empty
-  bool activado = false;           // a break point is set
+  std::vector<std::string> cuerpo;  // empty for a fact
+  std::string texto;                // listing text: "1 p(a)." or the head, ":-" and one body line each
+  std::string warning;    // the warning drawn under it: calls of predicates nothing defines; may be empty
+  bool activado = false;  // a break point is set
   // The line where the program stopped reading: drawn in the error colour, without a break point.
   bool marca_error = false;
   // Canvas graphicals of the listing text and of the break-point mark while they are drawn.

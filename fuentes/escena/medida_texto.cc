@@ -24,7 +24,8 @@ text_size medir_texto(std::string_view texto, double points) {
   int lines = 1;
   for (std::size_t start = 0;; ++lines) {
     const std::size_t end = texto.find('\n', start);
-    widest = std::max(widest, display_width(texto.substr(start, end == std::string_view::npos ? end : end - start)));
+    widest =
+        std::max(widest, display_width(texto.substr(start, end == std::string_view::npos ? end : end - start)));
     if (end == std::string_view::npos) break;
     start = end + 1;
   }

@@ -21,8 +21,7 @@ void arrowhead(painter_target& target, point tail, point tip, rgb colour) {
   dy /= length;
   point base{tip.x - dx * arrow_length, tip.y - dy * arrow_length};
   double half = arrow_width / 2;
-  target.triangle(tip, {base.x - dy * half, base.y + dx * half}, {base.x + dy * half, base.y - dx * half},
-                  colour);
+  target.triangle(tip, {base.x - dy * half, base.y + dx * half}, {base.x + dy * half, base.y - dx * half}, colour);
 }
 
 // A dashed line is drawn as its dashes: every target draws it alike, screen, printer and files.
@@ -50,7 +49,9 @@ void draw_line_text(painter_target& target, double left, double baseline, std::s
   const double cell = font_pixels(points) * font_advance;
   std::size_t run = 0, cells = 0, run_cells = 0;
   auto flush = [&](std::size_t end) {
-    if (end > run) target.text(left + static_cast<double>(run_cells) * cell, baseline, line.substr(run, end - run), points, colour);
+    if (end > run)
+      target.text(left + static_cast<double>(run_cells) * cell, baseline, line.substr(run, end - run), points,
+                  colour);
   };
   for (std::size_t at = 0; at < line.size();) {
     const utf8_char ch = decode_utf8(line, at);
@@ -88,18 +89,14 @@ void draw_text(painter_target& target, const graphical& g) {
 
 void draw(const escena& scene, painter_target& target, const graphical& g) {
   switch (g.kind) {
-    case graphical_kind::text:
-      draw_text(target, g);
-      break;
+    case graphical_kind::text: draw_text(target, g); break;
     case graphical_kind::box:
       if (g.pen > 0) target.box(g.x, g.y, g.w, g.h, g.pen, g.colour);
       break;
     case graphical_kind::circle:
       target.circle(g.x + g.w / 2, g.y + g.h / 2, g.w, g.filled, g.fill, g.pen, g.colour);
       break;
-    case graphical_kind::line:
-      draw_line(target, {g.x, g.y}, {g.x + g.w, g.y + g.h}, g);
-      break;
+    case graphical_kind::line: draw_line(target, {g.x, g.y}, {g.x + g.w, g.y + g.h}, g); break;
     case graphical_kind::connection: {
       const graphical& from = scene.at(g.from);
       const graphical& to = scene.at(g.to);

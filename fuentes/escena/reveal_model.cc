@@ -143,7 +143,8 @@ void reveal_model::colorear_nodo_programa(int clausula, rgb colour) {
 }
 
 void reveal_model::iluminar_clausula_de(int nodo) {
-  if (const informacion_arbol* item = recArbol.elemento(nodo)) colorear_nodo_programa(item->clausula, color(infoCol.colorPasoAPaso));
+  if (const informacion_arbol* item = recArbol.elemento(nodo))
+    colorear_nodo_programa(item->clausula, color(infoCol.colorPasoAPaso));
 }
 
 }  // namespace escena

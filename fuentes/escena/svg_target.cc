@@ -1,7 +1,6 @@
 // SVG elements for the primitives.
 #include "escena/svg_target.h"
 
-
 #include "escena/medida_texto.h"
 #include "escena/vector_number.h"
 
@@ -121,10 +120,8 @@ void svg_target::circle(double cx, double cy, double d, bool filled, rgb fill, d
   attribute("cx", cx);
   attribute("cy", cy);
   attribute("r", d / 2);
-  if (filled)
-    attribute("fill", fill);
-  else
-    attribute("fill", "none");
+  if (filled) attribute("fill", fill);
+  else attribute("fill", "none");
   if (pen > 0) stroke(pen, c);
   out_ += "/>\n";
 }

@@ -35,7 +35,8 @@ std::string article(std::string_view what, double width, double height) {
   std::string out = "% The SLD tree drawn by Arbolex" + std::string(what) + ". Compile with: pdflatex FILE.tex\n";
   out += "\\RequirePackage{fix-cm}\n\\documentclass{article}\n";
   out += packages;
-  out += "\\usepackage[paperwidth=" + points(width) + ",paperheight=" + points(height) + ",margin=0pt]{geometry}\n";
+  out +=
+      "\\usepackage[paperwidth=" + points(width) + ",paperheight=" + points(height) + ",margin=0pt]{geometry}\n";
   out += "\\pagestyle{empty}\n\\begin{document}\n";
   return out;
 }
@@ -171,7 +172,8 @@ std::string tikz_file(const escena& scene, const rect& area, bool snippet) {
 
 std::string beamer_file(const escena& scene, const rect& area, const recorrido<informacion_arbol>& nodes,
                         bool per_success, rgb newest) {
-  const double scale = std::min({slide_width / area.w, slide_height / area.h, slide_most_enlargement * points_per_pixel});
+  const double scale =
+      std::min({slide_width / area.w, slide_height / area.h, slide_most_enlargement * points_per_pixel});
   std::string out = "% The SLD tree drawn by Arbolex, growing slide by slide. Compile with: pdflatex FILE.tex\n";
   out += "\\RequirePackage{fix-cm}\n\\documentclass[aspectratio=169]{beamer}\n";
   out += packages;

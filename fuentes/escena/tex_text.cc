@@ -77,11 +77,14 @@ void append_missing(std::string& out, std::uint32_t cp) {
 }  // namespace
 
 std::string_view tex_text_macros() {
-  return "\\def\\arbolexU#1#2{{\\fboxsep=0.3pt\\fboxrule=0.2pt\\fbox{\\scalebox{0.45}{\\begin{tabular}{@{}c@{}}#1\\\\#2"
+  return "\\def\\arbolexU#1#2{{\\fboxsep=0.3pt\\fboxrule=0.2pt\\fbox{\\scalebox{0.45}{\\begin{tabular}{@{}c@{}}#"
+         "1\\\\#2"
          "\\end{tabular}}}}}%\n"
          "\\def\\arbolexOT{OT1}%\n"
-         "\\def\\arbolexQ{\\expandafter\\ifx\\csname f@encoding\\endcsname\\arbolexOT\\char13 \\else\\char39 \\fi}%\n"
-         "\\def\\arbolexG{\\expandafter\\ifx\\csname f@encoding\\endcsname\\arbolexOT\\char18 \\else\\char96 \\fi}%\n";
+         "\\def\\arbolexQ{\\expandafter\\ifx\\csname f@encoding\\endcsname\\arbolexOT\\char13 \\else\\char39 "
+         "\\fi}%\n"
+         "\\def\\arbolexG{\\expandafter\\ifx\\csname f@encoding\\endcsname\\arbolexOT\\char18 \\else\\char96 "
+         "\\fi}%\n";
 }
 
 void append_tex(std::string& out, std::string_view utf8) {

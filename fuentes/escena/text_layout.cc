@@ -11,7 +11,8 @@
 namespace escena {
 
 text_placement place_texts(std::span<const int> parent, std::span<const text_measure> measures,
-                           std::span<const std::size_t> framed, const configuracion::informacion_visualizacion& v) {
+                           std::span<const std::size_t> framed,
+                           const configuracion::informacion_visualizacion& v) {
   text_placement p;
   const std::size_t n = parent.size();
   p.label_height = line_height(v.fuente);
@@ -30,7 +31,8 @@ text_placement place_texts(std::span<const int> parent, std::span<const text_mea
 
   std::vector<resolucion::frame_box> frames;
   // Offsets become positions in place: pre-order places every parent before its children.
-  p.x = resolucion::design_boxes(parent, widths, {static_cast<double>(v.factor_horizontal), frame_margin_pixels}, framed, frames);
+  p.x = resolucion::design_boxes(parent, widths, {static_cast<double>(v.factor_horizontal), frame_margin_pixels},
+                                 framed, frames);
   for (std::size_t i = 1; i < n; ++i) p.x[i] += p.x[static_cast<std::size_t>(parent[i])];
   for (std::size_t i = 0; i < n; ++i)
     p.leftmost = std::min(p.leftmost, p.x[i] - std::max(widths[i].node, widths[i].label) / 2);
@@ -54,7 +56,8 @@ text_measure measure_node(std::string_view text, const arc_label_fields& arc, bo
   return {size.w, size.h, line_width(label, v.fuente), lowered ? line_height(v.fuente) / 2 : 0.0};
 }
 
-double tree_displacement(double leftmost, double program_width, const configuracion::informacion_visualizacion& v) {
+double tree_displacement(double leftmost, double program_width,
+                         const configuracion::informacion_visualizacion& v) {
   return std::abs(std::min(0.0, leftmost - listing_clearance)) + program_width + v.desplazamiento_horizontal * 10;
 }
 

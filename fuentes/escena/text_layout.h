@@ -27,7 +27,7 @@ inline constexpr double collapsed_box_gap = 12.0;
 inline constexpr double listing_clearance = 50.0;
 
 struct text_measure {
-  double ancho = 0.0;     // the node's text
+  double ancho = 0.0;  // the node's text
   double alto = 0.0;
   double etiqueta = 0.0;  // the width of the label on the arc entering the node
   double bajada = 0.0;    // how far below its row's top the text stands (goals not aligned)
@@ -39,8 +39,8 @@ struct text_row {
 };
 
 struct text_placement {
-  std::vector<double> x;      // every node's centre, relative to the root's
-  std::vector<int> level;     // every node's depth, the root's 0
+  std::vector<double> x;       // every node's centre, relative to the root's
+  std::vector<int> level;      // every node's depth, the root's 0
   std::vector<text_row> rows;  // by level
   double label_height = 0.0;
   double leftmost = 0.0;  // the left edge of the leftmost box or frame, relative to the root (at most 0)
@@ -48,7 +48,9 @@ struct text_placement {
   // The top of a node's row (its text may stand lower, by its bajada).
   double top(std::size_t node) const { return rows[static_cast<std::size_t>(level[node])].top; }
   // The top of the labels on the arcs entering the nodes of `level`.
-  double label_top(int nivel) const { return rows[static_cast<std::size_t>(nivel)].top - label_to_node - label_height; }
+  double label_top(int nivel) const {
+    return rows[static_cast<std::size_t>(nivel)].top - label_to_node - label_height;
+  }
 };
 
 // A node's measure: its shown text, the label of the arc entering it (made in `label`, a buffer reused

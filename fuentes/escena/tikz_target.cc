@@ -86,7 +86,8 @@ void tikz_target::pen(double width) {
 void tikz_target::text(double x, double baseline, std::string_view line, double points, rgb c) {
   const double width = line_width(line, points) * scale_;
   if (width <= 0) return;
-  if (clips_ && !rect{x, baseline - 2 * font_pixels(points), width / scale_, 3 * font_pixels(points)}.meets(near_)) return;
+  if (clips_ && !rect{x, baseline - 2 * font_pixels(points), width / scale_, 3 * font_pixels(points)}.meets(near_))
+    return;
   body_ += "\\arbolexT{";
   number((x - area_.x) * scale_);
   body_ += "}{";
@@ -199,8 +200,8 @@ void tikz_target::finish() {
   if (define_macros_) out_ += tikz_macros();
   for (rgb c : colours_) {
     char definition[64];
-    std::snprintf(definition, sizeof definition, "\\definecolor{arbolex%06x}{HTML}{%06X}%%\n", static_cast<unsigned>(c),
-                  static_cast<unsigned>(c));
+    std::snprintf(definition, sizeof definition, "\\definecolor{arbolex%06x}{HTML}{%06X}%%\n",
+                  static_cast<unsigned>(c), static_cast<unsigned>(c));
     out_ += definition;
   }
   // The whole area on every slide, so that nothing moves as the tree grows.

@@ -364,7 +364,8 @@ double tree_graphicals::draw_listing(double y) {
   for (long long i = 1; i <= recProg.longitud(); ++i) {
     informacion_programa& clausula = *recProg.elemento(i);
     if (clausula.marca_error) {
-      clausula.texto_id = scene_.add(text(15, y, clausula.texto, font_points(), color(infoCol.error), text_align::left));
+      clausula.texto_id =
+          scene_.add(text(15, y, clausula.texto, font_points(), color(infoCol.error), text_align::left));
       y += scene_.at(clausula.texto_id).h;
       continue;
     }

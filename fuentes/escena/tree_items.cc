@@ -22,8 +22,13 @@ namespace {
 // The colour of each kind, resolved once per build.
 struct kind_colours {
   explicit kind_colours(const configuracion::informacion_colores& c)
-      : nodo(color(c.nodo)), fallo(color(c.fallo)), exito(color(c.exito)), tope(color(c.tope)),
-        ciclo(color(c.ciclo)), corte(color(c.corte)), error(color(c.error)) {}
+      : nodo(color(c.nodo)),
+        fallo(color(c.fallo)),
+        exito(color(c.exito)),
+        tope(color(c.tope)),
+        ciclo(color(c.ciclo)),
+        corte(color(c.corte)),
+        error(color(c.error)) {}
 
   rgb of(resolucion::tipo_nodo tipo) const {
     switch (tipo) {
@@ -54,8 +59,8 @@ void shorten(std::vector<std::string>& texts) {
 }
 
 // One node's item: the conversion of one display record.
-informacion_arbol rap(resolucion::display_node& nodo, const kind_colours& colores,
-                      const informacion_arbol* padre, posicion placement) {
+informacion_arbol rap(resolucion::display_node& nodo, const kind_colours& colores, const informacion_arbol* padre,
+                      posicion placement) {
   shorten(nodo.objetivo);
   shorten(nodo.sustitucion);
   shorten(nodo.objetivo_padre);
@@ -64,10 +69,10 @@ informacion_arbol rap(resolucion::display_node& nodo, const kind_colours& colore
   bool loop = tipo == resolucion::tipo_nodo::ciclo;
   int clausula = nodo.paso == resolucion::step_kind::cl ? nodo.paso_numero : 0;
   return informacion_arbol(nodo.numero, nodo.factor_multiplicativo, std::move(nodo.objetivo),
-                           std::move(nodo.sustitucion), std::move(nodo.objetivo_padre), nodo.nivel,
-                           clausula, std::move(nodo.respuesta), tipo, resolucion::corte_de(nodo),
-                           loop ? nodo.marca_nodo : 0, loop ? nodo.clase : resolucion::loop_kind::ninguno,
-                           padre, placement, colores.of(tipo), nodo.seleccionado, std::move(nodo.error));
+                           std::move(nodo.sustitucion), std::move(nodo.objetivo_padre), nodo.nivel, clausula,
+                           std::move(nodo.respuesta), tipo, resolucion::corte_de(nodo), loop ? nodo.marca_nodo : 0,
+                           loop ? nodo.clase : resolucion::loop_kind::ninguno, padre, placement, colores.of(tipo),
+                           nodo.seleccionado, std::move(nodo.error));
 }
 
 recorrido<informacion_programa> listing_items(std::vector<resolucion::display_clause>& programa) {
@@ -78,8 +83,10 @@ recorrido<informacion_programa> listing_items(std::vector<resolucion::display_cl
     informacion_programa item(clausula.numero, std::move(clausula.cabeza), std::move(clausula.cuerpo));
     if (!clausula.undefined_calls.empty()) {
       std::string calls;
-      for (const std::string& indicator : clausula.undefined_calls) calls += (calls.empty() ? "" : ", ") + indicator;
-      item.warning = configuracion::formatear(configuracion::idioma::instancia().texto("llamadas_sin_definir"), {calls});
+      for (const std::string& indicator : clausula.undefined_calls)
+        calls += (calls.empty() ? "" : ", ") + indicator;
+      item.warning =
+          configuracion::formatear(configuracion::idioma::instancia().texto("llamadas_sin_definir"), {calls});
       shorten(item.warning);
     }
     items.insertar_ultimo(std::move(item));
@@ -242,7 +249,8 @@ void tree_items::place_by_texts() {
     }
     const auto s = static_cast<int>(parent.size());
     shown[k] = s;
-    parent.push_back(item.referencia_padre ? shown[static_cast<std::size_t>(item.referencia_padre->numero_nodo - 1)] : -1);
+    parent.push_back(
+        item.referencia_padre ? shown[static_cast<std::size_t>(item.referencia_padre->numero_nodo - 1)] : -1);
     const std::string_view goal = texto_mostrado(item, infoV, shown_text);
     const bool lowered = alternate && item.arriba_o_abajo == posicion::arriba;
     text_measure m = measure_node(goal, item.label_fields(), lowered, infoV, label);
@@ -298,7 +306,8 @@ std::vector<double> tree_items::offsets_without_hidden() const {
     }
     if (last != 0) hidden_until = static_cast<std::size_t>(last);
     shown[k] = static_cast<int>(nodes.size());
-    parents.push_back(item.referencia_padre ? shown[static_cast<std::size_t>(item.referencia_padre->numero_nodo - 1)] : -1);
+    parents.push_back(
+        item.referencia_padre ? shown[static_cast<std::size_t>(item.referencia_padre->numero_nodo - 1)] : -1);
     if (item.subsidiaria) framed.push_back(nodes.size());
     nodes.push_back(k);
   });

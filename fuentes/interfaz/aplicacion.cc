@@ -19,7 +19,8 @@ bool aplicacion::notify(QObject* receiver, QEvent* event) {
   } catch (const std::exception& error) {
     informar(activeWindow(), dibujo::texto("error_creacion_arbol", {std::string(error.what())}));
   } catch (...) {
-    informar(activeWindow(), dibujo::texto("error_creacion_arbol", {dibujo::texto("error_desconocido").toStdString()}));
+    informar(activeWindow(),
+             dibujo::texto("error_creacion_arbol", {dibujo::texto("error_desconocido").toStdString()}));
   }
   return false;
 }

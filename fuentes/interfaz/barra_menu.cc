@@ -26,10 +26,9 @@ namespace {
 enum class guarda { no, si };
 
 void item(myapp& app, QMenu& menu, const QString& etiqueta, guarda g, std::function<void()> accion) {
-  QObject::connect(menu.addAction(etiqueta), &QAction::triggered, &app,
-                   [&app, g, accion = std::move(accion)] {
-                     if (g == guarda::no || app.activacion()) accion();
-                   });
+  QObject::connect(menu.addAction(etiqueta), &QAction::triggered, &app, [&app, g, accion = std::move(accion)] {
+    if (g == guarda::no || app.activacion()) accion();
+  });
 }
 
 // One item per example of the examples folder, labelled with what it shows; greyed out when none is
@@ -39,7 +38,8 @@ void ejemplos(myapp& app, QMenu& archivo) {
   menu.setToolTipsVisible(true);
   const configuracion::data_lookup carpeta = configuracion::buscar_dato(configuracion::carpeta_ejemplos);
   std::vector<configuracion::example> lista;
-  if (carpeta.found) lista = configuracion::list_examples(carpeta.file, configuracion::idioma::instancia().language_code());
+  if (carpeta.found)
+    lista = configuracion::list_examples(carpeta.file, configuracion::idioma::instancia().language_code());
   for (const configuracion::example& ejemplo : lista) {
     QAction* accion = menu.addAction(QString::fromStdString(ejemplo.titulo()));
     accion->setToolTip(QString::fromStdString(ejemplo.descripcion.empty() ? ejemplo.nombre : ejemplo.descripcion));
@@ -57,7 +57,8 @@ void llenar_recientes(myapp& app, QMenu& menu) {
                                  .arg(++n)
                                  .arg(QFileInfo(par.programa).fileName(), QFileInfo(par.objetivo).fileName());
     QAction* accion = menu.addAction(etiqueta);
-    accion->setToolTip(QDir::toNativeSeparators(par.programa) + QStringLiteral("\n") + QDir::toNativeSeparators(par.objetivo));
+    accion->setToolTip(QDir::toNativeSeparators(par.programa) + QStringLiteral("\n") +
+                       QDir::toNativeSeparators(par.objetivo));
     QObject::connect(accion, &QAction::triggered, &app, [&app, par] {
       if (app.consultar_ficheros({par.programa, par.objetivo})) app.activacion(true);
     });
@@ -76,8 +77,9 @@ void llenar_idiomas(myapp& app, QMenu& menu) {
     accion->setChecked(disponible.codigo == actual);
     grupo->addAction(accion);
     // Queued: the menu bar is rebuilt in the new language, this menu with it.
-    QObject::connect(accion, &QAction::triggered, &app,
-                     [&app, codigo = disponible.codigo] { app.cambiar_idioma(codigo); }, Qt::QueuedConnection);
+    QObject::connect(
+        accion, &QAction::triggered, &app, [&app, codigo = disponible.codigo] { app.cambiar_idioma(codigo); },
+        Qt::QueuedConnection);
   }
 }
 
@@ -129,7 +131,8 @@ void llenar_barra_menu(myapp& app, QMenuBar& barra) {
   completa->setCheckable(true);
   completa->setChecked(app.isFullScreen());
   QObject::connect(completa, &QAction::triggered, &app, [&app] { app.pantalla_completa(); });
-  QObject::connect(&configuracion, &QMenu::aboutToShow, completa, [&app, completa] { completa->setChecked(app.isFullScreen()); });
+  QObject::connect(&configuracion, &QMenu::aboutToShow, completa,
+                   [&app, completa] { completa->setChecked(app.isFullScreen()); });
   configuracion.addAction(app.salida().toggleViewAction());
 
   // The shortcuts are the canvas's keys (teclado.h); the texts name them.

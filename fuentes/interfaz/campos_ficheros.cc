@@ -11,8 +11,7 @@
 
 namespace interfaz {
 
-campos_ficheros::campos_ficheros(const std::string& programa, const std::string& objetivo, modo m,
-                                 QWidget* padre)
+campos_ficheros::campos_ficheros(const std::string& programa, const std::string& objetivo, modo m, QWidget* padre)
     : QWidget(padre),
       programa_(new QLineEdit(QString::fromStdString(programa), this)),
       objetivo_(new QLineEdit(QString::fromStdString(objetivo), this)),
@@ -51,8 +50,9 @@ void campos_ficheros::proponer_objetivo() {
 
 void campos_ficheros::explorar(QLineEdit* campo) {
   const QString filtro = QStringLiteral("Prolog (*.pl)");
-  const QString ruta = elegir_fichero(this, modo_ == modo::abrir ? eleccion_fichero::abrir : eleccion_fichero::guardar,
-                                      dibujo::texto("explorar"), campo->text(), filtro);
+  const QString ruta =
+      elegir_fichero(this, modo_ == modo::abrir ? eleccion_fichero::abrir : eleccion_fichero::guardar,
+                     dibujo::texto("explorar"), campo->text(), filtro);
   if (ruta.isEmpty()) return;
   campo->setText(ruta);
   if (campo == programa_ && modo_ == modo::abrir) proponer_objetivo();

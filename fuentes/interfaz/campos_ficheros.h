@@ -18,8 +18,7 @@ class campos_ficheros : public QWidget {
   // Whether the file chooser picks a file to open (Consult) or a name to save under (Save).
   enum class modo { abrir, guardar };
 
-  campos_ficheros(const std::string& programa, const std::string& objetivo, modo m,
-                  QWidget* padre = nullptr);
+  campos_ficheros(const std::string& programa, const std::string& objetivo, modo m, QWidget* padre = nullptr);
 
   QLineEdit* programa() const { return programa_; }
   QLineEdit* objetivo() const { return objetivo_; }

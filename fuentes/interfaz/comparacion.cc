@@ -48,8 +48,13 @@ QString texto_comparacion(const resolucion::tree_comparison& c) {
 // controllers and status line, and the tree it built last.
 struct comparacion::mitad {
   mitad(QWidget* padre, myapp& app, const configuracion::informacion_construccion& c)
-      : infoG(app.infoG()), infoC(c), infoV(app.infoV()), infoCol(app.infoCol()), panel(new QWidget(padre)),
-        lienzoArbol(new dibujo::lienzo(panel)), estado(new QLabel(panel)),
+      : infoG(app.infoG()),
+        infoC(c),
+        infoV(app.infoV()),
+        infoCol(app.infoCol()),
+        panel(new QWidget(padre)),
+        lienzoArbol(new dibujo::lienzo(panel)),
+        estado(new QLabel(panel)),
         zd(*lienzoArbol, recArbol, recProg, infoV, infoC, infoG, infoCol),
         ejec(padre, infoG, infoV, infoC, infoCol, recArbol, recProg) {
     zd.usar_items(ejec);
@@ -95,10 +100,11 @@ comparacion::comparacion(myapp& app, const configuracion::informacion_construcci
     QKeySequence tecla;
     void (dibujo::zona_dibujo::*accion)();
   };
-  for (const orden& o : {orden{"programa_menu", QKeySequence(Qt::Key_Return), &dibujo::zona_dibujo::programa_return},
-                         orden{"hasta_exito_menu", QKeySequence(Qt::Key_X), &dibujo::zona_dibujo::hasta_exito},
-                         orden{"paso_a_paso_menu", QKeySequence(Qt::Key_S), &dibujo::zona_dibujo::paso_a_paso},
-                         orden{"iniciar_menu", QKeySequence(Qt::Key_I), &dibujo::zona_dibujo::iniciar}}) {
+  for (const orden& o :
+       {orden{"programa_menu", QKeySequence(Qt::Key_Return), &dibujo::zona_dibujo::programa_return},
+        orden{"hasta_exito_menu", QKeySequence(Qt::Key_X), &dibujo::zona_dibujo::hasta_exito},
+        orden{"paso_a_paso_menu", QKeySequence(Qt::Key_S), &dibujo::zona_dibujo::paso_a_paso},
+        orden{"iniciar_menu", QKeySequence(Qt::Key_I), &dibujo::zona_dibujo::iniciar}}) {
     auto* boton = new QPushButton(dibujo::texto(o.clave), centro);
     boton->setShortcut(o.tecla);
     connect(boton, &QPushButton::clicked, this, [this, accion = o.accion] {
@@ -174,10 +180,14 @@ void comparacion::encajar() {
   }
 }
 
-std::array<long long, 2> comparacion::indices() const { return {mitades_[0]->zd.indice(), mitades_[1]->zd.indice()}; }
+std::array<long long, 2> comparacion::indices() const {
+  return {mitades_[0]->zd.indice(), mitades_[1]->zd.indice()};
+}
 
 QString comparacion::texto_resumen() const { return resumen_->text(); }
 
-QString comparacion::texto_estado(int lado) const { return mitades_[static_cast<std::size_t>(lado)]->estado->text(); }
+QString comparacion::texto_estado(int lado) const {
+  return mitades_[static_cast<std::size_t>(lado)]->estado->text();
+}
 
 }  // namespace interfaz

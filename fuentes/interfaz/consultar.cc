@@ -17,7 +17,8 @@ consultar::consultar(myapp& app, configuracion::informacion_general& infoG)
       app_(app),
       campos_(new campos_ficheros(infoG.programa, infoG.objetivo, campos_ficheros::modo::abrir, this)) {
   add_item(campos_);
-  add_button("completar", [this] { completar(false); }, true);
+  add_button(
+      "completar", [this] { completar(false); }, true);
   add_button("iniciar", [this] { completar(true); });
   add_button("cancelar", [this] { reject(); });
 }

@@ -23,7 +23,8 @@ detalles::detalles(myapp& app) : dialogo(&app, "detalles") {
       {"regla_de_busqueda", texto_regla_busqueda(c.regla_busqueda)},
       {"regla_de_seleccion", texto_regla_seleccion(c.regla_seleccion)},
       {"negacion", texto_si_no(c.negacion)},
-      {"biblioteca", dibujo::texto(c.biblioteca == resolucion::modo_biblioteca::clausulas ? "clausulas" : "pasos")},
+      {"biblioteca",
+       dibujo::texto(c.biblioteca == resolucion::modo_biblioteca::clausulas ? "clausulas" : "pasos")},
       {"ajuste_textos", texto_si_no(v.ajuste_textos)},
       // Why nodes may be missing from the drawing.
       {"hide_failures", texto_si_no(v.hide_failures)},

@@ -23,8 +23,7 @@ void dialogo::add_item(QWidget* item) { items_->addWidget(item); }
 
 void dialogo::add_item(QLayout* item) { items_->addLayout(item); }
 
-QPushButton* dialogo::add_button(std::string_view clave, std::function<void()> accion,
-                                 bool por_defecto) {
+QPushButton* dialogo::add_button(std::string_view clave, std::function<void()> accion, bool por_defecto) {
   auto* boton = new QPushButton(dibujo::texto(clave), this);
   boton->setAutoDefault(false);
   boton->setDefault(por_defecto);

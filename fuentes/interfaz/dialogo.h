@@ -24,8 +24,7 @@ class dialogo : public QDialog {
   void add_item(QLayout* item);
   // A button labelled with the text of `clave` that runs `accion` (a chain that closes the dialog
   // itself when it reaches its end). The default button is the one Return runs in a text field.
-  QPushButton* add_button(std::string_view clave, std::function<void()> accion,
-                          bool por_defecto = false);
+  QPushButton* add_button(std::string_view clave, std::function<void()> accion, bool por_defecto = false);
 
  protected:
   void showEvent(QShowEvent* event) override;

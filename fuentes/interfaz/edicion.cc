@@ -5,9 +5,9 @@
 #include <QLayout>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QStyle>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QStyle>
 
 #include <algorithm>
 #include <optional>
@@ -89,7 +89,8 @@ std::unique_ptr<edicion> edicion::abrir(myapp& app, configuracion::informacion_g
   return std::unique_ptr<edicion>(new edicion(app, infoG, textos[0], textos[1]));
 }
 
-edicion::edicion(myapp& app, configuracion::informacion_general& infoG, const contenido& programa, const contenido& objetivo)
+edicion::edicion(myapp& app, configuracion::informacion_general& infoG, const contenido& programa,
+                 const contenido& objetivo)
     : dialogo(&app, "edicion"),
       app_(app),
       infoG_(infoG),

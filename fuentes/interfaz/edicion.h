@@ -38,8 +38,8 @@ class edicion : public dialogo {
     bool utf8 = true;
   };
 
-  edicion(myapp& app, configuracion::informacion_general& infoG,
-          const contenido& programa, const contenido& objetivo);
+  edicion(myapp& app, configuracion::informacion_general& infoG, const contenido& programa,
+          const contenido& objetivo);
   // `salvar`: writes an editor's text to its file only when the user changed it.
   bool salvar(QPlainTextEdit& editor, bool utf8, const std::string& ruta);
 

@@ -33,10 +33,12 @@ orden_editor por_defecto(const QString& ruta, const QProcessEnvironment& entorno
   for (const char* variable : {"VISUAL", "EDITOR"}) {
     const QStringList editor = QProcess::splitCommand(entorno.value(QString::fromLatin1(variable)));
     if (editor.isEmpty()) continue;
-    const QStringList ruta_busqueda = entorno.value(QStringLiteral("PATH")).split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    const QStringList ruta_busqueda =
+        entorno.value(QStringLiteral("PATH")).split(QLatin1Char(':'), Qt::SkipEmptyParts);
     for (const char* terminal : {"x-terminal-emulator", "xterm"}) {
       const QString encontrado = QStandardPaths::findExecutable(QString::fromLatin1(terminal), ruta_busqueda);
-      if (!encontrado.isEmpty()) return orden_editor{encontrado, QStringList{QStringLiteral("-e")} + editor + QStringList{ruta}};
+      if (!encontrado.isEmpty())
+        return orden_editor{encontrado, QStringList{QStringLiteral("-e")} + editor + QStringList{ruta}};
     }
   }
   return orden_editor{QStringLiteral("xdg-open"), {ruta}};
@@ -52,7 +54,8 @@ orden_editor orden_para(const QString& mi_editor, const QString& ruta, const QPr
   return orden_editor{programa, palabras << ruta};
 }
 
-sesion_editor::sesion_editor(std::function<void(const QString&)> al_cambiar, std::function<void(const QString&)> al_fallar)
+sesion_editor::sesion_editor(std::function<void(const QString&)> al_cambiar,
+                             std::function<void(const QString&)> al_fallar)
     : al_cambiar_(std::move(al_cambiar)), al_fallar_(std::move(al_fallar)) {
   calma_.setSingleShot(true);
   calma_.setInterval(300);
@@ -112,7 +115,10 @@ void sesion_editor::terminado(int estado, QProcess::ExitStatus como) {
     avisar([this] { al_cambiar_(ruta_); });
     return;
   }
-  avisar([this, estado] { al_fallar_(con_ayuda(dibujo::texto("error_editor_estado", {nombre_.toStdString(), static_cast<long long>(estado)}))); });
+  avisar([this, estado] {
+    al_fallar_(
+        con_ayuda(dibujo::texto("error_editor_estado", {nombre_.toStdString(), static_cast<long long>(estado)})));
+  });
 }
 
 // A report waits while a modal dialog is open, so that no dialog sees the tree change under it.

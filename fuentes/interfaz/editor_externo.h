@@ -27,7 +27,7 @@ struct orden_editor {
 // elsewhere $VISUAL or $EDITOR in a terminal emulator (x-terminal-emulator, else xterm) when one is
 // set, else xdg-open (the desktop's "open with" for the file).
 orden_editor orden_para(const QString& mi_editor, const QString& ruta,
-                                       const QProcessEnvironment& entorno = QProcessEnvironment::systemEnvironment());
+                        const QProcessEnvironment& entorno = QProcessEnvironment::systemEnvironment());
 
 // One editing of one file at a time. `al_cambiar` runs after the editor ended well and after every
 // save of the file (several saves in a row count once); `al_fallar` gets the message when the editor
@@ -35,7 +35,8 @@ orden_editor orden_para(const QString& mi_editor, const QString& ruta,
 // for it to close.
 class sesion_editor : public QObject {
  public:
-  sesion_editor(std::function<void(const QString& ruta)> al_cambiar, std::function<void(const QString& mensaje)> al_fallar);
+  sesion_editor(std::function<void(const QString& ruta)> al_cambiar,
+                std::function<void(const QString& mensaje)> al_fallar);
   ~sesion_editor() override;
 
   // Starts editing `ruta` with `mi_editor` (see orden_para); the file edited before is no longer

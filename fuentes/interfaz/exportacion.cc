@@ -62,12 +62,14 @@ const formato_listado& listado(escena::export_format formato) {
 
 // The file chooser's filter of a format, "EPS (*.eps)".
 QString filtro(const formato_listado& f) {
-  return QString::fromLatin1(f.nombre) + QStringLiteral(" (*.") + QString::fromLatin1(f.extension) + QLatin1Char(')');
+  return QString::fromLatin1(f.nombre) + QStringLiteral(" (*.") + QString::fromLatin1(f.extension) +
+         QLatin1Char(')');
 }
 
 // `nombre` with the extension of `f`: replacing one of the formats', or else appended.
 QString con_extension(QString nombre, const formato_listado& f) {
-  if (escena::format_of(nombre.toStdString())) nombre.truncate(static_cast<int>(nombre.lastIndexOf(QLatin1Char('.'))));
+  if (escena::format_of(nombre.toStdString()))
+    nombre.truncate(static_cast<int>(nombre.lastIndexOf(QLatin1Char('.'))));
   return nombre + QLatin1Char('.') + QString::fromLatin1(f.extension);
 }
 
@@ -100,7 +102,8 @@ exportar_dibujo::exportar_dibujo(QWidget* ventana, const std::string& programa, 
       scene_(scene),
       nodes_(nodes),
       colores_(colores),
-      nombre_(new QLineEdit(QString::fromStdString(nombre_exportacion(programa, carpeta_exportacion().toStdString())), this)),
+      nombre_(new QLineEdit(
+          QString::fromStdString(nombre_exportacion(programa, carpeta_exportacion().toStdString())), this)),
       formato_(new QComboBox(this)),
       ajustado_(new QCheckBox(dibujo::texto("exportar_ajustado"), this)),
       fragmento_(new QCheckBox(dibujo::texto("exportar_fragmento"), this)),
@@ -121,7 +124,8 @@ exportar_dibujo::exportar_dibujo(QWidget* ventana, const std::string& programa, 
   rejilla->addWidget(por_exito_, 4, 1, 1, 2);
   add_item(rejilla);
   ofrecer_opciones();
-  add_button("aceptar", [this] { aceptar(); }, true);
+  add_button(
+      "aceptar", [this] { aceptar(); }, true);
   add_button("cancelar", [this] { reject(); });
   connect(explorar_boton, &QPushButton::clicked, this, [this] { explorar(); });
   connect(nombre_, &QLineEdit::textEdited, this, [this] { seguir_nombre(); });
@@ -175,10 +179,8 @@ void exportar_dibujo::explorar() {
 
 void exportar_dibujo::aceptar() {
   // The name's extension has the last word; a name without one of the formats' takes the format's.
-  if (escena::format_of(nombre_->text().toStdString()))
-    seguir_nombre();
-  else
-    seguir_formato();
+  if (escena::format_of(nombre_->text().toStdString())) seguir_nombre();
+  else seguir_formato();
   const QString nombre = nombre_->text();
   if (nombre != elegido_en_explorador_ && !puede_escribirse(this, nombre)) return;
   const std::string fichero = nombre.toStdString();

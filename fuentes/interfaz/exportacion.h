@@ -44,7 +44,8 @@ class exportar_dibujo : public dialogo {
  public:
   // `nodes` is the store the scene was drawn from, `colores` the settings its display uses.
   exportar_dibujo(QWidget* ventana, const std::string& programa, const escena::escena& scene,
-                  const escena::recorrido<escena::informacion_arbol>& nodes, const configuracion::informacion_colores& colores);
+                  const escena::recorrido<escena::informacion_arbol>& nodes,
+                  const configuracion::informacion_colores& colores);
 
   QLineEdit* nombre_del_fichero() const { return nombre_; }
   QComboBox* formato() const { return formato_; }
@@ -61,8 +62,8 @@ class exportar_dibujo : public dialogo {
 
  private:
   escena::export_format elegido() const;
-  void seguir_nombre();   // the format follows the name's extension
-  void seguir_formato();  // the name's extension follows the format
+  void seguir_nombre();     // the format follows the name's extension
+  void seguir_formato();    // the name's extension follows the format
   void ofrecer_opciones();  // each choice is open while its format is chosen
 
   const escena::escena& scene_;

@@ -12,13 +12,15 @@ namespace interfaz {
 std::optional<QByteArray> leer_fichero(const QString& ruta) {
   // Through the one reader that refuses pipes and devices, so that no dialog waits on one.
   std::string bytes;
-  const auto status = prolog::read_file_bytes(QFile::encodeName(ruta).toStdString(), bytes, prolog::largest_source_file);
+  const auto status =
+      prolog::read_file_bytes(QFile::encodeName(ruta).toStdString(), bytes, prolog::largest_source_file);
   if (status != prolog::file_status::read) return std::nullopt;
   return QByteArray::fromStdString(bytes);
 }
 
 std::optional<QString> escribir_fichero(const QString& ruta, const QByteArray& datos) {
-  const auto error = configuracion::write_atomically(QFile::encodeName(ruta).toStdString(), std::string_view(datos.data(), datos.size()));
+  const auto error = configuracion::write_atomically(QFile::encodeName(ruta).toStdString(),
+                                                     std::string_view(datos.data(), datos.size()));
   if (!error) return std::nullopt;
   return QString::fromStdString(configuracion::error_escritura(ruta.toStdString(), *error));
 }

@@ -16,13 +16,15 @@ bool es_fichero_objetivo(const QString& ruta) {
   const auto text = resolucion::leer_fuente(name);
   if (!std::holds_alternative<std::string>(text)) return false;
   prolog::term_arena arena;
-  return std::holds_alternative<resolucion::objetivo>(resolucion::leer_objetivo(name, std::get<std::string>(text), arena));
+  return std::holds_alternative<resolucion::objetivo>(
+      resolucion::leer_objetivo(name, std::get<std::string>(text), arena));
 }
 
 QString objetivo_para(const QString& programa, const QString& actual) {
   const QFileInfo fichero(QString::fromStdString(resolucion::nombre_completo(programa.toStdString())));
   const QDir carpeta = fichero.dir();
-  for (const QString& nombre : {fichero.completeBaseName() + QStringLiteral("_objetivo.pl"), QStringLiteral("objetivo.pl")}) {
+  for (const QString& nombre :
+       {fichero.completeBaseName() + QStringLiteral("_objetivo.pl"), QStringLiteral("objetivo.pl")}) {
     const QString candidato = carpeta.filePath(nombre);
     if (QFileInfo::exists(candidato)) return candidato;
   }

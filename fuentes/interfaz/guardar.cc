@@ -16,10 +16,10 @@ guardar::guardar(myapp& app, configuracion::informacion_general& infoG)
     : dialogo(&app, "datos_guardar"),
       app_(app),
       infoG_(infoG),
-      campos_(new campos_ficheros(infoG.programa, infoG.objetivo, campos_ficheros::modo::guardar,
-                                  this)) {
+      campos_(new campos_ficheros(infoG.programa, infoG.objetivo, campos_ficheros::modo::guardar, this)) {
   add_item(campos_);
-  add_button("aceptar", [this] { aceptar(); }, true);
+  add_button(
+      "aceptar", [this] { aceptar(); }, true);
   add_button("cancelar", [this] { reject(); });
 }
 

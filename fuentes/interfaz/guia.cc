@@ -22,7 +22,8 @@ namespace interfaz {
 configuracion::data_lookup guide_file(std::string_view code) {
   constexpr std::string_view spanish = "docs/guia.md";
   if (code == "es") return configuracion::buscar_dato(spanish);
-  if (configuracion::data_lookup translated = configuracion::buscar_dato("docs/guia." + std::string(code) + ".md"); translated.found)
+  if (configuracion::data_lookup translated = configuracion::buscar_dato("docs/guia." + std::string(code) + ".md");
+      translated.found)
     return translated;
   return configuracion::buscar_dato(spanish);
 }
@@ -46,8 +47,7 @@ void mostrar_guia(QWidget* ventana) {
   marco->setWindowTitle(titulo_de_menu("guia_menu"));
   auto* navegador = new QTextBrowser(marco);
   navegador->setOpenExternalLinks(true);
-  navegador->setSource(QUrl::fromLocalFile(QString::fromStdString(
-                           std::filesystem::absolute(guia.file).string())),
+  navegador->setSource(QUrl::fromLocalFile(QString::fromStdString(std::filesystem::absolute(guia.file).string())),
                        QTextDocument::MarkdownResource);
   // A way to close it of its own: without a window manager there is no title bar to do it.
   auto* botones = new QDialogButtonBox(QDialogButtonBox::Close, marco);

@@ -69,14 +69,18 @@ std::optional<QString> imprimir_mosaico(QPrinter& printer, const escena::escena&
 }
 
 numero_de_paginas::numero_de_paginas(QWidget* ventana, const escena::escena& scene)
-    : dialogo(ventana, "numero_de_paginas"), scene_(scene), horizontal_(page_count(this)), vertical_(page_count(this)) {
+    : dialogo(ventana, "numero_de_paginas"),
+      scene_(scene),
+      horizontal_(page_count(this)),
+      vertical_(page_count(this)) {
   auto* rejilla = new QGridLayout;
   rejilla->addWidget(new QLabel(dibujo::texto("horizontal"), this), 0, 0);
   rejilla->addWidget(horizontal_, 0, 1);
   rejilla->addWidget(new QLabel(dibujo::texto("vertical"), this), 1, 0);
   rejilla->addWidget(vertical_, 1, 1);
   add_item(rejilla);
-  add_button("aceptar", [this] { aceptar(); }, true);
+  add_button(
+      "aceptar", [this] { aceptar(); }, true);
   add_button("cancelar", [this] { reject(); });
 }
 

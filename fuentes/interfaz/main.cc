@@ -1,5 +1,5 @@
-// The program: arbolex --version prints its version; arbolex [PROGRAM [GOAL]] opens the main window, maximised, on the tree of the files
-// named (or of the examples) and runs until the window is closed.
+// The program: arbolex --version prints its version; arbolex [PROGRAM [GOAL]] opens the main window, maximised, on
+// the tree of the files named (or of the examples) and runs until the window is closed.
 #include <QScreen>
 #include <QTimer>
 
@@ -21,8 +21,8 @@ int main(int argc, char** argv) {
   interfaz::aplicacion aplicacion(argc, argv);
   interfaz::myapp ventana;
   // Qt has taken the arguments that are its own (-platform, -style ...).
-  const interfaz::orden orden = interfaz::leer_orden(aplicacion.arguments().mid(1),
-                                                     QString::fromStdString(ventana.infoG().objetivo));
+  const interfaz::orden orden =
+      interfaz::leer_orden(aplicacion.arguments().mid(1), QString::fromStdString(ventana.infoG().objetivo));
   if (!orden.valida) {
     std::fprintf(stderr, "%s\n", dibujo::texto("uso").toLocal8Bit().constData());
     return 2;

@@ -7,8 +7,8 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QStringList>
 #include <QStatusBar>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -68,10 +68,9 @@ myapp::myapp() : recientes_(de((configuracion::user_config_dir() / "recientes.in
   usar_traducciones_qt(configuracion::idioma::instancia().language_code());
 
   lienzoArbol_ = new dibujo::lienzo(this);
-  zd_ = std::make_unique<dibujo::zona_dibujo>(*lienzoArbol_, recArbol_, recProg_, infoV_, infoC_,
-                                              infoG_, infoCol_);
-  ejec_ = std::make_unique<dibujo::ejecucion>(this, infoG_, infoV_, infoC_, infoCol_, recArbol_,
-                                              recProg_);
+  zd_ =
+      std::make_unique<dibujo::zona_dibujo>(*lienzoArbol_, recArbol_, recProg_, infoV_, infoC_, infoG_, infoCol_);
+  ejec_ = std::make_unique<dibujo::ejecucion>(this, infoG_, infoV_, infoC_, infoCol_, recArbol_, recProg_);
   zd_->usar_items(*ejec_);
   activacion_ = false;
 
@@ -125,7 +124,8 @@ bool myapp::arrancar(const std::optional<ficheros>& nombrados) {
       infoG_.programa = nombrados->programa.toStdString();
       infoG_.objetivo = nombrados->objetivo.toStdString();
       titular();
-      linea_estado_->setText(sin_directorios(infoG_.programa) + QStringLiteral(", ") + sin_directorios(infoG_.objetivo));
+      linea_estado_->setText(sin_directorios(infoG_.programa) + QStringLiteral(", ") +
+                             sin_directorios(infoG_.objetivo));
       return true;
     }
   } else if (!faltan_ejemplos_.isEmpty()) {
@@ -167,10 +167,8 @@ bool myapp::construir_y_dibujar(bool solo_raiz) {
     }
     return false;
   }
-  if (solo_raiz)
-    zd_->iniciar();
-  else
-    zd_->programa_return();
+  if (solo_raiz) zd_->iniciar();
+  else zd_->programa_return();
   zd_->mostrar_raiz();
   estado();
   // The previous tree's items and drawing are gone now.
@@ -233,7 +231,8 @@ bool myapp::cambiar_idioma(const std::string& codigo) {
   // Remembered in the user's own file; without a home folder there is nowhere to keep it.
   const std::filesystem::path ini = configuracion::fichero_inicio_escribible();
   if (ini.empty()) return true;
-  if (auto error = configuracion::save_entry(ini, "idioma", codigo)) informar(this, de(configuracion::error_escritura(ini.string(), *error)));
+  if (auto error = configuracion::save_entry(ini, "idioma", codigo))
+    informar(this, de(configuracion::error_escritura(ini.string(), *error)));
   return true;
 }
 
@@ -253,10 +252,8 @@ void myapp::titular() {
 }
 
 void myapp::pantalla_completa() {
-  if (isFullScreen())
-    showMaximized();
-  else
-    showFullScreen();
+  if (isFullScreen()) showMaximized();
+  else showFullScreen();
 }
 
 void myapp::dragEnterEvent(QDragEnterEvent* event) {
@@ -361,7 +358,8 @@ void myapp::ir_a_nodo() {
   dialogo.setOkButtonText(dibujo::texto("aceptar"));
   dialogo.setCancelButtonText(dibujo::texto("cancelar"));
   if (dialogo.exec() != QDialog::Accepted) return;
-  if (!zd_->ir_a_nodo(dialogo.intValue())) informar(this, dibujo::texto("nodo_no_dibujado", {static_cast<long long>(dialogo.intValue())}));
+  if (!zd_->ir_a_nodo(dialogo.intValue()))
+    informar(this, dibujo::texto("nodo_no_dibujado", {static_cast<long long>(dialogo.intValue())}));
 }
 
 void myapp::buscar() {

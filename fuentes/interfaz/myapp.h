@@ -154,12 +154,13 @@ class myapp : public QMainWindow {
   panel_salida* salida_ = nullptr;
   QLabel* linea_estado_ = nullptr;
   recientes recientes_;
-  std::optional<resolucion::failure_message> problema_inicio_;  // what was wrong with arbolex.ini, told once at start
-  QString aviso_idioma_;     // the language file not loaded, told once at start
-  QString faltan_ejemplos_;  // the start examples found nowhere, told once at start
+  std::optional<resolucion::failure_message>
+      problema_inicio_;        // what was wrong with arbolex.ini, told once at start
+  QString aviso_idioma_;       // the language file not loaded, told once at start
+  QString faltan_ejemplos_;    // the start examples found nowhere, told once at start
   QString aviso_presupuesto_;  // a node budget rejected, told once at start
   bool activacion_ = false;
-  std::string buscado_;  // the text of the last find, for Find next
+  std::string buscado_;                // the text of the last find, for Find next
   QPointer<comparacion> comparacion_;  // the comparison window while it is open
 };
 

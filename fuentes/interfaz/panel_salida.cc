@@ -15,7 +15,8 @@ std::vector<linea_salida> lineas_salida(const std::vector<resolucion::printed_te
   linea_salida actual;
   std::string texto;
   auto anotar = [&actual](int nodo) {
-    if (std::find(actual.nodos.begin(), actual.nodos.end(), nodo) == actual.nodos.end()) actual.nodos.push_back(nodo);
+    if (std::find(actual.nodos.begin(), actual.nodos.end(), nodo) == actual.nodos.end())
+      actual.nodos.push_back(nodo);
   };
   for (const resolucion::printed_text& pieza : piezas) {
     std::string_view resto = pieza.texto;
@@ -87,7 +88,9 @@ panel_salida::panel_salida(QWidget* padre) : QDockWidget(padre), modelo_(this), 
   rotular();
 }
 
-void panel_salida::mostrar(const std::vector<resolucion::printed_text>& piezas) { modelo_.mostrar(lineas_salida(piezas)); }
+void panel_salida::mostrar(const std::vector<resolucion::printed_text>& piezas) {
+  modelo_.mostrar(lineas_salida(piezas));
+}
 
 void panel_salida::rotular() {
   setWindowTitle(dibujo::texto("salida"));

@@ -15,7 +15,8 @@ bool permitir_orden(QWidget* padre, const configuracion::orden_ajena& orden) {
     case configuracion::respuesta_orden::sin_respuesta: break;
   }
   QMessageBox caja(QMessageBox::Warning, dibujo::texto("orden_ajena_titulo"),
-                   dibujo::texto("orden_ajena", {orden.fichero.string(), orden.orden}), QMessageBox::NoButton, padre);
+                   dibujo::texto("orden_ajena", {orden.fichero.string(), orden.orden}), QMessageBox::NoButton,
+                   padre);
   caja.setTextFormat(Qt::PlainText);  // the command as it stands, never read as markup
   QPushButton* ejecutar = caja.addButton(dibujo::texto("orden_ajena_ejecutar"), QMessageBox::AcceptRole);
   QPushButton* no_ejecutar = caja.addButton(dibujo::texto("orden_ajena_no_ejecutar"), QMessageBox::RejectRole);

@@ -12,29 +12,29 @@ namespace {
 
 // What a key does after its setting change.
 enum class seguimiento {
-  reconstruir,             // while active: build, draw the whole tree, status line
-  recolocar,               // while active: positions, then redraw what is shown
-  programa_return,         // while active
-  hasta_punto_de_ruptura,  // while active
-  hasta_exito,             // while active
-  paso_a_paso,             // while active
-  iniciar,                 // while active
-  restaurar,               // while active: restore, build, draw, status line
-  detalles,                // while active: the Details dialog
-  hasta_indice,            // always: redraw what is shown
+  reconstruir,                // while active: build, draw the whole tree, status line
+  recolocar,                  // while active: positions, then redraw what is shown
+  programa_return,            // while active
+  hasta_punto_de_ruptura,     // while active
+  hasta_exito,                // while active
+  paso_a_paso,                // while active
+  iniciar,                    // while active
+  restaurar,                  // while active: restore, build, draw, status line
+  detalles,                   // while active: the Details dialog
+  hasta_indice,               // always: redraw what is shown
   parametrizar_hasta_indice,  // always: positions, then redraw what is shown
-  acercar,                 // always: zoom in
-  alejar,                  // always: zoom out
-  ajustar,                 // always: the whole drawing in the window
-  ir_a_nodo,               // while active: asks for a node number and goes there
-  buscar,                  // while active: asks for a text and finds it in the goals
-  buscar_siguiente,        // while active: the next goal holding the text found last
-  plegar,                  // while active: collapses or expands the selected node's subtree
+  acercar,                    // always: zoom in
+  alejar,                     // always: zoom out
+  ajustar,                    // always: the whole drawing in the window
+  ir_a_nodo,                  // while active: asks for a node number and goes there
+  buscar,                     // while active: asks for a text and finds it in the goals
+  buscar_siguiente,           // while active: the next goal holding the text found last
+  plegar,                     // while active: collapses or expands the selected node's subtree
 };
 
 struct atajo {
-  int tecla;       // a Qt::Key for the keys without a character, else 0
-  char caracter;   // the character typed, for the others
+  int tecla;                           // a Qt::Key for the keys without a character, else 0
+  char caracter;                       // the character typed, for the others
   void (*cambio)(myapp&, bool shift);  // the setting change, or nullptr
   seguimiento despues;
   bool control = false;  // pressed with Ctrl (then `tecla` is the key)
@@ -48,17 +48,13 @@ void busqueda(myapp& app, resolucion::busqueda regla) { app.infoC().regla_busque
 constexpr std::array kAtajos{
     atajo{0, '-', [](myapp& a, bool) { a.infoC().dec_nivel(); }, S::reconstruir},
     atajo{0, '+', [](myapp& a, bool) { a.infoC().inc_nivel(); }, S::reconstruir},
-    atajo{Qt::Key_Up, 0,
-          [](myapp& a, bool shift) { a.infoV().dec_salto_o_desplazamiento_vertical(shift); },
+    atajo{Qt::Key_Up, 0, [](myapp& a, bool shift) { a.infoV().dec_salto_o_desplazamiento_vertical(shift); },
           S::recolocar},
-    atajo{Qt::Key_Down, 0,
-          [](myapp& a, bool shift) { a.infoV().inc_salto_o_desplazamiento_vertical(shift); },
+    atajo{Qt::Key_Down, 0, [](myapp& a, bool shift) { a.infoV().inc_salto_o_desplazamiento_vertical(shift); },
           S::recolocar},
-    atajo{Qt::Key_Left, 0,
-          [](myapp& a, bool shift) { a.infoV().dec_factor_o_desplazamiento_horizontal(shift); },
+    atajo{Qt::Key_Left, 0, [](myapp& a, bool shift) { a.infoV().dec_factor_o_desplazamiento_horizontal(shift); },
           S::recolocar},
-    atajo{Qt::Key_Right, 0,
-          [](myapp& a, bool shift) { a.infoV().inc_factor_o_desplazamiento_horizontal(shift); },
+    atajo{Qt::Key_Right, 0, [](myapp& a, bool shift) { a.infoV().inc_factor_o_desplazamiento_horizontal(shift); },
           S::recolocar},
     atajo{Qt::Key_Return, 0, nullptr, S::programa_return},
     atajo{Qt::Key_Tab, 0, nullptr, S::hasta_punto_de_ruptura},
@@ -107,9 +103,7 @@ const atajo* buscar(const QKeyEvent& event) {
 
 void seguir(myapp& app, seguimiento despues) {
   switch (despues) {
-    case S::hasta_indice:
-      app.zd().hasta_indice();
-      return;
+    case S::hasta_indice: app.zd().hasta_indice(); return;
     case S::parametrizar_hasta_indice:
       app.ejec().parametrizar();
       app.zd().hasta_indice();
@@ -117,8 +111,7 @@ void seguir(myapp& app, seguimiento despues) {
     case S::acercar: app.acercar(); return;
     case S::alejar: app.alejar(); return;
     case S::ajustar: app.ajustar(); return;
-    default:
-      break;
+    default: break;
   }
   if (!app.activacion()) return;
   switch (despues) {

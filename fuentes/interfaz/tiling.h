@@ -20,8 +20,8 @@ struct print_geometry {
 struct tile_page {
   escena::rect tile;
   double target_x = 0.0, target_y = 0.0;
-  double scale = 1.0;     // printer dots per canvas pixel, the same on both axes
-  bool natural = false;   // printed at its natural size, centred between the side margins
+  double scale = 1.0;    // printer dots per canvas pixel, the same on both axes
+  bool natural = false;  // printed at its natural size, centred between the side margins
 };
 
 // The pages of `drawing` cut into `across` x `down` tiles, rows top to bottom and, within a row,

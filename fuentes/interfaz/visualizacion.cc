@@ -21,28 +21,31 @@ visualizacion::visualizacion(myapp& app, configuracion::informacion_visualizacio
       zd_(zd),
       factor_horizontal_(new deslizador("factor_horizontal", V::factor_horizontal_minimo,
                                         V::factor_horizontal_maximo, infoV.factor_horizontal, this)),
-      salto_vertical_(new deslizador("salto_vertical", V::salto_vertical_minimo,
-                                     V::salto_vertical_maximo, infoV.salto_vertical, this)),
-      desplazamiento_horizontal_(new deslizador(
-          "desplazamiento_horizontal", V::desplazamiento_horizontal_minimo,
-          V::desplazamiento_horizontal_maximo, infoV.desplazamiento_horizontal, this)),
-      desplazamiento_vertical_(new deslizador(
-          "desplazamiento_vertical", V::desplazamiento_vertical_minimo,
-          V::desplazamiento_vertical_maximo, infoV.desplazamiento_vertical, this)),
-      tamano_fuente_(
-          new deslizador("tamano_fuente", V::fuente_minimo, V::fuente_maximo, infoV.fuente, this)),
+      salto_vertical_(new deslizador("salto_vertical", V::salto_vertical_minimo, V::salto_vertical_maximo,
+                                     infoV.salto_vertical, this)),
+      desplazamiento_horizontal_(new deslizador("desplazamiento_horizontal", V::desplazamiento_horizontal_minimo,
+                                                V::desplazamiento_horizontal_maximo,
+                                                infoV.desplazamiento_horizontal, this)),
+      desplazamiento_vertical_(new deslizador("desplazamiento_vertical", V::desplazamiento_vertical_minimo,
+                                              V::desplazamiento_vertical_maximo, infoV.desplazamiento_vertical,
+                                              this)),
+      tamano_fuente_(new deslizador("tamano_fuente", V::fuente_minimo, V::fuente_maximo, infoV.fuente, this)),
       etiqueta_de_arcos_(new eleccion<std::string>(
           "etiqueta_de_arcos",
           {{"umg", "umg"}, {"numclausula", "numero_clausula"}, {"ambos", "ambos"}, {"ninguna", "ninguna"}},
           infoV.etiqueta_arcos, this)),
       objetivo_mostrado_(new eleccion<std::string>(
-          "objetivo_mostrado", {{"completo", "completo"}, {"seleccionado", "seleccionado"}, {"elidido", "elidido"}},
+          "objetivo_mostrado",
+          {{"completo", "completo"}, {"seleccionado", "seleccionado"}, {"elidido", "elidido"}},
           infoV.objetivo_mostrado, this)),
       alineacion_objetivos_(new eleccion<bool>("alineacion_objetivos", {{true, "si"}, {false, "no"}},
                                                infoV.alineacion_objetivos, this)),
-      ajuste_textos_(new eleccion<bool>("ajuste_textos", {{true, "si"}, {false, "no"}}, infoV.ajuste_textos, this)),
-      hide_failures_(new eleccion<bool>("hide_failures", {{true, "si"}, {false, "no"}}, infoV.hide_failures, this)),
-      goal_width_(new deslizador("goal_width", V::goal_width_minimo, V::goal_width_maximo, infoV.goal_width, this)) {
+      ajuste_textos_(
+          new eleccion<bool>("ajuste_textos", {{true, "si"}, {false, "no"}}, infoV.ajuste_textos, this)),
+      hide_failures_(
+          new eleccion<bool>("hide_failures", {{true, "si"}, {false, "no"}}, infoV.hide_failures, this)),
+      goal_width_(
+          new deslizador("goal_width", V::goal_width_minimo, V::goal_width_maximo, infoV.goal_width, this)) {
   for (QWidget* item : std::initializer_list<QWidget*>{
            factor_horizontal_, salto_vertical_, desplazamiento_horizontal_, desplazamiento_vertical_,
            tamano_fuente_, etiqueta_de_arcos_, objetivo_mostrado_, alineacion_objetivos_, ajuste_textos_,

@@ -223,8 +223,7 @@ result<term> evaluate(term expression, term_arena& arena, random_source& random)
   return arithmetic::machine().evaluate(expression, arena, random);
 }
 
-result<bool> compare_arithmetic(arith_comparison op, term left, term right, term_arena&,
-                                random_source& random) {
+result<bool> compare_arithmetic(arith_comparison op, term left, term right, term_arena&, random_source& random) {
   return arithmetic::machine().compare(op, left, right, random);
 }
 

@@ -135,9 +135,7 @@ bool evaluator::min_max(bool want_max, const num& a, const num& b) {
 }
 
 bool evaluator::copysign(const num& a, const num& b) {
-  bool negative = b.k == nk::real    ? std::signbit(b.f)
-                  : b.k == nk::small ? b.i < 0
-                                     : mpz_sgn(b.z->get_mpz_t()) < 0;
+  bool negative = b.k == nk::real ? std::signbit(b.f) : b.k == nk::small ? b.i < 0 : mpz_sgn(b.z->get_mpz_t()) < 0;
   if (a.k == nk::real) {
     values_.push_back(num::real(std::copysign(a.f, negative ? -1.0 : 1.0)));
     return true;

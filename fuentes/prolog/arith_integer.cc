@@ -48,8 +48,7 @@ bool evaluator::integer_arith(op code, const num& a, const num& b) {
   }
   const mpz_class& x = big_of(a);
   const mpz_class& y = big_of(b);
-  if (code == op::mul &&
-      mpz_sizeinbase(x.get_mpz_t(), 2) + mpz_sizeinbase(y.get_mpz_t(), 2) > max_integer_bits)
+  if (code == op::mul && mpz_sizeinbase(x.get_mpz_t(), 2) + mpz_sizeinbase(y.get_mpz_t(), 2) > max_integer_bits)
     return fail(resource_error());
   mpz_class& z = fresh();
   if (code == op::add) z = x + y;
@@ -144,10 +143,10 @@ bool evaluator::power(const num& a, const num& b) {
     }
     if (negative_exponent) return float_power(a, b);
     if (b.k == nk::big) return fail(resource_error());
-    std::uint64_t magnitude = a.k == nk::small && a.i < 0 ? 0 - static_cast<std::uint64_t>(a.i)
-                                                          : static_cast<std::uint64_t>(a.i);
-    std::size_t base_bits = a.k == nk::small ? 64 - __builtin_clzll(magnitude)
-                                             : mpz_sizeinbase(a.z->get_mpz_t(), 2);
+    std::uint64_t magnitude =
+        a.k == nk::small && a.i < 0 ? 0 - static_cast<std::uint64_t>(a.i) : static_cast<std::uint64_t>(a.i);
+    std::size_t base_bits =
+        a.k == nk::small ? 64 - __builtin_clzll(magnitude) : mpz_sizeinbase(a.z->get_mpz_t(), 2);
     if ((base_bits - 1) * static_cast<std::uint64_t>(b.i) > max_integer_bits) return fail(resource_error());
     const mpz_class& x = big_of(a);
     mpz_class& z = fresh();

@@ -179,7 +179,6 @@ class evaluator {
   bool copysign(const num& a, const num& b);
 
   bool binary(op code, const num& a, const num& b);
-
 };
 
 }  // namespace prolog::arithmetic

@@ -85,7 +85,7 @@ bool evaluator::unary(op code, const num& a) {
         values_.push_back(a);
         return true;
       }
-      double d = code == op::truncate ? std::trunc(a.f)
+      double d = code == op::truncate  ? std::trunc(a.f)
                  : code == op::ceiling ? std::ceil(a.f)
                  : code == op::floor   ? std::floor(a.f)
                                        : std::round(a.f);  // half away from zero

@@ -202,17 +202,12 @@ std::vector<std::string_view> split_at(std::string_view text, std::string_view s
 
 std::optional<std::string> text_of(term t) {
   switch (t->kind) {
-    case term_kind::atom:
-      return std::string(name_of(t).name());
-    case term_kind::string:
-      return *t->text;
+    case term_kind::atom: return std::string(name_of(t).name());
+    case term_kind::string: return *t->text;
     case term_kind::integer:
-    case term_kind::big_integer:
-      return integer_value(t).get_str();
-    case term_kind::floating:
-      return format_float(t->real);
-    default:
-      return std::nullopt;
+    case term_kind::big_integer: return integer_value(t).get_str();
+    case term_kind::floating: return format_float(t->real);
+    default: return std::nullopt;
   }
 }
 

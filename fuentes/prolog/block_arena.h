@@ -69,8 +69,8 @@ class block_arena {
     void* start;
     std::size_t size;
   };
-  std::vector<block> blocks_;  // those after `current_` are free, kept for reuse
-  std::size_t current_ = 0;    // the block allocated from; meaningless while next_ is null
+  std::vector<block> blocks_;           // those after `current_` are free, kept for reuse
+  std::size_t current_ = 0;             // the block allocated from; meaningless while next_ is null
   std::size_t next_block_ = 64 * 1024;  // small builds take small blocks; they double up to 2 MiB
   std::byte* next_ = nullptr;
   std::size_t left_ = 0;

@@ -32,12 +32,9 @@ result<std::vector<char32_t>> format_codes(term format) {
   if (auto items = list_items(format)) {
     std::vector<char32_t> codes;
     for (term e : *items) {
-      if (auto c = small_value(e))
-        codes.push_back(static_cast<char32_t>(*c));
-      else if (is_atom(e))
-        codes.push_back(code_points(name_of(e).name()).at(0));
-      else
-        return type_error("text", format);
+      if (auto c = small_value(e)) codes.push_back(static_cast<char32_t>(*c));
+      else if (is_atom(e)) codes.push_back(code_points(name_of(e).name()).at(0));
+      else return type_error("text", format);
     }
     return codes;
   }
@@ -51,12 +48,9 @@ std::optional<std::string> string_argument(term t) {
   if (!items) return std::nullopt;
   std::string out;
   for (term e : *items) {
-    if (auto c = small_value(e))
-      append_utf8(out, static_cast<char32_t>(*c));
-    else if (is_atom(e) && code_point_count(name_of(e).name()) == 1)
-      out += name_of(e).name();
-    else
-      return std::nullopt;
+    if (auto c = small_value(e)) append_utf8(out, static_cast<char32_t>(*c));
+    else if (is_atom(e) && code_point_count(name_of(e).name()) == 1) out += name_of(e).name();
+    else return std::nullopt;
   }
   return out;
 }
@@ -136,15 +130,9 @@ class formatter {
     auto times = [&](std::int64_t fallback) { return numeric.value_or(fallback); };
     if (times(0) > longest_repeat) return memory_error();
     switch (d) {
-      case U'~':
-        out_ += '~';
-        return std::nullopt;
-      case U'n':
-        out_.append(static_cast<std::size_t>(times(1)), '\n');
-        return std::nullopt;
-      case U't':
-        fills_.push_back({out_.size(), fill});
-        return std::nullopt;
+      case U'~': out_ += '~'; return std::nullopt;
+      case U'n': out_.append(static_cast<std::size_t>(times(1)), '\n'); return std::nullopt;
+      case U't': fills_.push_back({out_.size(), fill}); return std::nullopt;
       case U'|':
       case U'+': {
         std::size_t here = column_after(out_, column_);
@@ -154,21 +142,15 @@ class formatter {
         column_stop(here, target);
         return std::nullopt;
       }
-      default:
-        break;
+      default: break;
     }
     term a = next();
     if (!a) return format_error("not enough arguments");
     switch (d) {
-      case U'w':
-        write(a, false);
-        return std::nullopt;
+      case U'w': write(a, false); return std::nullopt;
       case U'p':
-      case U'q':
-        write(a, true);
-        return std::nullopt;
-      case U'i':
-        return std::nullopt;
+      case U'q': write(a, true); return std::nullopt;
+      case U'i': return std::nullopt;
       case U'a': {
         if (is_var(a)) return instantiation_error();
         auto text = text_of(a);
@@ -222,8 +204,7 @@ class formatter {
         out_ += text;
         return std::nullopt;
       }
-      default:
-        break;
+      default: break;
     }
     return existence_error("format_character", atom_term(char_atom(d)));
   }
@@ -267,10 +248,8 @@ printed format_text(term format, term args, std::size_t column, term_arena& aren
   auto codes = format_codes(format);
   if (!codes) return {"", codes.error()};
   std::vector<term> list;
-  if (auto items = list_items(args))
-    list = std::move(*items);
-  else
-    list.push_back(args);
+  if (auto items = list_items(args)) list = std::move(*items);
+  else list.push_back(args);
   return formatter(list, column, arena, random).run(*codes);
 }
 

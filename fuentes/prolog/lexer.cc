@@ -1,14 +1,14 @@
 #include "prolog/lexer.h"
 
+#include <locale.h>
 #include <algorithm>
 #include <bit>
 #include <charconv>
-#include <cmath>
-#include <limits>
 #include <clocale>
+#include <cmath>
 #include <cstring>
 #include <cwctype>
-#include <locale.h>
+#include <limits>
 
 #include "prolog/number_limits.h"
 #include "prolog/utf8.h"
@@ -25,12 +25,8 @@ locale_t unicode_locale() {
   return loc;
 }
 
-bool unicode_alpha(char32_t c) {
-  return iswalnum_l(static_cast<wint_t>(c), unicode_locale()) != 0;
-}
-bool unicode_upper(char32_t c) {
-  return iswupper_l(static_cast<wint_t>(c), unicode_locale()) != 0;
-}
+bool unicode_alpha(char32_t c) { return iswalnum_l(static_cast<wint_t>(c), unicode_locale()) != 0; }
+bool unicode_upper(char32_t c) { return iswupper_l(static_cast<wint_t>(c), unicode_locale()) != 0; }
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -183,7 +179,8 @@ void lexer::read_token(token& out) {
     case '\'': return quoted_token(out, '\'');
     case '"': return quoted_token(out, '"');
     case '`': return quoted_token(out, '`');
-    case '!': case ';':
+    case '!':
+    case ';':
       out.kind = token_kind::name;
       out.text = text_.substr(pos_, 1);
       ++pos_;
@@ -266,7 +263,10 @@ bool lexer::escape_sequence(std::size_t& p, std::string& into, std::string_view&
     case 'v': into += '\v'; return true;
     case 'e': into += '\x1B'; return true;
     case 's': into += ' '; return true;
-    case '\\': case '\'': case '"': case '`': into += c; return true;
+    case '\\':
+    case '\'':
+    case '"':
+    case '`': into += c; return true;
     case '\n': return true;  // continuation line
     case '\r':
       if (p < text_.size() && text_[p] == '\n') {
@@ -277,7 +277,16 @@ bool lexer::escape_sequence(std::size_t& p, std::string& into, std::string_view&
     case 'c':  // continuation: skips the layout that follows
       while (p < text_.size() && is_layout_char(static_cast<unsigned char>(text_[p]))) ++p;
       return true;
-    case 'x': case 'u': case 'U': case '0': case '1': case '2': case '3': case '4': case '5': case '6':
+    case 'x':
+    case 'u':
+    case 'U':
+    case '0':
+    case '1':
+    case '2':
+    case '3':
+    case '4':
+    case '5':
+    case '6':
     case '7': {
       int base = c == 'x' || c == 'u' || c == 'U' ? 16 : 8;
       std::size_t limit = c == 'u' ? 4 : c == 'U' ? 8 : 64;
@@ -411,7 +420,8 @@ void lexer::number_token(token& out) {
     const auto bits_per_digit = static_cast<std::uint64_t>(std::bit_width(static_cast<unsigned>(base)) - 1);
     if (significant > max_integer_bits / bits_per_digit + 1) return make_error(out, "integer_too_large", start);
     out.big.set_str(digits, base);
-    if (mpz_sizeinbase(out.big.get_mpz_t(), 2) > max_integer_bits) return make_error(out, "integer_too_large", start);
+    if (mpz_sizeinbase(out.big.get_mpz_t(), 2) > max_integer_bits)
+      return make_error(out, "integer_too_large", start);
     if (mpz_fits_slong_p(out.big.get_mpz_t())) {
       out.kind = token_kind::integer;
       out.small = out.big.get_si();

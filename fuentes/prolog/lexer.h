@@ -11,25 +11,25 @@
 namespace prolog {
 
 enum class token_kind : std::uint8_t {
-  name,          // an atom name: letter-digit, graphic, quoted or solo
+  name,  // an atom name: letter-digit, graphic, quoted or solo
   variable,
-  integer,       // fits in 64 bits: `small`
-  big_integer,   // `big`
-  floating,      // `real`
-  string,        // double-quoted text
-  back_quoted,   // back-quoted text (a code list)
-  open,          // '(' with layout before it
-  open_ct,       // '(' straight after the previous token: functional notation
-  close,         // ')'
-  open_list,     // '['
-  close_list,    // ']'
-  open_curly,    // '{'
-  close_curly,   // '}'
-  comma,         // ','
-  bar,           // '|'
-  end,           // the full stop that ends a clause
+  integer,      // fits in 64 bits: `small`
+  big_integer,  // `big`
+  floating,     // `real`
+  string,       // double-quoted text
+  back_quoted,  // back-quoted text (a code list)
+  open,         // '(' with layout before it
+  open_ct,      // '(' straight after the previous token: functional notation
+  close,        // ')'
+  open_list,    // '['
+  close_list,   // ']'
+  open_curly,   // '{'
+  close_curly,  // '}'
+  comma,        // ','
+  bar,          // '|'
+  end,          // the full stop that ends a clause
   end_of_file,
-  error,         // `text` is the error identifier
+  error,  // `text` is the error identifier
 };
 
 struct token {
@@ -95,7 +95,7 @@ class lexer {
 // Character classes of the standard, on code points.
 bool is_graphic_char(char32_t c);
 bool is_solo_char(char32_t c);
-bool is_alphanumeric(char32_t c);  // letters, digits, underscore
+bool is_alphanumeric(char32_t c);    // letters, digits, underscore
 bool is_variable_start(char32_t c);  // capital letter or underscore
 bool is_letter_start(char32_t c);    // small letter: starts a letter-digit name
 bool is_layout_char(char32_t c);

@@ -6,8 +6,9 @@ namespace prolog {
 namespace {
 
 std::partial_ordering from_int(int c) {
-  return c < 0 ? std::partial_ordering::less
-               : c > 0 ? std::partial_ordering::greater : std::partial_ordering::equivalent;
+  return c < 0   ? std::partial_ordering::less
+         : c > 0 ? std::partial_ordering::greater
+                 : std::partial_ordering::equivalent;
 }
 
 std::partial_ordering compare_small_real(std::int64_t i, double d) {

@@ -12,7 +12,6 @@ namespace {
 
 using term_pair = std::pair<term, term>;
 
-
 int rank(term t) {
   switch (t->kind) {
     case term_kind::variable: return 0;

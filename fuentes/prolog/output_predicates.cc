@@ -53,15 +53,13 @@ printed output_text(output_kind kind, term literal, std::size_t column, term_are
   write_options options;
   options.numbervars = kind != output_kind::write_canonical;
   switch (kind) {
-    case output_kind::nl:
-      return {"\n", std::nullopt};
+    case output_kind::nl: return {"\n", std::nullopt};
     case output_kind::write:
     case output_kind::writeln:
       options.quoted = false;
       return {write_term(literal->arg(0), options) + (kind == output_kind::writeln ? "\n" : ""), std::nullopt};
     case output_kind::print:
-    case output_kind::writeq:
-      return {write_term(literal->arg(0), options), std::nullopt};
+    case output_kind::writeq: return {write_term(literal->arg(0), options), std::nullopt};
     case output_kind::write_canonical: {
       canonical_names names(literal->arg(0));
       options.ignore_ops = true;

@@ -8,7 +8,17 @@
 
 namespace prolog {
 
-enum class output_kind : std::uint8_t { write, writeln, nl, print, writeq, write_canonical, tab, put_char, format };
+enum class output_kind : std::uint8_t {
+  write,
+  writeln,
+  nl,
+  print,
+  writeq,
+  write_canonical,
+  tab,
+  put_char,
+  format
+};
 
 printed output_text(output_kind kind, term literal, std::size_t column, term_arena& arena, random_source& random);
 

@@ -48,12 +48,14 @@ frame frame_of(frame_kind kind) {
 // Tokens after which a prefix operator stands for its own atom.
 bool ends_operand(token_kind k) {
   switch (k) {
-    case token_kind::end: case token_kind::end_of_file: case token_kind::close:
-    case token_kind::close_list: case token_kind::close_curly: case token_kind::comma:
-    case token_kind::bar:
-      return true;
-    default:
-      return false;
+    case token_kind::end:
+    case token_kind::end_of_file:
+    case token_kind::close:
+    case token_kind::close_list:
+    case token_kind::close_curly:
+    case token_kind::comma:
+    case token_kind::bar: return true;
+    default: return false;
   }
 }
 
@@ -228,7 +230,8 @@ bool parser::primary() {
     case token_kind::string: return deliver(arena_.string(cur_.text), 0);
     case token_kind::back_quoted: return deliver(code_list(cur_.text), 0);
     case token_kind::variable: return deliver(variable_named(cur_.text), 0);
-    case token_kind::open: case token_kind::open_ct:
+    case token_kind::open:
+    case token_kind::open_ct:
       stack_.push_back(frame_of(frame_kind::paren));
       advance();
       return start_term(1200, true, true);
@@ -251,9 +254,7 @@ bool parser::primary() {
       stack_.push_back(frame_of(frame_kind::curly));
       advance();
       return start_term(1200, true, true);
-    case token_kind::name:
-      saved_text_.assign(cur_.text);
-      break;
+    case token_kind::name: saved_text_.assign(cur_.text); break;
     case token_kind::error: return fail(cur_.text, cur_);
     case token_kind::end_of_file: return fail("end_of_file", cur_);
     case token_kind::end: {
@@ -281,7 +282,8 @@ bool parser::primary() {
       (next.kind == token_kind::integer || next.kind == token_kind::big_integer ||
        next.kind == token_kind::floating)) {
     advance();
-    if (cur_.kind == token_kind::integer && cur_.small != INT64_MIN) return deliver(arena_.integer(-cur_.small), 0);
+    if (cur_.kind == token_kind::integer && cur_.small != INT64_MIN)
+      return deliver(arena_.integer(-cur_.small), 0);
     if (cur_.kind == token_kind::floating) return deliver(arena_.floating(-cur_.real), 0);
     mpz_class v = cur_.kind == token_kind::integer ? mpz_class(static_cast<long>(cur_.small)) : cur_.big;
     return deliver(arena_.integer(mpz_class(-v)), 0);
@@ -420,13 +422,15 @@ bool parser::fail_after_term(const token& t) {
   switch (t.kind) {
     case token_kind::end_of_file: return fail("end_of_file", t);
     case token_kind::error: return fail(t.text, t);
-    case token_kind::close: case token_kind::close_list: case token_kind::close_curly:
-      return fail("cannot_start_term", t);
+    case token_kind::close:
+    case token_kind::close_list:
+    case token_kind::close_curly: return fail("cannot_start_term", t);
     case token_kind::name: {
       const op_entry& e = operator_definitions(intern(t.text));
       return fail(e.infix || e.postfix ? "operator_clash" : "operator_expected", t);
     }
-    case token_kind::comma: case token_kind::bar: return fail("operator_clash", t);
+    case token_kind::comma:
+    case token_kind::bar: return fail("operator_clash", t);
     default: return fail("operator_expected", t);
   }
 }
@@ -451,8 +455,9 @@ read_outcome read_single_term(std::string_view utf8_text, term_arena& arena) {
   if (rest.status == read_status::end_of_file) return out;
   read_outcome bad;
   bad.status = read_status::error;
-  bad.error = rest.status == read_status::error ? rest.error
-                                                : syntax_error{"end_of_clause_expected", p.clause_line(), rest.start};
+  bad.error = rest.status == read_status::error
+                  ? rest.error
+                  : syntax_error{"end_of_clause_expected", p.clause_line(), rest.start};
   return bad;
 }
 

@@ -44,7 +44,8 @@ term whole(term t) { return t; }
 predicate_result sort_2(std::span<const term> args, term_arena& arena) {
   auto items = elements(args[0]);
   if (!items) return items.error();
-  return one_solution(args, {{1, arena.list(sorted(std::move(items.value()), whole, direction::ascending, true))}});
+  return one_solution(args,
+                      {{1, arena.list(sorted(std::move(items.value()), whole, direction::ascending, true))}});
 }
 
 predicate_result msort_2(std::span<const term> args, term_arena& arena) {

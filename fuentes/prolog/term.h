@@ -28,18 +28,16 @@ struct term_cell {
   term_kind kind;
   std::uint32_t arity;  // compound only
   union {
-    std::uint32_t name;        // atom and compound: atom id
-    std::int64_t small;        // integer
-    double real;               // floating
-    const mpz_class* big;      // big_integer
-    const std::string* text;   // string (UTF-8 bytes)
-    std::uint64_t serial;      // variable: creation order, unique in the process
+    std::uint32_t name;       // atom and compound: atom id
+    std::int64_t small;       // integer
+    double real;              // floating
+    const mpz_class* big;     // big_integer
+    const std::string* text;  // string (UTF-8 bytes)
+    std::uint64_t serial;     // variable: creation order, unique in the process
   };
 
   atom functor() const { return predefined_atoms::at(name); }
-  std::span<const term> args() const {
-    return {reinterpret_cast<const term*>(this + 1), arity};
-  }
+  std::span<const term> args() const { return {reinterpret_cast<const term*>(this + 1), arity}; }
   term arg(std::size_t i) const { return args()[i]; }
 };
 static_assert(sizeof(term_cell) % alignof(term) == 0);
@@ -48,9 +46,7 @@ static_assert(sizeof(term_cell) % alignof(term) == 0);
 inline bool is_var(term t) { return t->kind == term_kind::variable; }
 inline bool is_atom(term t) { return t->kind == term_kind::atom; }
 inline bool is_compound(term t) { return t->kind == term_kind::compound; }
-inline bool is_integer(term t) {
-  return t->kind == term_kind::integer || t->kind == term_kind::big_integer;
-}
+inline bool is_integer(term t) { return t->kind == term_kind::integer || t->kind == term_kind::big_integer; }
 inline bool is_float(term t) { return t->kind == term_kind::floating; }
 inline bool is_number(term t) { return is_integer(t) || is_float(t); }
 inline bool is_string(term t) { return t->kind == term_kind::string; }

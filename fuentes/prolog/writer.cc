@@ -32,8 +32,8 @@ enum class work_kind : std::uint8_t { term, token, list_rest, pairs };
 struct work {
   work_kind kind = work_kind::term;
   token_role role = token_role::plain;
-  bool argument = false;  // term: an argument or list element, where operator atoms need no brackets
-  int priority = 0;       // term and pairs: the highest priority allowed
+  bool argument = false;    // term: an argument or list element, where operator atoms need no brackets
+  int priority = 0;         // term and pairs: the highest priority allowed
   std::uint32_t index = 0;  // pairs: the first pair
   term t = nullptr;
   std::string_view text;  // token: static text, an atom name or a cached quoted name
@@ -138,7 +138,8 @@ class term_writer {
     out_.append(ellipsis);
     for (auto w = todo_.rbegin(); w != todo_.rend(); ++w) {
       if (w->kind == work_kind::list_rest) out_ += ']';
-      if (w->kind == work_kind::token && (w->text == ")" || w->text == "]" || w->text == "}")) out_.append(w->text);
+      if (w->kind == work_kind::token && (w->text == ")" || w->text == "]" || w->text == "}"))
+        out_.append(w->text);
     }
     todo_.clear();
     elided_ = true;
@@ -152,7 +153,8 @@ class term_writer {
 
   // The choke point: a space goes in exactly where the two tokens would otherwise read differently.
   void put(std::string_view text, token_role role) {
-    if (elided_) [[unlikely]] return;
+    if (elided_) [[unlikely]]
+      return;
     if (text.empty()) {  // the plain empty atom: only a promised space shows
       if (space_next_) out_ += ' ';
       space_next_ = false;
@@ -162,7 +164,8 @@ class term_writer {
         space_next_ || (out_.size() > start_ && role != token_role::functional_open && needs_space(text, role));
     if (space) out_ += ' ';
     out_.append(text);
-    if (out_.size() - start_ > options_.max_length) [[unlikely]] return elide();
+    if (out_.size() - start_ > options_.max_length) [[unlikely]]
+      return elide();
     // An infix operator set off from its left operand is set off from its right one too: "a is -1".
     space_next_ = space && role == token_role::infix_operator;
     prev_prefix_ = role == token_role::prefix_operator;
@@ -198,7 +201,8 @@ class term_writer {
       }
       case term_kind::big_integer: return put(t->big->get_str(), token_role::plain);
       case term_kind::floating: return put(format_float(t->real), token_role::plain);
-      case term_kind::string: return put(options_.quoted ? quoted_text(*t->text, '"') : *t->text, token_role::plain);
+      case term_kind::string:
+        return put(options_.quoted ? quoted_text(*t->text, '"') : *t->text, token_role::plain);
       case term_kind::atom: return write_atom(name_of(t), priority, argument);
       case term_kind::compound: return write_compound(t, priority);
     }
@@ -241,7 +245,8 @@ class term_writer {
       }
       // An atom that reads as a variable name stands for that name.
       std::string_view text = is_atom(n) ? name_of(n).name() : std::string_view();
-      if (!text.empty() && (text[0] == '_' || (text[0] >= 'A' && text[0] <= 'Z'))) return put(text, token_role::plain);
+      if (!text.empty() && (text[0] == '_' || (text[0] >= 'A' && text[0] <= 'Z')))
+        return put(text, token_role::plain);
     }
     if (t->arity == 2 && name == atoms::dot) {
       put("[", token_role::plain);
@@ -303,8 +308,8 @@ class term_writer {
       later_token(",");
       priority = comma.left_max;
     }
-    write_operator(atoms::slash, lefts_[index], rights_[index], operator_definitions(atoms::slash).infix,
-                   priority, 2);
+    write_operator(atoms::slash, lefts_[index], rights_[index], operator_definitions(atoms::slash).infix, priority,
+                   2);
   }
 
   // After a list element: the separator and the next element, or the tail and the closing bracket.
@@ -364,7 +369,8 @@ std::string term_writer::quoted_text(std::string_view text, char quote) {
           char buf[16];
           auto r = std::to_chars(buf, buf + sizeof buf, static_cast<unsigned>(c), 16);
           out += "\\x";
-          for (char* p = buf; p < r.ptr; ++p) out += static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));
+          for (char* p = buf; p < r.ptr; ++p)
+            out += static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));
           out += '\\';
         } else {
           out.append(text.substr(i, len));
@@ -455,9 +461,7 @@ std::string format_float(double value) {
   return out;
 }
 
-void write_term(std::string& out, term t, const write_options& options) {
-  term_writer(out, options).write(t);
-}
+void write_term(std::string& out, term t, const write_options& options) { term_writer(out, options).write(t); }
 
 void write_pairs(std::string& out, std::span<const term> lefts, std::span<const term> rights,
                  const write_options& options) {

@@ -28,7 +28,7 @@ struct write_options {
   const variable_namer* namer = nullptr;  // asked instead of `names` when set
   int priority = 1200;                    // the highest operator priority allowed at the top
   bool ignore_ops = false;                // operators and {} in functional notation, as write_canonical
-  bool numbervars = false;                // '$VAR'(N) as the variable name A, B, ..., Z, A1 ...; '$VAR'('Name') as Name
+  bool numbervars = false;  // '$VAR'(N) as the variable name A, B, ..., Z, A1 ...; '$VAR'('Name') as Name
   // A text that would pass this many bytes keeps what it has so far and the closing brackets of what
   // is open, with an ellipsis between them: a term shared many times over stays cheap to show.
   std::size_t max_length = longest_term_text;

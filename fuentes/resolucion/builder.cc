@@ -54,11 +54,11 @@ term unbound_culprit(builtin kind, term literal) {
 // at every level met so far.
 struct clause_info {
   const hbv* clause = nullptr;
-  bool from_library = false;  // numbered apart: its steps carry -numero
-  bool used = false;          // a library clause that resolved a literal of the tree
-  std::vector<term> vars;                               // one per name, in name order
-  std::vector<std::uint32_t> cuts;                      // positions of `!` in the body
-  std::vector<std::vector<prolog::atom>> level_names;   // by level; empty until needed
+  bool from_library = false;                           // numbered apart: its steps carry -numero
+  bool used = false;                                   // a library clause that resolved a literal of the tree
+  std::vector<term> vars;                              // one per name, in name order
+  std::vector<std::uint32_t> cuts;                     // positions of `!` in the body
+  std::vector<std::vector<prolog::atom>> level_names;  // by level; empty until needed
 };
 
 // One clause whose head unified with the selected literal; body and fresh live while the step's
@@ -88,7 +88,8 @@ struct program_index {
       std::uint64_t key = functor_key(clause.cabeza);
       if (mode != modo_biblioteca::clausulas && !library.calls_goals(key)) continue;
       auto bucket = by_functor.find(key);
-      if (bucket != by_functor.end() && !infos[static_cast<std::size_t>(bucket->second.front())].from_library) continue;
+      if (bucket != by_functor.end() && !infos[static_cast<std::size_t>(bucket->second.front())].from_library)
+        continue;
       add(clause, true);
       by_functor[key].push_back(static_cast<int>(infos.size()) - 1);
     }
@@ -214,7 +215,8 @@ class builder {
   void end(int n, end_mark mark, int marca = 0, loop_kind kind = loop_kind::ninguno) {
     sld_node& node = build_.nodes[n - 1];
     // A depth-limit leaf with an empty goal is a success reached at the limit.
-    if (mark == end_mark::exito || (mark == end_mark::tope && node.terms->goals.empty())) outcome_.successes.push_back(n);
+    if (mark == end_mark::exito || (mark == end_mark::tope && node.terms->goals.empty()))
+      outcome_.successes.push_back(n);
     if (mark == end_mark::tope || mark == end_mark::ciclo || mark == end_mark::error) outcome_.complete = false;
     node.fin = mark;
     node.marca_nodo = marca;
@@ -321,7 +323,8 @@ class builder {
         sld_node& rest = build_.nodes[n - 1];
         leaf_error& error = build_.errors[static_cast<std::size_t>(pending.marca_nodo) - 1];
         term culprit = first_variable(rest.terms->goals[static_cast<std::size_t>(pending.seleccionado) - 1]);
-        if (error.error.kind == prolog::error_kind::instantiation && culprit) error.culprit = texts_.write(culprit, rest);
+        if (error.error.kind == prolog::error_kind::instantiation && culprit)
+          error.culprit = texts_.write(culprit, rest);
         if (!build_.first_error) build_.first_error = n;
         error_end(n, pending.seleccionado, pending.marca_nodo);
       } else {
@@ -385,8 +388,7 @@ class builder {
     int p = select_position(node.terms->goals.size());
     build_.nodes[n - 1].seleccionado = p;
     term selected = node.terms->goals[p - 1];
-    if (prolog::is_var(selected))
-      return error_leaf(n, p, {prolog::error_kind::instantiation, "", ""}, selected);
+    if (prolog::is_var(selected)) return error_leaf(n, p, {prolog::error_kind::instantiation, "", ""}, selected);
 
     std::vector<sld_node> children;
     builtin kind = classify(selected, request_.negacion);
@@ -434,30 +436,22 @@ class builder {
           children.back().paso_numero = static_cast<int>(selected->arity);
         }
         // The solutions left out stand as one depth-limit leaf that still holds the call.
-        if (solved->more) children.push_back(simple_child(n, node, node.terms->goals, step_kind::prim, 0, child_level));
+        if (solved->more)
+          children.push_back(simple_child(n, node, node.terms->goals, step_kind::prim, 0, child_level));
         for (std::size_t i = 0; i < children.size() && !stopped_; ++i) {
           bool rest = solved->more && i + 1 == children.size();
           process(children[i], rest ? std::numeric_limits<int>::max() : child_level + 1);
         }
         return;
       }
-      case builtin::cut:
-        children.push_back(cut_child(n, node, p, child_level));
-        break;
-      case builtin::succeed:
-        children.push_back(builtin_child(n, node, p, {}, child_level));
-        break;
-      case builtin::fail:
-        break;
+      case builtin::cut: children.push_back(cut_child(n, node, p, child_level)); break;
+      case builtin::succeed: children.push_back(builtin_child(n, node, p, {}, child_level)); break;
+      case builtin::fail: break;
       case builtin::conjunction:
       case builtin::disjunction:
       case builtin::if_then:
-      case builtin::soft_if_then:
-        control_children(n, node, p, selected, kind, child_level, children);
-        break;
-      case builtin::soft_commit:
-        children.push_back(soft_commit_child(n, node, p, child_level));
-        break;
+      case builtin::soft_if_then: control_children(n, node, p, selected, kind, child_level, children); break;
+      case builtin::soft_commit: children.push_back(soft_commit_child(n, node, p, child_level)); break;
       case builtin::negation:
       case builtin::findall: {
         term goal = selected->arg(kind == builtin::negation ? 0 : 1);
@@ -541,7 +535,8 @@ class builder {
           if (known.var == v) return;
         kept_.push_back({prolog::atom::intern(nombre_de_nivel(incrementar_contador(counter), level)), v});
       });
-    if (kept_.size() > node.terms->names.size()) child.terms->names = build_.step_pool.copy(std::span<const node_name>(kept_));
+    if (kept_.size() > node.terms->names.size())
+      child.terms->names = build_.step_pool.copy(std::span<const node_name>(kept_));
   }
 
   // The goals other than position p, with `apply` (when given) applied, appended to `out`.
@@ -576,8 +571,8 @@ class builder {
     return build_.step_pool.copy(std::span<const cut_barrier>(barriers_));
   }
 
-  sld_node simple_child(int n, const sld_node& node, std::span<const term> goals,
-                        step_kind kind, int kind_number, int level) {
+  sld_node simple_child(int n, const sld_node& node, std::span<const term> goals, step_kind kind, int kind_number,
+                        int level) {
     sld_node child;
     child.terms = build_.pool.make<node_terms>();
     child.terms->goals = build_.pool.copy(goals);
@@ -610,8 +605,8 @@ class builder {
   }
 
   // A child whose goals are the node's with `inserted` put at position `at` of the rest.
-  sld_node inserted_child(int n, const sld_node& node, int p, const inserted_goals& inserted,
-                          std::size_t at, int level) {
+  sld_node inserted_child(int n, const sld_node& node, int p, const inserted_goals& inserted, std::size_t at,
+                          int level) {
     // `at` counts positions in the rest; append_rest counts them in the node's goals.
     std::size_t split = at < static_cast<std::size_t>(p - 1) ? at : at + 1;
     std::vector<term> goals;
@@ -709,7 +704,8 @@ class builder {
   // only once backtracking comes back into G: then R's branch if the ball unifies with C, else a leaf
   // that raises it. With no success before an uncaught error, the catch itself raises it: false then,
   // the node has ended.
-  bool catch_children(int n, const sld_node& node, int p, term selected, int level, std::vector<sld_node>& children) {
+  bool catch_children(int n, const sld_node& node, int p, term selected, int level,
+                      std::vector<sld_node>& children) {
     term goal = selected->arg(0);
     tree_outcome sub = subsidiary(n, node, selected, goal, goal, level, true);
     const std::size_t template_at = node.terms->rc.size();
@@ -731,7 +727,8 @@ class builder {
     }
     for (int s : sub.successes) {
       term value = build_.nodes[s - 1].terms->rc[template_at];
-      if (auto unifier = umg(goal, value, build_.arena)) children.push_back(builtin_child(n, node, p, *unifier, level));
+      if (auto unifier = umg(goal, value, build_.arena))
+        children.push_back(builtin_child(n, node, p, *unifier, level));
     }
     if (recovery) {
       children.push_back(recovery_child(n, node, p, selected->arg(2), *recovery, level));
@@ -930,7 +927,8 @@ class builder {
       collect(b.value);
     }
     for (term t : rc) collect(t);
-    occurring_.insert(occurring_.end(), build_.goal_vars.begin(), build_.goal_vars.end());  // answer pairs' left sides
+    occurring_.insert(occurring_.end(), build_.goal_vars.begin(),
+                      build_.goal_vars.end());  // answer pairs' left sides
     std::sort(occurring_.begin(), occurring_.end());
     auto occurs = [this](term v) { return std::binary_search(occurring_.begin(), occurring_.end(), v); };
 
@@ -988,14 +986,14 @@ class builder {
   std::vector<int> path_;  // path_[l]: number of the node at level l on the current branch
   prune_marks pruned_;
   bool release_terms_;
-  bool stop_at_error_;   // an error ends this tree's build
+  bool stop_at_error_;    // an error ends this tree's build
   bool stopped_ = false;  // an error ended it: no node more is made
   tree_outcome outcome_;  // what this builder's tree decided, for the node it hangs from
   std::vector<int> merged_;
   std::vector<term> occurring_;
   std::vector<int> visited_;  // with the reference algorithms: this tree's nodes so far
   std::vector<term> rc_;
-  std::vector<term> goals_;     // a child's goals while they are made
+  std::vector<term> goals_;         // a child's goals while they are made
   std::vector<term> body_, fresh_;  // a matching clause's copy while it is made
   substitution renamed_;
   std::vector<node_name> kept_;  // a child's names while they are chosen
@@ -1015,7 +1013,8 @@ void build_tree(const build_request& request, sld_build& build) {
   build.library_listed = index.library_used();
 }
 
-std::optional<failure_message> resolver(const build_request& request, const source_texts& texts, sld_build& build) {
+std::optional<failure_message> resolver(const build_request& request, const source_texts& texts,
+                                        sld_build& build) {
   if (const auto* refused = std::get_if<failure_message>(&texts.objetivo)) return *refused;
   auto goal = leer_objetivo(request.objetivo, std::get<std::string>(texts.objetivo), build.arena);
   if (auto* failure = std::get_if<failure_message>(&goal)) return *failure;

@@ -14,8 +14,8 @@
 
 #include "prolog/error.h"
 #include "resolucion/hbvs.h"
-#include "resolucion/memory_guard.h"
 #include "resolucion/list_library.h"
+#include "resolucion/memory_guard.h"
 #include "resolucion/resolver.h"
 #include "resolucion/sld_tree.h"
 
@@ -34,21 +34,21 @@ struct sld_build {
   prolog::term_arena library_terms;  // the library's clauses: outside the memory guard's count
   objetivo goal;
   programa program;
-  list_library library;                     // empty when the request names no library file
-  std::vector<const hbv*> library_listed;   // the library clauses the listing shows, in library order
-  std::vector<prolog::term> goal_vars;  // the goal's variables, in goal-name order
-  node_store nodes;                     // pre-order: node n is nodes[n - 1]
+  list_library library;                    // empty when the request names no library file
+  std::vector<const hbv*> library_listed;  // the library clauses the listing shows, in library order
+  std::vector<prolog::term> goal_vars;     // the goal's variables, in goal-name order
+  node_store nodes;                        // pre-order: node n is nodes[n - 1]
   span_pool pool;
-  span_pool step_pool;                  // a node's names, unifier and cuts: given back with its parent's step
-  prolog::block_arena texts;            // the nodes' display texts
-  prolog::block_arena step_scratch;     // what one step needs only while it makes its children
-  std::vector<leaf_error> errors;       // error leaf with marca_nodo k holds errors[k - 1]
+  span_pool step_pool;               // a node's names, unifier and cuts: given back with its parent's step
+  prolog::block_arena texts;         // the nodes' display texts
+  prolog::block_arena step_scratch;  // what one step needs only while it makes its children
+  std::vector<leaf_error> errors;    // error leaf with marca_nodo k holds errors[k - 1]
   // The error leaf where Prolog's run ends: the first one met whose error nothing caught; 0 for none.
   int first_error = 0;
   bool after_error_continues = false;  // the nodes after first_error were built all the same
-  memory_guard guard;                   // once it has stopped the expansion, nothing more is expanded
-  std::vector<printed_text> salida;     // what the output predicates printed, in order
-  std::size_t salida_column = 0;        // where that output's last line stands, for format's column stops
+  memory_guard guard;                  // once it has stopped the expansion, nothing more is expanded
+  std::vector<printed_text> salida;    // what the output predicates printed, in order
+  std::size_t salida_column = 0;       // where that output's last line stands, for format's column stops
 };
 
 // Reads the goal text, then the program text (the program is not looked at when the goal fails), then

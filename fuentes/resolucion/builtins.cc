@@ -24,21 +24,28 @@ using prolog::term;
 namespace {
 
 enum class test_op : std::uint8_t {
-  none, arith, identical, not_identical, variant, not_variant, order_less, order_less_equal,
-  order_greater, order_greater_equal, type
+  none,
+  arith,
+  identical,
+  not_identical,
+  variant,
+  not_variant,
+  order_less,
+  order_less_equal,
+  order_greater,
+  order_greater_equal,
+  type
 };
 
 struct form {
   builtin kind = builtin::none;
   test_op test = test_op::none;
   prolog::arith_comparison arith = prolog::arith_comparison::equal;
-  prolog::predicate_fn solve = nullptr;                    // predicate
+  prolog::predicate_fn solve = nullptr;                     // predicate
   prolog::output_kind output = prolog::output_kind::write;  // output and library_output
 };
 
-std::uint64_t key(std::uint32_t name, std::uint32_t arity) {
-  return (std::uint64_t{name} << 32) | arity;
-}
+std::uint64_t key(std::uint32_t name, std::uint32_t arity) { return (std::uint64_t{name} << 32) | arity; }
 
 const std::unordered_map<std::uint64_t, form>& forms() {
   static const auto table = [] {
@@ -63,8 +70,8 @@ const std::unordered_map<std::uint64_t, form>& forms() {
     add("@=<", 2, test(test_op::order_less_equal));
     add("@>", 2, test(test_op::order_greater));
     add("@>=", 2, test(test_op::order_greater_equal));
-    for (const char* name : {"var", "nonvar", "integer", "float", "number", "atom", "string", "atomic",
-                             "compound", "callable", "ground"})
+    for (const char* name : {"var", "nonvar", "integer", "float", "number", "atom", "string", "atomic", "compound",
+                             "callable", "ground"})
       add(name, 1, test(test_op::type));
     add("is", 2, {builtin::is});
     add("=..", 2, {builtin::univ});
@@ -78,7 +85,9 @@ const std::unordered_map<std::uint64_t, form>& forms() {
     add("write", 1, output(output_kind::write));
     add("writeln", 1, output(output_kind::writeln));
     add("nl", 0, output(output_kind::nl));
-    auto library_output = [](output_kind k) { return form{builtin::library_output, test_op::none, {}, nullptr, k}; };
+    auto library_output = [](output_kind k) {
+      return form{builtin::library_output, test_op::none, {}, nullptr, k};
+    };
     add("print", 1, library_output(output_kind::print));
     add("writeq", 1, library_output(output_kind::writeq));
     add("write_canonical", 1, library_output(output_kind::write_canonical));
@@ -156,8 +165,7 @@ prolog::result<bool> run_test(const form& f, term literal, prolog::term_arena& a
                               prolog::random_source& random) {
   term a = literal->arg(0);
   switch (f.test) {
-    case test_op::arith:
-      return prolog::compare_arithmetic(f.arith, a, literal->arg(1), arena, random);
+    case test_op::arith: return prolog::compare_arithmetic(f.arith, a, literal->arg(1), arena, random);
     case test_op::identical: return prolog::identical(a, literal->arg(1));
     case test_op::not_identical: return !prolog::identical(a, literal->arg(1));
     case test_op::variant: return prolog::is_variant(a, literal->arg(1));
@@ -183,8 +191,7 @@ builtin classify(term literal, bool control) {
 
 bool is_builtin(std::uint32_t name, std::uint32_t arity) { return forms().contains(key(name, arity)); }
 
-prolog::result<std::optional<substitution>> run_builtin(builtin kind, term literal,
-                                                        prolog::term_arena& arena,
+prolog::result<std::optional<substitution>> run_builtin(builtin kind, term literal, prolog::term_arena& arena,
                                                         prolog::random_source& random) {
   using outcome = std::optional<substitution>;
   switch (kind) {

@@ -2,9 +2,9 @@
 // is/2, =../2, =/2, \=/2 (these five give at most one child), the built-in predicates of the term
 // services (one child per solution), output, and the forms the builder handles itself (call/1..8, cut,
 // catch/3, throw/1, and with control constructs on: true, fail, false, conjunction, disjunction,
-// if-then-else, the commit marker, \+, findall/3, the soft-cut *-> and its marker). Program clauses for these forms are never used, but for the
-// built-in predicates and the output ones other than write/1, writeln/1 and nl/0: a program that
-// defines its own is resolved with its clauses.
+// if-then-else, the commit marker, \+, findall/3, the soft-cut *-> and its marker). Program clauses for these
+// forms are never used, but for the built-in predicates and the output ones other than write/1, writeln/1 and
+// nl/0: a program that defines its own is resolved with its clauses.
 #pragma once
 
 #include <optional>
@@ -18,10 +18,29 @@
 namespace resolucion {
 
 enum class builtin : std::uint8_t {
-  none, test, is, univ, call, unify, not_unify, output, cut, catcher, throw_ball,
-  predicate, library_output,  // the program's own definition wins over these
+  none,
+  test,
+  is,
+  univ,
+  call,
+  unify,
+  not_unify,
+  output,
+  cut,
+  catcher,
+  throw_ball,
+  predicate,
+  library_output,  // the program's own definition wins over these
   // control constructs, recognised only when they are switched on
-  succeed, fail, conjunction, disjunction, if_then, negation, findall, soft_if_then, soft_commit
+  succeed,
+  fail,
+  conjunction,
+  disjunction,
+  if_then,
+  negation,
+  findall,
+  soft_if_then,
+  soft_commit
 };
 
 // The built-in form of a (non-variable) literal, or `none`. Without `control` the control constructs
@@ -34,8 +53,7 @@ bool is_builtin(std::uint32_t name, std::uint32_t arity);
 // Runs a test, is, =.., = or \= literal on the current terms: nullopt when it has no child, otherwise
 // the child's unifier (empty for tests and \=). Errors of evaluation come back as values.
 prolog::result<std::optional<substitution>> run_builtin(builtin kind, prolog::term literal,
-                                                        prolog::term_arena& arena,
-                                                        prolog::random_source& random);
+                                                        prolog::term_arena& arena, prolog::random_source& random);
 
 // The solutions of a built-in predicate as unifiers with its literal, in Prolog's order; `more` when
 // the enumeration was cut short (the rest is not shown).

@@ -37,8 +37,9 @@ std::string comparable(const std::vector<std::string>& texts) {
     for (std::size_t i = 0; i < text.size();) {
       std::size_t end = i + 2;
       while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
-      const bool fresh = text.compare(i, 2, "_G") == 0 && end > i + 2 &&
-                         (i == 0 || !(std::isalnum(static_cast<unsigned char>(text[i - 1])) || text[i - 1] == '_'));
+      const bool fresh =
+          text.compare(i, 2, "_G") == 0 && end > i + 2 &&
+          (i == 0 || !(std::isalnum(static_cast<unsigned char>(text[i - 1])) || text[i - 1] == '_'));
       if (!fresh) {
         out += text[i++];
         continue;

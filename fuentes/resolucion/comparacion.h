@@ -13,8 +13,8 @@ namespace resolucion {
 
 struct tree_profile {
   int nodos = 0;
-  int profundidad = 0;  // depth of the deepest leaf, as the status line gives it
-  int exitos = 0;       // successes of the goal itself, not of a \+ or findall/3 inside it
+  int profundidad = 0;                  // depth of the deepest leaf, as the status line gives it
+  int exitos = 0;                       // successes of the goal itself, not of a \+ or findall/3 inside it
   std::vector<std::string> respuestas;  // the computed answers of those successes, in pre-order
 };
 

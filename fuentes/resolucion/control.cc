@@ -75,7 +75,8 @@ std::vector<std::uint32_t> cut_positions(std::span<const term> literals) {
 prolog::result<term> called_goal(term call, prolog::term_arena& arena) {
   term goal = call->arg(0);
   if (prolog::is_var(goal)) return prolog::prolog_error{prolog::error_kind::instantiation, {}, {}};
-  if (!prolog::is_callable(goal)) return prolog::prolog_error{prolog::error_kind::type, "callable", prolog::write_term(goal)};
+  if (!prolog::is_callable(goal))
+    return prolog::prolog_error{prolog::error_kind::type, "callable", prolog::write_term(goal)};
   if (call->arity == 1) return goal;
   std::vector<term> args;
   if (prolog::is_compound(goal)) args.assign(goal->args().begin(), goal->args().end());

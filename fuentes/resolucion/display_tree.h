@@ -28,7 +28,7 @@ struct branch_error {
   std::string nombre;    // its name: "instantiation_error", "type_error", ...
   std::string esperado;  // the type, domain or evaluation expected; empty for an instantiation error
   std::string culpable;  // the variable without a value, or the offending term; may be empty
-  std::string hint;  // an unknown procedure's likely intended one ("padre/2"); may be empty
+  std::string hint;      // an unknown procedure's likely intended one ("padre/2"); may be empty
 };
 
 struct display_node {
@@ -40,15 +40,16 @@ struct display_node {
   int nivel = 0;
   int seleccionado = 1;  // 1-based position of the selected literal in this node's goal
   step_kind paso = step_kind::cl;
-  // The clause number for cl (negative for the list library's), the cut owner for ac; for prim, the arity of a built-in or list library predicate
-  // with solutions of its own (between/3, append/3 ...), whose arcs are labelled with it, else 0.
+  // The clause number for cl (negative for the list library's), the cut owner for ac; for prim, the arity of a
+  // built-in or list library predicate with solutions of its own (between/3, append/3 ...), whose arcs are
+  // labelled with it, else 0.
   int paso_numero = 0;
   std::string respuesta;
   end_mark fin = end_mark::hijos;
   int marca_nodo = 0;  // ciclo: the earlier node; corte: the node whose cut pruned this one
   loop_kind clase = loop_kind::ninguno;
-  int padre = 0;                 // parent's number, 0 for the root
-  std::vector<int> hijos;        // children's numbers, in order (fin == hijos)
+  int padre = 0;           // parent's number, 0 for the root
+  std::vector<int> hijos;  // children's numbers, in order (fin == hijos)
   // The root of the subsidiary tree of a \+ or findall/3 step, 0 when none. Its nodes are numbered
   // as the builder made them: right after this node, before this node's children, like a first child.
   int subarbol = 0;

@@ -136,8 +136,7 @@ or_failure<objetivo> leer_objetivo(std::string_view name, std::string_view text,
   prolog::term_reader reader(text, arena);
   auto read = reader.next();
   if (read.status == prolog::read_status::error) return syntax_message(name, text, read.error);
-  if (read.status == prolog::read_status::end_of_file ||
-      !prolog::is_compound(read.value, prolog::atoms::neck, 1))
+  if (read.status == prolog::read_status::end_of_file || !prolog::is_compound(read.value, prolog::atoms::neck, 1))
     return failure_message{"error_creacion_arbol", {std::string("objetivo(systax error in objetive file)")}};
   term goal = read.value->arg(0);
   objetivo result;

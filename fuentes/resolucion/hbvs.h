@@ -28,7 +28,7 @@ using programa = std::vector<hbv>;
 struct objetivo {
   std::vector<prolog::term> literales;
   prolog::variable_names nombres;  // the anonymous variables' generated names first
-  std::size_t anonymous = 0;        // how many of them: the answer leaves them out, as Prolog's top level does
+  std::size_t anonymous = 0;       // how many of them: the answer leaves them out, as Prolog's top level does
 };
 
 // The file to open: the name itself when it ends in ".pl", otherwise the name with ".pl" appended.

@@ -26,7 +26,8 @@ void for_each_indicator(term declared, Visit&& visit) {
   } else if (prolog::is_compound(declared, prolog::atoms::slash, 2) && prolog::is_atom(declared->arg(0)) &&
              prolog::is_integer(declared->arg(1))) {
     const mpz_class arity = prolog::integer_value(declared->arg(1));
-    if (arity >= 0 && arity.fits_uint_p()) visit(declared->arg(0)->name, static_cast<std::uint32_t>(arity.get_ui()));
+    if (arity >= 0 && arity.fits_uint_p())
+      visit(declared->arg(0)->name, static_cast<std::uint32_t>(arity.get_ui()));
   }
 }
 
@@ -44,7 +45,8 @@ void for_each_called(term literal, Visit&& visit) {
   if (arity == 2 && (name == "," || name == ";" || name == "->" || name == "*->" || name == "forall")) {
     visit(literal->arg(0));
     visit(literal->arg(1));
-  } else if (arity == 1 && (name == "\\+" || name == "call" || name == "once" || name == "ignore" || name == "not")) {
+  } else if (arity == 1 &&
+             (name == "\\+" || name == "call" || name == "once" || name == "ignore" || name == "not")) {
     visit(literal->arg(0));
   } else if ((arity == 3 || arity == 4) && name == "findall") {
     visit(literal->arg(1));
@@ -64,7 +66,8 @@ std::size_t edit_distance(std::string_view a, std::string_view b) {
   for (std::size_t i = 1; i <= a.size(); ++i)
     for (std::size_t j = 1; j <= b.size(); ++j) {
       d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
-      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
     }
   return d[a.size()][b.size()];
 }
@@ -77,9 +80,9 @@ std::string indicator(std::uint32_t name, std::uint32_t arity) {
 
 bool modifies_program(term literal) {
   if (!prolog::is_compound(literal) || literal->arity != 1) return false;
-  static const std::array<prolog::atom, 5> names = {prolog::atom::intern("assert"), prolog::atom::intern("asserta"),
-                                                     prolog::atom::intern("assertz"), prolog::atom::intern("retract"),
-                                                     prolog::atom::intern("retractall")};
+  static const std::array<prolog::atom, 5> names = {
+      prolog::atom::intern("assert"), prolog::atom::intern("asserta"), prolog::atom::intern("assertz"),
+      prolog::atom::intern("retract"), prolog::atom::intern("retractall")};
   return std::ranges::any_of(names, [literal](prolog::atom a) { return literal->name == a.id(); });
 }
 
@@ -122,7 +125,8 @@ std::string known_procedures::suggestion(term literal) const {
   for (std::uint64_t k : in_order_) {
     const auto name = static_cast<std::uint32_t>(k >> 32);
     const auto other_arity = static_cast<std::uint32_t>(k & 0xffffffffU);
-    const std::size_t edits = name == literal->name ? 0 : edit_distance(wanted, prolog::predefined_atoms::at(name).name());
+    const std::size_t edits =
+        name == literal->name ? 0 : edit_distance(wanted, prolog::predefined_atoms::at(name).name());
     if (edits > most) continue;
     const std::size_t cost = edits == 0 ? 0 : edits + (other_arity == arity ? 0 : 1);
     if (cost < best_cost) {

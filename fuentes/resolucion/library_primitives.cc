@@ -46,7 +46,8 @@ prolog::result<std::optional<substitution>> bagof_goal(term literal, prolog::ter
     return prolog::prolog_error{prolog::error_kind::type, "callable", prolog::write_term(goal)};
   std::vector<term> free;
   for_each_var(goal, [&](term v) {
-    if (std::find(bound.begin(), bound.end(), v) == bound.end() && std::find(free.begin(), free.end(), v) == free.end())
+    if (std::find(bound.begin(), bound.end(), v) == bound.end() &&
+        std::find(free.begin(), free.end(), v) == free.end())
       free.push_back(v);
   });
   term pair = arena.compound(prolog::atoms::minus, {arena.list(free), goal});

@@ -206,8 +206,7 @@ class solver {
         alternative(push(g->arg(1), f.cut_to, goals_));
         if (prolog::is_compound(left, commit_atom(), 2))
           goals_ = push(left->arg(0), here + 1, push(nullptr, here, push(left->arg(1), f.cut_to, goals_)));
-        else
-          goals_ = push(left, f.cut_to, goals_);
+        else goals_ = push(left, f.cut_to, goals_);
         return std::nullopt;
       }
       case builtin::negation:
@@ -316,7 +315,7 @@ class solver {
   std::vector<term> trail_;
   std::vector<choice> choices_;
   std::size_t inferences_ = 0;
-  bool failed_ = false;  // no choice point was left when a branch failed: the search is over
+  bool failed_ = false;   // no choice point was left when a branch failed: the search is over
   bool too_big_ = false;  // a unification grew past its bound
   library_answers out_;
   var_map fresh_;

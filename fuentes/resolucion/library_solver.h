@@ -1,8 +1,8 @@
 // A call of a list predicate answered in one step: its solutions found by a resolution with the
 // library's clauses that the tree does not show, depth first as Prolog runs them. The search is
 // bounded, so that an endless enumeration (append(X, Y, Z)) never hangs the build: it stops after
-// prolog::most_solutions solutions, as the built-ins' enumerations do, or max_library_inferences resolution steps, and the tree shows the
-// rest as left unexplored, the way it shows the depth limit.
+// prolog::most_solutions solutions, as the built-ins' enumerations do, or max_library_inferences resolution steps,
+// and the tree shows the rest as left unexplored, the way it shows the depth limit.
 #pragma once
 
 #include <cstddef>

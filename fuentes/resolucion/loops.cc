@@ -43,8 +43,7 @@ bool is_ancestor(const sld_node& m, int m_number, const sld_node& node, std::spa
 
 }  // namespace
 
-bool same_node(const sld_node& a, const sld_node& b, std::span<const term> goal_vars,
-               prolog::term_arena& arena) {
+bool same_node(const sld_node& a, const sld_node& b, std::span<const term> goal_vars, prolog::term_arena& arena) {
   if (a.terms->goals.size() != b.terms->goals.size()) return false;
   // Literal by literal first: necessary, and it spares building the lists for most candidates.
   for (std::size_t i = 0; i < a.terms->goals.size(); ++i)
@@ -88,8 +87,8 @@ loop_detector::chain& loop_detector::slot(std::uint64_t hash) {
   }
 }
 
-std::optional<loop_found> loop_detector::visit(const node_store& nodes, int n,
-                                               std::span<const int> path, bool test) {
+std::optional<loop_found> loop_detector::visit(const node_store& nodes, int n, std::span<const int> path,
+                                               bool test) {
   const sld_node& node = nodes[n - 1];
   if (contiene_corte(node.terms->goals)) return std::nullopt;
   if (!detection_) {
@@ -115,8 +114,7 @@ std::optional<loop_found> loop_detector::visit(const node_store& nodes, int n,
   if (test) {
     for (int m = c.first; m != 0 && !found; m = next_[m]) {
       if (!same_node(nodes[m - 1], node, goal_vars_, arena_)) continue;
-      found = loop_found{m, is_ancestor(nodes[m - 1], m, node, path) ? loop_kind::ciclica
-                                                                       : loop_kind::repetida};
+      found = loop_found{m, is_ancestor(nodes[m - 1], m, node, path) ? loop_kind::ciclica : loop_kind::repetida};
     }
   }
   if (c.last) next_[c.last] = n;

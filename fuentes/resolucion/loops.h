@@ -37,8 +37,7 @@ class loop_detector {
   // Node `n` is nodes[n - 1]; path[l] is the number of its ancestor at level l (path[level] == n).
   // Runs the loop test when `test` is set and the goals hold no `!`, then records the node as a
   // candidate for later nodes. Every processed node must be visited, in number order.
-  std::optional<loop_found> visit(const node_store& nodes, int n, std::span<const int> path,
-                                  bool test);
+  std::optional<loop_found> visit(const node_store& nodes, int n, std::span<const int> path, bool test);
 
  private:
   std::uint64_t hash_of(const sld_node& node) const;
@@ -68,8 +67,7 @@ class loop_detector {
 
 // The reference test: walks the `earlier` nodes of the same tree, in number order.
 std::optional<loop_found> loop_test_literal(const node_store& nodes, std::span<const int> earlier, int n,
-                                            std::span<const int> path,
-                                            std::span<const prolog::term> goal_vars, bool detection,
-                                            prolog::term_arena& arena);
+                                            std::span<const int> path, std::span<const prolog::term> goal_vars,
+                                            bool detection, prolog::term_arena& arena);
 
 }  // namespace resolucion

@@ -84,7 +84,8 @@ std::vector<display_clause> sustituir_variables_hbv(const programa& program, std
                                                     const list_library* library) {
   std::vector<display_clause> clauses;
   clauses.reserve(program.size() + listed.size());
-  for (const auto& c : program) clauses.push_back({c.numero, a_atomico(c.cabeza, c.nombres), sust_var(c.cuerpo, c.nombres), {}});
+  for (const auto& c : program)
+    clauses.push_back({c.numero, a_atomico(c.cabeza, c.nombres), sust_var(c.cuerpo, c.nombres), {}});
   // As a compiler warns: the calls that can reach no definition, found before any of them is run.
   std::size_t k = 0;
   for (undefined_call& call : known_procedures(program, library).undefined_calls(program)) {
@@ -113,7 +114,10 @@ tree_summary resumen(const sld_build& build) {
   summary.after_error_continues = build.after_error_continues;
   if (build.first_error)
     summary.first_error_term =
-        build.errors[static_cast<std::size_t>(build.nodes[static_cast<std::size_t>(build.first_error) - 1].marca_nodo) - 1]
+        build
+            .errors[static_cast<std::size_t>(
+                        build.nodes[static_cast<std::size_t>(build.first_error) - 1].marca_nodo) -
+                    1]
             .error.describe();
   return summary;
 }
@@ -143,11 +147,12 @@ void sustituir_variables_sld(const sld_build& build, std::span<const double> off
     d.sustitucion.assign(node.unifier_text);
     // The selected literal is the parent's goal at its selected position, and its variables keep the
     // parent's names in the child.
-    if (node.parent == 0)
-      d.objetivo_padre = "x";
+    if (node.parent == 0) d.objetivo_padre = "x";
     else
-      d.objetivo_padre = branch[level - 1].objetivo[
-          static_cast<std::size_t>(build.nodes[static_cast<std::size_t>(node.parent) - 1].seleccionado) - 1];
+      d.objetivo_padre =
+          branch[level - 1].objetivo[static_cast<std::size_t>(
+                                         build.nodes[static_cast<std::size_t>(node.parent) - 1].seleccionado) -
+                                     1];
     d.nivel = node.level;
     d.seleccionado = node.seleccionado;
     d.paso = node.paso;

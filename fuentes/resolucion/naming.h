@@ -34,7 +34,8 @@ std::string join_goal(std::span<const std::string> objetivo);
 // The program as read, clause variables with the names of the file, each clause with its calls that
 // reach no definition (`library` is the loaded list library, if any); then the list library's clauses
 // `listed`, numbered negative so that they read apart.
-std::vector<display_clause> sustituir_variables_hbv(const programa& program, std::span<const hbv* const> listed = {},
+std::vector<display_clause> sustituir_variables_hbv(const programa& program,
+                                                    std::span<const hbv* const> listed = {},
                                                     const list_library* library = nullptr);
 
 // The status, node count and depth of the built tree.

@@ -30,9 +30,7 @@ tipo_nodo tipo_de(end_mark fin, bool has_children, bool goal_empty) {
   return tipo_nodo::nodo;
 }
 
-int aridad_de(const display_node& nodo) {
-  return nodo.paso == step_kind::prim ? nodo.paso_numero : 0;
-}
+int aridad_de(const display_node& nodo) { return nodo.paso == step_kind::prim ? nodo.paso_numero : 0; }
 
 int corte_de(const display_node& nodo) {
   if (nodo.fin == end_mark::corte) return nodo.marca_nodo;
@@ -49,7 +47,8 @@ void contar(tree_summary& summary, tipo_nodo tipo, int nivel) {
 
 void contar_error(tree_summary& summary, std::string_view nombre) {
   const auto kind = std::ranges::find(error_leaf_kinds, nombre);
-  if (kind != error_leaf_kinds.end()) summary.error_kinds |= static_cast<std::uint16_t>(1u << (kind - error_leaf_kinds.begin()));
+  if (kind != error_leaf_kinds.end())
+    summary.error_kinds |= static_cast<std::uint16_t>(1u << (kind - error_leaf_kinds.begin()));
 }
 
 tree_summary resumen(const display_tree& arbol) {

@@ -29,21 +29,21 @@ int corte_de(const display_node& nodo);
 int aridad_de(const display_node& nodo);
 
 struct tree_summary {
-  bool completo = true;        // no branch was stopped by the depth limit with goals left, nor by an error
+  bool completo = true;  // no branch was stopped by the depth limit with goals left, nor by an error
   int numero_nodos = 0;
-  int maxima_profundidad = 0;  // depth of the deepest leaf
-  bool error_leaves = false;   // some branch ended at a built-in's error
-  std::uint16_t error_kinds = 0;  // bit k: some branch ended at an error named error_leaf_kinds[k]
-  build_stop stopped_by;          // the memory guard's limit that stopped the build, if one did
-  int first_error = 0;           // the error leaf where Prolog's run ends; 0 when none does
-  std::string first_error_term;      // its error term
+  int maxima_profundidad = 0;          // depth of the deepest leaf
+  bool error_leaves = false;           // some branch ended at a built-in's error
+  std::uint16_t error_kinds = 0;       // bit k: some branch ended at an error named error_leaf_kinds[k]
+  build_stop stopped_by;               // the memory guard's limit that stopped the build, if one did
+  int first_error = 0;                 // the error leaf where Prolog's run ends; 0 when none does
+  std::string first_error_term;        // its error term
   bool after_error_continues = false;  // the nodes after first_error were built all the same
 };
 
 // The errors a branch may end at, in the order the summary tells them.
 inline constexpr std::array<std::string_view, 10> error_leaf_kinds{
-    "instantiation_error", "type_error",     "domain_error", "existence_error",     "evaluation_error",
-    "representation_error", "resource_error", "syntax_error", "format", "format_argument_type"};
+    "instantiation_error",  "type_error",     "domain_error", "existence_error", "evaluation_error",
+    "representation_error", "resource_error", "syntax_error", "format",          "format_argument_type"};
 
 // Notes in `summary` that a branch ended at the error named `nombre` ("type_error", ...).
 void contar_error(tree_summary& summary, std::string_view nombre);

@@ -12,7 +12,8 @@ void node_namer::reset(std::span<const node_name> names) {
   sorted_.clear();
   if (names.size() <= linear_limit) return;
   sorted_.assign(names.begin(), names.end());
-  std::stable_sort(sorted_.begin(), sorted_.end(), [](const node_name& a, const node_name& b) { return a.var < b.var; });
+  std::stable_sort(sorted_.begin(), sorted_.end(),
+                   [](const node_name& a, const node_name& b) { return a.var < b.var; });
 }
 
 std::string_view node_namer::name(term var) const {
@@ -21,7 +22,8 @@ std::string_view node_namer::name(term var) const {
       if (n.var == var) return n.name.name();
     return {};
   }
-  auto it = std::lower_bound(sorted_.begin(), sorted_.end(), var, [](const node_name& n, term v) { return n.var < v; });
+  auto it =
+      std::lower_bound(sorted_.begin(), sorted_.end(), var, [](const node_name& n, term v) { return n.var < v; });
   return it != sorted_.end() && it->var == var ? it->name.name() : std::string_view();
 }
 
@@ -37,7 +39,10 @@ void write_substitution(std::string& out, std::span<const term> lefts, std::span
 
 text_maker::text_maker(prolog::block_arena& store, std::span<const term> goal_vars, bool reuse_parent_texts,
                        std::size_t first_answered, memory_guard* guard)
-    : goal_vars_(goal_vars), first_answered_(first_answered), reuse_(reuse_parent_texts), store_(store),
+    : goal_vars_(goal_vars),
+      first_answered_(first_answered),
+      reuse_(reuse_parent_texts),
+      store_(store),
       guard_(guard) {
   options_.namer = &namer_;
 }
@@ -108,8 +113,7 @@ void text_maker::make(sld_node& node, const sld_node* parent) {
 
   // A step that leaves the answer's terms as they were keeps the parent's answer text: every variable
   // in them occurs in the child, where it keeps the parent's name.
-  if (reuse && std::ranges::equal(parent->terms->rc, node.terms->rc))
-    node.answer_text = parent->answer_text;
+  if (reuse && std::ranges::equal(parent->terms->rc, node.terms->rc)) node.answer_text = parent->answer_text;
   else
     node.answer_text = substitution(goal_vars_.subspan(first_answered_), node.terms->rc.subspan(first_answered_));
 }

@@ -27,7 +27,8 @@ std::vector<undefined_call> built_tree::undefined_calls() const {
   return known_procedures(build_->program, &build_->library).undefined_calls(build_->program);
 }
 
-std::variant<built_tree, failure_message> build_and_lay_out(const build_request& request, const source_texts& texts) {
+std::variant<built_tree, failure_message> build_and_lay_out(const build_request& request,
+                                                            const source_texts& texts) {
   auto build = std::make_unique<sld_build>();
   if (auto failure = resolver(request, texts, *build)) return *failure;
 

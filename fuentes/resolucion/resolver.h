@@ -17,8 +17,8 @@
 #include "resolucion/failure.h"
 #include "resolucion/known_procedures.h"
 #include "resolucion/layout.h"
-#include "resolucion/reglas.h"
 #include "resolucion/list_library.h"
+#include "resolucion/reglas.h"
 #include "resolucion/source_file.h"
 
 namespace resolucion {
@@ -113,12 +113,13 @@ class built_tree {
 
 // Reads the goal text, then the program text (as read by leer_fuentes), builds the tree and lays it
 // out with resolucion::design. The request's file names name the texts in messages.
-std::variant<built_tree, failure_message> build_and_lay_out(const build_request& request, const source_texts& texts);
+std::variant<built_tree, failure_message> build_and_lay_out(const build_request& request,
+                                                            const source_texts& texts);
 
-// build_and_lay_out, then every term written with the node's variable names. Failures are language-table keys with their
-// arguments: error_lectura_fichero, error_creacion_arbol (goal file not a
-// directive). Errors raised by built-ins end their branches only; a build stopped by the memory guard
-// still gives its tree (display_tree::stopped_by).
+// build_and_lay_out, then every term written with the node's variable names. Failures are language-table keys with
+// their arguments: error_lectura_fichero, error_creacion_arbol (goal file not a directive). Errors raised by
+// built-ins end their branches only; a build stopped by the memory guard still gives its tree
+// (display_tree::stopped_by).
 result_of_build resolver_xpce(const build_request& request, const source_texts& texts);
 // The same on the request's files, read with leer_fuentes.
 result_of_build resolver_xpce(const build_request& request);

@@ -30,13 +30,13 @@ struct node_terms {
   std::span<const prolog::term> goals;
   std::span<const binding> unifier;
   std::span<const node_name> names;
-  std::span<const prolog::term> rc;  // value of each goal variable, in goal-name order
+  std::span<const prolog::term> rc;     // value of each goal variable, in goal-name order
   std::span<const cut_barrier> cortes;  // the `!` of the goals and the nodes they cut back to
 };
 
 struct sld_node {
   node_terms* terms = nullptr;  // nullptr once given back
-  int parent = 0;  // parent's number; 0 for the root
+  int parent = 0;               // parent's number; 0 for the root
   int level = 0;
   int seleccionado = 1;
   step_kind paso = step_kind::cl;
@@ -44,7 +44,7 @@ struct sld_node {
   end_mark fin = end_mark::hijos;
   int marca_nodo = 0;  // ciclo: the earlier node; corte: the cut's barrier; error: index in the errors from 1
   loop_kind clase = loop_kind::ninguno;
-  bool subsidiaria = false;  // the root of a subsidiary tree (\+, findall/3) hanging from `parent`
+  bool subsidiaria = false;    // the root of a subsidiary tree (\+, findall/3) hanging from `parent`
   bool con_variables = false;  // the root of the tree of a \+ whose goal still has variables
   // Set on the child that stands for what a one-step library call left: tope when its search was cut
   // short, error (marca_nodo then set) when it raised an error after its solutions.

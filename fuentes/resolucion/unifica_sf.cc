@@ -155,8 +155,7 @@ struct prepared_terms {
 };
 
 // uniTerm's preparation: a name that stands in both texts is one variable.
-or_failure<prepared_terms> uni_term(std::string_view head, std::string_view literal,
-                                    prolog::term_arena& arena) {
+or_failure<prepared_terms> uni_term(std::string_view head, std::string_view literal, prolog::term_arena& arena) {
   auto e = read_back(head, arena, 0);
   if (auto* bad = std::get_if<failure_message>(&e)) return *bad;
   const read_text& head_read = std::get<read_text>(e);
@@ -238,8 +237,7 @@ class trace_writer {
     }
     line(text("paso2") + std::to_string(k) + "=" + pair(o.a, o.b));
     switch (o.kind) {
-      case outcome_kind::iguales:
-        break;
+      case outcome_kind::iguales: break;
       case outcome_kind::hayDiscordancia:
         line(text("paso3") + text("variable_y_termino"));
         line(text("paso4") + text("no_occur_chech"));
@@ -291,8 +289,7 @@ or_failure<std::string> crear_lista_p(int nivel, const trace_clause& clausula) {
   return out;
 }
 
-or_failure<std::string> unificasf(const trace_node& nodo, const trace_clause& clausula,
-                                  const text_table& tabla) {
+or_failure<std::string> unificasf(const trace_node& nodo, const trace_clause& clausula, const text_table& tabla) {
   auto listing = crear_lista_p(nodo.nivel, clausula);
   if (auto* bad = std::get_if<failure_message>(&listing)) return *bad;
   auto head = actualizar_nivel(nodo.nivel, clausula.cabeza);
@@ -330,8 +327,7 @@ bool tiene_traza(const display_node& nodo) {
   return nodo.paso == step_kind::cl && nodo.paso_numero != 0 && tipo_de(nodo) != tipo_nodo::corte;
 }
 
-or_failure<std::string> unificasf(const display_tree& arbol, const display_node& nodo,
-                                  const text_table& tabla) {
+or_failure<std::string> unificasf(const display_tree& arbol, const display_node& nodo, const text_table& tabla) {
   const display_node& padre = arbol.nodes.at(static_cast<std::size_t>(nodo.padre - 1));
   auto found = std::find_if(arbol.programa.begin(), arbol.programa.end(),
                             [&nodo](const display_clause& c) { return c.numero == nodo.paso_numero; });

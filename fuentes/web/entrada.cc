@@ -18,7 +18,8 @@ sesion& la_sesion() {
 }
 
 // build(program, goal, options) -> {error, json, aviso, salida, piezas, guard, nodos}
-emscripten::val construir(const std::string& programa, const std::string& objetivo, const emscripten::val& opciones) {
+emscripten::val construir(const std::string& programa, const std::string& objetivo,
+                          const emscripten::val& opciones) {
   const auto args = emscripten::vecFromJSArray<std::string>(opciones);
   const resultado r = la_sesion().construir(programa, objetivo, args);
   emscripten::val out = emscripten::val::object();

@@ -104,10 +104,11 @@ std::string sesion::dibujo(int nodos) {
   arbol.nodes.assign(arbol_->nodes.begin(), arbol_->nodes.begin() + static_cast<std::ptrdiff_t>(kept));
   ajustes s = ajustes_;
   std::string svg;
-  escena::con_arbol_entero(std::move(arbol), s.general, s.visualizacion, s.construccion, s.colores,
-                           [&svg](const escena::escena& scene, const escena::recorrido<escena::informacion_arbol>& nodes) {
-                             svg = escena::fichero_svg(scene, &nodes);
-                           });
+  escena::con_arbol_entero(
+      std::move(arbol), s.general, s.visualizacion, s.construccion, s.colores,
+      [&svg](const escena::escena& scene, const escena::recorrido<escena::informacion_arbol>& nodes) {
+        svg = escena::fichero_svg(scene, &nodes);
+      });
   return svg;
 }
 
@@ -117,7 +118,8 @@ std::string sesion::traza(int numero) const {
   const resolucion::display_node& nodo = arbol_->nodes[static_cast<std::size_t>(numero) - 1];
   if (!resolucion::tiene_traza(nodo)) return {};
   const auto traza = resolucion::unificasf(*arbol_, nodo, tabla);
-  if (const auto* fallo = std::get_if<resolucion::failure_message>(&traza)) return configuracion::mensaje(tabla, *fallo);
+  if (const auto* fallo = std::get_if<resolucion::failure_message>(&traza))
+    return configuracion::mensaje(tabla, *fallo);
   return std::get<std::string>(traza);
 }
 

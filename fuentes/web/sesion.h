@@ -21,7 +21,7 @@ struct resultado {
   std::string aviso;   // the build's warnings (memory guard, node budget, error leaves)
   std::string salida;  // what the program printed
   std::vector<resolucion::printed_text> piezas;  // the same, piece by piece with the node that printed it
-  bool guard_stopped = false;  // the memory guard ended the build early
+  bool guard_stopped = false;                    // the memory guard ended the build early
   int nodos = 0;
 };
 

@@ -18,7 +18,8 @@ namespace {
 // Goals where we knowingly answer otherwise than SWI-Prolog, and why.
 const std::map<std::string, std::string> differences = {
     {"functor([a], N, A)", "a list cell is '.'/2 here, as =.. shows it; SWI-Prolog 7 and later name it '[|]'"},
-    {"term_to_atom(f(X, 'A b'), A)", "the text names the variable as this system does (_G...), SWI-Prolog as _123"},
+    {"term_to_atom(f(X, 'A b'), A)",
+     "the text names the variable as this system does (_G...), SWI-Prolog as _123"},
     {"writeq('[]')", "'[]' and [] are one atom here; in SWI-Prolog 7 and later [] is a reserved symbol"},
     {"length(L, 100000000000000000000)",
      "refused before it is made, as resource_error(memory); SWI-Prolog runs out of stack making it"},
@@ -36,10 +37,8 @@ std::vector<reference_case> read_expected(const std::string& topic) {
   std::ifstream in(std::string(ARBOLEX_SOURCE_DIR) + "/tests/reference/" + topic + "/expected.txt");
   std::vector<reference_case> cases;
   for (std::string line; std::getline(in, line);) {
-    if (line.rfind("goal: ", 0) == 0)
-      cases.push_back({line.substr(6), ""});
-    else if (line != "end" && !cases.empty())
-      cases.back().expected += line + "\n";
+    if (line.rfind("goal: ", 0) == 0) cases.push_back({line.substr(6), ""});
+    else if (line != "end" && !cases.empty()) cases.back().expected += line + "\n";
   }
   return cases;
 }
@@ -91,12 +90,9 @@ std::string our_answers(const display_tree& tree) {
 std::string as_quoted_string(const std::string& text) {
   std::string out = "\"";
   for (char c : text) {
-    if (c == '\n')
-      out += "\\n";
-    else if (c == '"' || c == '\\')
-      out += std::string("\\") + c;
-    else
-      out += c;
+    if (c == '\n') out += "\\n";
+    else if (c == '"' || c == '\\') out += std::string("\\") + c;
+    else out += c;
   }
   return out + "\"";
 }
@@ -122,8 +118,7 @@ std::string our_output(const testing::build_output& built) {
 void check(const reference_case& c, const std::string& ours) {
   if (differences.contains(c.goal))
     EXPECT_NE(ours, c.expected) << c.goal << " now agrees: " << differences.at(c.goal);
-  else
-    EXPECT_EQ(ours, c.expected) << c.goal;
+  else EXPECT_EQ(ours, c.expected) << c.goal;
 }
 
 TEST(BuiltinsReference, AnswersAndErrorsAreSwiPrologs) {

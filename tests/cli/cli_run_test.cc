@@ -1,7 +1,7 @@
 // arbolex-cli run as a process on small fixture programs: exit status, messages, text and JSON output.
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,12 +12,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <functional>
-#include <map>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <functional>
+#include <map>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -56,9 +56,8 @@ struct outcome {
 class CliRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("arbolex-cli-test-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = fs::temp_directory_path() / ("arbolex-cli-test-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
@@ -75,7 +74,7 @@ class CliRun : public ::testing::Test {
       const int out = ::open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       const int err = ::open(err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       if (out < 0 || err < 0 || ::chdir(dir.c_str()) != 0) ::_exit(127);
-      ::alarm(60);  // a run that hangs fails its test instead of stopping the whole suite
+      ::alarm(60);                // a run that hangs fails its test instead of stopping the whole suite
       if (file_size_limit > 0) {  // a disk that fills up: writes past the limit fail
         ::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{file_size_limit, file_size_limit};
@@ -142,7 +141,8 @@ TEST_F(CliRun, TextShowsOneIndentedLinePerNode) {
             "  [cl 2 {Z/a}] 3: \u25a1  exito {Z/a}\n");
   EXPECT_EQ(run({fixture("tres"), fixture("fallo")}).out, "1: c(4)  fallo\n");
   // Printed text that leaves its line open does not run into the tree.
-  EXPECT_EQ(run({fixture("tres"), fixture("sin_salto")}).out, "hola\n1: write(hola)\n  [prim {}] 2: \u25a1  exito {}\n");
+  EXPECT_EQ(run({fixture("tres"), fixture("sin_salto")}).out,
+            "hola\n1: write(hola)\n  [prim {}] 2: \u25a1  exito {}\n");
 }
 
 TEST_F(CliRun, PrintedOutputGoesToStdoutWithTextAndIntoSalidaWithJson) {
@@ -249,13 +249,15 @@ TEST_F(CliRun, SubsidiaryTreesHangFromTheirNodes) {
 // font the start-up file chooses; the root has no label.
 TEST_F(CliRun, JsonGivesTheBoxesTheDrawingUses) {
   for (const auto& [programa, objetivo] : {std::pair{fixture("negacion"), fixture("negacion_objetivo")},
-                                          std::pair{fixture("corte_ciclo"), fixture("corte")}}) {
+                                           std::pair{fixture("corte_ciclo"), fixture("corte")}}) {
     SCOPED_TRACE(programa);
     const json doc = run_json({programa, objetivo});
     std::map<int, std::array<double, 4>> cajas, etiquetas;
     std::function<void(const json&)> walk = [&](const json& node) {
       const int numero = static_cast<int>(node["numero"].num());
-      auto box = [](const json& b) { return std::array<double, 4>{b[0].num(), b[1].num(), b[2].num(), b[3].num()}; };
+      auto box = [](const json& b) {
+        return std::array<double, 4>{b[0].num(), b[1].num(), b[2].num(), b[3].num()};
+      };
       cajas[numero] = box(node["caja"]);
       const auto& fields = std::get<cli_test::json_object>(node.value);
       const bool labelled = std::ranges::any_of(fields, [](const auto& f) { return f.key == "caja_etiqueta"; });
@@ -349,9 +351,11 @@ TEST_F(CliRun, SyntaxErrorsGiveFileLineColumnASentenceAndACaret) {
       {":- X = a :- b :- c.\n",
        "e.pl:1:10: las prioridades de los operadores no permiten juntarlos así (ponga paréntesis)\n"
        ":- X = a :- b :- c.\n         ^\n"},
-      {"\n:- X = f(a\n\n", "e.pl:2:11: el fichero termina antes de que acabe la cláusula\n:- X = f(a\n          ^\n"},
+      {"\n:- X = f(a\n\n",
+       "e.pl:2:11: el fichero termina antes de que acabe la cláusula\n:- X = f(a\n          ^\n"},
       {":-\tX = 'caf\u00e9' é.\n",
-       "e.pl:1:15: entre dos términos hace falta un operador o una coma\n:-\tX = 'caf\u00e9' é.\n  \t           ^\n"},
+       "e.pl:1:15: entre dos términos hace falta un operador o una coma\n:-\tX = 'caf\u00e9' é.\n  \t           "
+       "^\n"},
   };
   for (const error_case& c : cases) {
     write("e.pl", c.goal);
@@ -373,8 +377,9 @@ TEST_F(CliRun, ErrorLeavesAndTheMemoryGuardKeepTheTreeWithAWarning) {
   const outcome error = run({fixture("tres"), fixture("evaluacion")});
   EXPECT_EQ(error.status, 3);
   EXPECT_EQ(error.out, "1: X is foo+1  error type_error(evaluable, foo/0)\n");
-  EXPECT_TRUE(error.err.ends_with("El árbol se detuvo en un error en el nodo 1: type_error(evaluable, foo/0)\n"
-                                  "un argumento no era del tipo que se pedía.\n"))
+  EXPECT_TRUE(
+      error.err.ends_with("El árbol se detuvo en un error en el nodo 1: type_error(evaluable, foo/0)\n"
+                          "un argumento no era del tipo que se pedía.\n"))
       << error.err;
   const outcome as_json = run({"-f", "json", fixture("tres"), fixture("evaluacion")});
   EXPECT_EQ(as_json.status, 3);
@@ -392,8 +397,9 @@ TEST_F(CliRun, ErrorLeavesAndTheMemoryGuardKeepTheTreeWithAWarning) {
   EXPECT_EQ(guarded.status, 0);
   EXPECT_EQ(guarded.out.rfind("1: c(X), c(Y), c(Z)\n", 0), 0u) << guarded.out;
   EXPECT_NE(guarded.out.find("[cl 3 {X/3}] 10: c(Y), c(Z)  tope\n"), std::string::npos) << guarded.out;
-  EXPECT_TRUE(guarded.err.ends_with("La construcción se detuvo al llegar al máximo de 5 nodos (max_nodos).\n"
-                                    "Gráfico incompleto\n"))
+  EXPECT_TRUE(
+      guarded.err.ends_with("La construcción se detuvo al llegar al máximo de 5 nodos (max_nodos).\n"
+                            "Gráfico incompleto\n"))
       << guarded.err;
   EXPECT_EQ(run_json({"--max-nodes", "5", fixture("tres"), fixture("tres_objetivo")})["limite"].str(), "nodos");
 }
@@ -411,7 +417,9 @@ TEST_F(CliRun, UnknownPredicatesAndWhatFollowsAnError) {
   const run_case table[] = {
       {{}, 3, "[cl 1 {Y1/pedro}] 3: pdare(pedro,Q)  error existence_error(procedure, pdare/2)"},
       {{"--unknown", "fail"}, 0, "[cl 2 {Y1/eva}] 4: pdare(eva,Q)  fallo"},
-      {{"--after-error", "continue"}, 3, "[cl 2 {Y1/eva}] 4: pdare(eva,Q)  error existence_error(procedure, pdare/2)"},
+      {{"--after-error", "continue"},
+       3,
+       "[cl 2 {Y1/eva}] 4: pdare(eva,Q)  error existence_error(procedure, pdare/2)"},
   };
   for (const run_case& c : table) {
     std::vector<std::string> args = c.options;
@@ -467,11 +475,12 @@ TEST_F(CliRun, BadNodeBudgetsAreRejectedWithAMessage) {
     return r;
   };
   EXPECT_TRUE(guarded(nullptr).err.ends_with("Gráfico incompleto\n"));  // the start-up file's 5 nodes
-  EXPECT_EQ(guarded("100").err, "");                                      // the environment wins
+  EXPECT_EQ(guarded("100").err, "");                                    // the environment wins
   for (const char* bad : {"abc", "-5", "18014398509481984"}) {
     const outcome r = guarded(bad);
     EXPECT_NE(r.err.find(std::string("ARBOLEX_MAX_NODES: el número máximo de nodos debe ser un entero de 1 a "
-                                     "1000000000, no «") + bad + "»."),
+                                     "1000000000, no «") +
+                         bad + "»."),
               std::string::npos)
         << r.err;
     EXPECT_TRUE(r.err.ends_with("Gráfico incompleto\n")) << r.err;  // then the start-up file's value
@@ -561,7 +570,8 @@ TEST_F(CliRun, UsageErrorsExitWithTwo) {
 TEST_F(CliRun, VersionNamesTheCommandAndItsLibraries) {
   const outcome cli = run({"--version"});
   EXPECT_EQ(cli.status, 0);
-  EXPECT_TRUE(std::regex_match(cli.out, std::regex(R"(arbolex-cli \d+\.\d+ \(cairo [\d.]+, GMP [\d.]+\)\n)"))) << cli.out;
+  EXPECT_TRUE(std::regex_match(cli.out, std::regex(R"(arbolex-cli \d+\.\d+ \(cairo [\d.]+, GMP [\d.]+\)\n)")))
+      << cli.out;
   if (!fs::exists(fs::path(ARBOLEX_BINARY_DIR) / "arbolex")) GTEST_SKIP() << "built without the program";
   const outcome gui = run({"--version"}, "arbolex");
   EXPECT_EQ(gui.status, 0) << gui.err;
@@ -574,8 +584,12 @@ TEST_F(CliRun, JsonBoxesMeasureDisplayWidth) {
   write("g.pl", ":- a(X).\n");
   const json doc = run_json({(dir / "p.pl").string(), (dir / "g.pl").string()});
   const json& hijos = doc["arbol"]["hijos"];
-  const auto width = [&](std::size_t i) { return std::get<cli_test::json_array>(hijos.value)[i]["caja"][2].num(); };
-  const auto answer = [&](std::size_t i) { return std::get<cli_test::json_array>(hijos.value)[i]["caja_etiqueta"][2].num(); };
+  const auto width = [&](std::size_t i) {
+    return std::get<cli_test::json_array>(hijos.value)[i]["caja"][2].num();
+  };
+  const auto answer = [&](std::size_t i) {
+    return std::get<cli_test::json_array>(hijos.value)[i]["caja_etiqueta"][2].num();
+  };
   const double cell = (answer(0) - answer(1)) / 6;  // {X/漢字漢字漢字} against {X/abcdef}
   EXPECT_GT(cell, 5.0);
   EXPECT_NEAR(width(0) - width(1), 6 * cell, 1e-3);
@@ -600,11 +614,10 @@ TEST_F(CliRun, CompareWritesTheSummaryOfBothBuilds) {
   EXPECT_EQ(doc["answers_agree"].value, json{true}.value);
   EXPECT_EQ(doc["first_difference"].value, json{nullptr}.value);
 
-  for (const std::vector<std::string>& bad :
-       {std::vector<std::string>{"--compare", "-f json", programa, objetivo},
-        {"--compare", "-s sideways", programa, objetivo},
-        {"--compare", "-s derecha otro.pl", programa, objetivo},
-        {"--compare", "-s derecha", "-t", "2", programa, objetivo}}) {
+  for (const std::vector<std::string>& bad : {std::vector<std::string>{"--compare", "-f json", programa, objetivo},
+                                              {"--compare", "-s sideways", programa, objetivo},
+                                              {"--compare", "-s derecha otro.pl", programa, objetivo},
+                                              {"--compare", "-s derecha", "-t", "2", programa, objetivo}}) {
     const outcome r = run(bad);
     EXPECT_EQ(r.status, 2) << bad[1];
     EXPECT_EQ(r.out, "");
@@ -627,9 +640,11 @@ TEST_F(CliRun, LessonOptionsShapeTheExportOnly) {
   EXPECT_EQ(svg.find("{A/juan,Y1/luis}"), std::string::npos);  // no unifier on the arcs
   EXPECT_NE(svg.find("2) padre(A,\u2026"), std::string::npos);
 
-  for (const std::vector<std::string>& bad :
-       {std::vector<std::string>{"--hide-failures", "yes"}, {"--arc-labels", "todas"}, {"--goals", "medio"},
-        {"--goal-width", "-1"}, {"--goal-width", "201"}}) {
+  for (const std::vector<std::string>& bad : {std::vector<std::string>{"--hide-failures", "yes"},
+                                              {"--arc-labels", "todas"},
+                                              {"--goals", "medio"},
+                                              {"--goal-width", "-1"},
+                                              {"--goal-width", "201"}}) {
     std::vector<std::string> args = bad;
     args.insert(args.end(), {programa, objetivo});
     EXPECT_EQ(run(args).status, 2) << bad[0] << " " << bad[1];
@@ -679,11 +694,12 @@ TEST_F(CliRun, OutputFilesAreReplacedSafely) {
 
   write("dibujo.svg", "antes\n");
   file_size_limit = 200;
-  for (const auto& [option, file, old] : {std::tuple{"-o", "arbol.txt", tree_text},
-                                          std::tuple{"-e", "dibujo.svg", std::string("antes\n")}}) {
+  for (const auto& [option, file, old] :
+       {std::tuple{"-o", "arbol.txt", tree_text}, std::tuple{"-e", "dibujo.svg", std::string("antes\n")}}) {
     const outcome full = with_output(option, file);
     EXPECT_EQ(full.status, 1) << option;
-    EXPECT_EQ(full.err, std::string("arbolex-cli: No se puede escribir ") + file + "\nNo queda espacio en el disco.\n");
+    EXPECT_EQ(full.err,
+              std::string("arbolex-cli: No se puede escribir ") + file + "\nNo queda espacio en el disco.\n");
     EXPECT_EQ(read_file(dir / file), old) << option;
   }
   for (const auto& entry : fs::directory_iterator(dir))
@@ -721,11 +737,17 @@ TEST_F(CliRun, HostileInputsEndWithAMessageOrAShortenedText) {
   };
   const hostile table[] = {
       {{fixture("tres"), "potencia.pl"}, 3, "error resource_error(memory)", ""},
-      {{fixture("tres"), "suma.pl"}, 3, "error resource_error(memory)", "un cálculo necesitaba más de lo permitido"},
+      {{fixture("tres"), "suma.pl"},
+       3,
+       "error resource_error(memory)",
+       "un cálculo necesitaba más de lo permitido"},
       // f(X,...,X) grows eightfold a level: its texts are elided, closing what they open.
       {{"-n", "8", "crece.pl", "pa.pl"}, 0, "…))))", ""},
       {{"cero.pl", "pa.pl"}, 1, "", "cero.pl no es un fichero normal"},
-      {{"-o", "enlace.pl", "crece.pl", "pa.pl"}, 1, "", "enlace.pl es el programa o el objetivo: no se escribe encima."},
+      {{"-o", "enlace.pl", "crece.pl", "pa.pl"},
+       1,
+       "",
+       "enlace.pl es el programa o el objetivo: no se escribe encima."},
       {{"-e", "atomo.pdf", "-f", "json", "atomo.pl", "p.pl"}, 0, "\"p(" + huge_atom + ")\"", ""},
       {{"--trace", "2", "lista.pl", "lista_objetivo.pl"}, 0, "La traza se detiene aquí", ""},
       {{"cualquiera.pl", "muchas.pl"}, 0, "exito {V0A/V0A,", ""},
@@ -757,7 +779,9 @@ TEST_F(CliRun, PipesAreRefusedNotWaitedOn) {
   ASSERT_EQ(::mkfifo((dir / "tubo.pl").c_str(), 0600), 0);
   const outcome as_program = run({"tubo.pl", objetivo});
   EXPECT_EQ(as_program.status, 1);
-  EXPECT_EQ(as_program.err, "tubo.pl no es un fichero normal (es una tubería, un dispositivo, una carpeta o un socket): no se lee.\n");
+  EXPECT_EQ(
+      as_program.err,
+      "tubo.pl no es un fichero normal (es una tubería, un dispositivo, una carpeta o un socket): no se lee.\n");
   const outcome as_goal = run({programa, "tubo"});
   EXPECT_EQ(as_goal.status, 1);
   EXPECT_NE(as_goal.err.find("tubo no es un fichero normal"), std::string::npos) << as_goal.err;

@@ -35,8 +35,8 @@ TEST(CliOptions, ValuesAttachedSeparateOrLong) {
            {"-n7", "p", "g"}, {"-n", "7", "p", "g"}, {"--depth=7", "p", "g"}, {"p", "--depth", "7", "g"}})
     EXPECT_EQ(parse(args).nivel, 7);
 
-  const cli::cli_options o = parse({"-c", "--seed", "18446744073709551615", "--max-nodes=9", "-o", "t.json",
-                                    "-f", "json", "--", "-prog", "-goal"});
+  const cli::cli_options o = parse({"-c", "--seed", "18446744073709551615", "--max-nodes=9", "-o", "t.json", "-f",
+                                    "json", "--", "-prog", "-goal"});
   EXPECT_EQ(o.deteccion_ciclos, true);
   EXPECT_EQ(o.seed, 18446744073709551615ull);
   EXPECT_EQ(o.max_nodes, 9u);
@@ -72,7 +72,8 @@ TEST(CliOptions, ManualPageNamesEveryOption) {
     const std::string help = cli::usage_text();
     const std::regex long_option("--[a-z][a-z-]*");
     int options = 0;
-    for (auto it = std::sregex_iterator(help.begin(), help.end(), long_option); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(help.begin(), help.end(), long_option); it != std::sregex_iterator();
+         ++it) {
       // roff writes each hyphen as \-.
       const std::string written = std::regex_replace(it->str(), std::regex("-"), "\\-");
       EXPECT_NE(page.find(written), std::string::npos) << it->str() << " is not in the manual page";
@@ -150,17 +151,20 @@ TEST(JsonOutput, RealsAreTheShortestTextThatReadsBack) {
     if (text.find_first_of(".e") == std::string::npos) text += ".0";
     return text;
   };
-  std::vector<double> values = {0.5, -0.5, 0.1, 0.125, 1.0, 100.0, 1e6, -2e15, 123456.78125, 0.09375,
-                                1.0 / 3.0, 2147483647.5, 2147483648.5, 1e-7, 1e300, 0.0, -0.0,
-                                289880.89685058594, 1732.5, 15.1328125};
+  std::vector<double> values = {0.5,          -0.5,      0.1,          0.125,   1.0,       100.0,
+                                1e6,          -2e15,     123456.78125, 0.09375, 1.0 / 3.0, 2147483647.5,
+                                2147483648.5, 1e-7,      1e300,        0.0,     -0.0,      289880.89685058594,
+                                1732.5,       15.1328125};
   prolog::random_source random(7);
   for (int i = 0; i < 20000; ++i) {
     const double whole = static_cast<double>(random.below(1u << 30)) * (random.below(2) ? 1 : -1);
     const int bits = static_cast<int>(random.below(24));
     const double fraction = std::ldexp(static_cast<double>(random.below(1u << 24)), -24);
-    values.push_back(whole / static_cast<double>(1 + random.below(100000)) + std::ldexp(std::round(std::ldexp(fraction, bits)), -bits));
+    values.push_back(whole / static_cast<double>(1 + random.below(100000)) +
+                     std::ldexp(std::round(std::ldexp(fraction, bits)), -bits));
     values.push_back(std::ldexp(static_cast<double>(random.below(1u << 20)), -static_cast<int>(random.below(20))));
-    values.push_back(-static_cast<double>(random.below(1ull << 31)) - std::ldexp(static_cast<double>(random.below(1u << 16)), -16));
+    values.push_back(-static_cast<double>(random.below(1ull << 31)) -
+                     std::ldexp(static_cast<double>(random.below(1u << 16)), -16));
   }
   for (double value : values) {
     std::string out;

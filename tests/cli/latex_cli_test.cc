@@ -103,7 +103,8 @@ TEST_F(LatexCli, EveryExampleCompilesAsOnePictureAndAsOneSlideANode) {
 TEST_F(LatexCli, SlidesPerSuccessStopAtEachSuccess) {
   if (!have_pdflatex()) GTEST_SKIP() << "pdflatex is not installed: the LaTeX drawings are not compiled";
   const fs::path folder = fs::path(ARBOLEX_SOURCE_DIR) / "ejemplos";
-  ASSERT_EQ(run("-f beamer --slides success -o s.tex", folder / "negacion.pl", folder / "negacion_objetivo.pl"), 0);
+  ASSERT_EQ(run("-f beamer --slides success -o s.tex", folder / "negacion.pl", folder / "negacion_objetivo.pl"),
+            0);
   EXPECT_EQ(pages_of("s"), 3) << tex_error("s");
 }
 
@@ -122,9 +123,10 @@ TEST_F(LatexCli, HostileGoalTextsCompileInEveryForm) {
   const std::string picture = read("picture.tex");
   EXPECT_TRUE(picture.starts_with("%")) << "the snippet opens with what it needs";
   EXPECT_EQ(picture.find("\n\\documentclass"), std::string::npos) << "no document round it";
-  std::ofstream(dir / "user.tex") << "\\documentclass{article}\n\\usepackage{graphicx}\n\\usepackage{tikz}\n"
-                                     "\\begin{document}\nBefore.\n\n\\resizebox{\\linewidth}{!}{\\input{picture}}\n\n"
-                                     "After.\n\\end{document}\n";
+  std::ofstream(dir / "user.tex")
+      << "\\documentclass{article}\n\\usepackage{graphicx}\n\\usepackage{tikz}\n"
+         "\\begin{document}\nBefore.\n\n\\resizebox{\\linewidth}{!}{\\input{picture}}\n\n"
+         "After.\n\\end{document}\n";
   EXPECT_EQ(pages_of("user"), 1) << tex_error("user");
 }
 
@@ -134,7 +136,8 @@ TEST_F(LatexCli, SvgHasOneGroupANodeWithItsKindParentAndTitle) {
     const std::string name = programa.stem().string();
     ASSERT_EQ(run("-e " + name + ".svg -o /dev/null", programa, objetivo), 0) << read("err.txt");
     const std::string svg = read(name + ".svg");
-    const std::regex group(R"re(<g data-node="(\d+)" data-kind="([a-z]+)" data-parent="(\d+)"><title>[^<]+</title>)re");
+    const std::regex group(
+        R"re(<g data-node="(\d+)" data-kind="([a-z]+)" data-parent="(\d+)"><title>[^<]+</title>)re");
     std::set<int> numbers;
     std::vector<int> parents;
     for (auto it = std::sregex_iterator(svg.begin(), svg.end(), group); it != std::sregex_iterator(); ++it) {

@@ -75,9 +75,8 @@ TEST_F(DataPaths, TheFirstPlaceHoldingTheFileWins) {
   EXPECT_FALSE(missing.found);
   EXPECT_EQ(missing.file, fs::path(name));
   EXPECT_EQ(missing.searched, places);
-  EXPECT_EQ(searched_places(missing),
-            "  " + places[0].string() + "\n  " + places[1].string() + "\n  " + places[2].string() + "\n  " +
-                places[3].string());
+  EXPECT_EQ(searched_places(missing), "  " + places[0].string() + "\n  " + places[1].string() + "\n  " +
+                                          places[2].string() + "\n  " + places[3].string());
 }
 
 TEST_F(DataPaths, ConfigurationFolderComesFromTheEnvironment) {

@@ -34,7 +34,7 @@ TEST(Examples, CompletePairsStartPairFirstDescribedInTheLanguageAsked) {
   dir.write("beta.pl", "% es: Relaci\xF3n: b/0.\nb.\n");
   dir.write("beta_objetivo.pl", ":- b.\n");
   dir.write("huerfano_objetivo.pl", ":- h.\n");  // no program
-  dir.write("solo.pl", "s.\n");                   // no goal
+  dir.write("solo.pl", "s.\n");                  // no goal
 
   const auto listed = list_examples(dir.path(), "en");
   ASSERT_EQ(names(listed), (std::vector<std::string>{"programa", "alfa", "beta", "zeta"}));
@@ -42,7 +42,7 @@ TEST(Examples, CompletePairsStartPairFirstDescribedInTheLanguageAsked) {
   EXPECT_EQ(listed[0].objetivo, dir.path() / "objetivo.pl");
   EXPECT_EQ(listed[0].descripcion, "Cars: with a cut.");
   EXPECT_EQ(listed[0].titulo(), "Cars");
-  EXPECT_EQ(listed[1].titulo(), "alfa");  // no description
+  EXPECT_EQ(listed[1].titulo(), "alfa");               // no description
   EXPECT_EQ(listed[2].descripcion, "Relación: b/0.");  // no English line: the Spanish one
   EXPECT_EQ(listed[3].titulo(), "Zeta sin dos puntos");
   EXPECT_EQ(listed[3].objetivo, dir.path() / "zeta_objetivo.pl");
@@ -55,10 +55,10 @@ TEST(Examples, CompletePairsStartPairFirstDescribedInTheLanguageAsked) {
 // what it shows in both languages.
 TEST(Examples, ShippedOnesBuildAndDescribeThemselves) {
   const std::map<std::string, int> successes = {
-      {"programa", 1},      {"aritmetica", 1},        {"concatenar", 3},
-      {"inversion_ingenua", 1}, {"maximo_corte", 1},  {"permutaciones", 6},
-      {"pertenencia", 3},   {"recursion_izquierda", 2}, {"regla_seleccion", 1},
-      {"negacion", 2},  // one in the subsidiary tree of aprobado(ana), one in the main tree
+      {"programa", 1},        {"aritmetica", 1},    {"concatenar", 3},  {"inversion_ingenua", 1},
+      {"maximo_corte", 1},    {"permutaciones", 6}, {"pertenencia", 3}, {"recursion_izquierda", 2},
+      {"regla_seleccion", 1}, {"negacion", 2},  // one in the subsidiary tree of aprobado(ana), one in the main
+                                                // tree
   };
   const auto listed = list_examples(fs::path(ARBOLEX_SOURCE_DIR) / carpeta_ejemplos, "en");
   EXPECT_EQ(listed.size(), successes.size());

@@ -11,8 +11,8 @@
 #include "configuracion/idiomas_disponibles.h"
 #include "configuracion/motivo.h"
 #include "prolog/utf8.h"
-#include "resolucion/syntax_message.h"
 #include "resolucion/failure.h"
+#include "resolucion/syntax_message.h"
 
 namespace configuracion {
 namespace {
@@ -134,9 +134,11 @@ TEST(Formatter, FailureMessagesAreFilledExceptTheMemoryOne) {
   EXPECT_EQ(mensaje(table, {"error_falta_memoria", {}}), table.texto("error_falta_memoria"));
   // A syntax error: the reader's identifier becomes its sentence, then the column and the caret.
   const auto syntax = resolucion::syntax_message("p", "a.\nq(.\n", {"end_of_clause", 2, 5});
-  EXPECT_EQ(mensaje(table, syntax), "Error de sintaxis en p\nla cláusula termina donde aún faltaba un término\nLínea : 2\n"
-                                    "Columna : 3\n\nq(.\n  ^");
-  EXPECT_EQ(mensaje_compilador(table, syntax), "p:2:3: la cláusula termina donde aún faltaba un término\nq(.\n  ^");
+  EXPECT_EQ(mensaje(table, syntax),
+            "Error de sintaxis en p\nla cláusula termina donde aún faltaba un término\nLínea : 2\n"
+            "Columna : 3\n\nq(.\n  ^");
+  EXPECT_EQ(mensaje_compilador(table, syntax),
+            "p:2:3: la cláusula termina donde aún faltaba un término\nq(.\n  ^");
 }
 
 TEST(LanguageTable, MissingFilesGiveDefaultsAndOneMessageNamingTheFileAndWhereItWasSought) {
@@ -225,40 +227,33 @@ TEST(LanguageTable, LoadIsAllOrNothing) {
   };
   const auto with = [](auto edit) { return language_file(edit); };
   const test_case cases[] = {
-      {"50th entry has another key",
-       with([](std::size_t i, const std::string& key, const std::string& text) {
+      {"50th entry has another key", with([](std::size_t i, const std::string& key, const std::string& text) {
          return i == 49 ? "otra(" + text + ").\n" : entry(i, key, text);
        }),
        false, ""},
-      {"two entries swapped",
-       with([](std::size_t i, const std::string& key, const std::string& text) {
+      {"two entries swapped", with([](std::size_t i, const std::string& key, const std::string& text) {
          if (i == 3) return std::string("cancelar('Cancelar').\n");
          if (i == 2) return std::string("aceptar('Aceptar').\n");
          return entry(i, key, text);
        }),
        false, ""},
-      {"cut short after 101 entries",
-       with([](std::size_t i, const std::string& key, const std::string& text) {
+      {"cut short after 101 entries", with([](std::size_t i, const std::string& key, const std::string& text) {
          return i == 101 ? std::string() : entry(i, key, text);
        }),
        false, ""},
-      {"an entry with two arguments",
-       with([](std::size_t i, const std::string& key, const std::string& text) {
+      {"an entry with two arguments", with([](std::size_t i, const std::string& key, const std::string& text) {
          return i == 7 ? key + "(" + text + ", x).\n" : entry(i, key, text);
        }),
        false, ""},
-      {"a number instead of a text",
-       with([](std::size_t i, const std::string& key, const std::string& text) {
+      {"a number instead of a text", with([](std::size_t i, const std::string& key, const std::string& text) {
          return i == 7 ? key + "(42).\n" : entry(i, key, text);
        }),
        false, ""},
-      {"a syntax error",
-       with([](std::size_t i, const std::string& key, const std::string& text) {
+      {"a syntax error", with([](std::size_t i, const std::string& key, const std::string& text) {
          return i == 9 ? key + "(" + text + " oops).\n" : entry(i, key, text);
        }),
        false, "Error de sintaxis en "},
-      {"anything after the last entry is never read",
-       with(entry) + "extra('x').\nnot ) a ( term.\n", true, ""},
+      {"anything after the last entry is never read", with(entry) + "extra('x').\nnot ) a ( term.\n", true, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -382,7 +377,8 @@ TEST(Reasons, CommonErrorsInWordsOthersByNumber) {
   EXPECT_EQ(motivo(std::make_error_code(std::errc::permission_denied), table), "No tiene permiso para hacerlo.");
   EXPECT_EQ(motivo(std::make_error_code(std::errc::no_such_file_or_directory), table), "La carpeta no existe.");
   EXPECT_EQ(motivo(std::make_error_code(std::errc::no_space_on_device), table), "No queda espacio en el disco.");
-  EXPECT_EQ(motivo(std::make_error_code(std::errc::read_only_file_system), table), "El disco solo admite lectura.");
+  EXPECT_EQ(motivo(std::make_error_code(std::errc::read_only_file_system), table),
+            "El disco solo admite lectura.");
   EXPECT_EQ(motivo(std::error_code(EMLINK, std::generic_category()), table),
             "El sistema ha respondido con el error " + std::to_string(EMLINK) + ".");
 }
@@ -398,7 +394,8 @@ TEST(AvailableLanguages, FilesThatLoadByTheirOwnNames) {
   first.write("lenguaje/notas.txt", complete);
   second.write("lenguaje/en.lng", named_file("English"));
   second.write("lenguaje/rota.lng", complete);
-  const std::vector<idioma_disponible> found = idiomas_disponibles({first.path(), second.path(), "/no/such/folder"});
+  const std::vector<idioma_disponible> found =
+      idiomas_disponibles({first.path(), second.path(), "/no/such/folder"});
   std::vector<std::string> listed;
   for (const auto& language : found) listed.push_back(language.codigo + "=" + language.nombre);
   EXPECT_EQ(listed, (std::vector<std::string>{"en=English", "es=Español", "xx=xx"}));

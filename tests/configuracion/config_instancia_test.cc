@@ -27,9 +27,9 @@ TEST(ProcessTable, IsCreatedOnFirstUseFromTheWorkingDirectory) {
   EXPECT_EQ(table.language_code(), "en");
   EXPECT_TRUE(table.loaded()) << table.load_error();
   const std::vector<std::string> none;
-  EXPECT_EQ(a_texto({.tipo_nodo = "exito", .numero_nodo = 5, .objetivo = none, .respuesta_computada = "{X/a}"})
-                .completo,
-            "5. success\n{X/a}");
+  EXPECT_EQ(
+      a_texto({.tipo_nodo = "exito", .numero_nodo = 5, .objetivo = none, .respuesta_computada = "{X/a}"}).completo,
+      "5. success\n{X/a}");
   EXPECT_EQ(mensaje({"error_nombre_fichero", {std::string("p")}}), "File not found \n\np");
 }
 

@@ -25,8 +25,8 @@ TEST(CommandConsent, OnlyTheWorkingFoldersStartUpFileAsks) {
   EXPECT_TRUE(pide_permiso("arbolex.ini"));
   EXPECT_TRUE(pide_permiso(dir.path() / "work/./arbolex.ini"));
   EXPECT_FALSE(pide_permiso(dir.path() / "config/arbolex/arbolex.ini"));  // the user's own
-  EXPECT_FALSE(pide_permiso("/usr/share/arbolex/arbolex.ini"));          // the installed one
-  fs::current_path(dir.path() / "config/arbolex");  // started from the user's own folder
+  EXPECT_FALSE(pide_permiso("/usr/share/arbolex/arbolex.ini"));           // the installed one
+  fs::current_path(dir.path() / "config/arbolex");                        // started from the user's own folder
   EXPECT_FALSE(pide_permiso("arbolex.ini"));
 
   fs::current_path(here);

@@ -151,8 +151,10 @@ TEST(StartupFile, EntriesSetTheirSettingsAndLaterOnesWin) {
 TEST(StartupFile, LessonDisplaySettingsRoundTrip) {
   scratch_dir dir;
   const auto ini = dir.path() / "arbolex.ini";
-  for (const auto& [clave, valor] : {std::pair{"etiqueta_arcos", "ninguna"}, {"objetivo_mostrado", "elidido"},
-                                     {"hide_failures", "si"}, {"goal_width", "24"}})
+  for (const auto& [clave, valor] : {std::pair{"etiqueta_arcos", "ninguna"},
+                                     {"objetivo_mostrado", "elidido"},
+                                     {"hide_failures", "si"},
+                                     {"goal_width", "24"}})
     ASSERT_FALSE(save_entry(ini, clave, valor)) << clave;
   all_settings s;
   EXPECT_EQ(s.read(ini), "");
@@ -276,7 +278,8 @@ TEST(StartupFile, SaveEntryReplacesTheFileKeepingItsEncodingAndMode) {
   ASSERT_FALSE(save_entry(link, "ciclo", "si"));
   EXPECT_TRUE(std::filesystem::is_symlink(link));
   std::ifstream again(ini, std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(again), {}), "editor('ed \xE9').\nidioma(en).\nciclo(si).\n");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(again), {}),
+            "editor('ed \xE9').\nidioma(en).\nciclo(si).\n");
 
   // A missing file is made, in a folder made for it.
   const auto nested = dir.path() / "config" / "arbolex" / "arbolex.ini";

@@ -20,16 +20,21 @@ TEST(NodeTexts, EachKindWithTheDefaultTexts) {
       {{.tipo_nodo = "nodo", .numero_nodo = 4, .objetivo = two, .indice = 2}, "4) p(X), q(X)", "4) -q(X)-"},
       {{.tipo_nodo = "nodo", .numero_nodo = 3, .objetivo = one, .indice = 1}, "3) r(Y)", "3) r(Y)"},
       {{.tipo_nodo = "exito", .numero_nodo = 5, .objetivo = none, .respuesta_computada = "{X/a}"},
-       "5. éxito\n{X/a}", "5. éxito\n{X/a}"},
+       "5. éxito\n{X/a}",
+       "5. éxito\n{X/a}"},
       {{.tipo_nodo = "fallo", .numero_nodo = 6, .objetivo = two, .indice = 1},
-       "6) p(X), q(X)\nfallo", "6) p(X), q(X)\nfallo"},
+       "6) p(X), q(X)\nfallo",
+       "6) p(X), q(X)\nfallo"},
       {{.tipo_nodo = "tope", .numero_nodo = 9, .objetivo = one}, "9) r(Y)\n...", "9) r(Y)\n..."},
       {{.tipo_nodo = "ciclo", .numero_nodo = 8, .objetivo = one, .ciclo = 2, .ciclica_o_repetida = "ciclica"},
-       "8) r(Y)\nRama\ncíclica->2", "8) r(Y)\nRama\ncíclica->2"},
+       "8) r(Y)\nRama\ncíclica->2",
+       "8) r(Y)\nRama\ncíclica->2"},
       {{.tipo_nodo = "ciclo", .numero_nodo = 8, .objetivo = one, .ciclo = 3, .ciclica_o_repetida = "repetida"},
-       "8) r(Y)\nRama\nrepetida->3", "8) r(Y)\nRama\nrepetida->3"},
+       "8) r(Y)\nRama\nrepetida->3",
+       "8) r(Y)\nRama\nrepetida->3"},
       {{.tipo_nodo = "corte", .numero_nodo = 7, .objetivo = two, .clausula = 2},
-       "7) Rama\npodada cl(2)", "7) Rama\npodada cl(2)"},
+       "7) Rama\npodada cl(2)",
+       "7) Rama\npodada cl(2)"},
       {{.tipo_nodo = "error", .numero_nodo = 3, .objetivo = one, .indice = 1, .error = &unbound},
        "3) r(Y)\nerror: la variable M1 no tiene valor\ninstantiation_error",
        "3) r(Y)\nerror: la variable M1 no tiene valor\ninstantiation_error"},
@@ -46,7 +51,8 @@ TEST(NodeTexts, ErrorsAreExplainedByKind) {
   const idioma table;
   const std::pair<resolucion::branch_error, const char*> cases[] = {
       {{"instantiation_error", "instantiation_error", "", "X"}, "error: la variable X no tiene valor"},
-      {{"type_error(evaluable, foo/0)", "type_error", "evaluable", "foo/0"}, "error: foo/0 no es de tipo evaluable"},
+      {{"type_error(evaluable, foo/0)", "type_error", "evaluable", "foo/0"},
+       "error: foo/0 no es de tipo evaluable"},
       {{"evaluation_error(zero_divisor)", "evaluation_error", "zero_divisor", ""},
        "error: la evaluación no está definida (zero_divisor)"},
       {{"resource_error(memory)", "resource_error", "memory", ""}, "error: faltan recursos (memory)"},
@@ -59,7 +65,8 @@ TEST(NodeTexts, ErrorsAreExplainedByKind) {
       {{"format_argument_type(d, 1.5)", "format_argument_type", "d", "1.5"},
        "error: 1.5 no es un argumento para la directiva de formato ~d"},
   };
-  for (const auto& [error, expected] : cases) EXPECT_EQ(explicacion_error(error, table), expected) << error.termino;
+  for (const auto& [error, expected] : cases)
+    EXPECT_EQ(explicacion_error(error, table), expected) << error.termino;
 }
 
 TEST(NodeTexts, TheBuildWarningSaysWhatStoppedOrEndedBranches) {
@@ -82,7 +89,8 @@ TEST(NodeTexts, TheBuildWarningSaysWhatStoppedOrEndedBranches) {
   tree.stopped_by = {};
   for (const char* kind : {"type_error", "instantiation_error", "type_error", "evaluation_error"}) {
     tree.nodes.emplace_back().fin = resolucion::end_mark::error;
-    tree.nodes.back().error = std::make_shared<const resolucion::branch_error>(resolucion::branch_error{.nombre = kind});
+    tree.nodes.back().error =
+        std::make_shared<const resolucion::branch_error>(resolucion::branch_error{.nombre = kind});
   }
   EXPECT_EQ(aviso_construccion(tree, table),
             "El árbol tiene ramas que terminan en un error (hojas «error»):\n"

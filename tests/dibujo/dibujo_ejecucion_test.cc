@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <fstream>
 
-#include "escena/medida_texto.h"
 #include "dibujo_fixture.h"
+#include "escena/medida_texto.h"
 
 namespace dibujo::testing {
 namespace {
@@ -76,13 +76,18 @@ TEST(Ejecucion, PlacementsAlternateStartingOppositeTheParent) {
 
 TEST(Ejecucion, KindsFieldsAndSummary) {
   mundo m;
-  m.ejec.cargar(arbol({{.objetivo = {"p", "q"}},
-                       {.padre = 1, .objetivo = {"q"}, .paso_numero = 2},
-                       {.padre = 2, .objetivo = {}, .paso_numero = 1, .fin = end_mark::tope},
-                       {.padre = 1, .objetivo = {"r"}, .objetivo_padre = "!", .paso = step_kind::ac,
-                        .paso_numero = 1, .fin = end_mark::tope},
-                       {.padre = 1, .objetivo = {"s"}, .paso_numero = 3, .fin = end_mark::corte, .marca = 1},
-                       {.padre = 1, .objetivo = {"p", "q"}, .paso_numero = 4, .fin = end_mark::ciclo, .marca = 1}}));
+  m.ejec.cargar(
+      arbol({{.objetivo = {"p", "q"}},
+             {.padre = 1, .objetivo = {"q"}, .paso_numero = 2},
+             {.padre = 2, .objetivo = {}, .paso_numero = 1, .fin = end_mark::tope},
+             {.padre = 1,
+              .objetivo = {"r"},
+              .objetivo_padre = "!",
+              .paso = step_kind::ac,
+              .paso_numero = 1,
+              .fin = end_mark::tope},
+             {.padre = 1, .objetivo = {"s"}, .paso_numero = 3, .fin = end_mark::corte, .marca = 1},
+             {.padre = 1, .objetivo = {"p", "q"}, .paso_numero = 4, .fin = end_mark::ciclo, .marca = 1}}));
   const escena::informacion_arbol& vacio = *m.recArbol.elemento(3);
   EXPECT_EQ(vacio.tipo_nodo, tipo_nodo::exito) << "a depth-limit leaf with no goal left is a success";
   EXPECT_EQ(vacio.texto_objetivo.color, escena::color("darkGreen"));
@@ -112,7 +117,8 @@ TEST(Ejecucion, DepthLimitLeafWithEmptyGoalLeavesTheTreeComplete) {
 // The status says which of the guard's limits stopped the build, and forgets it at the next tree.
 TEST(Ejecucion, StoppedBuildKeepsTheLimitForTheStatus) {
   mundo m;
-  resolucion::display_tree parado = arbol({{.objetivo = {"p"}}, {.padre = 1, .objetivo = {"p"}, .paso_numero = 1, .fin = end_mark::tope}});
+  resolucion::display_tree parado =
+      arbol({{.objetivo = {"p"}}, {.padre = 1, .objetivo = {"p"}, .paso_numero = 1, .fin = end_mark::tope}});
   parado.stopped_by = {resolucion::build_limit::byte_budget, std::size_t{900} << 20};
   m.ejec.cargar(std::move(parado));
   EXPECT_EQ(m.infoG.estado, "incompleto");
@@ -157,8 +163,8 @@ TEST(Ejecucion, NodesPastTheErrorAreFadedAndUndefinedCallsListed) {
   for (int n = 1; n <= 6; ++n) {
     const escena::informacion_arbol& item = *m.recArbol.elemento(n);
     const escena::rgb own = escena::color(item.tipo_nodo == tipo_nodo::exito   ? m.infoCol.exito
-                          : item.tipo_nodo == tipo_nodo::error ? m.infoCol.error
-                                                               : m.infoCol.nodo);
+                                          : item.tipo_nodo == tipo_nodo::error ? m.infoCol.error
+                                                                               : m.infoCol.nodo);
     EXPECT_EQ(item.texto_objetivo.color, n > 4 ? escena::faded(own) : own) << n;
     EXPECT_EQ(item.unreached, n > 4) << n;  // its arc's label too
   }

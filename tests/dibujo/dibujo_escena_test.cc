@@ -68,7 +68,8 @@ TEST(Render, DrawsTextsLinesAndDiscsWhereTheSceneSays) {
   for (int y = 0; y < 60; ++y)
     for (int x = 0; x < 100; ++x) {
       if ((image.pixel(x, y) & 0xffffff) == 0xffffff) continue;
-      bool inside = x >= shown.x - 1 && x <= shown.x + shown.w + 1 && y >= shown.y - 1 && y <= shown.y + shown.h + 1;
+      bool inside =
+          x >= shown.x - 1 && x <= shown.x + shown.w + 1 && y >= shown.y - 1 && y <= shown.y + shown.h + 1;
       (inside ? ink_inside : ink_outside) = true;
     }
   EXPECT_TRUE(ink_inside);

@@ -46,13 +46,17 @@ struct mundo : escena::testing::settings_and_stores {
   }
   std::vector<std::string> textos() const {
     std::vector<std::string> out;
-    for (const escena::graphical& g : graficos([](const escena::graphical& g) { return g.kind == escena::graphical_kind::text; }))
+    for (const escena::graphical& g :
+         graficos([](const escena::graphical& g) { return g.kind == escena::graphical_kind::text; }))
       out.push_back(std::string(g.text()));
     return out;
   }
   // How many node texts are on the canvas.
   int nodos_dibujados() const {
-    return static_cast<int>(graficos([](const escena::graphical& g) { return g.kind == escena::graphical_kind::text && g.tag_kind == zona_dibujo::node_text; }).size());
+    return static_cast<int>(graficos([](const escena::graphical& g) {
+                              return g.kind == escena::graphical_kind::text &&
+                                     g.tag_kind == zona_dibujo::node_text;
+                            }).size());
   }
 };
 

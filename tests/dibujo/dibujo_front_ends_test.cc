@@ -2,11 +2,11 @@
 // controller builds and draws it, the batch command exports it, and the two drawings are compared.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <sys/wait.h>
 
 #include "dibujo_fixture.h"
 #include "escena/exportar_escena.h"
@@ -37,8 +37,8 @@ std::string program_drawing(const std::function<void(mundo&)>& settings, const s
 // The batch command's export of the same files with `options`, as PNG.
 std::string batch_drawing(const std::string& options, const std::string& file) {
   const std::string examples = std::string(ARBOLEX_SOURCE_DIR) + "/ejemplos/";
-  const std::string command = "'" + std::string(ARBOLEX_BINARY_DIR) + "/arbolex-cli' " + options + " -e '" +
-                              file + "' '" + examples + "negacion.pl' '" + examples +
+  const std::string command = "'" + std::string(ARBOLEX_BINARY_DIR) + "/arbolex-cli' " + options + " -e '" + file +
+                              "' '" + examples + "negacion.pl' '" + examples +
                               "negacion_objetivo.pl' >/dev/null 2>&1";
   const int status = std::system(command.c_str());
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
@@ -58,9 +58,9 @@ TEST(FrontEnds, EverySettingChangedGivesTheSameTreeInTheProgramAndTheBatchComman
     m.infoC.tras_error = resolucion::tras_error::seguir;
   };
   const std::string program = program_drawing(every_setting_changed, dir.filePath("program.png").toStdString());
-  const std::string batch =
-      batch_drawing("--negation no -s derecha -b abajo -c -n 7 --text-fit no --unknown fail --after-error continue",
-                    dir.filePath("batch.png").toStdString());
+  const std::string batch = batch_drawing(
+      "--negation no -s derecha -b abajo -c -n 7 --text-fit no --unknown fail --after-error continue",
+      dir.filePath("batch.png").toStdString());
   ASSERT_FALSE(program.empty());
   EXPECT_EQ(program, batch);
 

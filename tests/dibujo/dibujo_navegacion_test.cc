@@ -22,14 +22,16 @@ resolucion::display_tree ancho(int hijos) {
   std::vector<nodo> nodos{{.objetivo = {"raiz"}}};
   for (int i = 0; i < hijos; ++i) {
     const int numero = static_cast<int>(nodos.size()) + 1;
-    nodos.push_back({.padre = 1, .factor = i - hijos / 2.0, .objetivo = {"q(" + std::to_string(i) + ")"}, .paso_numero = 1});
+    nodos.push_back(
+        {.padre = 1, .factor = i - hijos / 2.0, .objetivo = {"q(" + std::to_string(i) + ")"}, .paso_numero = 1});
     nodos.push_back({.padre = numero, .paso_numero = 2, .fin = end_mark::exito});
   }
   return arbol(nodos, hechos(2));
 }
 
 bool dentro(const escena::rect& r, const escena::rect& area) {
-  return r.x >= area.x - 1 && r.right() <= area.right() + 1 && r.y >= area.y - 1 && r.bottom() <= area.bottom() + 1;
+  return r.x >= area.x - 1 && r.right() <= area.right() + 1 && r.y >= area.y - 1 &&
+         r.bottom() <= area.bottom() + 1;
 }
 
 escena::rect caja_de(const mundo& m, int nodo) {
@@ -44,7 +46,8 @@ QPoint en_pantalla(const mundo& m, const escena::rect& r) {
 }
 
 void rueda(mundo& m, QPoint at, int angulo, Qt::KeyboardModifiers mods) {
-  QWheelEvent e(at, m.canvas->viewport()->mapToGlobal(at), {}, {0, angulo}, Qt::NoButton, mods, Qt::NoScrollPhase, false);
+  QWheelEvent e(at, m.canvas->viewport()->mapToGlobal(at), {}, {0, angulo}, Qt::NoButton, mods, Qt::NoScrollPhase,
+                false);
   QApplication::sendEvent(m.canvas->viewport(), &e);
 }
 
@@ -121,8 +124,9 @@ TEST(Navegacion, OverviewKeepsOffTheDrawing) {
     const QPointF o = m.canvas->origin();
     const double z = m.canvas->zoom();
     long n = 0;
-    m.canvas->scene().visit({o.x() + widget.x() / z, o.y() + widget.y() / z, widget.width() / z, widget.height() / z},
-                            [&n](const escena::graphical&) { ++n; });
+    m.canvas->scene().visit(
+        {o.x() + widget.x() / z, o.y() + widget.y() / z, widget.width() / z, widget.height() / z},
+        [&n](const escena::graphical&) { ++n; });
     return n;
   };
   int clear_cases = 0;
@@ -191,9 +195,11 @@ TEST(Navegacion, ListingFollowsTheSelectedNodesClause) {
     const escena::informacion_programa& clausula = *m.recProg.elemento(m.recArbol.elemento(nodo)->clausula);
     const escena::graphical& texto = m.canvas->scene().at(clausula.texto_id);
     const escena::rect caja = m.canvas->scene().bounds_of(texto);
-    ASSERT_GT(m.canvas->scene().bounds_of(m.canvas->scene().at(m.recProg.elemento(200)->texto_id)).bottom() * m.canvas->zoom(),
+    ASSERT_GT(m.canvas->scene().bounds_of(m.canvas->scene().at(m.recProg.elemento(200)->texto_id)).bottom() *
+                  m.canvas->zoom(),
               m.canvas->viewport()->height());  // taller than the view
-    const QPointF at = (QPointF(caja.x, caja.y + caja.h / 2) + m.canvas->pinned_shift() - m.canvas->origin()) * m.canvas->zoom();
+    const QPointF at =
+        (QPointF(caja.x, caja.y + caja.h / 2) + m.canvas->pinned_shift() - m.canvas->origin()) * m.canvas->zoom();
     EXPECT_TRUE(QRectF(m.canvas->viewport()->rect()).contains(at)) << nodo;
     EXPECT_EQ(texto.colour, escena::color(m.infoCol.colorPasoAPaso)) << nodo;
   }
@@ -250,7 +256,8 @@ resolucion::display_tree con_subarbol() {
 
 std::vector<std::string> plegados(const mundo& m) {
   std::vector<std::string> out;
-  for (const escena::graphical& g : m.graficos([](const escena::graphical& g) { return g.tag_kind == zona_dibujo::collapsed_subtree; }))
+  for (const escena::graphical& g :
+       m.graficos([](const escena::graphical& g) { return g.tag_kind == zona_dibujo::collapsed_subtree; }))
     out.emplace_back(g.text());
   return out;
 }
@@ -266,7 +273,8 @@ TEST(Navegacion, ACollapsedSubtreeIsOneBoxCountingItsNodesAndSuccessesUntilExpan
   EXPECT_FALSE(m.zd.plegar_desplegar(3));  // a leaf
   ASSERT_TRUE(m.zd.plegar_desplegar(2));
   EXPECT_EQ(m.nodos_dibujados(), 4);
-  EXPECT_EQ(plegados(m), (std::vector<std::string>{configuracion::formatear(configuracion::idioma::instancia().texto("subarbol_plegado"), {4LL, 2LL})}));
+  EXPECT_EQ(plegados(m), (std::vector<std::string>{configuracion::formatear(
+                             configuracion::idioma::instancia().texto("subarbol_plegado"), {4LL, 2LL})}));
   // Laid out again with node 2 as a leaf: its sibling closes up.
   EXPECT_LT(m.recArbol.elemento(7)->coordenada_x - m.recArbol.elemento(2)->coordenada_x, xs[6] - xs[1]);
   EXPECT_EQ(m.zd.seleccionado(), 2);
@@ -291,7 +299,8 @@ TEST(Navegacion, ACollapsedSubtreeIsOneBoxCountingItsNodesAndSuccessesUntilExpan
   QTest::mouseDClick(m.canvas->viewport(), Qt::LeftButton, Qt::NoModifier, en_pantalla(m, r));
   EXPECT_TRUE(plegados(m).empty());
   EXPECT_EQ(m.nodos_dibujados(), 8);
-  for (int k = 1; k <= 8; ++k) EXPECT_EQ(m.recArbol.elemento(k)->coordenada_x, xs[static_cast<std::size_t>(k - 1)]) << k;
+  for (int k = 1; k <= 8; ++k)
+    EXPECT_EQ(m.recArbol.elemento(k)->coordenada_x, xs[static_cast<std::size_t>(k - 1)]) << k;
 }
 
 // Fitted to the texts, the box stands under its node clear of every other text (the hidden nodes take
@@ -320,8 +329,13 @@ TEST(Navegacion, HoverSaysWhatADoubleClickOpensAndAClickSelects) {
   mundo m;
   m.ventana.show();
   m.ejec.cargar(arbol({{.objetivo = {"q(Z)"}},
-                       {.padre = 1, .factor = -1, .sustitucion = "{Z/a}", .objetivo_padre = "q(Z)", .paso_numero = 1,
-                        .fin = end_mark::exito, .respuesta = "{Z/a}"},
+                       {.padre = 1,
+                        .factor = -1,
+                        .sustitucion = "{Z/a}",
+                        .objetivo_padre = "q(Z)",
+                        .paso_numero = 1,
+                        .fin = end_mark::exito,
+                        .respuesta = "{Z/a}"},
                        {.padre = 1, .factor = 1, .objetivo = {"r"}, .paso_numero = 1},
                        {.padre = 3, .paso_numero = 1, .fin = end_mark::exito}},
                       {{1, "q(a)", {}}}));

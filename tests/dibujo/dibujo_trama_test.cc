@@ -50,10 +50,8 @@ QImage picture(const escena::escena& scene, double scale, bool summary) {
   image.fill(Qt::white);
   trama_target target(image, 0, 0, scale, scale);
   const escena::rect area{0, 0, 400 / scale, 120 / scale};
-  if (summary)
-    target.draw(scene, area);
-  else
-    escena::render(scene, target, area);
+  if (summary) target.draw(scene, area);
+  else escena::render(scene, target, area);
   return image;
 }
 

@@ -8,8 +8,8 @@
 #include <QTest>
 
 #include "configuracion/idioma.h"
-#include "escena/medida_texto.h"
 #include "dibujo_fixture.h"
+#include "escena/medida_texto.h"
 #include "resolucion/unifica_sf.h"
 
 namespace dibujo::testing {
@@ -61,7 +61,8 @@ TEST(ZonaDibujo, SteppingFramesTheNodeAndLightsItsClause) {
   m.zd.paso_a_paso();  // past the last node: a fresh canvas with the listing and the root
   EXPECT_EQ(m.zd.indice(), 1);
   EXPECT_EQ(m.nodos_dibujados(), 1);
-  EXPECT_EQ(m.graficos([](const escena::graphical& g) { return g.tag_kind == zona_dibujo::listing_text; }).size(), 5u);
+  EXPECT_EQ(m.graficos([](const escena::graphical& g) { return g.tag_kind == zona_dibujo::listing_text; }).size(),
+            5u);
   auto caja = m.zd.caja();
   EXPECT_TRUE(caja.shown);
   EXPECT_EQ(caja.pen, 2.0);
@@ -163,12 +164,13 @@ TEST(ZonaDibujo, ShownPartWhileStepping) {
 
 TEST(ZonaDibujo, ArcLabelsForEachSetting) {
   mundo m;
-  m.ejec.cargar(arbol({{.objetivo = {"p"}},
-                       {.padre = 1, .objetivo = {"q"}, .sustitucion = "{X/a}", .paso_numero = 2},
-                       {.padre = 1, .objetivo = {"r"}, .paso = step_kind::prim},
-                       {.padre = 1, .objetivo = {"s"}, .paso_numero = 1, .fin = end_mark::corte, .marca = 3},
-                       {.padre = 1, .objetivo = {"t"}, .objetivo_padre = "!", .paso = step_kind::ac, .paso_numero = 3}},
-                      hechos(2)));
+  m.ejec.cargar(
+      arbol({{.objetivo = {"p"}},
+             {.padre = 1, .objetivo = {"q"}, .sustitucion = "{X/a}", .paso_numero = 2},
+             {.padre = 1, .objetivo = {"r"}, .paso = step_kind::prim},
+             {.padre = 1, .objetivo = {"s"}, .paso_numero = 1, .fin = end_mark::corte, .marca = 3},
+             {.padre = 1, .objetivo = {"t"}, .objetivo_padre = "!", .paso = step_kind::ac, .paso_numero = 3}},
+            hechos(2)));
   struct {
     std::string setting;
     std::string clause_2, built_in;
@@ -188,7 +190,9 @@ TEST(ZonaDibujo, ArcLabelsForEachSetting) {
   // Drawn, a label is centred between the two nodes, staggered by its placement.
   m.infoV.etiqueta_arcos = "ambos";
   m.zd.programa_return();
-  auto labels = m.graficos([](const escena::graphical& g) { return g.kind == escena::graphical_kind::text && g.text() == "2 - {X/a}"; });
+  auto labels = m.graficos([](const escena::graphical& g) {
+    return g.kind == escena::graphical_kind::text && g.text() == "2 - {X/a}";
+  });
   ASSERT_EQ(labels.size(), 1u);
   const escena::informacion_arbol& hijo = *m.recArbol.elemento(2);
   double lh = escena::line_height(10);
@@ -216,10 +220,13 @@ TEST(ZonaDibujo, RuleIndicatorShowsStatusAndRules) {
     m.infoG.estado = completo ? "completo" : "incompleto";
     m.infoC.regla_busqueda = resolucion::busqueda::abajo;
     m.zd.programa_return();
-    auto discs = m.graficos([](const escena::graphical& g) { return g.kind == escena::graphical_kind::circle && g.w == 20; });
+    auto discs = m.graficos(
+        [](const escena::graphical& g) { return g.kind == escena::graphical_kind::circle && g.w == 20; });
     ASSERT_EQ(discs.size(), 1u);
     EXPECT_EQ(discs[0].fill, escena::color(completo ? "green" : "red"));
-    auto rings = m.graficos([](const escena::graphical& g) { return g.kind == escena::graphical_kind::circle && g.w == 10 && g.pen > 0; });
+    auto rings = m.graficos([](const escena::graphical& g) {
+      return g.kind == escena::graphical_kind::circle && g.w == 10 && g.pen > 0;
+    });
     EXPECT_EQ(rings.size(), completo ? 0u : 1u);
     auto lines = m.graficos([](const escena::graphical& g) { return g.kind == escena::graphical_kind::line; });
     ASSERT_EQ(lines.size(), 2u);
@@ -270,12 +277,18 @@ TEST(ZonaDibujo, DoubleClickOnAClauseLabelOpensItsUnificationSteps) {
   mundo m;
   m.ventana.show();
   m.ejec.cargar(arbol({{.objetivo = {"q(Z)"}},
-                       {.padre = 1, .sustitucion = "{Z/a}", .objetivo_padre = "q(Z)", .paso_numero = 3,
-                        .fin = end_mark::exito, .respuesta = "{Z/a}"},
+                       {.padre = 1,
+                        .sustitucion = "{Z/a}",
+                        .objetivo_padre = "q(Z)",
+                        .paso_numero = 3,
+                        .fin = end_mark::exito,
+                        .respuesta = "{Z/a}"},
                        {.padre = 1, .objetivo = {"q(Z)"}, .paso = step_kind::prim}},
                       {{1, "r", {}}, {2, "s", {}}, {3, "q(a)", {}}}));
   m.zd.programa_return();
-  auto label = m.graficos([](const escena::graphical& g) { return g.kind == escena::graphical_kind::text && g.text() == "3 - {Z/a}"; });
+  auto label = m.graficos([](const escena::graphical& g) {
+    return g.kind == escena::graphical_kind::text && g.text() == "3 - {Z/a}";
+  });
   ASSERT_EQ(label.size(), 1u);
 
   QString shown;
@@ -283,15 +296,20 @@ TEST(ZonaDibujo, DoubleClickOnAClauseLabelOpensItsUnificationSteps) {
     if (auto* view = w->findChild<QPlainTextEdit*>()) shown = view->toPlainText();
   });
   double_click(m, label[0]);
-  auto expected = resolucion::unificasf({.nivel = 1, .objetivo_previo = {"q(Z)"}, .objetivo_padre = "q(Z)",
-                                         .sustitucion = "{Z/a}", .exito = true, .objetivo = {}},
+  auto expected = resolucion::unificasf({.nivel = 1,
+                                         .objetivo_previo = {"q(Z)"},
+                                         .objetivo_padre = "q(Z)",
+                                         .sustitucion = "{Z/a}",
+                                         .exito = true,
+                                         .objetivo = {}},
                                         {3, "q(a)", {}}, configuracion::idioma::instancia());
   ASSERT_TRUE(std::holds_alternative<std::string>(expected));
   EXPECT_EQ(shown.toStdString(), std::get<std::string>(expected));
   EXPECT_TRUE(shown.contains("Sigma1={Z/a}"));
 
   // A built-in step's label opens nothing.
-  auto builtin = m.graficos([](const escena::graphical& g) { return g.kind == escena::graphical_kind::text && g.text() == " - "; });
+  auto builtin = m.graficos(
+      [](const escena::graphical& g) { return g.kind == escena::graphical_kind::text && g.text() == " - "; });
   ASSERT_EQ(builtin.size(), 1u);
   bool opened = false;
   al_abrirse_modal([&](QWidget*) { opened = true; }, 5);
@@ -303,12 +321,14 @@ TEST(ZonaDibujo, DoubleClickOnAClauseLabelOpensItsUnificationSteps) {
 TEST(ZonaDibujo, AStepWhoseTextsDoNotReadBackIsReportedInAMessageBox) {
   mundo m;
   m.ventana.show();
-  m.ejec.cargar(arbol({{.objetivo = {"q(Z)"}},
-                       {.padre = 1, .sustitucion = "{Z/a}", .objetivo_padre = "q(Z", .paso_numero = 1,
-                        .fin = end_mark::exito}},
-                      {{1, "q(a)", {}}}));
+  m.ejec.cargar(arbol(
+      {{.objetivo = {"q(Z)"}},
+       {.padre = 1, .sustitucion = "{Z/a}", .objetivo_padre = "q(Z", .paso_numero = 1, .fin = end_mark::exito}},
+      {{1, "q(a)", {}}}));
   m.zd.programa_return();
-  auto label = m.graficos([](const escena::graphical& g) { return g.kind == escena::graphical_kind::text && g.text() == "1 - {Z/a}"; });
+  auto label = m.graficos([](const escena::graphical& g) {
+    return g.kind == escena::graphical_kind::text && g.text() == "1 - {Z/a}";
+  });
   ASSERT_EQ(label.size(), 1u);
   bool message_box = false;
   al_abrirse_modal([&](QWidget* w) { message_box = qobject_cast<QMessageBox*>(w) != nullptr; });

@@ -20,27 +20,32 @@ TEST(DisplayWidth, CountsWideCharactersTwiceAndCombiningMarksNotAtAll) {
   const caso casos[] = {
       {"", 0},
       {"abcdef", 6},
-      {"\xc3\xa9xito", 5},                     // precomposed é
-      {"e\xcc\x81xito", 5},                    // e + combining acute
-      {"\xe6\xbc\xa2\xe5\xad\x97", 4},         // 漢字
-      {"\xe3\x81\x8b\xe3\x82\x99", 2},         // か + combining voiced mark
-      {"\xea\xb0\x80", 2},                     // Hangul syllable
-      {"\xef\xbc\xa1", 2},                     // fullwidth A
-      {"\xef\xbd\xb1", 1},                     // halfwidth katakana
-      {"\xf0\x9f\x98\x80", 2},                 // emoji
-      {"\xf0\xa0\x80\x80", 2},                 // ideograph beyond the first plane
-      {"a\xe2\x80\x8b" "b", 2},                // zero-width space
-      {"\xe2\x96\xa1", 1},                     // the success box
-      {"a\xff" "b", 3},                        // a byte that starts nothing
-      {"a\x80\x80", 1},                        // stray continuation bytes
-      {"\xe6\xbc", 1},                         // a sequence cut short
+      {"\xc3\xa9xito", 5},              // precomposed é
+      {"e\xcc\x81xito", 5},             // e + combining acute
+      {"\xe6\xbc\xa2\xe5\xad\x97", 4},  // 漢字
+      {"\xe3\x81\x8b\xe3\x82\x99", 2},  // か + combining voiced mark
+      {"\xea\xb0\x80", 2},              // Hangul syllable
+      {"\xef\xbc\xa1", 2},              // fullwidth A
+      {"\xef\xbd\xb1", 1},              // halfwidth katakana
+      {"\xf0\x9f\x98\x80", 2},          // emoji
+      {"\xf0\xa0\x80\x80", 2},          // ideograph beyond the first plane
+      {"a\xe2\x80\x8b"
+       "b",
+       2},                  // zero-width space
+      {"\xe2\x96\xa1", 1},  // the success box
+      {"a\xff"
+       "b",
+       3},               // a byte that starts nothing
+      {"a\x80\x80", 1},  // stray continuation bytes
+      {"\xe6\xbc", 1},   // a sequence cut short
   };
   for (const caso& c : casos) EXPECT_EQ(display_width(c.text), c.cells) << c.text;
 }
 
 TEST(DisplayWidth, TextBoxesFollowTheCells) {
   const double cell = line_width("a", 12);
-  EXPECT_DOUBLE_EQ(medir_texto("\xe6\xbc\xa2\xe5\xad\x97\xe6\xbc\xa2\xe5\xad\x97\xe6\xbc\xa2\xe5\xad\x97", 12).w, 12 * cell);
+  EXPECT_DOUBLE_EQ(medir_texto("\xe6\xbc\xa2\xe5\xad\x97\xe6\xbc\xa2\xe5\xad\x97\xe6\xbc\xa2\xe5\xad\x97", 12).w,
+                   12 * cell);
   EXPECT_DOUBLE_EQ(medir_texto("ab\ne\xcc\x81\xcc\x81\xe6\xbc\xa2\nx", 12).w, 3 * cell);
   EXPECT_DOUBLE_EQ(medir_texto("ab\ne\xcc\x81\xcc\x81\xe6\xbc\xa2\nx", 12).h, 3 * line_height(12));
 }
@@ -54,7 +59,9 @@ class recording_target final : public painter_target {
   };
   std::vector<call> calls;
 
-  void text(double x, double, std::string_view line, double, rgb) override { calls.push_back({x, std::string(line)}); }
+  void text(double x, double, std::string_view line, double, rgb) override {
+    calls.push_back({x, std::string(line)});
+  }
   void box(double, double, double, double, double, rgb) override {}
   void circle(double, double, double, bool, rgb, double, rgb) override {}
   void line(point, point, double, rgb) override {}

@@ -2,6 +2,7 @@
 // format read from the name, and failures to write reported.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -11,7 +12,6 @@
 #include <regex>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "escena/exportar_escena.h"
 #include "escena_fixture.h"
@@ -21,8 +21,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::arbol;
-using testing::hechos;
 using testing::headless_world;
+using testing::hechos;
 
 struct box_pt {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -53,7 +53,8 @@ std::vector<box_pt> bounding_boxes(const std::string& text, const std::string& k
 
 // The pages gs prints of a file, each with the box of its ink.
 std::vector<box_pt> pages_printed(const fs::path& file) {
-  return bounding_boxes(output_of("gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=bbox '" + file.string() + "' 2>&1"), "%%HiResBoundingBox");
+  return bounding_boxes(output_of("gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=bbox '" + file.string() + "' 2>&1"),
+                        "%%HiResBoundingBox");
 }
 
 class scratch {
@@ -86,7 +87,8 @@ std::string eps_of(const escena& scene) {
 resolucion::display_tree wide_tree(int children) {
   std::vector<testing::nodo> nodos{{.objetivo = {"p(X)"}}};
   for (int i = 1; i <= children; ++i) {
-    testing::nodo hijo{.padre = 1, .factor = (i - (children + 1) / 2.0) * 3, .objetivo = {"q(" + std::to_string(i) + ")"}};
+    testing::nodo hijo{
+        .padre = 1, .factor = (i - (children + 1) / 2.0) * 3, .objetivo = {"q(" + std::to_string(i) + ")"}};
     hijo.paso_numero = 1;
     nodos.push_back(hijo);
   }
@@ -186,7 +188,8 @@ TEST(ExportFile, OtherFormatsDrawTheSameScene) {
         ASSERT_GT(bytes.size(), 24u);
         EXPECT_EQ(bytes.substr(1, 3), "PNG");
         auto be32 = [&](std::size_t at) {
-          return (static_cast<unsigned char>(bytes[at]) << 24) | (static_cast<unsigned char>(bytes[at + 1]) << 16) |
+          return (static_cast<unsigned char>(bytes[at]) << 24) |
+                 (static_cast<unsigned char>(bytes[at + 1]) << 16) |
                  (static_cast<unsigned char>(bytes[at + 2]) << 8) | static_cast<unsigned char>(bytes[at + 3]);
         };
         // Two pixels per canvas pixel, margins included.
@@ -196,8 +199,7 @@ TEST(ExportFile, OtherFormatsDrawTheSameScene) {
       }
       case export_format::eps:
       case export_format::tikz:
-      case export_format::beamer:
-        break;
+      case export_format::beamer: break;
     }
   }
 }
@@ -207,9 +209,14 @@ TEST(ExportFile, FormatFromTheName) {
     const char* name;
     std::optional<export_format> format;
   };
-  for (example e : {example{"arbol.eps", export_format::eps}, {"ejemplos/programa.EPS", export_format::eps},
-                    {"a.b.pdf", export_format::pdf}, {"a.svg", export_format::svg}, {"a.Png", export_format::png},
-                    {"a.ps", std::nullopt}, {"sin_punto", std::nullopt}, {"dir.png/fichero", std::nullopt},
+  for (example e : {example{"arbol.eps", export_format::eps},
+                    {"ejemplos/programa.EPS", export_format::eps},
+                    {"a.b.pdf", export_format::pdf},
+                    {"a.svg", export_format::svg},
+                    {"a.Png", export_format::png},
+                    {"a.ps", std::nullopt},
+                    {"sin_punto", std::nullopt},
+                    {"dir.png/fichero", std::nullopt},
                     {"a.png.txt", std::nullopt}}) {
     EXPECT_EQ(format_of(e.name), e.format) << e.name;
   }
@@ -218,8 +225,7 @@ TEST(ExportFile, FormatFromTheName) {
 TEST(ExportFile, WritingReportsWhyItFailed) {
   escena scene;
   scratch dir;
-  std::optional<export_error> error =
-      write_drawing(scene, dir / "no_such_dir" / "a.eps", export_format::eps);
+  std::optional<export_error> error = write_drawing(scene, dir / "no_such_dir" / "a.eps", export_format::eps);
   ASSERT_TRUE(error);
   EXPECT_EQ(error->tipo, export_error::kind::file);
   EXPECT_EQ(error->code, std::errc::no_such_file_or_directory);
@@ -321,8 +327,9 @@ TEST(ExportFile, BigDrawingsStayLegible) {
   if (have_gs()) {
     scratch dir;
     ASSERT_FALSE(write_file(dir / "a.pdf", std::get<std::string>(pdf)));
-    const std::string sizes = output_of("gs -q -dNODISPLAY -dNOSAFER -c '(" + (dir / "a.pdf").string() +
-                                        ") (r) file runpdfbegin 1 1 pdfpagecount {pdfgetpage /MediaBox pget pop ==} for quit' 2>&1");
+    const std::string sizes =
+        output_of("gs -q -dNODISPLAY -dNOSAFER -c '(" + (dir / "a.pdf").string() +
+                  ") (r) file runpdfbegin 1 1 pdfpagecount {pdfgetpage /MediaBox pget pop ==} for quit' 2>&1");
     std::regex box(R"(\[0 0 ([\d.]+) ([\d.]+)\])");
     std::vector<double> page_widths;
     for (auto it = std::sregex_iterator(sizes.begin(), sizes.end(), box); it != std::sregex_iterator(); ++it) {

@@ -90,7 +90,8 @@ TEST(LessonSettings, OnlyThePathsToSuccessesAreDrawnWithTheCountOfWhatWasLeftOut
 TEST(LessonSettings, ATreeWithoutSuccessesKeepsItsRootAlone) {
   headless_world m;
   m.infoV.hide_failures = true;
-  m.ejec.cargar(arbol({{.objetivo = {"p"}}, {.padre = 1, .objetivo = {"q"}, .paso_numero = 1},
+  m.ejec.cargar(arbol({{.objetivo = {"p"}},
+                       {.padre = 1, .objetivo = {"q"}, .paso_numero = 1},
                        {.padre = 1, .objetivo = {"r"}, .paso_numero = 2}}));
   m.zd.programa_return();
   const auto nodes = drawn_nodes(m.scene);

@@ -49,7 +49,8 @@ TEST(TexFiles, ADrawingTooBigForOnePageIsCutIntoPagesThatCompile) {
   ASSERT_TRUE(std::holds_alternative<std::string>(file));
   const std::string& tex = std::get<std::string>(file);
   std::size_t pages = 0;
-  for (std::size_t at = tex.find("\\newpage"); at != std::string::npos; at = tex.find("\\newpage", at + 1)) ++pages;
+  for (std::size_t at = tex.find("\\newpage"); at != std::string::npos; at = tex.find("\\newpage", at + 1))
+    ++pages;
   EXPECT_GT(pages, 2u);
   // Every coordinate within what TeX's dimensions hold.
   const std::regex coordinate(R"re(\((-?[\d.]+),(-?[\d.]+)\)|\\arbolexT\{(-?[\d.]+)\}\{(-?[\d.]+)\})re");

@@ -66,16 +66,18 @@ TEST(TexText, WhatCharactersBecome) {
   };
   for (example e : {
            example{"p(X, [a|T])", "p(X,\\ [a|T])"},
-           {"%\\{}$#_^~&", "\\char37{}\\char92{}\\char123{}\\char125{}\\char36{}\\char35{}\\char95{}\\char94{}\\char126{}\\char38{}"},
-           {"!`", "\\char33{}\\arbolexG{}"},   // no ligature into an inverted exclamation mark
+           {"%\\{}$#_^~&",
+            "\\char37{}\\char92{}\\char123{}\\char125{}\\char36{}\\char35{}\\char95{}\\char94{}\\char126{}"
+            "\\char38{}"},
+           {"!`", "\\char33{}\\arbolexG{}"},  // no ligature into an inverted exclamation mark
            {"'a'", "\\arbolexQ{}a\\arbolexQ{}"},
-           {"a  b", "a\\ \\ b"},                // every space kept
-           {"ñandú", "ñandú"},                  // Latin-1 letters for inputenc
+           {"a  b", "a\\ \\ b"},  // every space kept
+           {"ñandú", "ñandú"},    // Latin-1 letters for inputenc
            {"×", "\\ensuremath{\\times}"},
            {"中", "\\arbolexU{4E}{2D}"},
            {"\xF0\x9F\x98\x80", "\\arbolexU{01F}{600}"},
            {"\x01", "\\arbolexU{00}{01}"},
-           {"\xff", "\\arbolexU{FF}{FD}"},     // broken UTF-8
+           {"\xff", "\\arbolexU{FF}{FD}"},  // broken UTF-8
        }) {
     EXPECT_EQ(tex(e.text), e.tex) << e.text;
   }

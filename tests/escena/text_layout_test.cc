@@ -44,17 +44,14 @@ drawing collect(const escena& scene) {
       case graphical_kind::box:
         if (g.pen > 0) d.frames.push_back({g.x, g.y, g.w, g.h});
         break;
-      case graphical_kind::line:
-        d.arcs.push_back({g.x, g.y, g.x + g.w, g.y + g.h});
-        break;
+      case graphical_kind::line: d.arcs.push_back({g.x, g.y, g.x + g.w, g.y + g.h}); break;
       case graphical_kind::connection: {
         const graphical& from = scene.at(g.from);
         const graphical& to = scene.at(g.to);
         d.arcs.push_back({from.x + from.w / 2, from.y + from.h, to.x + to.w / 2, to.y});
         break;
       }
-      default:
-        break;
+      default: break;
     }
   }
   return d;
@@ -63,7 +60,8 @@ drawing collect(const escena& scene) {
 // Interiors meet (touching edges do not count: a whole-pixel slack for rounding).
 bool overlap(const rect& a, const rect& b) {
   constexpr double slack = 0.5;
-  return a.x + slack < b.right() && b.x + slack < a.right() && a.y + slack < b.bottom() && b.y + slack < a.bottom();
+  return a.x + slack < b.right() && b.x + slack < a.right() && a.y + slack < b.bottom() &&
+         b.y + slack < a.bottom();
 }
 
 bool inside(const rect& a, const rect& frame) {
@@ -130,8 +128,14 @@ resolucion::display_tree build(const fs::path& programa, const fs::path& objetiv
 resolucion::display_tree long_goals() {
   const std::string long_goal = "append([alpha,beta,gamma,delta],[epsilon,zeta],Result)";
   return arbol({{.objetivo = {long_goal, "reverse(Result,R)"}},
-                {.padre = 1, .objetivo = {long_goal}, .sustitucion = "{Xs/[alpha,beta,gamma,delta,epsilon,zeta]}", .paso_numero = 1},
-                {.padre = 2, .paso_numero = 2, .fin = end_mark::exito, .respuesta = "{Result/[alpha,beta,gamma,delta,epsilon,zeta], R/[zeta]}"},
+                {.padre = 1,
+                 .objetivo = {long_goal},
+                 .sustitucion = "{Xs/[alpha,beta,gamma,delta,epsilon,zeta]}",
+                 .paso_numero = 1},
+                {.padre = 2,
+                 .paso_numero = 2,
+                 .fin = end_mark::exito,
+                 .respuesta = "{Result/[alpha,beta,gamma,delta,epsilon,zeta], R/[zeta]}"},
                 {.padre = 2, .objetivo = {"q"}, .paso_numero = 3, .fin = end_mark::corte, .marca = 1},
                 {.padre = 1, .objetivo = {"p(a)"}, .sustitucion = "{X/a}", .paso_numero = 4},
                 {.padre = 5, .objetivo = {long_goal, long_goal}, .paso_numero = 1},
@@ -152,8 +156,9 @@ TEST(TextLayout, TextbookTreesDrawCleanlyAtEveryFontAndSpacing) {
       {"permutaciones", build(ejemplos / "permutaciones.pl", ejemplos / "permutaciones_objetivo.pl")},
       {"maximo_corte", build(ejemplos / "maximo_corte.pl", ejemplos / "maximo_corte_objetivo.pl")},
       {"negacion", build(ejemplos / "negacion.pl", ejemplos / "negacion_objetivo.pl")},
-      {"nested negations and findall", build(fs::path(ARBOLEX_SOURCE_DIR) / "tests/cli/fixtures/negacion.pl",
-                                             fs::path(ARBOLEX_SOURCE_DIR) / "tests/cli/fixtures/negacion_objetivo.pl")},
+      {"nested negations and findall",
+       build(fs::path(ARBOLEX_SOURCE_DIR) / "tests/cli/fixtures/negacion.pl",
+             fs::path(ARBOLEX_SOURCE_DIR) / "tests/cli/fixtures/negacion_objetivo.pl")},
       {"long goals", long_goals()},
   };
   fs::remove_all(scratch);
@@ -162,7 +167,8 @@ TEST(TextLayout, TextbookTreesDrawCleanlyAtEveryFontAndSpacing) {
     std::string etiquetas;
     bool alineacion = true;
   };
-  for (const spacing& s : {spacing{6, 1, "ambos"}, {10, 18, "ambos", false}, {24, 1, "umg"}, {16, 60, "numclausula", false}})
+  for (const spacing& s :
+       {spacing{6, 1, "ambos"}, {10, 18, "ambos", false}, {24, 1, "umg"}, {16, 60, "numclausula", false}})
     for (const auto& [name, tree] : trees) {
       headless_world m;
       m.infoV.fuente = s.fuente;
@@ -171,8 +177,9 @@ TEST(TextLayout, TextbookTreesDrawCleanlyAtEveryFontAndSpacing) {
       m.infoV.alineacion_objetivos = s.alineacion;
       m.ejec.cargar(tree);
       m.zd.programa_return();
-      expect_clean(m.scene, name + " at " + std::to_string(s.fuente) + " points, factor " + std::to_string(s.factor) +
-                                ", labels " + s.etiquetas + ", aligned " + (s.alineacion ? "yes" : "no"));
+      expect_clean(m.scene, name + " at " + std::to_string(s.fuente) + " points, factor " +
+                                std::to_string(s.factor) + ", labels " + s.etiquetas + ", aligned " +
+                                (s.alineacion ? "yes" : "no"));
     }
 }
 

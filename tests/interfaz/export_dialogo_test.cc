@@ -20,9 +20,9 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
+#include "dibujo/lienzo.h"
 #include "dibujo/texto.h"
 #include "escena/escena.h"
-#include "dibujo/lienzo.h"
 #include "interfaz/exportacion.h"
 #include "interfaz/impresion.h"
 #include "shell_entorno.h"
@@ -53,9 +53,12 @@ TEST(ExportDialogo, ProposedName) {
     const char* carpeta;
     const char* propuesto;
   };
-  for (example e : {example{"/usr/share/arbolex/ejemplos/programa.pl", "/home/u/Documentos", "/home/u/Documentos/programa.eps"},
-                    {"dir/a.b.pl", "/tmp/", "/tmp/a.b.eps"}, {"programa", "/d", "/d/programa.eps"},
-                    {"dir.d/programa", "/d", "/d/programa.eps"}, {"programa.", "/d", "/d/programa.eps"}}) {
+  for (example e : {example{"/usr/share/arbolex/ejemplos/programa.pl", "/home/u/Documentos",
+                            "/home/u/Documentos/programa.eps"},
+                    {"dir/a.b.pl", "/tmp/", "/tmp/a.b.eps"},
+                    {"programa", "/d", "/d/programa.eps"},
+                    {"dir.d/programa", "/d", "/d/programa.eps"},
+                    {"programa.", "/d", "/d/programa.eps"}}) {
     EXPECT_EQ(interfaz::nombre_exportacion(e.programa, e.carpeta), e.propuesto) << e.programa;
   }
 }

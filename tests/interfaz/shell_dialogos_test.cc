@@ -3,9 +3,9 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,9 +14,11 @@
 #include <QPushButton>
 
 #include "configuracion/objetivo_escrito.h"
+#include "dibujo/texto.h"
 #include "interfaz/acerca_de.h"
 #include "interfaz/ayuda_teclas.h"
 #include "interfaz/campos_ficheros.h"
+#include "interfaz/comparacion.h"
 #include "interfaz/construccion.h"
 #include "interfaz/consultar.h"
 #include "interfaz/deslizador.h"
@@ -26,9 +28,6 @@
 #include "interfaz/guardar.h"
 #include "interfaz/textos_valores.h"
 #include "interfaz/visualizacion.h"
-#include "dibujo/texto.h"
-#include "interfaz/comparacion.h"
-#include "interfaz/deslizador.h"
 #include "shell_entorno.h"
 
 namespace {
@@ -133,10 +132,13 @@ TEST(ShellDialogos, ConsultTakesATypedGoal) {
   EXPECT_EQ(dialogo.result(), QDialog::Accepted);
   EXPECT_EQ(app->infoG().numero_nodos, 3);  // the root, the rule's failing branch, the fact's success
   const QString fichero = QString::fromStdString(app->infoG().objetivo);
-  EXPECT_TRUE(fichero.startsWith(qEnvironmentVariable("XDG_CONFIG_HOME") + "/arbolex/objetivos/")) << fichero.toStdString();
+  EXPECT_TRUE(fichero.startsWith(qEnvironmentVariable("XDG_CONFIG_HOME") + "/arbolex/objetivos/"))
+      << fichero.toStdString();
   EXPECT_EQ(shell_test::leer(fichero), ":- conduce(eva).\n");
-  EXPECT_EQ(QString::fromStdString(configuracion::fichero_objetivo_escrito(" :- conduce(eva). ").string()), fichero);
-  EXPECT_NE(configuracion::fichero_objetivo_escrito("conduce(ana)"), configuracion::fichero_objetivo_escrito("conduce(eva)"));
+  EXPECT_EQ(QString::fromStdString(configuracion::fichero_objetivo_escrito(" :- conduce(eva). ").string()),
+            fichero);
+  EXPECT_NE(configuracion::fichero_objetivo_escrito("conduce(ana)"),
+            configuracion::fichero_objetivo_escrito("conduce(eva)"));
   ASSERT_FALSE(app->pares_recientes().lista().empty());
   EXPECT_EQ(app->pares_recientes().lista().front().objetivo, fichero);
 }
@@ -268,9 +270,8 @@ TEST(ShellDialogos, DisplayCancelChangesNothingAcceptLaysOutWithoutReading) {
   const configuracion::informacion_visualizacion antes = app->infoV();
   {
     interfaz::visualizacion dialogo(*app, app->infoV(), app->ejec(), app->zd());
-    for (auto* d : {&dialogo.factor_horizontal(), &dialogo.salto_vertical(),
-                    &dialogo.desplazamiento_horizontal(), &dialogo.desplazamiento_vertical(),
-                    &dialogo.tamano_fuente()})
+    for (auto* d : {&dialogo.factor_horizontal(), &dialogo.salto_vertical(), &dialogo.desplazamiento_horizontal(),
+                    &dialogo.desplazamiento_vertical(), &dialogo.tamano_fuente()})
       d->set_valor(20);
     dialogo.etiqueta_de_arcos().marcar("umg");
     boton(&dialogo, "Cancelar")->click();
@@ -372,7 +373,8 @@ TEST(ShellDialogos, ConstructionShowsTheCurrentRulesAndStoresThem) {
   EXPECT_EQ(app->infoC().desconocido, resolucion::desconocido::fallo);
   EXPECT_EQ(app->infoC().tras_error, resolucion::tras_error::seguir);
   EXPECT_EQ(app->zd().indice(), 1);
-  EXPECT_TRUE(app->texto_estado_actual().endsWith("R.Sel: Drcha-Izqda, R.Búsq: Indeterminada, Nivel: 4, Ciclos: No"));
+  EXPECT_TRUE(
+      app->texto_estado_actual().endsWith("R.Sel: Drcha-Izqda, R.Búsq: Indeterminada, Nivel: 4, Ciclos: No"));
 }
 
 TEST(ShellDialogos, ConstructionKeepsItsValuesWhenTheBuildFails) {
@@ -394,11 +396,18 @@ TEST(ShellDialogos, DetailsShowsTheTreeAndTheRules) {
   app->infoV().ajuste_textos = false;
   app->infoV().hide_failures = true;
   interfaz::detalles dialogo(*app);
-  const QStringList esperado = {
-      QString::fromStdString(app->infoG().programa), QString::fromStdString(app->infoG().objetivo),
-      QString::number(shell_test::nodos_ejemplo), "Completo",
-      QString::number(shell_test::profundidad_ejemplo), "Sí", "Arriba-abajo", "Drcha-Izqda", "Sí",
-      "un paso cada uno", "No", "Sí"};
+  const QStringList esperado = {QString::fromStdString(app->infoG().programa),
+                                QString::fromStdString(app->infoG().objetivo),
+                                QString::number(shell_test::nodos_ejemplo),
+                                "Completo",
+                                QString::number(shell_test::profundidad_ejemplo),
+                                "Sí",
+                                "Arriba-abajo",
+                                "Drcha-Izqda",
+                                "Sí",
+                                "un paso cada uno",
+                                "No",
+                                "Sí"};
   EXPECT_EQ(dialogo.valores(), esperado);
   EXPECT_EQ(dialogo.windowTitle(), "Details (*)");  // from the language file
 }
@@ -406,10 +415,10 @@ TEST(ShellDialogos, DetailsShowsTheTreeAndTheRules) {
 // A window's title is the label of the menu item that opens it, without its dots and keys.
 TEST(ShellDialogos, TitlesFromMenuLabels) {
   const std::pair<const char*, const char*> casos[] = {{"buscar_menu", "Buscar en los objetivos"},
-                                                      {"ir_a_nodo_menu", "Ir al nodo"},
-                                                      {"guia_menu", "Guía de uso"},
-                                                      {"detalles_menu", "Detalles"},
-                                                      {"salir_menu", "Salir"}};
+                                                       {"ir_a_nodo_menu", "Ir al nodo"},
+                                                       {"guia_menu", "Guía de uso"},
+                                                       {"detalles_menu", "Detalles"},
+                                                       {"salir_menu", "Salir"}};
   for (const auto& [clave, titulo] : casos) EXPECT_EQ(interfaz::titulo_de_menu(clave), titulo) << clave;
 }
 
@@ -426,9 +435,10 @@ TEST(ShellDialogos, KeyHelpAndAboutShowTheLanguageTable) {
   EXPECT_EQ(ayuda.lineas()[19], "Etiqueta de arcos (z)");
   // Every key the window binds is named: the letters, and F11.
   const QString todas = ayuda.lineas().join(' ');
-  for (const char* tecla : {"(-+)", "(j k)", "(a)", "(o)", "(q)", "(e r t)", "(d f g)", "(z)", "(x)", "(s)", "(i)",
-                            "(TAB)", "(RETURN)", "(HOME)", "(*)", "(F11)", "(Ctrl++)", "(Ctrl+-)", "(Ctrl+0)",
-                            "(Ctrl+G)", "(Ctrl+F)", "(F3)", "(c)"})
+  for (const char* tecla :
+       {"(-+)",     "(j k)",    "(a)",      "(o)",      "(q)",      "(e r t)", "(d f g)", "(z)",
+        "(x)",      "(s)",      "(i)",      "(TAB)",    "(RETURN)", "(HOME)",  "(*)",     "(F11)",
+        "(Ctrl++)", "(Ctrl+-)", "(Ctrl+0)", "(Ctrl+G)", "(Ctrl+F)", "(F3)",    "(c)"})
     EXPECT_TRUE(todas.contains(tecla)) << tecla;
 
   interfaz::acerca_de acerca(*app);

@@ -21,17 +21,17 @@ using shell_test::modales;
 // A stand-in editor: records its arguments one per line, appends a fact to the file it is given,
 // waits (while the file `sigue` exists) and ends with the status it was told.
 QString editor_falso(int estado) {
-  const QString ruta = shell_test::escribir(
-      QStringLiteral("editor_%1.sh").arg(estado),
-      QStringLiteral("#!/bin/sh\n"
-                     "d=\"$(dirname \"$0\")\"\n"
-                     "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$d/argumentos\"; done\n"
-                     "for a; do f=\"$a\"; done\n"
-                     "printf 'conduce(pepe).\\n' >> \"$f\"\n"
-                     "while [ -e \"$d/sigue\" ]; do sleep 0.05; done\n"
-                     "exit %1\n")
-          .arg(estado)
-          .toUtf8());
+  const QString ruta =
+      shell_test::escribir(QStringLiteral("editor_%1.sh").arg(estado),
+                           QStringLiteral("#!/bin/sh\n"
+                                          "d=\"$(dirname \"$0\")\"\n"
+                                          "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$d/argumentos\"; done\n"
+                                          "for a; do f=\"$a\"; done\n"
+                                          "printf 'conduce(pepe).\\n' >> \"$f\"\n"
+                                          "while [ -e \"$d/sigue\" ]; do sleep 0.05; done\n"
+                                          "exit %1\n")
+                               .arg(estado)
+                               .toUtf8());
   QFile::setPermissions(ruta, QFile::permissions(ruta) | QFile::ExeOwner);
   return ruta;
 }
@@ -57,7 +57,7 @@ TEST(ShellEditor, TheWindowStaysLiveAndEverySaveRebuilds) {
   ASSERT_TRUE(shell_test::esperar([&] { return app->infoG().numero_nodos == shell_test::nodos_ejemplo + 1; }));
   EXPECT_EQ(app->zd().indice(), 2);
   EXPECT_TRUE(app->texto_estado_actual().contains(QStringLiteral("Nodos: 2,")));  // as many as are shown
-  shell_test::pulsar(*app, Qt::Key_S, "s");  // keys work meanwhile
+  shell_test::pulsar(*app, Qt::Key_S, "s");                                       // keys work meanwhile
   EXPECT_EQ(app->zd().indice(), 3);
 
   shell_test::escribir("ejemplos/programa.pl", "conduce(ana).\n");
@@ -74,7 +74,8 @@ TEST(ShellEditor, FailureIsReportedWithTheWayToChooseAnother) {
     QString dice;
   };
   for (const caso& c : {caso{editor_falso(3), QStringLiteral("ha terminado con el estado 3")},
-                        caso{QStringLiteral("/no/such/editor"), QStringLiteral("No se ha podido ejecutar el editor /no/such/editor")}}) {
+                        caso{QStringLiteral("/no/such/editor"),
+                             QStringLiteral("No se ha podido ejecutar el editor /no/such/editor")}}) {
     app->infoG().mi_editor = c.orden.toStdString();
     modales respuestas;
     app->editar_objetivo();
@@ -88,7 +89,8 @@ TEST(ShellEditor, FailureIsReportedWithTheWayToChooseAnother) {
 TEST(ShellEditor, APathWithQuotesAndCommandsIsOneArgument) {
   const QString ruta = shell_test::escribir("it's \"$(touch hacked)\" `touch hacked`.pl", "a.\n");
   int cambios = 0;
-  interfaz::sesion_editor sesion([&](const QString&) { ++cambios; }, [](const QString& m) { ADD_FAILURE() << m.toStdString(); });
+  interfaz::sesion_editor sesion([&](const QString&) { ++cambios; },
+                                 [](const QString& m) { ADD_FAILURE() << m.toStdString(); });
   ASSERT_TRUE(sesion.editar(editor_falso(0), ruta));
   ASSERT_TRUE(shell_test::esperar([&] { return cambios > 0 && !sesion.abierta(); }));
   EXPECT_EQ(argumentos(), ruta + "\n");
@@ -128,8 +130,10 @@ TEST(ShellEditor, DefaultCommandOfThePlatform) {
 // command, and a changed command is asked about again. Refused, the platform's opener is used.
 TEST(ShellEditor, ACommandFromTheWorkingFoldersStartUpFileRunsOnlyWithConsent) {
   const QString registro = shell_test::trabajo().filePath("argumentos");
-  shell_test::escribir("bin/xdg-open", ("#!/bin/sh\nprintf 'xdg-open %s\\n' \"$@\" >> '" + registro + "'\n").toUtf8());
-  QFile::setPermissions(shell_test::trabajo().filePath("bin/xdg-open"), QFile::permissions(registro) | QFile::ExeOwner | QFile::ReadOwner);
+  shell_test::escribir("bin/xdg-open",
+                       ("#!/bin/sh\nprintf 'xdg-open %s\\n' \"$@\" >> '" + registro + "'\n").toUtf8());
+  QFile::setPermissions(shell_test::trabajo().filePath("bin/xdg-open"),
+                        QFile::permissions(registro) | QFile::ExeOwner | QFile::ReadOwner);
   const QByteArray path = qgetenv("PATH"), visual = qgetenv("VISUAL"), editor = qgetenv("EDITOR");
   qputenv("PATH", shell_test::trabajo().filePath("bin").toUtf8() + ":" + path);
   qunsetenv("VISUAL");

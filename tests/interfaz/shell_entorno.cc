@@ -4,12 +4,12 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QThread>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <map>
@@ -131,8 +131,7 @@ bool esperar(const std::function<bool()>& condicion, int milisegundos) {
   return true;
 }
 
-void pulsar(interfaz::myapp& app, int tecla, const QString& texto,
-            Qt::KeyboardModifiers modificadores) {
+void pulsar(interfaz::myapp& app, int tecla, const QString& texto, Qt::KeyboardModifiers modificadores) {
   QKeyEvent evento(QEvent::KeyPress, tecla, modificadores, texto);
   QApplication::sendEvent(app.lienzoArbol(), &evento);
 }

@@ -49,7 +49,8 @@ TEST(ShellUso, LanguageMenuSwitchesEverythingAtOnceAndKeepsTheChoice) {
   // The text of the success node.
   auto exito = [&app] {
     for (long long k = 1; k <= app->recArbol().longitud(); ++k)
-      if (app->recArbol().elemento(k)->tipo_nodo == resolucion::tipo_nodo::exito) return app->recArbol().elemento(k)->texto_completo;
+      if (app->recArbol().elemento(k)->tipo_nodo == resolucion::tipo_nodo::exito)
+        return app->recArbol().elemento(k)->texto_completo;
     return std::string();
   };
 
@@ -64,7 +65,8 @@ TEST(ShellUso, LanguageMenuSwitchesEverythingAtOnceAndKeepsTheChoice) {
   for (QAction* menu : app->menuBar()->actions()) titulos << menu->text();
   EXPECT_EQ(titulos, (QStringList{"File", "Edit", "Run", "Settings", "View", "Help"}));
   EXPECT_EQ(app->salida().windowTitle(), "Output");
-  EXPECT_TRUE(app->texto_estado_actual().startsWith("Prg: programa.pl, Goal: objetivo.pl, State: Complete, Nodes: 7,"));
+  EXPECT_TRUE(
+      app->texto_estado_actual().startsWith("Prg: programa.pl, Goal: objetivo.pl, State: Complete, Nodes: 7,"));
   EXPECT_TRUE(app->texto_estado_actual().endsWith(", Depth limit: 10, Loops: No"));
   EXPECT_EQ(exito(), "6. success\n{Q/luis}");
   EXPECT_TRUE(interfaz::ayuda_teclas(*app).lineas().contains("Font size (j k)"));
@@ -209,7 +211,9 @@ TEST(ShellUso, APipeAsProgramIsRefusedAtOnce) {
   modales respuestas;
   EXPECT_FALSE(app->consultar_ficheros({tubo, QString::fromStdString(app->infoG().objetivo)}));
   ASSERT_EQ(respuestas.mensajes().size(), 1);
-  EXPECT_EQ(respuestas.mensajes()[0], tubo + " no es un fichero normal (es una tubería, un dispositivo, una carpeta o un socket): no se lee.");
+  EXPECT_EQ(
+      respuestas.mensajes()[0],
+      tubo + " no es un fichero normal (es una tubería, un dispositivo, una carpeta o un socket): no se lee.");
   EXPECT_EQ(app->infoG().numero_nodos, shell_test::nodos_ejemplo);
   QFile::remove(tubo);
 }
@@ -240,8 +244,8 @@ TEST(ShellUso, RecentPairs) {
 }
 
 TEST(ShellUso, OutputLinesWithTheirNodes) {
-  const std::vector<resolucion::printed_text> piezas = {
-      {2, "1"}, {3, " "}, {4, "f(a)\n"}, {5, "\n"}, {7, "x\ny"}, {8, "z"}, {8, "\n"}, {9, "fin"}};
+  const std::vector<resolucion::printed_text> piezas = {{2, "1"},    {3, " "}, {4, "f(a)\n"}, {5, "\n"},
+                                                        {7, "x\ny"}, {8, "z"}, {8, "\n"},     {9, "fin"}};
   std::vector<std::string> lineas;
   for (const interfaz::linea_salida& l : interfaz::lineas_salida(piezas)) {
     std::string nodos;

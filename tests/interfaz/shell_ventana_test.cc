@@ -21,8 +21,9 @@ using shell_test::modales;
 
 QString estado_esperado(int nodos, int profundidad, const char* seleccion = "Izqda-Drcha",
                         const char* busqueda = "Arriba-abajo", const char* estado = "Completo") {
-  return QStringLiteral("Prg: programa.pl, Obj: objetivo.pl, Est: %1, Nodos: %2, Prof: %3, "
-                        "R.Sel: %4, R.Búsq: %5, Nivel: 10, Ciclos: No")
+  return QStringLiteral(
+             "Prg: programa.pl, Obj: objetivo.pl, Est: %1, Nodos: %2, Prof: %3, "
+             "R.Sel: %4, R.Búsq: %5, Nivel: 10, Ciclos: No")
       .arg(estado)
       .arg(nodos)
       .arg(profundidad)
@@ -42,8 +43,7 @@ TEST(ShellVentana, StartUpBuildsDrawsAndReports) {
 }
 
 TEST(ShellVentana, StartUpFileSetsEditorCycleAndFontSize) {
-  shell_test::escribir("arbolex.ini",
-                       "idioma(xx).\neditor('my editor -w').\nedInterno(grande).\nciclo(si).\n");
+  shell_test::escribir("arbolex.ini", "idioma(xx).\neditor('my editor -w').\nedInterno(grande).\nciclo(si).\n");
   auto app = shell_test::ventana_arrancada();
   shell_test::escribir("arbolex.ini", "idioma(xx).\n");
   EXPECT_EQ(app->infoG().mi_editor, "my editor -w");

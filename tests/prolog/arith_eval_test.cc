@@ -60,7 +60,7 @@ TEST(ArithEval, FunctionsBeyondTheReference) {
 // two are caught after computing, those that would pass it by far before.
 TEST(ArithEval, ResultsPastTheIntegerBoundAreResourceErrors) {
   const std::string top = "(1 << " + std::to_string(max_integer_bits - 1) + ")";  // the largest power allowed
-  const std::string all_ones = "(" + top + " - 1 + " + top + ")";                   // max_integer_bits ones
+  const std::string all_ones = "(" + top + " - 1 + " + top + ")";                 // max_integer_bits ones
   struct row {
     std::string expression;
     bool refused;
@@ -146,7 +146,8 @@ TEST(ArithEval, MixedComparisonIsExact) {
 TEST(ArithEval, SmallIntegerExpressionsAllocateNothing) {
   term_arena arena;
   random_source random(1);
-  term expression = read(arena, "(7 * 6 - 5) // 2 + max(3, 4) mod 5 - abs(-8) + ((1 << 10) \\/ 1023) + gcd(12, 18)");
+  term expression =
+      read(arena, "(7 * 6 - 5) // 2 + max(3, 4) mod 5 - abs(-8) + ((1 << 10) \\/ 1023) + gcd(12, 18)");
   term right = read(arena, "10 * 10 - 1");
   ASSERT_TRUE(evaluate(expression, arena, random).ok());  // warms up the machine and the arena block
   ASSERT_TRUE(compare_arithmetic(arith_comparison::greater, expression, right, arena, random).ok());

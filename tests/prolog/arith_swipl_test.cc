@@ -17,21 +17,78 @@ namespace {
 
 // Functions SWI-Prolog 9.0.4 lacks (log2, max_tagged_integer) and the random ones stay out: they are
 // checked in arith_eval_test.cc instead.
-const char* const unary_functions[] = {
-    "-", "+", "abs", "sign", "msb", "sqrt", "sin", "cos", "tan", "asin", "acos", "atan", "sinh",
-    "cosh", "tanh", "asinh", "acosh", "atanh", "exp", "log", "\\", "truncate", "integer", "round",
-    "ceiling", "floor", "float", "float_integer_part", "float_fractional_part"};
-const char* const binary_functions[] = {"+", "-", "*", "/", "//", "mod", "rem", "div", "min", "max",
-                                        "gcd", "atan2", "atan", "/\\", "\\/", "xor", "copysign"};
+const char* const unary_functions[] = {"-",
+                                       "+",
+                                       "abs",
+                                       "sign",
+                                       "msb",
+                                       "sqrt",
+                                       "sin",
+                                       "cos",
+                                       "tan",
+                                       "asin",
+                                       "acos",
+                                       "atan",
+                                       "sinh",
+                                       "cosh",
+                                       "tanh",
+                                       "asinh",
+                                       "acosh",
+                                       "atanh",
+                                       "exp",
+                                       "log",
+                                       "\\",
+                                       "truncate",
+                                       "integer",
+                                       "round",
+                                       "ceiling",
+                                       "floor",
+                                       "float",
+                                       "float_integer_part",
+                                       "float_fractional_part"};
+const char* const binary_functions[] = {"+",   "-",   "*",     "/",    "//",  "mod", "rem", "div",     "min",
+                                        "max", "gcd", "atan2", "atan", "/\\", "\\/", "xor", "copysign"};
 // Power and shifts take their right operand from here, so results stay of reasonable size.
-const char* const small_operands[] = {"0", "1", "2", "3", "-1", "-2", "-3", "7", "64", "70", "0.5",
-                                      "2.0", "-0.0", "0.0", "-1.5", "inf", "nan"};
-const char* const leaves[] = {
-    "0", "1", "-1", "2", "3", "-7", "10", "255", "9223372036854775807", "-9223372036854775808",
-    "9223372036854775808", "18446744073709551616", "-18446744073709551617",
-    "123456789012345678901234567890", "-98765432109876543210", "0.0", "-0.0", "1.0", "-1.5", "0.1",
-    "2.5", "-2.5", "3.0", "1.0e308", "1.0e-308", "5.0e-324", "1.0e20", "9007199254740993.0",
-    "-7.25", "pi", "e", "epsilon", "inf", "nan", "[a]", "[0'b]", "foo", "\"c\""};
+const char* const small_operands[] = {"0",  "1",   "2",   "3",    "-1",  "-2",   "-3",  "7",  "64",
+                                      "70", "0.5", "2.0", "-0.0", "0.0", "-1.5", "inf", "nan"};
+const char* const leaves[] = {"0",
+                              "1",
+                              "-1",
+                              "2",
+                              "3",
+                              "-7",
+                              "10",
+                              "255",
+                              "9223372036854775807",
+                              "-9223372036854775808",
+                              "9223372036854775808",
+                              "18446744073709551616",
+                              "-18446744073709551617",
+                              "123456789012345678901234567890",
+                              "-98765432109876543210",
+                              "0.0",
+                              "-0.0",
+                              "1.0",
+                              "-1.5",
+                              "0.1",
+                              "2.5",
+                              "-2.5",
+                              "3.0",
+                              "1.0e308",
+                              "1.0e-308",
+                              "5.0e-324",
+                              "1.0e20",
+                              "9007199254740993.0",
+                              "-7.25",
+                              "pi",
+                              "e",
+                              "epsilon",
+                              "inf",
+                              "nan",
+                              "[a]",
+                              "[0'b]",
+                              "foo",
+                              "\"c\""};
 
 // A functor name as a quoted atom.
 std::string quoted(const char* name) {
@@ -116,7 +173,8 @@ TEST(ArithAgainstSwipl, GeneratedCorpusGivesTheSameResultsAndErrors) {
     // error); the exact quotient here is 9223372036854775808.
     if (expected.rfind("E signal", 0) == 0) continue;
     std::string got = outcome_line(evaluate(read.value, arena, random));
-    if (got != expected && ++mismatches <= 25) ADD_FAILURE() << text << "\n  ours: " << got << "\n  swipl: " << expected;
+    if (got != expected && ++mismatches <= 25)
+      ADD_FAILURE() << text << "\n  ours: " << got << "\n  swipl: " << expected;
   }
   EXPECT_EQ(mismatches, 0);
 }

@@ -39,10 +39,10 @@ TEST(ReaderCorpus, LibraryClausesMatchTheReference) {
     std::ofstream out(list);
     for (const auto& f : files) out << f << "\n";
   }
-  ASSERT_TRUE(reader_test::run_program({"swipl", "--traditional", "-g", "main", "-t", "halt",
-                                        std::string(ARBOLEX_SOURCE_DIR) + "/tests/prolog/reader_corpus.pl",
-                                        list, expected_file},
-                                       dir + "/swipl.log"));
+  ASSERT_TRUE(reader_test::run_program(
+      {"swipl", "--traditional", "-g", "main", "-t", "halt",
+       std::string(ARBOLEX_SOURCE_DIR) + "/tests/prolog/reader_corpus.pl", list, expected_file},
+      dir + "/swipl.log"));
   std::ifstream in(expected_file);
   std::string line;
   std::vector<std::pair<std::string, std::vector<std::string>>> sections;
@@ -51,8 +51,7 @@ TEST(ReaderCorpus, LibraryClausesMatchTheReference) {
       sections.push_back({line.substr(5), {}});
     else if (line.starts_with("SKIP ") && std::find(files.begin(), files.end(), line.substr(5)) != files.end())
       continue;
-    else if (!sections.empty())
-      sections.back().second.push_back(line);
+    else if (!sections.empty()) sections.back().second.push_back(line);
   }
   ASSERT_GT(sections.size(), 200u);
   std::size_t compared = 0, mismatches = 0;
@@ -70,7 +69,8 @@ TEST(ReaderCorpus, LibraryClausesMatchTheReference) {
                              : "end of file";
       ++compared;
       if (ours == expected[i]) continue;
-      if (++mismatches <= 20) ADD_FAILURE() << file << " term " << i + 1 << "\n ours: " << ours << "\n  ref: " << expected[i];
+      if (++mismatches <= 20)
+        ADD_FAILURE() << file << " term " << i + 1 << "\n ours: " << ours << "\n  ref: " << expected[i];
     }
   }
   EXPECT_EQ(mismatches, 0u) << "of " << compared << " terms";

@@ -34,10 +34,13 @@ const std::map<std::string, difference> own_differences = {
     {"'[]'.", {"[]", "'[]' and [] are the same atom, as in the traditional mode", 1}},
     {"'[]'(a).", {"[](a)", "'[]' and [] are the same atom, as in the traditional mode", 1}},
     {"'.'(a, b).", {"[a|b]", "lists are '.'/2 cells, as in the traditional mode", 1}},
-    {"'\\a\\b\\f\\v\\r\\0\\'.", {"'\\a\\b\\f\\v\\r\\x0\\'", "other control characters are written as \\xHH\\ escapes", 1}},
+    {"'\\a\\b\\f\\v\\r\\0\\'.",
+     {"'\\a\\b\\f\\v\\r\\x0\\'", "other control characters are written as \\xHH\\ escapes", 1}},
     {"'\\e'.", {"'\\x1B\\'", "other control characters are written as \\xHH\\ escapes", 1}},
-    {"/* unterminated", {"error:end_of_file_in_block_comment@1", "lines count from 1; the reference says line 0", 1}},
-    {"ok.\n/* never closed", {"error:end_of_file_in_block_comment@2", "lines count from 1; the reference says line 0", 2}},
+    {"/* unterminated",
+     {"error:end_of_file_in_block_comment@1", "lines count from 1; the reference says line 0", 1}},
+    {"ok.\n/* never closed",
+     {"error:end_of_file_in_block_comment@2", "lines count from 1; the reference says line 0", 2}},
 };
 
 std::string outcome_text(const read_outcome& r) {

@@ -17,10 +17,11 @@ using namespace prolog;
 
 TEST(ReaderSoup, WhatTheReferenceReadsWeReadAlike) {
   if (!reader_test::have_swipl()) GTEST_SKIP() << "swipl is not installed";
-  const char* tokens[] = {"a", "b", "X", "Y", "_", "1", "-1", "- 1", "2.5", "\"s\"", "'q w'", "f(", "g(",
-                          ")", "(", "[", "]", "{", "}", ",", "|", "-", "+", "\\+", "=", "is", "dynamic",
-                          ":-", "*", "^", "**", ";", "->", "!", "[]", "{}", "- (", "mod", "$", "?-",
-                          "xor", "#", "0'a", "0x1F", "'|'", "f(-)", "- -", "=..", "\\", "@"};
+  const char* tokens[] = {"a",     "b",  "X",   "Y",    "_",   "1",    "-1",      "- 1", "2.5", "\"s\"",
+                          "'q w'", "f(", "g(",  ")",    "(",   "[",    "]",       "{",   "}",   ",",
+                          "|",     "-",  "+",   "\\+",  "=",   "is",   "dynamic", ":-",  "*",   "^",
+                          "**",    ";",  "->",  "!",    "[]",  "{}",   "- (",     "mod", "$",   "?-",
+                          "xor",   "#",  "0'a", "0x1F", "'|'", "f(-)", "- -",     "=..", "\\",  "@"};
   std::mt19937 random(2024);
   std::vector<std::string> lines;
   for (int i = 0; i < 4000; ++i) {
@@ -36,10 +37,10 @@ TEST(ReaderSoup, WhatTheReferenceReadsWeReadAlike) {
     std::ofstream out(in_file);
     for (const auto& l : lines) out << l << "\n";
   }
-  ASSERT_TRUE(reader_test::run_program({"swipl", "--traditional", "-g", "main", "-t", "halt",
-                                        std::string(ARBOLEX_SOURCE_DIR) + "/tests/prolog/reader_soup.pl",
-                                        "--", in_file, out_file},
-                                       dir + "/swipl.log"));
+  ASSERT_TRUE(reader_test::run_program(
+      {"swipl", "--traditional", "-g", "main", "-t", "halt",
+       std::string(ARBOLEX_SOURCE_DIR) + "/tests/prolog/reader_soup.pl", "--", in_file, out_file},
+      dir + "/swipl.log"));
   std::ifstream expected(out_file);
   int agreed = 0, mismatches = 0;
   for (const auto& l : lines) {

@@ -4,9 +4,9 @@
 #include <sstream>
 #include <unordered_set>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include "prolog/writer.h"

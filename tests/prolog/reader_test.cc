@@ -43,32 +43,51 @@ TEST(Reader, NamedVariablesInOrderOfFirstAppearance) {
 // Reference answers for corners that the shared cases leave out (quoted text, or error:<id>@<line>).
 TEST(Reader, ReadsCornersAsTheReferenceDoes) {
   const std::pair<const char*, const char*> cases[] = {
-      {"f(:- a).", "f((:-a))"},              {"[dynamic a].", "[(dynamic a)]"},
-      {"- = x.", "(-)=x"},                   {"\\+ - .", "\\+ (-)"},
-      {"- - .", "- (-)"},                    {"dynamic - a.", "dynamic-a"},
-      {"+1.", "+1"},                         {"1 2 3.", "123"},
-      {"1_000 + 1_ 000.", "1000+1000"},      {"1 _000.", "error:operator_expected@1"},
-      {"X = 0'ab.", "error:operator_expected@1"}, {"X = 0''.", "X=39"},
+      {"f(:- a).", "f((:-a))"},
+      {"[dynamic a].", "[(dynamic a)]"},
+      {"- = x.", "(-)=x"},
+      {"\\+ - .", "\\+ (-)"},
+      {"- - .", "- (-)"},
+      {"dynamic - a.", "dynamic-a"},
+      {"+1.", "+1"},
+      {"1 2 3.", "123"},
+      {"1_000 + 1_ 000.", "1000+1000"},
+      {"1 _000.", "error:operator_expected@1"},
+      {"X = 0'ab.", "error:operator_expected@1"},
+      {"X = 0''.", "X=39"},
       {"['\\s', '\\123\\', '\\x41', '\\u0041'].", "[' ','S','A','A']"},
-      {"[16'FF, 36'ZZ].", "[255,1295]"},     {"f(a|b).", "f((a|b))"},
-      {"[a|b|c].", "error:list_rest@1"},     {"- (a,b).", "- (a,b)"},
-      {"-(a,b).", "a-b"},                    {"- 1 + 2.", "- 1+2"},
-      {"-(1) + 2.", "- 1+2"},                {"- a + 2.", "-a+2"},
+      {"[16'FF, 36'ZZ].", "[255,1295]"},
+      {"f(a|b).", "f((a|b))"},
+      {"[a|b|c].", "error:list_rest@1"},
+      {"- (a,b).", "- (a,b)"},
+      {"-(a,b).", "a-b"},
+      {"- 1 + 2.", "- 1+2"},
+      {"-(1) + 2.", "- 1+2"},
+      {"- a + 2.", "-a+2"},
       {"X = \\+ a.", "error:operator_clash@1"},
       {"'\xE2\x86\x92'(a, '\xE2\x86\x92').", "\xE2\x86\x92(a,\xE2\x86\x92)"},
       {"'a\xE2\x86\x92'.", "'a\xE2\x86\x92'"},
-      {"a\xE2\x86\x92" "b.", "error:operator_expected@1"},
-      {"X = 1.0e400.", "error:float_overflow@1"}, {"X = 1.0e-400.", "X=0.0"},
-      {"X = \"a\\c  \n b\".", "X=\"ab\""},  {"X = 'a\\\r\nb'.\r\n", "X=ab"}, {"X = 1.0e10Inf.", "error:operator_expected@1"},
+      {"a\xE2\x86\x92"
+       "b.",
+       "error:operator_expected@1"},
+      {"X = 1.0e400.", "error:float_overflow@1"},
+      {"X = 1.0e-400.", "X=0.0"},
+      {"X = \"a\\c  \n b\".", "X=\"ab\""},
+      {"X = 'a\\\r\nb'.\r\n", "X=ab"},
+      {"X = 1.0e10Inf.", "error:operator_expected@1"},
       {":- meta_predicate '>>'(?, 0).", ":-meta_predicate? >> 0"},
       {"X = (a:-b:-c).", "error:operator_clash@1"},
       {"p :- a,\n  b\n  c.", "error:operator_expected@3"},
       // Only a token's start opens a comment: "//*" is one symbol atom.
-      {"X = a//*c*/b.", "error:operator_expected@1"}, {"X = //* .", "X='//*'"},
-      {"X = a+/*c*/b.", "error:operator_expected@1"}, {"X = a/*c*/ .", "X=a"},
+      {"X = a//*c*/b.", "error:operator_expected@1"},
+      {"X = //* .", "X='//*'"},
+      {"X = a+/*c*/b.", "error:operator_expected@1"},
+      {"X = a/*c*/ .", "X=a"},
       // A lone surrogate has no UTF-8 form.
-      {"X = '\\xD800\\'.", "error:illegal_character_code@1"}, {"X = \"\\uDFFF\".", "error:illegal_character_code@1"},
-      {"X = 0'\\xDBFF\\ .", "error:illegal_character_code@1"}, {"X = '\\xD7FF\\\\xE000\\'.", "X='\xED\x9F\xBF\xEE\x80\x80'"},
+      {"X = '\\xD800\\'.", "error:illegal_character_code@1"},
+      {"X = \"\\uDFFF\".", "error:illegal_character_code@1"},
+      {"X = 0'\\xDBFF\\ .", "error:illegal_character_code@1"},
+      {"X = '\\xD7FF\\\\xE000\\'.", "X='\xED\x9F\xBF\xEE\x80\x80'"},
   };
   for (auto [input, expected] : cases) EXPECT_EQ(read_all(input), std::vector<std::string>{expected}) << input;
 }
@@ -202,7 +221,8 @@ TEST(Reader, DeepNestingAndLongListsUseNoCallStack) {
 
 TEST(Reader, LargeFileReadsInOnePass) {
   std::string text;
-  while (text.size() < 50u * 1024 * 1024) text += "p(X, [a, 'b c', \"d\"|T], 12.5e3) :- q(X), \\+ r(T), X is 1 + 2 * 3.\n";
+  while (text.size() < 50u * 1024 * 1024)
+    text += "p(X, [a, 'b c', \"d\"|T], 12.5e3) :- q(X), \\+ r(T), X is 1 + 2 * 3.\n";
   text += "broken(.\nlast.\n";
   term_arena arena;
   term_reader reader(text, arena);

@@ -28,7 +28,8 @@ namespace {
 // Rows of our own tables where we knowingly answer differently from SWI-Prolog, and why, by goal.
 const std::map<std::string, std::string> own_differences = {
     {"X is log2(8)", "log2/1 is one of our functions; SWI-Prolog 9.0.4 has none"},
-    {"X is max_tagged_integer", "max_tagged_integer/0 is one of our functions; SWI-Prolog 9.0.4 has it only as a flag"},
+    {"X is max_tagged_integer",
+     "max_tagged_integer/0 is one of our functions; SWI-Prolog 9.0.4 has it only as a flag"},
     {"123456789012345678901234567890 =:= 123456789012345678901234567890.0",
      "integers and floats compare by exact value; SWI-Prolog 9.0.4 rounds the integer"},
     {"9007199254740993 =:= 9007199254740992.0",
@@ -50,10 +51,10 @@ const std::map<std::string, std::string> extra_differences = {
 
 // Predicates the goal runner leaves out: they are not part of the system.
 const std::set<std::string> absent_predicates = {
-    "functor/3", "arg/3", "copy_term/2", "subsumes_term/2", "is_list/1", "current_prolog_flag/2",
-    "atom_length/2", "catch/3", "findall/3", "length/2", "atom_codes/2", "number_codes/2",
-    "keysort/2", "setof/3", "bagof/3", "succ_or_fail/0", "writeq/1", "call/1", ";/2", "->/2",
-    "\\+/1"};
+    "functor/3",     "arg/3",   "copy_term/2", "subsumes_term/2", "is_list/1",    "current_prolog_flag/2",
+    "atom_length/2", "catch/3", "findall/3",   "length/2",        "atom_codes/2", "number_codes/2",
+    "keysort/2",     "setof/3", "bagof/3",     "succ_or_fail/0",  "writeq/1",     "call/1",
+    ";/2",           "->/2",    "\\+/1"};
 
 std::string indicator(term goal) {
   if (is_var(goal)) return "variable goal";
@@ -96,9 +97,9 @@ class goal_runner {
       return unify(a, *v);
     }
     static const std::map<std::string, arith_comparison, std::less<>> arithmetic = {
-        {"</2", arith_comparison::less},          {">/2", arith_comparison::greater},
-        {"=</2", arith_comparison::less_equal},   {">=/2", arith_comparison::greater_equal},
-        {"=:=/2", arith_comparison::equal},       {"=\\=/2", arith_comparison::not_equal}};
+        {"</2", arith_comparison::less},        {">/2", arith_comparison::greater},
+        {"=</2", arith_comparison::less_equal}, {">=/2", arith_comparison::greater_equal},
+        {"=:=/2", arith_comparison::equal},     {"=\\=/2", arith_comparison::not_equal}};
     if (auto it = arithmetic.find(key); it != arithmetic.end()) {
       auto r = compare_arithmetic(it->second, a, b, arena_, random_);
       if (!r) return {status::error, r.error()};
@@ -124,8 +125,9 @@ class goal_runner {
       if (!is_nil(rest)) return {status::skipped, {}, "sorting a partial list"};
       std::stable_sort(items.begin(), items.end(), [](term x, term y) { return compare_standard(x, y) < 0; });
       if (key == "sort/2")
-        items.erase(std::unique(items.begin(), items.end(), [](term x, term y) { return compare_standard(x, y) == 0; }),
-                    items.end());
+        items.erase(
+            std::unique(items.begin(), items.end(), [](term x, term y) { return compare_standard(x, y) == 0; }),
+            items.end());
       return unify(b, arena_.list(items));
     }
     if (key == "=../2") {
@@ -270,7 +272,7 @@ std::string check_row(const std::map<std::string, std::string>& row, std::string
   auto answer = read_single_term(row.at("swi_canonical"), arena);
   if (answer.status != read_status::term) return "answer does not read";
   std::vector<term> pairs;
-  for (term t = answer.value; ; t = t->arg(1)) {
+  for (term t = answer.value;; t = t->arg(1)) {
     if (!is_compound(t, atoms::comma, 2)) {
       pairs.push_back(t);
       break;
@@ -323,7 +325,8 @@ void run_table(const std::string& file, const char* key, const std::map<std::str
 }
 
 void run_own_table(const std::string& topic) {
-  run_table(std::string(ARBOLEX_SOURCE_DIR) + "/tests/reference/" + topic + "/expected.tsv", "goal", own_differences);
+  run_table(std::string(ARBOLEX_SOURCE_DIR) + "/tests/reference/" + topic + "/expected.tsv", "goal",
+            own_differences);
 }
 
 void run_extra_table(const std::string& file) {

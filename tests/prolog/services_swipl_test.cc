@@ -19,12 +19,44 @@
 namespace prolog {
 namespace {
 
-const char* const atomic_leaves[] = {
-    "0", "1", "-1", "2", "7", "-7", "9223372036854775807", "-9223372036854775808",
-    "9223372036854775808", "123456789012345678901234567890", "-123456789012345678901234567890",
-    "0.0", "-0.0", "1.0", "2.0", "-1.0", "1.5", "-7.25", "1.0e20", "9007199254740993.0",
-    "9007199254740993", "''", "a", "b", "'A'", "'Z'", "ab", "'a b'", "'[]'", "'\xc3\xa9'",
-    "'\xe2\x82\xac'", "zz", "'.'", "\"\"", "\"a\"", "\"ab\"", "\"b\"", "\"\xc3\xa9\""};
+const char* const atomic_leaves[] = {"0",
+                                     "1",
+                                     "-1",
+                                     "2",
+                                     "7",
+                                     "-7",
+                                     "9223372036854775807",
+                                     "-9223372036854775808",
+                                     "9223372036854775808",
+                                     "123456789012345678901234567890",
+                                     "-123456789012345678901234567890",
+                                     "0.0",
+                                     "-0.0",
+                                     "1.0",
+                                     "2.0",
+                                     "-1.0",
+                                     "1.5",
+                                     "-7.25",
+                                     "1.0e20",
+                                     "9007199254740993.0",
+                                     "9007199254740993",
+                                     "''",
+                                     "a",
+                                     "b",
+                                     "'A'",
+                                     "'Z'",
+                                     "ab",
+                                     "'a b'",
+                                     "'[]'",
+                                     "'\xc3\xa9'",
+                                     "'\xe2\x82\xac'",
+                                     "zz",
+                                     "'.'",
+                                     "\"\"",
+                                     "\"a\"",
+                                     "\"ab\"",
+                                     "\"b\"",
+                                     "\"\xc3\xa9\""};
 const char* const functors[] = {"f", "g", "a", "'.'", "'-'", "zz", "'A'"};
 
 // Terms in canonical notation; `vars` names the variables that may appear (none when empty).
@@ -43,7 +75,8 @@ std::string generate(random_source& random, int depth, const std::vector<std::st
 }
 
 // The same term text with variables renamed through `rename` (index of the old name -> new name).
-std::string rename_vars(std::string text, const std::vector<std::string>& from, const std::vector<std::string>& to) {
+std::string rename_vars(std::string text, const std::vector<std::string>& from,
+                        const std::vector<std::string>& to) {
   std::string out;
   for (std::size_t k = 0; k < text.size();) {
     bool replaced = false;
@@ -74,9 +107,8 @@ run(types(T)) :- findall(C, ( member(P, [var, nonvar, integer, float, number, at
 run(univ(T)) :- T =.. L, writeq(L), nl.
 )PL";
 
-const char* const type_names[] = {"var", "nonvar", "integer", "float", "number", "atom", "string",
-                                  "atomic", "compound", "callable", "ground"};
-
+const char* const type_names[] = {"var",    "nonvar", "integer",  "float",    "number", "atom",
+                                  "string", "atomic", "compound", "callable", "ground"};
 
 TEST(ServicesAgainstSwipl, OrderVariantTypeTestsAndUnivAgree) {
   random_source random(8);
@@ -139,7 +171,8 @@ TEST(ServicesAgainstSwipl, OrderVariantTypeTestsAndUnivAgree) {
       got = expected;
       if (!is_variant(univ_decompose(q->arg(0), arena), theirs.value)) got = "(differs)";
     }
-    if (got != expected && ++failures <= 20) ADD_FAILURE() << line << "\n  ours:  " << got << "\n  swipl: " << expected;
+    if (got != expected && ++failures <= 20)
+      ADD_FAILURE() << line << "\n  ours:  " << got << "\n  swipl: " << expected;
   }
   EXPECT_EQ(failures, 0);
 }

@@ -24,7 +24,8 @@ constexpr std::size_t deep_depth = 100'000;
 
 term long_list(term_arena& arena, term last) {
   std::vector<term> items;
-  for (std::size_t k = 0; k + 1 < long_length; ++k) items.push_back(arena.integer(static_cast<std::int64_t>(k % 97)));
+  for (std::size_t k = 0; k + 1 < long_length; ++k)
+    items.push_back(arena.integer(static_cast<std::int64_t>(k % 97)));
   items.push_back(last);
   return arena.list(items);
 }
@@ -96,10 +97,18 @@ TEST(ServicesVariant, RenamingMustBeOneToOne) {
     bool variant;
   };
   const row rows[] = {
-      {"p(f(X,Y), f(A,B))", true},     {"p(f(X,X), f(A,B))", false}, {"p(f(X,Y), f(A,A))", false},
-      {"p(f(X,Y), f(Y,X))", true},     {"p([X,Y,X], [A,B,A])", true}, {"p([X,Y,X], [A,B,B])", false},
-      {"p(g(1.0), g(1))", false},      {"p(-0.0, 0.0)", false},      {"p(f(X,a), f(Y,b))", false},
-      {"p(\"ab\", \"ab\")", true},     {"p(X, a)", false},           {"p(123456789012345678901234567890, 123456789012345678901234567890)", true},
+      {"p(f(X,Y), f(A,B))", true},
+      {"p(f(X,X), f(A,B))", false},
+      {"p(f(X,Y), f(A,A))", false},
+      {"p(f(X,Y), f(Y,X))", true},
+      {"p([X,Y,X], [A,B,A])", true},
+      {"p([X,Y,X], [A,B,B])", false},
+      {"p(g(1.0), g(1))", false},
+      {"p(-0.0, 0.0)", false},
+      {"p(f(X,a), f(Y,b))", false},
+      {"p(\"ab\", \"ab\")", true},
+      {"p(X, a)", false},
+      {"p(123456789012345678901234567890, 123456789012345678901234567890)", true},
   };
   for (const auto& r : rows) {
     term_arena arena;

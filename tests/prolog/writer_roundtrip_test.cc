@@ -30,7 +30,9 @@ class term_generator {
       case 1: return number();
       case 2: return vars_[pick_below(vars_.size())];
       case 3: return arena_.string(pick_of(string_pool));
-      case 4: case 5: case 6: return operator_term(depth);
+      case 4:
+      case 5:
+      case 6: return operator_term(depth);
       case 7: {
         std::vector<term> items(1 + pick_below(3));
         for (term& t : items) t = make(depth - 1);
@@ -48,18 +50,21 @@ class term_generator {
   const std::vector<term>& variables() const { return vars_; }
 
  private:
-  static constexpr const char* atom_pool[] = {
-      "a", "[]", "{}", "|", ",", ";", "!", "", "hello world", "A", "_x", "-", "+", "\\+", ":-", "is",
-      "dynamic", "=", "'", "\n", "é", "1a", "/*", ".", "$", "*->", "xor", "\\", "==>", "a.b", "[", "?"};
+  static constexpr const char* atom_pool[] = {"a",           "[]",  "{}",  "|",  ",",   ";",   "!",  "",
+                                              "hello world", "A",   "_x",  "-",  "+",   "\\+", ":-", "is",
+                                              "dynamic",     "=",   "'",   "\n", "é",   "1a",  "/*", ".",
+                                              "$",           "*->", "xor", "\\", "==>", "a.b", "[",  "?"};
   static constexpr const char* string_pool[] = {"", "abc", "a\"b", "x\ny", "it's"};
   static constexpr const char* infix_pool[] = {
-      ":-", "-->", ";", "|", "->", "*->", ",", ":=", "=", "is", "=..", "<", "@>=", ":", "+", "-", "/\\",
-      "xor", "*", "/", "//", "mod", "rdiv", "<<", "**", "^", "=@=", "\\=@=", "as", ">:<"};
-  static constexpr const char* prefix_pool[] = {
-      ":-", "?-", "\\+", "dynamic", "table", "initialization", "-", "+", "\\", "$"};
+      ":-", "-->", ";",   "|", "->", "*->", ",",   ":=",   "=",  "is", "=..", "<",   "@>=",   ":",  "+",
+      "-",  "/\\", "xor", "*", "/",  "//",  "mod", "rdiv", "<<", "**", "^",   "=@=", "\\=@=", "as", ">:<"};
+  static constexpr const char* prefix_pool[] = {":-", "?-", "\\+", "dynamic", "table", "initialization",
+                                                "-",  "+",  "\\",  "$"};
 
   template <std::size_t n>
-  const char* pick_of(const char* const (&pool)[n]) { return pool[pick_below(n)]; }
+  const char* pick_of(const char* const (&pool)[n]) {
+    return pool[pick_below(n)];
+  }
   std::size_t pick_below(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_); }
 
   term number() {
@@ -99,13 +104,21 @@ bool same_up_to_renaming(term a, term b) {
         if (f->second != y || g->second != x) return false;
         break;
       }
-      case term_kind::atom: if (x->name != y->name) return false; break;
-      case term_kind::integer: if (x->small != y->small) return false; break;
-      case term_kind::big_integer: if (*x->big != *y->big) return false; break;
+      case term_kind::atom:
+        if (x->name != y->name) return false;
+        break;
+      case term_kind::integer:
+        if (x->small != y->small) return false;
+        break;
+      case term_kind::big_integer:
+        if (*x->big != *y->big) return false;
+        break;
       case term_kind::floating:
         if (std::memcmp(&x->real, &y->real, sizeof(double)) != 0) return false;
         break;
-      case term_kind::string: if (*x->text != *y->text) return false; break;
+      case term_kind::string:
+        if (*x->text != *y->text) return false;
+        break;
       case term_kind::compound:
         if (x->name != y->name || x->arity != y->arity) return false;
         for (std::size_t i = 0; i < x->arity; ++i) todo.push_back({x->arg(i), y->arg(i)});
@@ -172,14 +185,21 @@ int compare_with_reference(bool quoted) {
       read_outcome r = read_single_term(text, back);
       variable_names read_names = reader_test::name_anonymous(r.value, r.names);
       std::string mine;
-      for (char c : write_term(r.value, {.quoted = quoted, .names = &read_names})) mine += c == '\n' ? "\\n" : std::string(1, c);
+      for (char c : write_term(r.value, {.quoted = quoted, .names = &read_names}))
+        mine += c == '\n' ? "\\n" : std::string(1, c);
       ours.push_back(mine);
     }
     std::ofstream(list) << terms_file << "\n";
   }
-  std::vector<std::string> argv = {"swipl", "--traditional", "-g", "main", "-t", "halt",
+  std::vector<std::string> argv = {"swipl",
+                                   "--traditional",
+                                   "-g",
+                                   "main",
+                                   "-t",
+                                   "halt",
                                    std::string(ARBOLEX_SOURCE_DIR) + "/tests/prolog/reader_corpus.pl",
-                                   list, expected_file};
+                                   list,
+                                   expected_file};
   if (!quoted) argv.push_back("plain");
   EXPECT_TRUE(reader_test::run_program(argv, dir + "/swipl.log"));
   std::ifstream in(expected_file);

@@ -92,7 +92,9 @@ struct placed {
 };
 
 template <class T>
-std::vector<T> tail(const std::vector<T>& l) { return std::vector<T>(l.begin() + 1, l.end()); }
+std::vector<T> tail(const std::vector<T>& l) {
+  return std::vector<T>(l.begin() + 1, l.end());
+}
 template <class T>
 std::vector<T> cons(T x, std::vector<T> l) {
   l.insert(l.begin(), std::move(x));
@@ -213,8 +215,7 @@ TEST(Layout, HandComputedTrees) {
       {"((..).)", {0.0, -0.5, -0.5, 0.5, 0.5}},
       // A small subtree between two wide ones sits midway, not packed against the left one.
       {"((...).(...))", {0.0, -1.5, -1.0, 0.0, 1.0, 0.0, 1.5, -1.0, 0.0, 1.0}},
-      {"((...)..(.)(...))",
-       {0.0, -2.5, -1.0, 0.0, 1.0, -1.5, -0.5, 0.5, 0.0, 2.5, -1.0, 0.0, 1.0}},
+      {"((...)..(.)(...))", {0.0, -2.5, -1.0, 0.0, 1.0, -1.5, -0.5, 0.5, 0.0, 2.5, -1.0, 0.0, 1.0}},
   };
   for (const auto& [tree, offsets] : table) EXPECT_EQ(layout(parse_tree(tree)), offsets) << tree;
 }
@@ -292,7 +293,8 @@ TEST_F(GeneratedTrees, FramesHoldTheirSubtreeAndKeepOtherNodesClear) {
       }
       for (std::size_t k = 0; k < parent.size(); ++k) {
         if ((k >= f.node && k < end[f.node]) || level[k] < level[f.node] || level[k] > deepest) continue;
-        EXPECT_TRUE(x[k] <= left - 1.0 + 1e-9 || x[k] >= right + 1.0 - 1e-9) << "node " << k << " in frame " << f.node;
+        EXPECT_TRUE(x[k] <= left - 1.0 + 1e-9 || x[k] >= right + 1.0 - 1e-9)
+            << "node " << k << " in frame " << f.node;
       }
     }
   }
@@ -335,7 +337,8 @@ TEST(Layout, IdenticalSubtreesAreDrawnIdentically) {
   // As boxes too, each as wide as its node's children make it, so that equal shapes have equal widths.
   std::vector<resolucion::box_widths> widths(parent.size());
   for (std::size_t i = 0; i < parent.size(); ++i)
-    widths[i] = {7.0 * static_cast<double>(1 + children[i].size()), 5.0 * static_cast<double>(3 - children[i].size() % 3)};
+    widths[i] = {7.0 * static_cast<double>(1 + children[i].size()),
+                 5.0 * static_cast<double>(3 - children[i].size() % 3)};
   std::vector<resolucion::frame_box> frames;
   for (const auto& offset : {layout(parent), resolucion::design_boxes(parent, widths, {2.0, 1.0}, {}, frames)}) {
     // Shape of every subtree and the offsets inside it, in pre-order.
@@ -364,7 +367,8 @@ TEST(Layout, IdenticalSubtreesAreDrawnIdentically) {
 
 // ---- Nodes and labels as boxes -----------------------------------------------------------------------
 
-std::vector<double> boxes(const std::vector<int>& parent, const std::vector<resolucion::box_widths>& widths, double gap) {
+std::vector<double> boxes(const std::vector<int>& parent, const std::vector<resolucion::box_widths>& widths,
+                          double gap) {
   std::vector<resolucion::frame_box> frames;
   return resolucion::design_boxes(parent, widths, {gap, 1.0}, {}, frames);
 }
@@ -391,7 +395,8 @@ TEST(BoxLayout, HandComputedTrees) {
       // A grandchild's label keeps the cousins apart.
       {"((.)(.))", {{4, 0}, {4, 4}, {4, 50}, {4, 4}, {4, 50}}, {0.0, -26.0, 0.0, 26.0, 0.0}},
   };
-  for (const auto& [tree, widths, offsets] : table) EXPECT_EQ(boxes(parse_tree(tree), widths, 2.0), offsets) << tree;
+  for (const auto& [tree, widths, offsets] : table)
+    EXPECT_EQ(boxes(parse_tree(tree), widths, 2.0), offsets) << tree;
 }
 
 TEST_F(GeneratedTrees, PointsAreBoxesWithoutWidth) {
@@ -418,7 +423,9 @@ TEST_F(GeneratedTrees, BoxesOnARowKeepTheGapAndFramesKeepOthersOut) {
       const double w = row % 2 ? widths[i].node : widths[i].label;
       return std::pair{x[i] - w / 2, x[i] + w / 2};
     };
-    auto rows_of = [&](std::size_t i) { return i == 0 ? std::vector<int>{1} : std::vector<int>{2 * level[i], 2 * level[i] + 1}; };
+    auto rows_of = [&](std::size_t i) {
+      return i == 0 ? std::vector<int>{1} : std::vector<int>{2 * level[i], 2 * level[i] + 1};
+    };
     std::map<int, double> right;  // the right end of the last box met on each row
     for (std::size_t i = 0; i < parent.size(); ++i)
       for (int row : rows_of(i)) {
@@ -450,7 +457,8 @@ TEST_F(GeneratedTrees, BoxesOnARowKeepTheGapAndFramesKeepOthersOut) {
         for (int row : rows_of(k)) {
           if (row < 2 * level[f.node] + 1 || row > 2 * deepest + 2) continue;
           const auto [l, r] = span(k, row);
-          EXPECT_TRUE(r <= left - gap + 1e-9 || l >= rightmost + gap - 1e-9) << "node " << k << " in frame " << f.node;
+          EXPECT_TRUE(r <= left - gap + 1e-9 || l >= rightmost + gap - 1e-9)
+              << "node " << k << " in frame " << f.node;
         }
       }
     }

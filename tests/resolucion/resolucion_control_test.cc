@@ -78,14 +78,14 @@ TEST(Control, DisjunctionKeepsItsOrderWhateverTheSearchRule) {
 TEST(Control, IfThenElseCommitsLikeALocalCut) {
   const display_tree tree = tree_of(build("e(1). e(2).\n", ":- (e(X) -> Y = X ; Y = 0)."));
   EXPECT_EQ(dump(tree), (std::vector<std::string>{
-      "1: e(X)->Y=X;Y=0 | {} | {X/X,Y/Y} | x | 0:1 cl(0) | nodo",
-      "2: e(X), ->, Y=X | {} | {X/X,Y/Y} | e(X)->Y=X;Y=0 | 1:1 prim | nodo",
-      "3: ->, Y=1 | {X/1} | {X/1,Y/Y} | e(X) | 2:1 cl(1) | nodo",
-      "4: Y=1 | {} | {X/1,Y/Y} | -> | 3:1 ac(1) | nodo",
-      "5:  | {Y/1} | {X/1,Y/1} | Y=1 | 4:1 prim | exito",
-      "6: ->, Y=2 | {X/2} | {X/2,Y/Y} | e(X) | 2:1 cl(2) | corte(1)",
-      "7: Y=0 | {} | {X/X,Y/Y} | e(X)->Y=X;Y=0 | 1:1 prim | corte(1)",
-  }));
+                            "1: e(X)->Y=X;Y=0 | {} | {X/X,Y/Y} | x | 0:1 cl(0) | nodo",
+                            "2: e(X), ->, Y=X | {} | {X/X,Y/Y} | e(X)->Y=X;Y=0 | 1:1 prim | nodo",
+                            "3: ->, Y=1 | {X/1} | {X/1,Y/Y} | e(X) | 2:1 cl(1) | nodo",
+                            "4: Y=1 | {} | {X/1,Y/Y} | -> | 3:1 ac(1) | nodo",
+                            "5:  | {Y/1} | {X/1,Y/1} | Y=1 | 4:1 prim | exito",
+                            "6: ->, Y=2 | {X/2} | {X/2,Y/Y} | e(X) | 2:1 cl(2) | corte(1)",
+                            "7: Y=0 | {} | {X/X,Y/Y} | e(X)->Y=X;Y=0 | 1:1 prim | corte(1)",
+                        }));
 }
 
 TEST(Control, NegationHangsASubsidiaryTreeFromItsNode) {
@@ -93,14 +93,14 @@ TEST(Control, NegationHangsASubsidiaryTreeFromItsNode) {
   const display_tree tree = tree_of(build(program, ":- p."));
   // Nodes are numbered as they are made: a subsidiary tree right after its node, before its children.
   EXPECT_EQ(dump(tree), (std::vector<std::string>{
-      "1: p | {} | {} | x | 0:1 cl(0) | nodo",
-      "2: \\+q | {} | {} | p | 1:1 cl(1) | fallo",
-      "3: q | {} | {} | \\+q | 2:1 prim | nodo",
-      "4: \\+r | {} | {} | q | 3:1 cl(2) | nodo",
-      "5: r | {} | {} | \\+r | 4:1 prim | nodo",
-      "6: fail | {} | {} | r | 5:1 cl(3) | fallo",
-      "7:  | {} | {} | \\+r | 4:1 prim | exito",
-  }));
+                            "1: p | {} | {} | x | 0:1 cl(0) | nodo",
+                            "2: \\+q | {} | {} | p | 1:1 cl(1) | fallo",
+                            "3: q | {} | {} | \\+q | 2:1 prim | nodo",
+                            "4: \\+r | {} | {} | q | 3:1 cl(2) | nodo",
+                            "5: r | {} | {} | \\+r | 4:1 prim | nodo",
+                            "6: fail | {} | {} | r | 5:1 cl(3) | fallo",
+                            "7:  | {} | {} | \\+r | 4:1 prim | exito",
+                        }));
   EXPECT_EQ(tree.nodes[1].subarbol, 3);
   EXPECT_EQ(tree.nodes[3].subarbol, 5);
   EXPECT_EQ(tree.nodes[3].hijos, std::vector<int>{7});
@@ -115,8 +115,8 @@ TEST(Control, UndecidedNegationEndsAtTheDepthLimit) {
   };
   const undecided_case cases[] = {
       // the subsidiary tree of nat(X) never ends: \+ cannot be decided within the limit
-      {"nat(0).\nnat(s(X)) :- nat(X).\nbig :- nat(X), X = s(s(s(s(s(s(s(s(s(s(s(s(a)))))))))))).\n",
-       ":- \\+ big.", "tope"},
+      {"nat(0).\nnat(s(X)) :- nat(X).\nbig :- nat(X), X = s(s(s(s(s(s(s(s(s(s(s(s(a)))))))))))).\n", ":- \\+ big.",
+       "tope"},
       // p :- \+ p has no SLDNF answer: the nested subsidiary trees reach the depth limit
       {"p :- \\+ p.\n", ":- p.", "tope"},
       // an error in the subsidiary tree is the negation's own

@@ -86,7 +86,8 @@ TEST(UnknownProcedures, TheProgramsCallsOfNothingAreFoundBeforeAnyBuild) {
   std::vector<std::string> found;
   for (const undefined_call& call : known.undefined_calls(clauses))
     found.push_back(std::to_string(call.clause) + ":" + call.indicator);
-  EXPECT_EQ(found, (std::vector<std::string>{"3:pdare/2", "5:nada/0", "5:otro/1", "5:r/0", "5:pdare/2", "5:forall/2", "5:member/1", "5:w/1"}));
+  EXPECT_EQ(found, (std::vector<std::string>{"3:pdare/2", "5:nada/0", "5:otro/1", "5:r/0", "5:pdare/2",
+                                             "5:forall/2", "5:member/1", "5:w/1"}));
 }
 
 TEST(ErrorsEndTheRun, NothingAfterTheFirstErrorIsBuiltUnlessAskedToGoOn) {
@@ -114,14 +115,16 @@ TEST(ErrorsEndTheRun, ASubsidiaryTreesErrorIsItsCallers) {
   };
   const std::string program = "e(1).\ne(a).\n";
   const subsidiary_case cases[] = {
-      {":- \\+ nothere(1).", "error(existence_error(procedure, nothere/1)) error(existence_error(procedure, nothere/1))", 2},
+      {":- \\+ nothere(1).",
+       "error(existence_error(procedure, nothere/1)) error(existence_error(procedure, nothere/1))", 2},
       {":- findall(Y, (e(X), Y is X + 1), L).",
        "error(type_error(evaluable, a/0)) nodo nodo exito error(type_error(evaluable, a/0))", 5},
       // A success decides the negation before its tree reaches the error, which Prolog never raises.
       {":- \\+ (e(X), Y is X + 1), true.", "fallo nodo nodo exito error(type_error(evaluable, a/0))", 0},
       {":- \\+ \\+ nothere.",
        "error(existence_error(procedure, nothere/0)) error(existence_error(procedure, nothere/0)) "
-       "error(existence_error(procedure, nothere/0))", 3},
+       "error(existence_error(procedure, nothere/0))",
+       3},
   };
   for (const auto& c : cases) {
     const display_tree tree = tree_of(build(program, c.goal));
@@ -141,7 +144,9 @@ TEST(CatchAndThrow, SolutionsOfTheGoalThenTheRecoveryOfWhatItCatches) {
       {":- catch(m(X), _, true).", {"{X/1}", "{X/2}"}, ""},
       {":- catch(throw(b), b, true).", {"{}"}, ""},
       {":- catch(X is foo + 1, error(type_error(T, C), _), true).", {"{X/X,T/evaluable,C/(foo/0)}"}, ""},
-      {":- catch((e(X), Y is X + 1), error(E, _), true).", {"{X/1,Y/2,E/E}", "{X/X,Y/Y,E/type_error(evaluable,a/0)}"}, ""},
+      {":- catch((e(X), Y is X + 1), error(E, _), true).",
+       {"{X/1,Y/2,E/E}", "{X/X,Y/Y,E/type_error(evaluable,a/0)}"},
+       ""},
       // A catcher that does not unify lets the ball through, ending the run.
       {":- catch(throw(b), c, true).", {}, "b"},
       // The catcher unifies with a copy of the ball: the thrower's variables stay unbound.
@@ -173,15 +178,22 @@ TEST(CatchAndThrow, TheGoalsSolutionsGoOnBeforeItsLaterError) {
       // The catch's last child raises what the catcher lets through.
       {":- catch((e(X), Y is X + 1), c, true), Z = X.",
        "nodo nodo nodo exito error(type_error(evaluable, a/0)) nodo exito error(type_error(evaluable, a/0))",
-       {"{X/1,Y/2,Z/1}"}, 8},
+       {"{X/1,Y/2,Z/1}"},
+       8},
       // The first solution's continuation raises its own error before the goal's.
       {":- catch((e(X), Y is X + 1), c, true), Z is Y / 0.",
-       "nodo nodo nodo exito error(type_error(evaluable, a/0)) error(evaluation_error(zero_divisor))", {}, 6},
+       "nodo nodo nodo exito error(type_error(evaluable, a/0)) error(evaluation_error(zero_divisor))",
+       {},
+       6},
       // A cut in the continuation removes the goal's choice: the error is never raised.
       {":- catch((e(X), Y is X + 1), c, true), !.",
-       "nodo nodo nodo exito error(type_error(evaluable, a/0)) nodo exito corte(1)", {"{X/1,Y/2}"}, 0},
-      {":- catch((e(X) ; throw(b)), b, X = c).", "nodo nodo nodo exito exito error(b) exito exito nodo exito",
-       {"{X/1}", "{X/a}", "{X/c}"}, 0},
+       "nodo nodo nodo exito error(type_error(evaluable, a/0)) nodo exito corte(1)",
+       {"{X/1,Y/2}"},
+       0},
+      {":- catch((e(X) ; throw(b)), b, X = c).",
+       "nodo nodo nodo exito exito error(b) exito exito nodo exito",
+       {"{X/1}", "{X/a}", "{X/c}"},
+       0},
   };
   for (const auto& c : cases) {
     const display_tree tree = tree_of(build(program, c.goal));

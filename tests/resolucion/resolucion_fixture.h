@@ -137,7 +137,8 @@ inline display_tree tree_of(build_output&& out) {
 inline std::vector<bool> in_main_tree(const display_tree& tree) {
   std::vector<bool> main(tree.nodes.size(), true);
   for (const auto& n : tree.nodes)
-    if (n.padre) main[static_cast<std::size_t>(n.numero) - 1] = main[static_cast<std::size_t>(n.padre) - 1] && !n.subsidiaria;
+    if (n.padre)
+      main[static_cast<std::size_t>(n.numero) - 1] = main[static_cast<std::size_t>(n.padre) - 1] && !n.subsidiaria;
   return main;
 }
 

@@ -98,17 +98,16 @@ TEST(Hbvs, GoalNames) {
 // A level is appended so that no two (name, level) pairs give the same text.
 TEST(Hbvs, LevelNamesNeverCoincide) {
   const std::tuple<const char*, int, const char*> cases[] = {
-      {"X", 3, "X3"},     {"_A", 12, "_A12"}, {"Lista", 1, "Lista1"},
-      {"X1", 1, "X1_1"},  {"X", 11, "X11"},   {"X_", 1, "X__1"},
-      {"X1_", 1, "X1__1"}, {"_1", 2, "_1_2"},
+      {"X", 3, "X3"},   {"_A", 12, "_A12"}, {"Lista", 1, "Lista1"}, {"X1", 1, "X1_1"},
+      {"X", 11, "X11"}, {"X_", 1, "X__1"},  {"X1_", 1, "X1__1"},    {"_1", 2, "_1_2"},
   };
   for (auto [name, level, expected] : cases) EXPECT_EQ(nombre_de_nivel(name, level), expected) << name << level;
 }
 
 // Past _Z the names stay variable names: _AA, _AB, ... like spreadsheet columns.
 TEST(Hbvs, GeneratedNamesGoPastZ) {
-  const std::pair<int, const char*> cases[] = {{0, "_A"},    {25, "_Z"},    {26, "_AA"},  {27, "_AB"},
-                                               {51, "_AZ"},  {52, "_BA"},   {701, "_ZZ"}, {702, "_AAA"}};
+  const std::pair<int, const char*> cases[] = {{0, "_A"},   {25, "_Z"},  {26, "_AA"},  {27, "_AB"},
+                                               {51, "_AZ"}, {52, "_BA"}, {701, "_ZZ"}, {702, "_AAA"}};
   for (auto [counter, expected] : cases) {
     int n = counter;
     EXPECT_EQ(incrementar_contador(n), expected);

@@ -119,7 +119,8 @@ TEST(library_steps, an_error_after_solutions_ends_the_last_child) {
   display_tree tree = tree_of(build("", ":- sum_list(L, S).", {.biblioteca = true}));
   ASSERT_EQ(tree.nodes.size(), 3u);
   EXPECT_EQ(tree.nodes[1].fin, end_mark::exito);
-  EXPECT_EQ(dump(tree.nodes[2]), "3: sum_list(L,S) | {} | {L/L,S/S} | sum_list(L,S) | 1:1 prim | error(instantiation_error)");
+  EXPECT_EQ(dump(tree.nodes[2]),
+            "3: sum_list(L,S) | {} | {L/L,S/S} | sum_list(L,S) | 1:1 prim | error(instantiation_error)");
 }
 
 // Long lists cost a step each, walked without recursion; an answer that would be cyclic is none, as
@@ -147,7 +148,8 @@ TEST(library_steps, a_predicate_the_program_defines_is_its_own) {
 // A predicate that calls goals resolves with its clauses, numbered apart, so that the student's
 // predicate shows at every call; the listing then holds that predicate's library clauses.
 TEST(library_steps, maplist_shows_each_call_of_the_students_predicate) {
-  display_tree tree = tree_of(build("doble(X, Y) :- Y is 2 * X.\n", ":- maplist(doble, [1, 2], L).", {.biblioteca = true}));
+  display_tree tree =
+      tree_of(build("doble(X, Y) :- Y is 2 * X.\n", ":- maplist(doble, [1, 2], L).", {.biblioteca = true}));
   int student_steps = 0;
   for (const auto& n : tree.nodes) student_steps += n.paso == step_kind::cl && n.paso_numero == 1;
   EXPECT_EQ(student_steps, 2);
@@ -160,7 +162,8 @@ TEST(library_steps, maplist_shows_each_call_of_the_students_predicate) {
 
 // With the library drawn as clauses, append/3's own steps show; only append/3 joins the listing.
 TEST(library_steps, clauses_mode_draws_the_librarys_resolution) {
-  display_tree tree = tree_of(build("", ":- append(X, Y, [1]).", {.biblioteca = true, .modo = modo_biblioteca::clausulas}));
+  display_tree tree =
+      tree_of(build("", ":- append(X, Y, [1]).", {.biblioteca = true, .modo = modo_biblioteca::clausulas}));
   EXPECT_EQ(marks(tree), "nodo exito nodo exito");
   ASSERT_EQ(tree.programa.size(), 2u);
   EXPECT_EQ(tree.programa[0].cabeza, "append([],L,L)");

@@ -32,32 +32,49 @@ TEST(PrologAgreement, AnswersOfTeachingPrograms) {
   };
   const agreement_case cases[] = {
       {"a cut seen by a sibling branch",
-       "e(a).\ne(b).\nnothing :- 1 > 2.\ns :- nothing, !.\ns :- e(_).\nr :- !, e(_).\n", ":- s, r.",
+       "e(a).\ne(b).\nnothing :- 1 > 2.\ns :- nothing, !.\ns :- e(_).\nr :- !, e(_).\n",
+       ":- s, r.",
        {"{}", "{}", "{}", "{}"}},
       {"max/3 twice", max, ":- max(3, 1, A), max(1, 3, B).", {"{A/3,B/3}"}},
       {"grade/2 after grade/2",
-       "grade(N, a) :- N >= 90, !.\ngrade(N, b) :- N >= 80, !.\ngrade(_, c).\n", ":- grade(95, G), grade(85, H).",
+       "grade(N, a) :- N >= 90, !.\ngrade(N, b) :- N >= 80, !.\ngrade(_, c).\n",
+       ":- grade(95, G), grade(85, H).",
        {"{G/a,H/b}"}},
       {"not/1 twice", negation, ":- not(p(b)), not(p(c)).", {"{}"}},
       {"not/1 of a goal that holds", negation, ":- not(p(c)), not(p(a)).", {}},
-      {"a cut after member/2", max + member + "big(L, M) :- mem(X, L), max(X, 3, M), M > 3, !.\nbig(_, none).\n",
-       ":- big([1, 5, 7], M).", {"{M/5}"}},
-      {"a cut in a clause of a called predicate", "m :- k, !.\nk :- n.\nk :- s.\nn :- !, fail.\ns.\n", ":- m.",
+      {"a cut after member/2",
+       max + member + "big(L, M) :- mem(X, L), max(X, 3, M), M > 3, !.\nbig(_, none).\n",
+       ":- big([1, 5, 7], M).",
+       {"{M/5}"}},
+      {"a cut in a clause of a called predicate",
+       "m :- k, !.\nk :- n.\nk :- s.\nn :- !, fail.\ns.\n",
+       ":- m.",
        {"{}"}},
-      {"two cuts in one clause", "p(X) :- q(X), !, r(X), !.\np(9).\nq(1).\nq(2).\nr(1).\nr(3).\n", ":- p(X).",
+      {"two cuts in one clause",
+       "p(X) :- q(X), !, r(X), !.\np(9).\nq(1).\nq(2).\nr(1).\nr(3).\n",
+       ":- p(X).",
        {"{X/1}"}},
       {"a cut of the goal", "p(1).\np(2).\n", ":- p(X), !.", {"{X/1}"}},
-      {"call/1 is opaque to cut", "p(X) :- call((q(X), !)).\np(3).\nq(1).\nq(2).\n", ":- p(X).",
+      {"call/1 is opaque to cut",
+       "p(X) :- call((q(X), !)).\np(3).\nq(1).\nq(2).\n",
+       ":- p(X).",
        {"{X/1}", "{X/3}"}},
       {"call/1 runs a conjunction", "", ":- call((X = 1, (Y = 2, Z = X))).", {"{X/1,Y/2,Z/1}"}},
-      {"a body variable that becomes ! cuts nothing", "p(X) :- X.\nq(1).\nq(2).\n", ":- p(!), q(Y).",
+      {"a body variable that becomes ! cuts nothing",
+       "p(X) :- X.\nq(1).\nq(2).\n",
+       ":- p(!), q(Y).",
        {"{Y/1}", "{Y/2}"}},
       {"a clause whose head is a variable", "q(1).\nX.\n", ":- q(Y).", {"{Y/1}", "{Y/Y}"}},
       {"byte-order marks", "\xEF\xBB\xBFp(1).\n", "\xEF\xBB\xBF:- p(X).", {"{X/1}"}},
-      {"an error leaf with the left-most rule", "len([], 0).\nlen([_|T], N) :- N is M + 1, len(T, M).\n",
-       ":- len([a, b], N).", {}},
-      {"the same program drawn right to left", "len([], 0).\nlen([_|T], N) :- N is M + 1, len(T, M).\n",
-       ":- len([a, b], N).", {"{N/2}"}, seleccion::derecha},
+      {"an error leaf with the left-most rule",
+       "len([], 0).\nlen([_|T], N) :- N is M + 1, len(T, M).\n",
+       ":- len([a, b], N).",
+       {}},
+      {"the same program drawn right to left",
+       "len([], 0).\nlen([_|T], N) :- N is M + 1, len(T, M).\n",
+       ":- len([a, b], N).",
+       {"{N/2}"},
+       seleccion::derecha},
   };
   for (const auto& c : cases) {
     testing::settings s;
@@ -67,10 +84,9 @@ TEST(PrologAgreement, AnswersOfTeachingPrograms) {
 }
 
 TEST(PrologAgreement, TheFirstExampleIsPrunedOnlyWhereItsCutReaches) {
-  const display_tree tree = testing::tree_of(
-      testing::build("e(a).\ne(b).\nnothing :- 1 > 2.\ns :- nothing, !.\ns :- e(_).\nr :- !, e(_).\n", ":- s, r."));
-  EXPECT_EQ(testing::marks(tree),
-            "nodo nodo fallo nodo nodo nodo nodo exito exito nodo nodo nodo exito exito");
+  const display_tree tree = testing::tree_of(testing::build(
+      "e(a).\ne(b).\nnothing :- 1 > 2.\ns :- nothing, !.\ns :- e(_).\nr :- !, e(_).\n", ":- s, r."));
+  EXPECT_EQ(testing::marks(tree), "nodo nodo fallo nodo nodo nodo nodo exito exito nodo nodo nodo exito exito");
   // The cut of r's clause prunes nothing (r has one clause), and the cut of s's clause is never reached.
   for (const auto& n : tree.nodes) EXPECT_NE(n.fin, end_mark::corte) << n.numero;
 }

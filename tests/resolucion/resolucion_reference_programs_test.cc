@@ -43,7 +43,8 @@ term answer_term(const std::string& text, prolog::term_arena& arena) {
   std::vector<term> values;
   term t = read_text(text, arena);
   if (prolog::is_compound(t, prolog::atoms::curly, 1)) {
-    for (t = t->arg(0); prolog::is_compound(t, prolog::atoms::comma, 2); t = t->arg(1)) values.push_back(t->arg(0)->arg(1));
+    for (t = t->arg(0); prolog::is_compound(t, prolog::atoms::comma, 2); t = t->arg(1))
+      values.push_back(t->arg(0)->arg(1));
     values.push_back(t->arg(1));
   }
   const prolog::atom a = prolog::atom::intern("a");
@@ -69,17 +70,20 @@ TEST(ReferencePrograms, AnswersInTreeOrderAndTheErrorThatEndsTheRun) {
     std::vector<term> ours;
     const std::vector<bool> main = testing::in_main_tree(tree);
     for (const auto& n : tree.nodes)
-      if (main[static_cast<std::size_t>(n.numero) - 1] && n.fin == end_mark::exito) ours.push_back(answer_term(n.respuesta, arena));
+      if (main[static_cast<std::size_t>(n.numero) - 1] && n.fin == end_mark::exito)
+        ours.push_back(answer_term(n.respuesta, arena));
     std::vector<term> theirs;
     for (term l = expected[i]->arg(1); prolog::is_list_cell(l); l = l->arg(1)) theirs.push_back(l->arg(0));
     ASSERT_EQ(ours.size(), theirs.size()) << goal;
     for (std::size_t k = 0; k < ours.size(); ++k)
-      EXPECT_TRUE(prolog::is_variant(ours[k], theirs[k]))
-          << goal << "\n  ours:  " << prolog::write_term(ours[k]) << "\n  swipl: " << prolog::write_term(theirs[k]);
+      EXPECT_TRUE(prolog::is_variant(ours[k], theirs[k])) << goal << "\n  ours:  " << prolog::write_term(ours[k])
+                                                          << "\n  swipl: " << prolog::write_term(theirs[k]);
     const tree_summary summary = resumen(tree);
-    const term error = summary.first_error ? read_text(summary.first_error_term, arena) : prolog::atom_term(prolog::atom::intern("none"));
+    const term error = summary.first_error ? read_text(summary.first_error_term, arena)
+                                           : prolog::atom_term(prolog::atom::intern("none"));
     EXPECT_TRUE(prolog::is_variant(error, expected[i]->arg(2)))
-        << goal << "\n  ours:  " << prolog::write_term(error) << "\n  swipl: " << prolog::write_term(expected[i]->arg(2));
+        << goal << "\n  ours:  " << prolog::write_term(error)
+        << "\n  swipl: " << prolog::write_term(expected[i]->arg(2));
     errors += summary.first_error != 0;
   }
   EXPECT_GT(errors, 8);  // the cases must exercise the errors that end runs

@@ -84,7 +84,8 @@ class cut_program_generator {
   }
 
   std::string list(const head_shape& h) {
-    if (!h.lists.empty() && pick(3) != 0) return h.lists[static_cast<std::size_t>(pick(static_cast<int>(h.lists.size())))];
+    if (!h.lists.empty() && pick(3) != 0)
+      return h.lists[static_cast<std::size_t>(pick(static_cast<int>(h.lists.size())))];
     return ground_list();
   }
 
@@ -187,7 +188,8 @@ std::string canonical_answer(const std::string& respuesta) {
   for_each_var(answer, [&names](prolog::term v) {
     if (prolog::find_name(names, v)) return;
     std::size_t k = names.size();
-    names.push_back({std::string(1, static_cast<char>('A' + k % 26)) + (k >= 26 ? std::to_string(k / 26) : ""), v});
+    names.push_back(
+        {std::string(1, static_cast<char>('A' + k % 26)) + (k >= 26 ? std::to_string(k / 26) : ""), v});
   });
   return prolog::write_term(answer, {.quoted = true, .names = &names});
 }

@@ -33,7 +33,8 @@ TEST(Swipl, SuccessLeavesGiveTheReferenceAnswersInOrder) {
        ":- gp(A, B)."},
       {"len([], 0).\nlen([_|T], N) :- len(T, M), N is M + 1.\n", ":- len([a,b,c,d], N)."},
       {"mem(X, [X|_]).\nmem(X, [_|T]) :- mem(X, T).\n", ":- mem(X, [3,1,4,1,5,9,2,6]), X > 2, X =\\= 5."},
-      {"fib(0, 0).\nfib(1, 1).\nfib(N, F) :- N > 1, A is N - 1, B is N - 2, fib(A, FA), fib(B, FB), F is FA + FB.\n",
+      {"fib(0, 0).\nfib(1, 1).\nfib(N, F) :- N > 1, A is N - 1, B is N - 2, fib(A, FA), fib(B, FB), F is FA + "
+       "FB.\n",
        ":- fib(4, F)."},
       {"sel(X, [X|T], T).\nsel(X, [H|T], [H|R]) :- sel(X, T, R).\nperm([], []).\n"
        "perm(L, [H|T]) :- sel(H, L, R), perm(R, T).\n",

@@ -39,8 +39,7 @@ TEST(Cut, MaxPrunesTheSecondClauseOnlyWhenTheCutIsReached) {
   EXPECT_EQ(dump(tree_of(build(program, ":- max(3, 1, M)."))),
             (lines{"1: max(3,1,M) | {} | {M/M} | x | 0:1 cl(0) | nodo",
                    "2: 3>=1, ! | {X1/3,Y1/1,M/3} | {M/3} | max(3,1,M) | 1:1 cl(1) | nodo",
-                   "3: ! | {} | {M/3} | 3>=1 | 2:1 prim | nodo",
-                   "4:  | {} | {M/3} | ! | 3:1 ac(1) | exito",
+                   "3: ! | {} | {M/3} | 3>=1 | 2:1 prim | nodo", "4:  | {} | {M/3} | ! | 3:1 ac(1) | exito",
                    "5:  | {X1/3,Y1/1,M/1} | {M/1} | max(3,1,M) | 1:1 cl(2) | corte(1)"}));
   EXPECT_EQ(dump(tree_of(build(program, ":- max(1, 3, M)."))),
             (lines{"1: max(1,3,M) | {} | {M/M} | x | 0:1 cl(0) | nodo",
@@ -49,15 +48,14 @@ TEST(Cut, MaxPrunesTheSecondClauseOnlyWhenTheCutIsReached) {
 }
 
 TEST(Cut, NestedCutsPruneTheirOwnAlternatives) {
-  auto out = build("a(X) :- b(X), !, c(X).\na(z).\nb(X) :- d(X), !.\nb(2).\nd(1).\nd(3).\nc(1).\nc(2).\n",
-                   ":- a(X).");
+  auto out =
+      build("a(X) :- b(X), !, c(X).\na(z).\nb(X) :- d(X), !.\nb(2).\nd(1).\nd(3).\nc(1).\nc(2).\n", ":- a(X).");
   EXPECT_EQ(dump(tree_of(out)),
             (lines{"1: a(X) | {} | {X/X} | x | 0:1 cl(0) | nodo",
                    "2: b(X), !, c(X) | {X1/X} | {X/X} | a(X) | 1:1 cl(1) | nodo",
                    "3: d(X), !, !, c(X) | {X2/X} | {X/X} | b(X) | 2:1 cl(3) | nodo",
                    "4: !, !, c(1) | {X/1} | {X/1} | d(X) | 3:1 cl(5) | nodo",
-                   "5: !, c(1) | {} | {X/1} | ! | 4:1 ac(2) | nodo",
-                   "6: c(1) | {} | {X/1} | ! | 5:1 ac(1) | nodo",
+                   "5: !, c(1) | {} | {X/1} | ! | 4:1 ac(2) | nodo", "6: c(1) | {} | {X/1} | ! | 5:1 ac(1) | nodo",
                    "7:  | {} | {X/1} | c(1) | 6:1 cl(7) | exito",
                    "8: !, !, c(3) | {X/3} | {X/3} | d(X) | 3:1 cl(6) | corte(2)",
                    "9: !, c(2) | {X/2} | {X/2} | b(X) | 2:1 cl(4) | corte(2)",
@@ -71,8 +69,7 @@ TEST(Cut, SeveralCutBearingChildrenAllBelongToTheirNode) {
   EXPECT_EQ(dump(tree_of(out)),
             (lines{"1: p(X), ! | {} | {X/X} | x | 0:1 cl(0) | nodo",
                    "2: X=1, !, ! | {X1/X} | {X/X} | p(X) | 1:1 cl(1) | nodo",
-                   "3: !, ! | {X/1} | {X/1} | X=1 | 2:1 prim | nodo",
-                   "4: ! | {} | {X/1} | ! | 3:1 ac(1) | nodo",
+                   "3: !, ! | {X/1} | {X/1} | X=1 | 2:1 prim | nodo", "4: ! | {} | {X/1} | ! | 3:1 ac(1) | nodo",
                    "5:  | {} | {X/1} | ! | 4:1 ac(1) | exito",
                    "6: X=2, !, ! | {X1/X} | {X/X} | p(X) | 1:1 cl(2) | corte(1)",
                    "7: ! | {X/3} | {X/3} | p(X) | 1:1 cl(3) | corte(1)"}));
@@ -84,8 +81,7 @@ TEST(Cut, SeveralCutBearingChildrenAllBelongToTheirNode) {
 // A `!` of the goal cuts back to the root, as at Prolog's top level.
 TEST(Cut, CutOfTheGoalBelongsToTheRoot) {
   EXPECT_EQ(dump(tree_of(build("p.\n", ":- p, !."))),
-            (lines{"1: p, ! | {} | {} | x | 0:1 cl(0) | nodo",
-                   "2: ! | {} | {} | p | 1:1 cl(1) | nodo",
+            (lines{"1: p, ! | {} | {} | x | 0:1 cl(0) | nodo", "2: ! | {} | {} | p | 1:1 cl(1) | nodo",
                    "3:  | {} | {} | ! | 2:1 ac(1) | exito"}));
 }
 
@@ -207,7 +203,8 @@ TEST(Rules, OutputIsPrintedWhenItsStepIsMade) {
   EXPECT_EQ(out.printed, "1 f(A,s)\n\n2 f(A,s)\n\n");
   // Each piece with the node whose selected literal printed it.
   std::vector<std::string> pieces;
-  for (const printed_text& piece : tree_of(out).salida) pieces.push_back(std::to_string(piece.nodo) + ":" + piece.texto);
+  for (const printed_text& piece : tree_of(out).salida)
+    pieces.push_back(std::to_string(piece.nodo) + ":" + piece.texto);
   EXPECT_EQ(pieces, (lines{"2:1", "3: ", "4:f(A,s)\n", "5:\n", "7:2", "8: ", "9:f(A,s)\n", "10:\n"}));
   auto unbound = build("", ":- write(g(_)).");
   EXPECT_EQ(unbound.printed.substr(0, 4), "g(_G");
@@ -279,8 +276,8 @@ TEST(Tree, DepthLimitAndNumbering) {
 }
 
 TEST(Naming, NamesOfGoalAndRenamedClauseVariables) {
-  auto out = build("p(Lista) :- q(Lista).\nq(Lista) :- r(Lista).\nr(Lista).\n",
-                   ":- p(X1, _), Y = a + b.\n:- ignored.");
+  auto out =
+      build("p(Lista) :- q(Lista).\nq(Lista) :- r(Lista).\nr(Lista).\n", ":- p(X1, _), Y = a + b.\n:- ignored.");
   // The goal p/2 does not match; only the texts of the root matter here.
   const auto& root = tree_of(out).nodes[0];
   EXPECT_EQ(root.objetivo, (lines{"p(X1A,_A)", "Y=a+b"}));
@@ -288,8 +285,8 @@ TEST(Naming, NamesOfGoalAndRenamedClauseVariables) {
   EXPECT_EQ(root.objetivo_padre, "x");
   EXPECT_EQ(root.sustitucion, "{}");
 
-  const auto& chain = tree_of(build("p(Lista) :- q(Lista).\nq(Lista) :- r(Lista).\nr([]).\n",
-                                    ":- p(L), Y = a + b."));
+  const auto& chain =
+      tree_of(build("p(Lista) :- q(Lista).\nq(Lista) :- r(Lista).\nr([]).\n", ":- p(L), Y = a + b."));
   EXPECT_EQ(chain.nodes[1].sustitucion, "{Lista1/L}");
   EXPECT_EQ(chain.nodes[2].sustitucion, "{Lista2/L}");
   EXPECT_EQ(chain.programa[0].cabeza, "p(Lista)");

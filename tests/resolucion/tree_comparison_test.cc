@@ -39,7 +39,9 @@ TEST(Comparacion, LeftAgainstRightSelectionOnTheExamples) {
       {"regla_seleccion", true, 3, {"{A/juan}"}},
       {"concatenar", true, 2, {"{L/[a,b],X/[],Y/[a,b]}", "{L/[a,b],X/[a],Y/[b]}", "{L/[a,b],X/[a,b],Y/[]}"}},
       // The same six permutations, found in another order.
-      {"permutaciones", true, 3,
+      {"permutaciones",
+       true,
+       3,
        {"{P/[a,b,c]}", "{P/[a,c,b]}", "{P/[b,a,c]}", "{P/[b,c,a]}", "{P/[c,a,b]}", "{P/[c,b,a]}"}},
       // One literal per goal: nothing to choose, the same tree.
       {"pertenencia", true, 0, {"{X/a}", "{X/b}", "{X/c}"}},

@@ -159,8 +159,8 @@ TEST(UnificationTrace, EveryWordFromTheLanguageTable) {
   const configuracion::idioma english(
       "en", [](std::string_view relative) { return configuracion::data_in_folder(ARBOLEX_SOURCE_DIR, relative); });
   ASSERT_TRUE(english.loaded()) << english.load_error();
-  const trace_node node{.nivel = 1, .objetivo_previo = {"p(X, b)"}, .objetivo_padre = "p(X, b)",
-                        .sustitucion = "{X/a}"};
+  const trace_node node{
+      .nivel = 1, .objetivo_previo = {"p(X, b)"}, .objetivo_padre = "p(X, b)", .sustitucion = "{X/a}"};
   for (const char* head : {"p(f(X1), a)", "p(g(a), f(b))", "q(a, b)", "p(X1, X1)"}) {
     auto text = unificasf(node, {1, head, {}}, english);
     ASSERT_TRUE(std::holds_alternative<std::string>(text)) << head;

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -142,9 +142,8 @@ bool equal(const R1& a, const R2& b) {
 // sort(range, comparison, projection), the comparison std::ranges::less when given as {}.
 template <class R, class C = std::less<>, class P>
 void sort(R& r, C, P projection) {
-  std::sort(std::begin(r), std::end(r), [&](const auto& x, const auto& y) {
-    return std::invoke(projection, x) < std::invoke(projection, y);
-  });
+  std::sort(std::begin(r), std::end(r),
+            [&](const auto& x, const auto& y) { return std::invoke(projection, x) < std::invoke(projection, y); });
 }
 
 }  // namespace ranges
