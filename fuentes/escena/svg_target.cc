@@ -99,6 +99,9 @@ void svg_target::text(double x, double baseline, std::string_view line, double p
   attribute("textLength", line_width(line, points));
   attribute("lengthAdjust", "spacingAndGlyphs");
   attribute("fill", c);
+  // Browsers collapse the spaces that indent a listing's body lines unless the text element itself
+  // says to keep them: the root's xml:space is not inherited there.
+  if (line.starts_with(' ') || line.find("  ") != std::string_view::npos) attribute("xml:space", "preserve");
   out_ += '>';
   append_escaped(out_, line);
   out_ += "</text>\n";

@@ -151,6 +151,10 @@ TEST_F(LatexCli, SvgHasOneGroupANodeWithItsKindParentAndTitle) {
     EXPECT_EQ(opened, static_cast<std::size_t>(count)) << name << ": a group for each node, and no other";
     for (int parent : parents) EXPECT_TRUE(parent == 0 || numbers.count(parent)) << name << " parent " << parent;
     EXPECT_EQ(std::count(parents.begin(), parents.end(), 0), 1) << name << ": the root alone has no parent";
+    // Browsers keep the spaces that indent a listing's body lines only where the text element says so.
+    const std::regex indented(R"re(<text([^>]*)> )re");
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), indented); it != std::sregex_iterator(); ++it)
+      EXPECT_NE((*it)[1].str().find("xml:space=\"preserve\""), std::string::npos) << name << ": " << (*it)[0];
   }
 }
 
