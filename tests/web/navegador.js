@@ -1,7 +1,7 @@
 // Drives headless Chromium through its DevTools protocol (no npm packages): opens a page, waits until
 // it says it is ready (body data-estado), runs the given steps, and prints what the page shows as JSON
-// (its tree JSON, the number of drawn nodes, the Output panel, the build's time), optionally after a
-// screenshot. Run with node --experimental-websocket.
+// (its tree JSON, the number of drawn nodes, the Output panel, the build's time and the phases of its
+// first drawing), optionally after a screenshot. Run with node --experimental-websocket.
 //   navegador.js URL [--step JS | --click SELECTOR]... [--screenshot FILE] [--without-json]
 // A click is the mouse's, at the middle of the element the selector finds.
 'use strict';
@@ -100,7 +100,7 @@ async function main() {
       nodos: document.querySelectorAll('#dibujo [data-node]').length,
       salida: document.getElementById('salida').textContent,
       detalle: document.getElementById('detalle').textContent,
-      ms: estado.ms, href: location.href})`);
+      ms: estado.ms, primera_pintura: estado.primeraPintura, href: location.href})`);
   if (screenshot) {
     const shot = await send('Page.captureScreenshot', {format: 'png'});
     fs.writeFileSync(screenshot, Buffer.from(shot.result.data, 'base64'));
