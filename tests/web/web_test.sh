@@ -67,14 +67,18 @@ printf ':- member(X, [a,b]), nada(X).\n' >"$work/desconocido.pl"
 for setting in 'unknown error desconocido' 'unknown fail desconocido' 'after-error continue desconocido' \
                'library clauses lista'; do
   read -r id value goal <<<"$setting"
-  "$cli" --format json "--$id" "$value" "$work/vacio.pl" "$work/$goal.pl" >"$work/native.json" 2>/dev/null
+  # Status 3: the tree is written, and Prolog's run ends at an error.
+  "$cli" --format json "--$id" "$value" "$work/vacio.pl" "$work/$goal.pl" >"$work/native.json" 2>/dev/null || [ $? = 3 ]
   browse "$(link "$work/vacio.pl" "$work/$goal.pl" '&lang=es')" \
     --step "document.getElementById('$id').value = '$value'; construir()" \
     --step "copiarEnlace().then(() => { document.body.dataset.estado = 'listo'; })" >"$work/set.json"
   field json <"$work/set.json" >"$work/web.json"
   truncate -s -1 "$work/web.json"
   cmp -s "$work/native.json" "$work/web.json" || fail "$id=$value from its control: the page's JSON differs from arbolex-cli's"
-  browse "$(field href <"$work/set.json")" | field json >"$work/web.json"
+  # A copied link leaves Spanish out, and this browser's own language is English: Spanish again, as natively.
+  browse "$(field href <"$work/set.json")" \
+    --step "document.getElementById('idioma').value = 'es'; pedir({tipo: 'textos', idioma: 'es'}); construir()" |
+    field json >"$work/web.json"
   truncate -s -1 "$work/web.json"
   cmp -s "$work/native.json" "$work/web.json" || fail "$id=$value: the copied link opens another tree"
   cp "$work/native.json" "$work/$id-$value.json"
