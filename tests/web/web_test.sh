@@ -136,7 +136,8 @@ page = json.load(open(sys.argv[1]))
 p = page["primera_pintura"]
 phases = ", ".join(f"{k} {p[k]:.0f}" for k in ("json", "svg", "traslado", "dom", "ajuste", "pintura"))
 print(f"web_test: ten-way tree, {page['nodos']} nodes: build {p['construccion']:.0f} ms, first paint {p['total']:.0f} ms "
-      f"(share {p['total'] / p['construccion']:.2f}; ms by phase: {phases})")
+      f"(share {p['total'] / p['construccion']:.2f}; ms by phase: {phases}; "
+      f"the browser's ms since the page opened: {page['navegador_ms']})")
 REPORT
 
 [ "$failures" -eq 0 ] || exit 1
