@@ -201,9 +201,7 @@ int print_comparison(const cli::cli_options& options, const cli::startup_setting
     const std::string aviso =
         configuracion::aviso_construccion(construido.summary(), configuracion::idioma::instancia());
     if (!aviso.empty()) std::cerr << "arbolex-cli: " << aviso << '\n';
-    resolucion::tree_collector collector;
-    construido.hand_over(collector);
-    arboles.push_back(collector.take());
+    arboles.push_back(resolucion::display_tree_of(construido));
   }
   if (!options.fichero_exportado.empty() &&
       !export_drawing(options, arboles[0], general, construccion, colores, visualizacion))
@@ -281,9 +279,7 @@ int run(const cli::cli_options& options) {
   resolucion::display_tree arbol;
   tree_source tree = [&construido](resolucion::display_sink& sink) { construido.hand_over(sink); };
   if (options.traza || !options.fichero_exportado.empty() || draws(options.formato)) {
-    resolucion::tree_collector collector;
-    construido.hand_over(collector);
-    arbol = collector.take();
+    arbol = resolucion::display_tree_of(construido);
     tree = [&arbol](resolucion::display_sink& sink) { resolucion::recorrer(arbol, sink); };
   }
   if (!options.fichero_exportado.empty() &&

@@ -53,18 +53,20 @@ bool ejecucion::construir(resolucion::display_tree* copia) {
   busy_cursor cursor;
   resolucion::build_request request =
       configuracion::build_request_for(infoG, infoC, configuracion::presupuesto_nodos(infoC), azar_);
-  // The program keeps every node's display record and drawn item, with two more copies of every text
-  // (the record's, and the item's in UTF-16), and with `copia` the record once more.
-  request.kept_after.per_node = (copia ? 2 : 1) * sizeof(resolucion::display_node) + item_bytes_per_node;
-  request.kept_after.per_text_byte = (copia ? 4 : 3);
+  // The program keeps every node's drawn item, with its texts in UTF-16, and with `copia` the display
+  // record too; the items are made as the nodes are handed over, so no other record is kept.
+  request.kept_after.per_node = (copia ? sizeof(resolucion::display_node) : 0) + item_bytes_per_node;
+  request.kept_after.per_text_byte = (copia ? 3 : 2);
 
   listado_erroneo_ = false;
   resolucion::failure_message fallo;
   try {
-    resolucion::result_of_build result = resolucion::resolver_xpce(request);
-    if (auto* arbol = std::get_if<resolucion::display_tree>(&result)) {
-      if (copia) *copia = *arbol;
-      cargar(std::move(*arbol));
+    auto result =
+        resolucion::build_and_lay_out(request, resolucion::leer_fuentes(request.objetivo, request.programa));
+    if (auto* construido = std::get_if<resolucion::built_tree>(&result)) {
+      if (copia) *copia = resolucion::display_tree_of(*construido);
+      // The items are made as the nodes are handed over: no whole display tree is kept.
+      cargar(*construido);
       return true;
     }
     fallo = std::get<resolucion::failure_message>(std::move(result));

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -101,26 +102,33 @@ tree_items::tree_items(configuracion::informacion_general& infoG, configuracion:
                        recorrido<informacion_programa>& recProg)
     : infoG(infoG), infoV(infoV), infoCol(infoCol), recArbol(recArbol), recProg(recProg) {}
 
-void tree_items::cargar(resolucion::display_tree arbol) {
-  resolucion::tree_summary resumen = resolucion::resumen(arbol);
-  aviso_ = configuracion::aviso_construccion(arbol, configuracion::idioma::instancia());
-  kind_colours colores(infoCol);
-  recorrido<informacion_arbol> arbol_nuevo;
-  // Pre-order visits each node's children in order, so the placement of the next child of a node
-  // is known when the child comes: the first takes the opposite of its parent's, then they alternate.
-  large_vector<posicion> siguiente(arbol.nodes.size(), posicion::abajo);
-  for (std::size_t i = 0; i < arbol.nodes.size(); ++i) {
-    resolucion::display_node& nodo = arbol.nodes[i];
-    const informacion_arbol* padre = arbol_nuevo.elemento(nodo.padre);
+// Makes the items of a finished tree as its nodes are handed over: only the items are kept, never a
+// whole display tree beside them.
+class tree_items::item_maker final : public resolucion::display_sink {
+ public:
+  explicit item_maker(const configuracion::informacion_colores& infoCol) : colores_(infoCol) {}
+
+  void begin(const std::vector<resolucion::display_clause>& programa,
+             const resolucion::tree_summary& resumen) override {
+    programa_ = programa;
+    resumen_ = resumen;
+    siguiente_.assign(static_cast<std::size_t>(resumen.numero_nodos), posicion::abajo);
+  }
+
+  void node(const resolucion::display_node& lent) override {
+    resolucion::display_node nodo = lent;  // lent for the call only: the item takes its texts from a copy
+    const informacion_arbol* padre = arbol_.elemento(nodo.padre);
+    // Pre-order visits each node's children in order, so the placement of the next child of a node
+    // is known when the child comes: the first takes the opposite of its parent's, then they alternate.
     posicion placement = posicion::arriba;
     if (padre) {
-      posicion& next = siguiente[static_cast<std::size_t>(nodo.padre - 1)];
+      posicion& next = siguiente_[static_cast<std::size_t>(nodo.padre - 1)];
       placement = next;
       next = opuesta(next);
     }
-    informacion_arbol nuevo = rap(nodo, colores, padre, placement);
+    informacion_arbol nuevo = rap(nodo, colores_, padre, placement);
     // Built past the error that ends Prolog's run: never reached by Prolog.
-    if (arbol.after_error_continues && arbol.first_error != 0 && nodo.numero > arbol.first_error) {
+    if (resumen_.after_error_continues && resumen_.first_error != 0 && nodo.numero > resumen_.first_error) {
       nuevo.unreached = true;
       nuevo.texto_objetivo.color = faded(nuevo.texto_objetivo.color);
     }
@@ -130,17 +138,37 @@ void tree_items::cargar(resolucion::display_tree arbol) {
     nuevo.marco_ultimo = nodo.marco_ultimo;
     nuevo.con_variables = nodo.con_variables;
     nuevo.aridad_predicado = static_cast<std::uint8_t>(resolucion::aridad_de(nodo));
-    arbol_nuevo.insertar_ultimo(std::move(nuevo));
-    siguiente[i] = opuesta(placement);
-    // What the item does not keep is freed at once, for the next items' texts to take: memory the
-    // process holds already costs nothing, while fresh memory costs a page fault every few kilobytes.
-    decltype(nodo.hijos)().swap(nodo.hijos);
+    const std::size_t i = static_cast<std::size_t>(nodo.numero - 1);
+    arbol_.insertar_ultimo(std::move(nuevo));
+    if (i < siguiente_.size()) siguiente_[i] = opuesta(placement);
   }
-  // The records are empty shells now: their memory goes before the layout and the drawing ask for theirs.
-  decltype(arbol.nodes)().swap(arbol.nodes);
-  recArbol.reemplazar(std::move(arbol_nuevo));
-  recProg.reemplazar(listing_items(arbol.programa));
-  salida_ = std::move(arbol.salida);
+
+  kind_colours colores_;
+  std::vector<resolucion::display_clause> programa_;
+  resolucion::tree_summary resumen_;
+  recorrido<informacion_arbol> arbol_;
+  large_vector<posicion> siguiente_;
+};
+
+void tree_items::cargar(const resolucion::built_tree& construido) {
+  cargar_con([&construido](resolucion::display_sink& sink) { construido.hand_over(sink); }, construido.salida());
+}
+
+void tree_items::cargar(resolucion::display_tree arbol) {
+  std::vector<resolucion::printed_text> salida = std::move(arbol.salida);
+  cargar_con([&arbol](resolucion::display_sink& sink) { resolucion::recorrer(arbol, sink); }, std::move(salida));
+}
+
+void tree_items::cargar_con(const std::function<void(resolucion::display_sink&)>& hand_over,
+                            std::vector<resolucion::printed_text> salida) {
+  item_maker made(infoCol);
+  hand_over(made);
+  const resolucion::tree_summary& resumen = made.resumen_;
+  aviso_ = configuracion::aviso_construccion(resumen, configuracion::idioma::instancia());
+  decltype(made.siguiente_)().swap(made.siguiente_);
+  recArbol.reemplazar(std::move(made.arbol_));
+  recProg.reemplazar(listing_items(made.programa_));
+  salida_ = std::move(salida);
   infoG.maxima_profundidad = resumen.maxima_profundidad;
   infoG.estado = resumen.completo ? "completo" : "incompleto";
   infoG.limite = resumen.stopped_by.limit == resolucion::build_limit::node_budget   ? "nodos"

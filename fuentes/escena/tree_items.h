@@ -4,6 +4,7 @@
 // No widgets: the batch command's export loads its tree here too.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,9 @@
 #include "escena/informacion_programa.h"
 #include "escena/recorrido.h"
 #include "resolucion/broken_listing.h"
+#include "resolucion/display_sink.h"
 #include "resolucion/display_tree.h"
+#include "resolucion/resolver.h"
 
 namespace escena {
 
@@ -24,8 +27,10 @@ class tree_items {
              configuracion::informacion_colores& infoCol, recorrido<informacion_arbol>& recArbol,
              recorrido<informacion_programa>& recProg);
 
-  // Replaces both stores with the items of a built tree, records its summary and computes the
-  // coordinates.
+  // Replaces both stores with the items of a built tree, its nodes taken as they are handed over,
+  // records its summary and computes the coordinates.
+  void cargar(const resolucion::built_tree& construido);
+  // The same for a tree already whole.
   void cargar(resolucion::display_tree arbol);
 
   // Replaces both stores with no tree and the listing of a program that does not read: its clauses
@@ -64,6 +69,10 @@ class tree_items {
   std::string aviso_;
 
  private:
+  class item_maker;
+  // Replaces both stores with the items of the tree that `hand_over` hands to its sink.
+  void cargar_con(const std::function<void(resolucion::display_sink&)>& hand_over,
+                  std::vector<resolucion::printed_text> salida);
   std::vector<double> offsets_without_hidden() const;
   // The coordinates of one item laid out as points, `offset` layout units across from its parent.
   void place_point(informacion_arbol& item, double offset);

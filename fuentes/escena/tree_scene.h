@@ -54,7 +54,7 @@ class tree_scene : private reveal_model::view {
   frame_state caja() const { return graphicals_.caja(); }
 
   using tag_kind = tree_graphicals::tag_kind;
-  using enum tree_graphicals::tag_kind;  // through the class, not the alias: clang 14 (the web build) refuses that
+  using enum tree_graphicals::tag_kind;
 
  protected:
   static bool subsidiary_step(const informacion_arbol& item) { return tree_graphicals::subsidiary_step(item); }

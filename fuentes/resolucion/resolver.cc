@@ -44,15 +44,18 @@ std::variant<built_tree, failure_message> build_and_lay_out(const build_request&
   return built_tree(std::move(build), std::move(offsets), std::move(frames));
 }
 
-result_of_build resolver_xpce(const build_request& request, const source_texts& texts) {
-  auto built = build_and_lay_out(request, texts);
-  if (auto* failure = std::get_if<failure_message>(&built)) return std::move(*failure);
+display_tree display_tree_of(const built_tree& construido) {
   tree_collector collector;
-  const built_tree& construido = std::get<built_tree>(built);
   construido.hand_over(collector);
   display_tree tree = collector.take();
   tree.salida = construido.salida();
   return tree;
+}
+
+result_of_build resolver_xpce(const build_request& request, const source_texts& texts) {
+  auto built = build_and_lay_out(request, texts);
+  if (auto* failure = std::get_if<failure_message>(&built)) return std::move(*failure);
+  return display_tree_of(std::get<built_tree>(built));
 }
 
 result_of_build resolver_xpce(const build_request& request) {

@@ -116,6 +116,9 @@ class built_tree {
 std::variant<built_tree, failure_message> build_and_lay_out(const build_request& request,
                                                             const source_texts& texts);
 
+// The whole display tree of a built tree, with what its output predicates printed.
+display_tree display_tree_of(const built_tree& construido);
+
 // build_and_lay_out, then every term written with the node's variable names. Failures are language-table keys with
 // their arguments: error_lectura_fichero, error_creacion_arbol (goal file not a directive). Errors raised by
 // built-ins end their branches only; a build stopped by the memory guard still gives its tree

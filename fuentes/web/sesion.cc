@@ -78,9 +78,7 @@ resultado sesion::construir(const std::string& programa, const std::string& obje
   add_line(r.aviso, configuracion::aviso_construccion(construido.summary(), configuracion::idioma::instancia()));
   r.guard_stopped = static_cast<bool>(construido.summary().stopped_by);
 
-  resolucion::tree_collector collector;
-  construido.hand_over(collector);
-  resolucion::display_tree arbol = collector.take();
+  resolucion::display_tree arbol = resolucion::display_tree_of(construido);
   const auto tree = [&arbol](resolucion::display_sink& sink) { resolucion::recorrer(arbol, sink); };
   const std::optional<cli::node_boxes> boxes = cli::whole_tree_boxes(s.visualizacion, tree);
   std::ostringstream out;

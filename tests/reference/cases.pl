@@ -4,7 +4,8 @@
 % that ends in " \" goes on with the next line (the two are joined by a newline), for the few cases
 % that must span lines. The table is tab-separated, UTF-8, one row a line, column names first; inside a
 % field `\\` is a backslash, `\t` a tab, `\n` a newline and `\r` a carriage return.
-:- module(cases, [read_cases/2, write_table/3, canonical_string/3]).
+:- module(cases, [read_cases/2, write_table/3, canonical_string/3, each_case/3, formal_text/2]).
+:- meta_predicate each_case(+, +, 2).
 
 read_cases(File, Cases) :-
     read_file_to_string(File, Text, [encoding(utf8)]),
@@ -63,3 +64,20 @@ canonical(T, Names) :-
 
 canonical_args([A], Names) :- !, canonical(A, Names).
 canonical_args([A|As], Names) :- canonical(A, Names), write(','), canonical_args(As, Names).
+
+% each_case(+Input, +Output, :Run): calls Run(Out, Case) for every case of Input, in order, with Out the
+% stream open on Output, for the topics that write their own lines rather than a table.
+each_case(Input, Output, Run) :-
+    read_cases(Input, Cases),
+    setup_call_cleanup(open(Output, write, Out, [encoding(utf8)]),
+                       forall(member(Case, Cases), call(Run, Out, Case)),
+                       close(Out)).
+
+% formal_text(+Formal, -Text): the formal term of an error as the tree's error leaf writes it, its
+% arguments quoted and separated by ", ".
+formal_text(Formal, Text) :- atom(Formal), !, format(string(Text), "~q", [Formal]).
+formal_text(Formal, Text) :-
+    Formal =.. [Name|Args],
+    findall(S, ( member(A, Args), format(string(S), "~q", [A]) ), Parts),
+    atomic_list_concat(Parts, ', ', Joined),
+    format(string(Text), "~w(~w)", [Name, Joined]).

@@ -5,16 +5,12 @@
 %   error: Formal       when the goal raises an error (its solutions so far are kept)
 %   end
 % Run as: swipl tests/reference/builtins/generate.pl -- INPUT OUTPUT
+:- use_module('../cases').
 :- initialization(main, main).
 
 main :-
     current_prolog_flag(argv, [Input, Output]),
-    read_file_to_string(Input, Text, [encoding(utf8)]),
-    split_string(Text, "\n", "", Lines0),
-    exclude(==(""), Lines0, Lines),
-    setup_call_cleanup(open(Output, write, Out, [encoding(utf8)]),
-                       forall(member(Line, Lines), run(Out, Line)),
-                       close(Out)).
+    each_case(Input, Output, run).
 
 run(Out, Line) :-
     format(Out, "goal: ~s~n", [Line]),
@@ -27,7 +23,25 @@ answer(Out, Names) :-
             term_variables(Names, Fresh),
             name_fresh(Fresh, 1),
             pairs(Names, Pairs),
-            format(Out, "~s~n", [Pairs]) ).
+            fresh_numbers_hidden(Pairs, Shown),
+            format(Out, "~s~n", [Shown]) ).
+
+% SWI-Prolog's own variable numbers (_123) inside texts that a goal made, as term_to_atom/2 writes
+% them, change from run to run: they are written as _N, so that the table stays the same.
+fresh_numbers_hidden(Text, Shown) :-
+    string_codes(Text, Codes),
+    hide(Codes, 0'{, Hidden),
+    string_codes(Shown, Hidden).
+
+hide([], _, []).
+hide([0'_, D|T], Before, [0'_, 0'N|Out]) :-
+    code_type(D, digit), \+ code_type(Before, csym), !,
+    skip_digits(T, Rest),
+    hide(Rest, D, Out).
+hide([C|T], _, [C|Out]) :- hide(T, C, Out).
+
+skip_digits([D|T], Rest) :- code_type(D, digit), !, skip_digits(T, Rest).
+skip_digits(Rest, Rest).
 
 name_unbound([]).
 name_unbound([N=V|T]) :- ( var(V) -> V = '$VAR'(N) ; true ), name_unbound(T).
@@ -48,11 +62,3 @@ error_line(Out, error(Formal, _)) :- !,
     formal_text(Formal, Text),
     format(Out, "error: ~s~n", [Text]).
 error_line(Out, Ball) :- format(Out, "error: ~q~n", [Ball]).
-
-% The formal term as the tree's error leaf writes it: arguments quoted, separated by ", ".
-formal_text(Formal, Text) :- atom(Formal), !, format(string(Text), "~q", [Formal]).
-formal_text(Formal, Text) :-
-    Formal =.. [Name|Args],
-    findall(S, ( member(A, Args), format(string(S), "~q", [A]) ), Parts),
-    atomic_list_concat(Parts, ', ', Joined),
-    format(string(Text), "~w(~w)", [Name, Joined]).

@@ -4,16 +4,12 @@
 %   error: Formal when it raises an error (the text printed before it is kept above)
 %   end
 % Run as: swipl tests/reference/output/generate.pl -- INPUT OUTPUT
+:- use_module('../cases').
 :- initialization(main, main).
 
 main :-
     current_prolog_flag(argv, [Input, Output]),
-    read_file_to_string(Input, Text, [encoding(utf8)]),
-    split_string(Text, "\n", "", Lines0),
-    exclude(==(""), Lines0, Lines),
-    setup_call_cleanup(open(Output, write, Out, [encoding(utf8)]),
-                       forall(member(Line, Lines), run(Out, Line)),
-                       close(Out)).
+    each_case(Input, Output, run).
 
 run(Out, Line) :-
     format(Out, "goal: ~s~n", [Line]),
@@ -30,11 +26,3 @@ result_line(Out, error(error(Formal, _))) :- !,
     formal_text(Formal, Text),
     format(Out, "error: ~s~n", [Text]).
 result_line(Out, error(Ball)) :- format(Out, "error: ~q~n", [Ball]).
-
-% The formal term as the tree's error leaf writes it: arguments quoted, separated by ", ".
-formal_text(Formal, Text) :- atom(Formal), !, format(string(Text), "~q", [Formal]).
-formal_text(Formal, Text) :-
-    Formal =.. [Name|Args],
-    findall(S, ( member(A, Args), format(string(S), "~q", [A]) ), Parts),
-    atomic_list_concat(Parts, ', ', Joined),
-    format(string(Text), "~w(~w)", [Name, Joined]).
