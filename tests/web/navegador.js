@@ -1,7 +1,7 @@
 // Drives headless Chromium through its DevTools protocol (no npm packages): opens a page, waits until
 // it says it is ready (body data-estado), runs the given steps, and prints what the page shows as JSON
-// (its tree JSON, the number of drawn nodes, the Output panel, the build's time), optionally after a
-// screenshot. Run with node --experimental-websocket.
+// (its tree JSON, the number of drawn nodes, the Output panel, the build's time, the phases of its first
+// drawing and the browser's time in style, layout and script), optionally after a screenshot. Run with node --experimental-websocket.
 //   navegador.js URL [--step JS | --click SELECTOR]... [--screenshot FILE] [--without-json]
 // A click is the mouse's, at the middle of the element the selector finds.
 'use strict';
@@ -80,6 +80,7 @@ async function main() {
     }
   };
   await send('Page.enable');
+  await send('Performance.enable');
   await send('Page.navigate', {url});
   await sleep(200);
   let estado = await settled();
@@ -100,12 +101,17 @@ async function main() {
       nodos: document.querySelectorAll('#dibujo [data-node]').length,
       salida: document.getElementById('salida').textContent,
       detalle: document.getElementById('detalle').textContent,
-      ms: estado.ms, href: location.href})`);
+      ms: estado.ms, primera_pintura: estado.primeraPintura, href: location.href})`);
+  // The browser's own time since the page opened, in ms: style, layout and script (a profile's summary).
+  const metrics = (await send('Performance.getMetrics')).result.metrics;
+  const browserMs = Object.fromEntries(metrics.filter((m) => /^(RecalcStyle|Layout|Script|Task)Duration$/.test(m.name))
+                                           .map((m) => [m.name.replace('Duration', ''), Math.round(m.value * 1000)]));
+  const report = JSON.stringify({...JSON.parse(shown), navegador_ms: browserMs});
   if (screenshot) {
     const shot = await send('Page.captureScreenshot', {format: 'png'});
     fs.writeFileSync(screenshot, Buffer.from(shot.result.data, 'base64'));
   }
-  process.stdout.write(shown + '\n');
+  process.stdout.write(report + '\n');
   finish(estado === 'error' ? 1 : 0);
 }
 

@@ -2,7 +2,9 @@
 # The web version in a real browser: builds the site, serves it on the loopback, and drives headless
 # Chromium to open every shipped example from a link, build its whole tree and compare the page's JSON
 # and its number of drawn nodes with the native batch command's; then steps, clicks a node and an arc,
-# follows a compressed link, shows an error, and times perm8 against the native command.
+# follows a compressed link, sets the construction settings through their controls, shows an error,
+# times perm8 against the native command, and the first paint of a tree of 111,111 nodes against its
+# build.
 # Skips, saying so, when emscripten, Chromium or a node with WebSocket is missing.
 #   tests/web/web_test.sh [BUILD_DIR]   (BUILD_DIR holds the native arbolex-cli; default build)
 set -euo pipefail
@@ -57,6 +59,37 @@ truncate -s -1 "$work/web.json"
 grep -q '"exito"' "$work/native.json" || fail "the list library: the batch command found no answer"
 cmp -s "$work/native.json" "$work/web.json" || fail "the list library: the page's JSON differs from arbolex-cli's"
 
+# The construction settings the page has a control for, set there (not by the link), then carried by
+# "Copy link": the page's tree and the one the link opens are the batch command's with that option. An
+# undefined predicate raises the existence error, or fails; after an error the build stops, or goes on;
+# the list library is one step, or its clauses.
+printf ':- member(X, [a,b]), nada(X).\n' >"$work/desconocido.pl"
+for setting in 'unknown error desconocido' 'unknown fail desconocido' 'after-error continue desconocido' \
+               'library clauses lista'; do
+  read -r id value goal <<<"$setting"
+  # Status 3: the tree is written, and Prolog's run ends at an error.
+  "$cli" --format json "--$id" "$value" "$work/vacio.pl" "$work/$goal.pl" >"$work/native.json" 2>/dev/null || [ $? = 3 ]
+  browse "$(link "$work/vacio.pl" "$work/$goal.pl" '&lang=es')" \
+    --step "document.getElementById('$id').value = '$value'; construir()" \
+    --step "copiarEnlace().then(() => { document.body.dataset.estado = 'listo'; })" >"$work/set.json"
+  field json <"$work/set.json" >"$work/web.json"
+  truncate -s -1 "$work/web.json"
+  cmp -s "$work/native.json" "$work/web.json" || fail "$id=$value from its control: the page's JSON differs from arbolex-cli's"
+  # A copied link leaves Spanish out, and this browser's own language is English: Spanish again, as natively.
+  browse "$(field href <"$work/set.json")" \
+    --step "document.getElementById('idioma').value = 'es'; pedir({tipo: 'textos', idioma: 'es'}); construir()" |
+    field json >"$work/web.json"
+  truncate -s -1 "$work/web.json"
+  cmp -s "$work/native.json" "$work/web.json" || fail "$id=$value: the copied link opens another tree"
+  cp "$work/native.json" "$work/$id-$value.json"
+done
+grep -q existence_error "$work/unknown-error.json" || fail "unknown=error: no existence error"
+grep -q existence_error "$work/unknown-fail.json" && fail "unknown=fail: an existence error"
+count() { python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["numero_nodos"])' "$1"; }
+"$cli" --format json "$work/vacio.pl" "$work/lista.pl" >"$work/steps.json" 2>/dev/null
+[ "$(count "$work/steps.json")" != "$(count "$work/library-clauses.json")" ] ||
+  fail "library=clauses: as many nodes as one step each"
+
 # Stepping: two steps, then to the next success (node 4 of pertenencia); a node's click shows its
 # goal and answer, an arc's the unification trace.
 browse "$(link pertenencia.pl pertenencia_objetivo.pl '&lang=en')" --click '#paso' --click '#paso' \
@@ -90,6 +123,22 @@ browse "$(link "$bench/permutaciones.pl" "$bench/perm8.pl" '&depth=100&cycles=no
   fail "perm8 did not build in the browser"
 web="$(field ms <"$work/perm8.json")"
 python3 -c "print(f'web_test: perm8: browser {float($web):.0f} ms, native arbolex-cli {$native} ms, ratio {float($web) / $native:.2f}')"
+
+# The first paint of the ten-way tree of depth 5 (111,111 nodes, drawn whole) as a share of its build,
+# both timed in the page: the build in the worker, then from the worker's answer to the frame painted.
+for _ in $(seq 10); do echo 't(X) :- t(f(X)).'; done >"$work/diez.pl"
+echo ':- t(a).' >"$work/diez_objetivo.pl"
+browse "$(link "$work/diez.pl" "$work/diez_objetivo.pl" '&depth=5&show=all')" --without-json >"$work/diez.json" ||
+  fail "the ten-way tree did not build in the browser"
+python3 - "$work/diez.json" <<'REPORT'
+import json, sys
+page = json.load(open(sys.argv[1]))
+p = page["primera_pintura"]
+phases = ", ".join(f"{k} {p[k]:.0f}" for k in ("json", "svg", "traslado", "dom", "ajuste", "pintura"))
+print(f"web_test: ten-way tree, {page['nodos']} nodes: build {p['construccion']:.0f} ms, first paint {p['total']:.0f} ms "
+      f"(share {p['total'] / p['construccion']:.2f}; ms by phase: {phases}; "
+      f"the browser's ms since the page opened: {page['navegador_ms']})")
+REPORT
 
 [ "$failures" -eq 0 ] || exit 1
 echo "web_test: passed"

@@ -5,8 +5,10 @@
 const $ = (id) => document.getElementById(id);
 const SVG_NS = 'http://www.w3.org/2000/svg';
 
-// The settings of the page, by their batch-command names, as the links carry them.
-const AJUSTES = ['depth', 'selection', 'search', 'cycles', 'negation'];
+// The settings of the page, by their batch-command names, as the links carry them; the two switches
+// are check boxes, the others take their control's value.
+const AJUSTES = ['depth', 'selection', 'search', 'cycles', 'negation', 'unknown', 'after-error', 'library'];
+const CASILLAS = ['cycles', 'negation'];
 
 const estado = {
   tabla: {},         // the language table of the page's language
@@ -18,6 +20,10 @@ const estado = {
   vistaTocada: false,  // the user panned or zoomed: a new drawing keeps the view
   piezas: [],         // what the program printed, each piece with its node
   aviso: '',
+  // The first drawing after a build, timed by phases from the worker's answer to the painted frame
+  // (ms): the page reads the tree's JSON, the worker writes the SVG, the page puts it in the DOM and
+  // fits it, the browser lays it out and paints it.
+  primeraPintura: null,
 };
 
 // ---- language --------------------------------------------------------------------------------
@@ -98,7 +104,7 @@ function recibir(r) {
       recibirArbol(r);
       break;
     case 'dibujo':
-      if (r.nodos === estado.mostrados) pintar(r.svg);
+      if (r.nodos === estado.mostrados) pintar(r.svg, r.ms);
       break;
     case 'traza':
       $('detalle').textContent = r.texto ? `${rotulo('web_traza')}\n${r.texto}` : formatear('web_sin_traza', r.numero);
@@ -109,8 +115,12 @@ function recibir(r) {
 // ---- building and stepping -------------------------------------------------------------------
 
 function opciones() {
-  const o = ['--depth', $('depth').value, '--selection', $('selection').value, '--search', $('search').value,
-             $('cycles').checked ? '--cycles' : '--no-cycles', '--negation', $('negation').checked ? 'si' : 'no'];
+  const o = [];
+  for (const id of AJUSTES) {
+    if (id === 'cycles') o.push($(id).checked ? '--cycles' : '--no-cycles');
+    else if (id === 'negation') o.push('--negation', $(id).checked ? 'si' : 'no');
+    else o.push('--' + id, $(id).value);
+  }
   return o.concat(estado.opcionesExtra);
 }
 
@@ -130,6 +140,7 @@ function aplanar(nodo, lista) {
 }
 
 function recibirArbol(r) {
+  const recibido = performance.now();
   if (r.error) {
     terminarProgreso();
     mostrarSalida(r.error);
@@ -145,6 +156,7 @@ function recibirArbol(r) {
   estado.ms = r.ms;
   estado.vistaTocada = false;
   for (const id of ['paso', 'exito', 'entero']) $(id).disabled = false;
+  estado.primeraPintura = {construccion: r.ms, inicio: recibido, json: performance.now() - recibido};
   mostrar(estado.mostrarTodo ? estado.nodos.length : Math.min(1, estado.nodos.length));
 }
 
@@ -168,36 +180,54 @@ function mostrarSalida(texto) { $('salida').textContent = texto; }
 
 // ---- the drawing -----------------------------------------------------------------------------
 
-function caja(svg, [x, y, w, h], atributo, valor) {
+function caja(padre, [x, y, w, h], atributo, valor) {
   const r = document.createElementNS(SVG_NS, 'rect');
   r.setAttribute('x', x); r.setAttribute('y', y); r.setAttribute('width', w); r.setAttribute('height', h);
   r.setAttribute(atributo, valor);
-  svg.appendChild(r);
+  padre.appendChild(r);
 }
 
 // The module's SVG, which has one element per drawn node (data-node), with a clickable box over each
-// drawn arc label (data-arco) for its unification trace.
-function pintar(texto) {
+// drawn arc label (data-arco) for its unification trace. The canvas is measured before the DOM changes
+// and the boxes go in at once, so that a big tree is laid out once, when it is painted.
+function pintar(texto, msSvg) {
+  const medida = estado.primeraPintura && estado.primeraPintura.total === undefined ? estado.primeraPintura : null;
+  const llegada = performance.now();
+  const lienzo = $('lienzo').getBoundingClientRect();
   const dibujo = $('dibujo');
   dibujo.innerHTML = texto;
   const svg = dibujo.querySelector('svg');
   if (!svg) return;
+  const enDom = performance.now();
+  const cajas = document.createElementNS(SVG_NS, 'g');
   for (let i = 1; i < estado.mostrados; ++i) {
     const nodo = estado.nodos[i];
-    if (nodo.caja_etiqueta) caja(svg, nodo.caja_etiqueta, 'data-arco', nodo.numero);
+    if (nodo.caja_etiqueta) caja(cajas, nodo.caja_etiqueta, 'data-arco', nodo.numero);
   }
-  if (!estado.vistaTocada) ajustar();
-  document.body.dataset.estado = 'listo';
+  svg.appendChild(cajas);
+  if (!estado.vistaTocada) ajustar(lienzo);
+  if (!medida) {
+    document.body.dataset.estado = 'listo';
+    return;
+  }
+  const ajustado = performance.now();
+  // The first callback runs before the frame that shows the new DOM, the second after it is painted.
+  requestAnimationFrame(() => requestAnimationFrame(() => {
+    const fin = performance.now();
+    Object.assign(medida, {svg: msSvg, traslado: llegada - medida.inicio - medida.json - msSvg, dom: enDom - llegada,
+                           ajuste: ajustado - enDom, pintura: fin - ajustado, total: fin - medida.inicio});
+    delete medida.inicio;
+    document.body.dataset.estado = 'listo';
+  }));
 }
 
 function aplicarVista() {
   $('dibujo').style.transform = `translate(${estado.x}px, ${estado.y}px) scale(${estado.escala})`;
 }
 
-function ajustar() {
+function ajustar(lienzo = $('lienzo').getBoundingClientRect()) {
   const svg = $('dibujo').querySelector('svg');
   if (!svg) return;
-  const lienzo = $('lienzo').getBoundingClientRect();
   const w = svg.width.baseVal.value || 1, h = svg.height.baseVal.value || 1;
   // Fitting makes a big tree smaller, never a small one bigger than its natural size.
   estado.escala = Math.min(1, Math.min(lienzo.width / w, lienzo.height / h) * 0.98);
@@ -304,11 +334,7 @@ function parametrosActuales() {
   const p = new URLSearchParams();
   p.set('programa', $('programa').value);
   p.set('objetivo', $('objetivo').value);
-  p.set('depth', $('depth').value);
-  p.set('selection', $('selection').value);
-  p.set('search', $('search').value);
-  p.set('cycles', $('cycles').checked ? 'si' : 'no');
-  p.set('negation', $('negation').checked ? 'si' : 'no');
+  for (const id of AJUSTES) p.set(id, CASILLAS.includes(id) ? ($(id).checked ? 'si' : 'no') : $(id).value);
   for (let i = 0; i < estado.opcionesExtra.length; ++i) {
     const nombre = estado.opcionesExtra[i].replace(/^--/, '');
     const valor = estado.opcionesExtra[i + 1];
@@ -338,6 +364,11 @@ async function leerEnlace() {
   return new URLSearchParams(fragmento);
 }
 
+// A value a list does not offer goes to the module as it stands, so that its message names it.
+function tieneValor(control, valor) {
+  return control.tagName !== 'SELECT' || Array.from(control.options).some((o) => o.value === valor);
+}
+
 function aplicarEnlace(p) {
   estado.opcionesExtra = [];
   for (const [clave, valor] of p) {
@@ -345,8 +376,8 @@ function aplicarEnlace(p) {
     else if (clave === 'objetivo') poner('objetivo', valor);
     else if (clave === 'show') estado.mostrarTodo = valor === 'all';
     else if (clave === 'lang') $('idioma').value = valor === 'en' ? 'en' : 'es';
-    else if (clave === 'cycles' || clave === 'negation') $(clave).checked = valor !== 'no';
-    else if (AJUSTES.includes(clave)) $(clave).value = valor;
+    else if (CASILLAS.includes(clave)) $(clave).checked = valor !== 'no';
+    else if (AJUSTES.includes(clave) && tieneValor($(clave), valor)) $(clave).value = valor;
     else estado.opcionesExtra.push('--' + clave, ...(valor === '' ? [] : [valor]));
   }
 }

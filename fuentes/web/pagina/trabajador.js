@@ -21,9 +21,12 @@ self.onmessage = async (event) => {
                    guard: r.guard, nodos: r.nodos, ms});
       break;
     }
-    case 'dibujo':
-      postMessage({tipo: 'dibujo', nodos: pedido.nodos, svg: m.dibujo(pedido.nodos)});
+    case 'dibujo': {
+      const inicio = performance.now();
+      const svg = m.dibujo(pedido.nodos);
+      postMessage({tipo: 'dibujo', nodos: pedido.nodos, svg, ms: performance.now() - inicio});
       break;
+    }
     case 'traza':
       postMessage({tipo: 'traza', numero: pedido.numero, texto: m.traza(pedido.numero)});
       break;
