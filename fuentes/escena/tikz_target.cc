@@ -187,9 +187,9 @@ void tikz_target::end_node() {
   overlay_open_ = false;
 }
 
-void tikz_target::begin_overlay(std::string_view spec) {
+void tikz_target::begin_overlay(std::string_view slides) {
   body_ += "\\only<";
-  body_ += spec;
+  body_ += slides;
   body_ += ">{%\n";
 }
 

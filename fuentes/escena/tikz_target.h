@@ -40,8 +40,8 @@ class tikz_target : public grouped_target {
   void end_node() override;
   void set_slides(std::vector<int> slides) { slides_ = std::move(slides); }
 
-  // What follows, up to end_overlay, is shown on the beamer slides `spec` ("3", "2-") only.
-  void begin_overlay(std::string_view spec);
+  // What follows, up to end_overlay, is shown on the beamer slides `slides` ("3", "2-") only.
+  void begin_overlay(std::string_view slides);
   void end_overlay();
 
   // Writes the picture: the colours it uses, then its commands.

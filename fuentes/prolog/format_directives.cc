@@ -195,11 +195,11 @@ class formatter {
         auto v = number(a);
         if (!v) return v.error();
         double x = is_float(*v) ? (*v)->real : integer_value(*v).get_d();
-        char spec[] = {'%', '.', '*', static_cast<char>(d), '\0'};
+        char pattern[] = {'%', '.', '*', static_cast<char>(d), '\0'};
         int precision = static_cast<int>(times(6));
-        int size = std::snprintf(nullptr, 0, spec, precision, x);
+        int size = std::snprintf(nullptr, 0, pattern, precision, x);
         std::string text(static_cast<std::size_t>(size) + 1, '\0');
-        std::snprintf(text.data(), text.size(), spec, precision, x);
+        std::snprintf(text.data(), text.size(), pattern, precision, x);
         text.pop_back();
         out_ += text;
         return std::nullopt;

@@ -4,7 +4,7 @@
 
 #include "prolog/arith.h"
 #include "prolog/builtin_answers.h"
-#include "prolog/term_inspection.h"
+#include "prolog/term_structure.h"
 #include "prolog/utf8.h"
 #include "prolog/writer.h"
 

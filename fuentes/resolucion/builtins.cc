@@ -10,7 +10,7 @@
 #include "prolog/order.h"
 #include "prolog/output_predicates.h"
 #include "prolog/sorting.h"
-#include "prolog/term_inspection.h"
+#include "prolog/term_structure.h"
 #include "prolog/type_tests.h"
 #include "prolog/univ.h"
 #include "prolog/variant.h"

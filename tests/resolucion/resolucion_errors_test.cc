@@ -10,19 +10,12 @@
 namespace resolucion {
 namespace {
 
+using testing::answers;
 using testing::build;
 using testing::marks;
 using testing::settings;
 using testing::tree_of;
 
-// The answers of the main tree's success leaves, in tree order.
-std::vector<std::string> answers(const display_tree& tree) {
-  std::vector<std::string> out;
-  const std::vector<bool> main = testing::in_main_tree(tree);
-  for (const auto& n : tree.nodes)
-    if (main[static_cast<std::size_t>(n.numero) - 1] && n.fin == end_mark::exito) out.push_back(n.respuesta);
-  return out;
-}
 
 // The error term that ends the run, and the node where it is raised; "" and 0 when none does.
 std::pair<std::string, int> stop_of(const display_tree& tree) {

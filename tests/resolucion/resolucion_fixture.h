@@ -142,6 +142,15 @@ inline std::vector<bool> in_main_tree(const display_tree& tree) {
   return main;
 }
 
+// The answers of the main tree's success leaves, in tree order.
+inline std::vector<std::string> answers(const display_tree& tree) {
+  std::vector<std::string> out;
+  const std::vector<bool> main = in_main_tree(tree);
+  for (const auto& n : tree.nodes)
+    if (main[static_cast<std::size_t>(n.numero) - 1] && n.fin == end_mark::exito) out.push_back(n.respuesta);
+  return out;
+}
+
 // The end marks in pre-order, compactly: "nodo fallo exito ...".
 inline std::string marks(const display_tree& tree) {
   std::string out;

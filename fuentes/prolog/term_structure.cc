@@ -1,4 +1,4 @@
-#include "prolog/term_inspection.h"
+#include "prolog/term_structure.h"
 
 #include <algorithm>
 #include <unordered_map>
