@@ -16,7 +16,6 @@ using testing::dump;
 using testing::settings;
 using testing::tree_of;
 
-
 TEST(Control, AnswersOfEachConstruct) {
   const std::string program =
       "e(1). e(2). e(3).\n"

@@ -16,7 +16,6 @@ using testing::marks;
 using testing::settings;
 using testing::tree_of;
 
-
 // The error term that ends the run, and the node where it is raised; "" and 0 when none does.
 std::pair<std::string, int> stop_of(const display_tree& tree) {
   const tree_summary summary = resumen(tree);
