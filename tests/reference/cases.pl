@@ -4,7 +4,7 @@
 % that ends in " \" goes on with the next line (the two are joined by a newline), for the few cases
 % that must span lines. The table is tab-separated, UTF-8, one row a line, column names first; inside a
 % field `\\` is a backslash, `\t` a tab, `\n` a newline and `\r` a carriage return.
-:- module(cases, [read_cases/2, write_table/3, canonical_string/3, each_case/3, formal_text/2]).
+:- module(cases, [read_cases/2, write_table/3, canonical_string/3, each_case/3, error_line/2]).
 :- meta_predicate each_case(+, +, 2).
 
 read_cases(File, Cases) :-
@@ -73,8 +73,13 @@ each_case(Input, Output, Run) :-
                        forall(member(Case, Cases), call(Run, Out, Case)),
                        close(Out)).
 
-% formal_text(+Formal, -Text): the formal term of an error as the tree's error leaf writes it, its
-% arguments quoted and separated by ", ".
+% error_line(+Out, +Ball): the line "error: ..." for what a goal raised: an error's formal term as the
+% tree's error leaf writes it (its arguments quoted and separated by ", "), any other ball quoted.
+error_line(Out, error(Formal, _)) :- !,
+    formal_text(Formal, Text),
+    format(Out, "error: ~s~n", [Text]).
+error_line(Out, Ball) :- format(Out, "error: ~q~n", [Ball]).
+
 formal_text(Formal, Text) :- atom(Formal), !, format(string(Text), "~q", [Formal]).
 formal_text(Formal, Text) :-
     Formal =.. [Name|Args],

@@ -58,7 +58,3 @@ pairs(Names, Text) :-
 conjunction([N=V], '$VAR'(N)/V) :- !.
 conjunction([N=V|T], ('$VAR'(N)/V, C)) :- conjunction(T, C).
 
-error_line(Out, error(Formal, _)) :- !,
-    formal_text(Formal, Text),
-    format(Out, "error: ~s~n", [Text]).
-error_line(Out, Ball) :- format(Out, "error: ~q~n", [Ball]).

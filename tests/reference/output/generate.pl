@@ -22,7 +22,4 @@ run(Out, Line) :-
 
 result_line(_, true).
 result_line(Out, fail) :- format(Out, "fails~n", []).
-result_line(Out, error(error(Formal, _))) :- !,
-    formal_text(Formal, Text),
-    format(Out, "error: ~s~n", [Text]).
-result_line(Out, error(Ball)) :- format(Out, "error: ~q~n", [Ball]).
+result_line(Out, error(Ball)) :- error_line(Out, Ball).
