@@ -362,7 +362,8 @@ void tree_items::place_point(informacion_arbol& item, double offset) {
 }
 
 void tree_items::maximo_ancho(const informacion_programa& item) {
-  double ancho = medir_texto(item.texto, infoV.fuente).w;
+  // The warning of a clause's calls of nothing stands under it, as wide as it needs.
+  double ancho = std::max(medir_texto(item.texto, infoV.fuente).w, medir_texto(item.warning, infoV.fuente).w);
   if (ancho > infoG.maximo_ancho_programa) infoG.maximo_ancho_programa = ancho;
 }
 

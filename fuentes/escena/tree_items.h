@@ -54,7 +54,7 @@ class tree_items {
   // The coordinates of one tree item; its parent's must be computed already.
   void coordenadas(informacion_arbol& item);
 
-  // Measures one listing text and keeps the widest width in maximo_ancho_programa.
+  // Measures one listing text, with its warning, and keeps the widest width in maximo_ancho_programa.
   void maximo_ancho(const informacion_programa& item);
 
   // What the output built-ins printed while the tree loaded last was built, with their nodes.

@@ -170,6 +170,8 @@ TEST(Ejecucion, NodesPastTheErrorAreFadedAndUndefinedCallsListed) {
   }
   EXPECT_EQ(m.recProg.elemento(4)->warning, "   ¡sin definir: r/1!");
   EXPECT_EQ(m.recProg.elemento(1)->warning, "");
+  // The tree stands clear of the warning as of every listing line.
+  EXPECT_GE(m.infoG.maximo_ancho_programa, escena::medir_texto(m.recProg.elemento(4)->warning, m.infoV.fuente).w);
 }
 
 TEST(Ejecucion, FailedBuildReportsAndLeavesStoresSettingsAndDrawingAsTheyWere) {
