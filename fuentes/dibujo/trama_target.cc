@@ -39,8 +39,9 @@ void trama_target::draw(const escena::escena& scene, const escena::rect& area) {
   auto repeats = [&](const escena::escena::group& node) {
     return seen(last_nodes, next_node, pixels_of(scene, node.first, node.end));
   };
-  const auto& groups = scene.groups();
+  const auto& groups = scene.groups_made();
   std::size_t group = 0;
+  const escena::waiting_nodes* waiting = scene.waiting();
   const std::optional<escena::rect> bounds = scene.bounds();
   if (bounds && area.x <= bounds->x && area.y <= bounds->y && area.right() >= bounds->right() &&
       area.bottom() >= bounds->bottom()) {
@@ -55,12 +56,15 @@ void trama_target::draw(const escena::escena& scene, const escena::rect& area) {
         draw_graphical(scene, scene.at(id++));
       }
     }
+    if (waiting)
+      for (std::int32_t i = 0; i < waiting->count(); ++i)
+        if (!waiting->made(i)) draw_sketch(waiting->sketch(i), last_nodes, next_node);
     if (const escena::graphical* frame = scene.frame()) draw_graphical(scene, *frame);
     return;
   }
   const escena::graphical* items = scene.size() > 0 ? &scene.at(0) : nullptr;
   std::int32_t skip_to = -1;
-  scene.visit(area, [&](const escena::graphical& g) {
+  scene.visit_made(area, [&](const escena::graphical& g) {
     // The frame is no graphical of the scene's array.
     const std::int32_t id =
         items && &g >= items && &g < items + scene.size() ? static_cast<std::int32_t>(&g - items) : -1;
@@ -72,6 +76,28 @@ void trama_target::draw(const escena::escena& scene, const escena::rect& area) {
     }
     draw_graphical(scene, g);
   });
+  if (waiting)
+    scene.visit_waiting(area, [&](std::int32_t i) { draw_sketch(waiting->sketch(i), last_nodes, next_node); });
+}
+
+template <std::size_t N>
+void trama_target::draw_sketch(const escena::node_sketch& s, std::array<recent, N>& last, std::size_t& next) {
+  const escena::rect reach =
+      s.text.united({std::min(s.arc_from.x, s.arc_to.x), std::min(s.arc_from.y, s.arc_to.y),
+                     std::abs(s.arc_to.x - s.arc_from.x), std::abs(s.arc_to.y - s.arc_from.y)});
+  if (seen(last, next, pixels_of(reach, s.colour))) return;
+  // Each line's bar where text() puts it, the label's, and the arc to the text's top.
+  const double ascent = escena::line_ascent(s.points), height = escena::line_height(s.points);
+  for (int k = 0; k < s.text_lines; ++k)
+    fill(s.text.x, s.text.y + k * height + ascent / 2, s.text.w, ascent / 2, s.colour);
+  if (s.label.w > 0) fill(s.label.x, s.label.y + ascent / 2, s.label.w, ascent / 2, s.label_colour);
+  if (s.arc_from.x != s.arc_to.x || s.arc_from.y != s.arc_to.y) line(s.arc_from, s.arc_to, 1, escena::negro);
+}
+
+trama_target::recent trama_target::pixels_of(const escena::rect& box, escena::rgb colour) const {
+  auto px = [&](double x) { return static_cast<int>(std::floor((x - origin_x_) * scale_x_)); };
+  auto py = [&](double y) { return static_cast<int>(std::floor((y - origin_y_) * scale_y_)); };
+  return {px(box.x), py(box.y), px(box.right()), py(box.bottom()), colour};
 }
 
 void trama_target::draw_graphical(const escena::escena& scene, const escena::graphical& g) {

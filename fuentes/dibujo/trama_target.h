@@ -27,7 +27,8 @@ class trama_target : public escena::painter_target {
 
   // Draws the graphicals of `scene` that meet `area` (canvas pixels) as escena::render does, in the
   // time of a frame however many nodes share a pixel: a node on the pixels of one just before it is
-  // left out, and a one-line text's bar comes from the box measured when it was added.
+  // left out, and a one-line text's bar comes from the box measured when it was added. The nodes still
+  // waiting are drawn from their sketches, none made.
   void draw(const escena::escena& scene, const escena::rect& area);
 
  private:
@@ -40,6 +41,10 @@ class trama_target : public escena::painter_target {
   // The pixels a node's graphicals (first ... end - 1) stand on, with the ends of its arc, and its colour.
   recent pixels_of(const escena::escena& scene, std::int32_t first, std::int32_t end) const;
   void draw_graphical(const escena::escena& scene, const escena::graphical& g);
+  // A waiting node's bars and arc, unless it stands on the pixels of one just drawn.
+  template <std::size_t N>
+  void draw_sketch(const escena::node_sketch& s, std::array<recent, N>& last, std::size_t& next);
+  recent pixels_of(const escena::rect& box, escena::rgb colour) const;
   template <std::size_t N>
   static bool seen(std::array<recent, N>& last, std::size_t& next, const recent& r);
 

@@ -63,8 +63,7 @@ void vista_general::place() {
        {QPoint(right, bottom), QPoint(left, bottom), QPoint(right, top), QPoint(left, top)}) {
     const escena::rect under{origin.x() + corner.x() / zoom, origin.y() + corner.y() / zoom, size.width() / zoom,
                              size.height() / zoom};
-    long covered = 0;
-    canvas_.scene().visit(under, [&covered](const escena::graphical&) { ++covered; });
+    long covered = canvas_.scene().count_in(under);
     // Never over the listing kept in view while another corner will do.
     if (canvas_.pinned_panel().intersects(QRectF(corner, size))) covered += 1'000'000;
     if (best_covered < 0 || covered < best_covered) {

@@ -75,6 +75,7 @@ void zona_dibujo::pin_listing() {
 std::optional<escena::rect> zona_dibujo::node_box(int nodo) const {
   const escena::informacion_arbol* item = recArbol.elemento(nodo);
   const escena::escena& scene = lienzoArbol.scene();
+  scene.make_owner(nodo);  // a node of a large tree waiting to be drawn is drawn now
   if (!item || !item->texto_objetivo.contenido.data() || item->texto_objetivo.id < 0 ||
       item->texto_objetivo.id >= scene.size())
     return std::nullopt;

@@ -16,6 +16,13 @@ rect line_box(point a, point b, double pad) {
   return {left - pad, top - pad, std::abs(b.x - a.x) + 2 * pad, std::abs(b.y - a.y) + 2 * pad};
 }
 
+// The box a waiting node's graphicals take: its text, its label, and its arc with the arrowhead's room.
+rect box_of(const node_sketch& s) {
+  constexpr double pad = 0.5 + arrow_width / 2;
+  rect box = s.text.united(line_box(s.arc_from, s.arc_to, pad));
+  return s.label.w > 0 ? box.united(s.label) : box;
+}
+
 }  // namespace
 
 std::int32_t escena::add(graphical g) {
@@ -88,6 +95,65 @@ void escena::clear() {
   groups_indexed_ = 0;
   group_start_ = -1;
   bounds_.reset();
+  waiting_ = nullptr;
+  waiting_index_.clear();
+  waiting_indexed_ = false;
+}
+
+void escena::wait_for(waiting_nodes& nodes) {
+  waiting_ = &nodes;
+  waiting_index_.clear();
+  waiting_indexed_ = false;
+}
+
+void escena::index_waiting() const {
+  if (!waiting_ || waiting_indexed_) return;
+  waiting_indexed_ = true;
+  const std::int32_t n = waiting_->count();
+  if (n == 0) return;
+  // One box a node, each worked out once: the index is filled from the boxes kept meanwhile.
+  large_vector<rect> boxes(static_cast<std::size_t>(n));
+  rect all = box_of(waiting_->sketch(0));
+  for (std::int32_t i = 0; i < n; ++i) {
+    boxes[static_cast<std::size_t>(i)] = box_of(waiting_->sketch(i));
+    all = all.united(boxes[static_cast<std::size_t>(i)]);
+  }
+  bounds_ = bounds_ ? bounds_->united(all) : all;
+  waiting_index_.insert([&boxes, n](auto&& file) {
+    for (std::int32_t i = 0; i < n; ++i) file(i, 1, boxes[static_cast<std::size_t>(i)]);
+  });
+}
+
+void escena::visit_waiting(const rect& area, const std::function<void(std::int32_t)>& visit) const {
+  if (!waiting_) return;
+  index_waiting();
+  for (std::int32_t i : waiting_index_.query(area))
+    if (!waiting_->made(i)) visit(i);
+}
+
+// The nodes waiting on `area` are made: a scene that makes its graphicals when looked at changes only
+// what it holds, never what it shows, so the look stays a const one.
+void escena::make_met(const rect& area) const {
+  if (!waiting_) return;
+  index_waiting();
+  for (std::int32_t i : waiting_index_.query(area)) waiting_->make(i);
+}
+
+void escena::make_owner(std::int32_t owner) const {
+  if (waiting_) waiting_->make_owner(owner);
+}
+
+void escena::make_all() const {
+  if (waiting_) waiting_->make_all();
+}
+
+long escena::count_in(const rect& area) const {
+  index_added();
+  long count = 0;
+  for (std::int32_t id : index_.query(area))
+    if (bounds_of(at(id)).meets(area)) ++count;
+  visit_waiting(area, [&count](std::int32_t) { ++count; });
+  return count;
 }
 
 std::string_view escena::keep(std::string_view text) {
@@ -117,6 +183,18 @@ rect escena::bounds_of(const graphical& g) const {
 }
 
 void escena::visit(const rect& area, const std::function<void(const graphical&)>& visit) const {
+  // Looking at the whole drawing makes it whole, in the order a drawing made at once has.
+  if (waiting_) {
+    const std::optional<rect> all = bounds();
+    if (all && area.x <= all->x && area.y <= all->y && area.right() >= all->right() &&
+        area.bottom() >= all->bottom())
+      make_all();
+    else make_met(area);
+  }
+  visit_made(area, visit);
+}
+
+void escena::visit_made(const rect& area, const std::function<void(const graphical&)>& visit) const {
   // An area holding much of the drawing (a picture zoomed far out, a whole export) meets most
   // graphicals: going through them in order is cheaper than gathering and sorting their ids.
   const double shared_w = bounds_ ? std::min(area.right(), bounds_->right()) - std::max(area.x, bounds_->x) : 0.0;
@@ -136,6 +214,7 @@ void escena::visit(const rect& area, const std::function<void(const graphical&)>
 }
 
 std::int32_t escena::hit(double x, double y) const {
+  make_met({x, y, 0.0, 0.0});
   index_added();
   std::vector<std::int32_t> ids = index_.query({x, y, 0.0, 0.0});
   for (auto it = ids.rbegin(); it != ids.rend(); ++it) {
@@ -147,7 +226,7 @@ std::int32_t escena::hit(double x, double y) const {
 
 std::size_t escena::memory_bytes() const {
   return items_.capacity() * sizeof(graphical) + groups_.capacity() * sizeof(group) + index_.memory_bytes() +
-         texts_.bytes_used();
+         texts_.bytes_used() + waiting_index_.memory_bytes();
 }
 
 }  // namespace escena

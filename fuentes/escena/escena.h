@@ -1,6 +1,8 @@
 // What the canvas shows: plain graphicals (texts, boxes, circles, lines, connections) in drawing order,
-// kept in a spatial index so that painting one screenful visits only what lies on it. No Qt: the screen,
-// the printer and the exported files all draw a scene through the same routine (render.h).
+// kept in a spatial index so that painting one screenful visits only what lies on it. A large tree's nodes
+// may wait to be made: the scene knows where each stands and has its graphicals made when something looks
+// there, so the first frame makes one screenful's. No Qt: the screen, the printer and the exported files
+// all draw a scene through the same routine (render.h).
 #pragma once
 
 #include <cstdint>
@@ -14,6 +16,7 @@
 #include "escena/colores.h"
 #include "escena/indice_espacial.h"
 #include "escena/memoria_grande.h"
+#include "escena/painter_target.h"
 
 namespace escena {
 
@@ -48,6 +51,39 @@ struct graphical {
   }
 };
 
+// A node's marks at the pixel scale, for a picture too small to read: where its text and its arc's
+// label stand, and its arc.
+struct node_sketch {
+  rect text;
+  rect label;              // w == 0 for none
+  point arc_from, arc_to;  // the same point for none
+  std::uint8_t text_lines = 1;
+  std::uint8_t points = 10;  // the texts' font size
+  bool dashed = false;
+  rgb colour = negro;
+  rgb label_colour = negro;
+};
+
+// The nodes whose graphicals a scene has made only when asked (tree_graphicals is one).
+class waiting_nodes {
+ public:
+  // The nodes waiting, 0 ... count() - 1 in drawing order (not the tree's numbers).
+  virtual std::int32_t count() const = 0;
+  // Whether waiting node i has been made since.
+  virtual bool made(std::int32_t i) const = 0;
+  // Where waiting node i's graphicals will stand: its text, its label and its arc.
+  virtual node_sketch sketch(std::int32_t i) const = 0;
+  // Adds waiting node i's graphicals (those of the nodes it hangs from first) unless made already.
+  virtual void make(std::int32_t i) = 0;
+  // Draws the scene again with every node made, in the order a drawing made at once has.
+  virtual void make_all() = 0;
+  // Makes the waiting node whose group has this owner, if one does.
+  virtual void make_owner(std::int32_t owner) = 0;
+
+ protected:
+  ~waiting_nodes() = default;
+};
+
 class escena {
  public:
   // Adds a graphical on top of the others and returns its id (ids count from 0 in drawing order).
@@ -66,7 +102,13 @@ class escena {
     std::int32_t first, end;
     std::int32_t owner;
   };
-  const large_vector<group>& groups() const { return groups_; }
+  // Every node waiting is made first: what walks the groups walks the whole drawing.
+  const large_vector<group>& groups() const {
+    make_all();
+    return groups_;
+  }
+  // The groups made so far, nodes waiting left waiting.
+  const large_vector<group>& groups_made() const { return groups_; }
   // Makes room for `count` graphicals in all, before a long run of additions.
   void reserve(std::size_t count) { items_.reserve(count); }
 
@@ -82,8 +124,19 @@ class escena {
   void remove_frame();
   const graphical* frame() const { return frame_ ? &*frame_ : nullptr; }
 
-  // Removes every graphical, the frame, and the texts and anchors held for them.
+  // Removes every graphical, the frame, and the texts and anchors held for them, and the nodes waiting.
   void clear();
+
+  // Nodes whose graphicals are to be made only where they are looked at (visit, hit, make_node), kept
+  // until the next clear(). Their boxes count in bounds().
+  void wait_for(waiting_nodes& nodes);
+  const waiting_nodes* waiting() const { return waiting_; }
+  // Has the waiting node whose group will have this owner made, if one waits.
+  void make_owner(std::int32_t owner) const;
+  // Has every node waiting made, as a whole drawing (an export, a print) needs; nothing when none waits.
+  void make_all() const;
+  // Calls `visit` with the number of every node waiting, not made, whose box meets `area`, ascending.
+  void visit_waiting(const rect& area, const std::function<void(std::int32_t)>& visit) const;
 
   // Copies a text for the scene's graphicals, kept until the next clear(). Texts are packed in large
   // blocks: a large tree's labels would otherwise be a million small allocations.
@@ -93,14 +146,23 @@ class escena {
 
   // The box a graphical occupies, arrowheads and connections included.
   rect bounds_of(const graphical& g) const;
-  // The box of everything shown; empty when nothing is.
-  std::optional<rect> bounds() const { return bounds_; }
+  // The box of everything shown, the nodes waiting included; empty when nothing is.
+  std::optional<rect> bounds() const {
+    index_waiting();
+    return bounds_;
+  }
 
-  // Calls `visit` on every graphical meeting `area`, in drawing order, the frame last.
+  // Calls `visit` on every graphical meeting `area`, in drawing order, the frame last; the nodes
+  // waiting there are made first.
   void visit(const rect& area, const std::function<void(const graphical&)>& visit) const;
+  // The same with the nodes waiting left waiting (a picture that sketches them).
+  void visit_made(const rect& area, const std::function<void(const graphical&)>& visit) const;
 
   // The top-most tagged graphical whose box holds the point, or -1.
   std::int32_t hit(double x, double y) const;
+
+  // How many graphicals and nodes waiting meet `area`, none made.
+  long count_in(const rect& area) const;
 
   // Counts graphicals, owned texts and index entries: for the memory figures of the benchmark.
   std::size_t memory_bytes() const;
@@ -119,7 +181,14 @@ class escena {
   mutable std::size_t groups_indexed_ = 0;  // groups before this one are in the index
   std::int32_t group_start_ = -1;
   std::int32_t group_owner_ = -1;
-  std::optional<rect> bounds_;
+  mutable std::optional<rect> bounds_;
+  // The nodes waiting, and their boxes' index: filed when first looked at, so that a drawing made whole
+  // at once (an export) never files them.
+  void index_waiting() const;
+  void make_met(const rect& area) const;
+  waiting_nodes* waiting_ = nullptr;
+  mutable spatial_index waiting_index_;
+  mutable bool waiting_indexed_ = false;
 };
 
 }  // namespace escena

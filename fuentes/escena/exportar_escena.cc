@@ -203,6 +203,7 @@ std::variant<std::string, export_error> png_file(const escena& scene) {
 
 std::variant<std::string, export_error> drawing_file(const escena& scene, export_format format,
                                                      const export_options& options) {
+  scene.make_all();  // a file holds every node, drawn in order
   switch (format) {
     case export_format::eps: return options.tight ? tight_eps_file(scene) : eps_file(scene);
     case export_format::pdf: return pdf_file(scene, options.tight);

@@ -28,10 +28,10 @@ struct texto_grafico {
   std::int32_t id = -1;
 };
 
-// Fields are set when the item is made and only read afterwards, except coordenada_x, coordenada_y,
-// texto_objetivo, and, when subtrees are collapsed, the layout's offset and frame and `plegado`, and what
-// the display settings leave out (oculto_hasta, ramas_ocultas). The
-// small fields stand together, with no padding between them: a large tree has a million items.
+// Fields are set when the item is made and only read afterwards, except coordenada_x, coordenada_y, the
+// measures, texto_objetivo, and, when subtrees are collapsed, the layout's offset and frame and `plegado`, and
+// what the display settings leave out (oculto_hasta, ramas_ocultas). The small fields stand together, with no
+// padding between them: a large tree has a million items.
 class informacion_arbol {
  public:
   informacion_arbol(int numero_nodo, double factor_multiplicativo, std::vector<std::string> objetivo,
@@ -62,6 +62,11 @@ class informacion_arbol {
   const informacion_arbol* referencia_padre;  // none for the root
   double coordenada_x = 0.0;                  // centre, before the tree's displacement
   double coordenada_y = 0.0;                  // row (top of the text when goals are aligned)
+  // The shown text's size and its arc label's width, as the layout fitted to the texts measured them
+  // (a negative width when laid out by points): where a node not drawn yet will stand.
+  float ancho_texto = -1.0f;
+  float alto_texto = 0.0f;
+  float ancho_etiqueta = 0.0f;
   std::string texto_completo;
   std::string texto_seleccionado;
   texto_grafico texto_objetivo;

@@ -21,9 +21,7 @@ void reveal_model::programa_return() {
   indice_ = infoG.numero_nodos;
   colorear_nodo_programa(0, listing_colour());
   shown_.restart();
-  long long last = std::min<long long>(infoG.numero_nodos, recArbol.longitud());
-  shown_.reserve_for(last);
-  for (long long k = 1; k <= last; ++k) k = draw_shown(*recArbol.elemento(k));
+  draw_from(1);
 }
 
 void reveal_model::iniciar() {
@@ -95,15 +93,21 @@ void reveal_model::hasta_indice() {
 // Draws items i ... indice.
 void reveal_model::draw_from(long long i) {
   long long last = std::min(indice_, recArbol.longitud());
+  if (i == 1 && indice_ >= infoG.numero_nodos) {
+    for (long long k = 1; k <= last; ++k) k = draw_shown(*recArbol.elemento(k), true);
+    shown_.drawn_later();
+    return;
+  }
   shown_.reserve_for(std::max(0LL, last - i + 1));
   for (long long k = std::max(1LL, i); k <= last; ++k) k = draw_shown(*recArbol.elemento(k));
 }
 
 // Draws an item, and when it is collapsed passes over its subtree; a branch left out is passed over
 // whole. Returns the number of the last node dealt with.
-long long reveal_model::draw_shown(informacion_arbol& item) {
+long long reveal_model::draw_shown(informacion_arbol& item, bool later) {
   if (item.oculto_hasta != 0) return item.oculto_hasta;
-  shown_.draw(item);
+  if (later) shown_.draw_later(item);
+  else shown_.draw(item);
   return std::max(item.numero_nodo, item.plegado.ultimo);
 }
 

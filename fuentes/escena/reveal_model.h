@@ -23,6 +23,9 @@ class reveal_model {
     virtual void restart() = 0;  // a fresh canvas holding the listing alone
     virtual void reserve_for(long long nodes) = 0;
     virtual void draw(informacion_arbol& item) = 0;
+    // The whole tree: its nodes in order, then the end of them; the view may make them when looked at.
+    virtual void draw_later(informacion_arbol& item) = 0;
+    virtual void drawn_later() = 0;
     virtual void colour_clause(int clausula, rgb colour) = 0;  // one listing text
     virtual void set_frame_pen(double pen, rgb colour) = 0;
     virtual void hide_frame() = 0;
@@ -62,7 +65,7 @@ class reveal_model {
 
  private:
   void draw_from(long long i);
-  long long draw_shown(informacion_arbol& item);
+  long long draw_shown(informacion_arbol& item, bool later = false);
   const informacion_arbol* step(rgb colour);
   void step_until(rgb colour, const std::function<bool(const informacion_arbol&)>& stop);
   rgb listing_colour() const { return color(infoCol.programa); }

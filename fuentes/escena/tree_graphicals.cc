@@ -3,7 +3,9 @@
 #include "escena/tree_graphicals.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 #include "escena/arc_label.h"
@@ -61,7 +63,7 @@ graphical text(double x, double y, std::string_view contenido, double points, rg
 
 }  // namespace
 
-tree_graphicals::tree_graphicals(escena& scene, const recorrido<informacion_arbol>& recArbol,
+tree_graphicals::tree_graphicals(escena& scene, recorrido<informacion_arbol>& recArbol,
                                  recorrido<informacion_programa>& recProg,
                                  const configuracion::informacion_visualizacion& infoV,
                                  const configuracion::informacion_construccion& infoC,
@@ -88,8 +90,129 @@ void tree_graphicals::reserve_for(long long nodes) {
 // Clears the canvas and draws the listing.
 void tree_graphicals::restart() {
   scene_.clear();
+  shown_.clear();
+  waiting_.clear();
+  made_.clear();
+  framed_until_ = 0;
   scene_.anchor(recArbol.anchor());
   draw_rule_indicator(draw_listing(0.0));
+}
+
+// ---- a whole tree, its nodes made when looked at
+
+void tree_graphicals::draw_later(const informacion_arbol& item) { shown_.push_back(item.numero_nodo); }
+
+void tree_graphicals::drawn_later() {
+  std::vector<std::int32_t> shown = std::move(shown_);
+  shown_.clear();
+  if (shown.size() <= eager_limit_) {
+    reserve_for(static_cast<long long>(shown.size()));
+    for (const std::int32_t numero : shown) imprimir_informacion(*recArbol.elemento(numero));
+    return;
+  }
+  // A subsidiary tree's frame is sized from its nodes, and a collapsed node draws a box of its own: those
+  // few are drawn now, the rest wait.
+  made_.assign(static_cast<std::size_t>(recArbol.longitud()) + 1, false);
+  std::vector<std::int32_t> now;
+  for (const std::int32_t numero : shown) {
+    const informacion_arbol& item = *recArbol.elemento(numero);
+    if (item.subsidiaria) framed_until_ = std::max(framed_until_, item.marco_ultimo);
+    if (numero <= framed_until_ || item.plegado.ultimo != 0) now.push_back(numero);
+    else waiting_.push_back(numero);
+  }
+  shown_ = std::move(shown);
+  scene_.wait_for(*this);
+  for (const std::int32_t numero : now) make_number(numero, false);
+  make_number(shown_.back(), true);
+}
+
+void tree_graphicals::make_number(std::int32_t numero, bool moves_frame) {
+  if (made_[static_cast<std::size_t>(numero)]) return;
+  // The nodes it hangs from come first: its arc starts at its parent's text.
+  std::vector<informacion_arbol*> chain;
+  for (informacion_arbol* item = recArbol.elemento(numero);
+       item && !made_[static_cast<std::size_t>(item->numero_nodo)];
+       item = const_cast<informacion_arbol*>(item->referencia_padre))
+    chain.push_back(item);
+  const std::optional<graphical> frame = scene_.frame() ? std::optional<graphical>(*scene_.frame()) : std::nullopt;
+  const rect caja = caja_;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    made_[static_cast<std::size_t>((*it)->numero_nodo)] = true;
+    imprimir_informacion(**it);
+  }
+  if (moves_frame) return;
+  caja_ = caja;
+  if (frame) scene_.set_frame(*frame);
+  else scene_.remove_frame();
+}
+
+void tree_graphicals::make_owner(std::int32_t owner) {
+  if (owner >= 1 && static_cast<std::size_t>(owner) < made_.size()) make_number(owner, false);
+}
+
+// Drawn again from the start, every node in order: a drawing made whole this way is the one made at once.
+void tree_graphicals::make_all() {
+  if (waiting_.empty()) return;
+  std::vector<std::int32_t> shown = std::move(shown_);
+  // The listing keeps the colours it was lit in.
+  std::vector<rgb> colours;
+  for (long long i = 1; i <= recProg.longitud(); ++i) {
+    const std::int32_t id = recProg.elemento(i)->texto_id;
+    colours.push_back(id >= 0 && id < scene_.size() ? scene_.at(id).colour : negro);
+  }
+  const std::optional<graphical> frame = scene_.frame() ? std::optional<graphical>(*scene_.frame()) : std::nullopt;
+  const rect caja = caja_;
+  restart();
+  for (long long i = 1; i <= recProg.longitud(); ++i)
+    scene_.set_colour(recProg.elemento(i)->texto_id, colours[static_cast<std::size_t>(i - 1)]);
+  reserve_for(static_cast<long long>(shown.size()));
+  for (const std::int32_t numero : shown) imprimir_informacion(*recArbol.elemento(numero));
+  caja_ = caja;
+  if (frame) scene_.set_frame(*frame);
+  else scene_.remove_frame();
+}
+
+rect tree_graphicals::text_box(const informacion_arbol& item) const {
+  const double points = font_points();
+  text_size size{item.ancho_texto, item.alto_texto};
+  if (item.ancho_texto < 0) size = medir_texto(texto_mostrado(item, infoV, sketch_buffer_), points);
+  double y = item.coordenada_y;
+  if (!infoV.fits_texts() && !infoV.alineacion_objetivos)
+    y += item.arriba_o_abajo == posicion::arriba ? size.h / 2 : -size.h / 2;
+  const auto w = static_cast<double>(static_cast<float>(size.w));
+  return {infoG.desplazamiento + item.coordenada_x - size.w / 2, y, w,
+          static_cast<double>(static_cast<float>(size.h))};
+}
+
+node_sketch tree_graphicals::sketch(std::int32_t i) const {
+  const informacion_arbol& item = *recArbol.elemento(waiting_[static_cast<std::size_t>(i)]);
+  const double points = font_points();
+  node_sketch s;
+  s.text = text_box(item);
+  s.text_lines = static_cast<std::uint8_t>(std::clamp(std::lround(s.text.h / line_height(points)), 1L, 255L));
+  s.points = static_cast<std::uint8_t>(points);
+  s.colour = item.texto_objetivo.color;
+  s.arc_from = s.arc_to = {s.text.x + s.text.w / 2, s.text.y};
+  const informacion_arbol* padre = item.referencia_padre;
+  if (!padre) return s;
+  const rect from = text_box(*padre);
+  s.arc_from = {from.x + from.w / 2, from.bottom()};
+  s.dashed = item.subsidiaria;
+  s.label_colour = label_colour(item);
+  const double x = infoG.desplazamiento + item.coordenada_x;
+  if (infoV.fits_texts()) {
+    const double height = line_height(points);
+    s.label = {x - item.ancho_etiqueta / 2, row_at(item.coordenada_y).top - label_to_node - height,
+               static_cast<double>(item.ancho_etiqueta), height};
+    return s;
+  }
+  label_text(item, sketch_buffer_);
+  const text_size lsize = medir_texto(sketch_buffer_, points);
+  const double middle_y = (padre->coordenada_y + item.coordenada_y) / 2;
+  s.label = {infoG.desplazamiento + (padre->coordenada_x + item.coordenada_x) / 2 - lsize.w / 2,
+             item.arriba_o_abajo == posicion::arriba ? middle_y + lsize.h / 2 : middle_y - lsize.h / 2,
+             static_cast<double>(static_cast<float>(lsize.w)), static_cast<double>(static_cast<float>(lsize.h))};
+  return s;
 }
 
 // ---- the frame

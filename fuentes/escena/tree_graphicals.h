@@ -1,10 +1,13 @@
 // The graphicals that show the tree on a scene: a node's text with the frame, its arc and arc label,
 // a collapsed subtree's box and a subsidiary tree's frame; the program listing with its break-point
-// circles, and the rule indicator. What is shown when is the reveal model's (reveal_model.h).
+// circles, and the rule indicator. What is shown when is the reveal model's (reveal_model.h). A large
+// tree shown whole waits on the scene: each node's graphicals are made when the scene is first looked at
+// where the node stands, so that the first frame makes a screenful's, not the whole tree's.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "configuracion/informacion_colores.h"
 #include "configuracion/informacion_construccion.h"
@@ -24,10 +27,10 @@ struct etiqueta {
   bool abre_unificacion = false;  // a double click opens the unification window
 };
 
-class tree_graphicals {
+class tree_graphicals final : private waiting_nodes {
  public:
-  tree_graphicals(escena& scene, const recorrido<informacion_arbol>& recArbol,
-                  recorrido<informacion_programa>& recProg, const configuracion::informacion_visualizacion& infoV,
+  tree_graphicals(escena& scene, recorrido<informacion_arbol>& recArbol, recorrido<informacion_programa>& recProg,
+                  const configuracion::informacion_visualizacion& infoV,
                   const configuracion::informacion_construccion& infoC,
                   const configuracion::informacion_general& infoG,
                   const configuracion::informacion_colores& infoCol);
@@ -43,6 +46,12 @@ class tree_graphicals {
   void reserve_for(long long nodes);
   // A node's graphicals, grouped under its number; the frame moves round it.
   void imprimir_informacion(informacion_arbol& item);
+  // The nodes of a whole tree, in drawing order: taken one by one, then drawn at once when they are few
+  // (at most eager_limit), else left waiting on the scene, the frame round the last as when drawn.
+  void draw_later(const informacion_arbol& item);
+  void drawn_later();
+  // The most nodes of a whole tree drawn at once.
+  void set_eager_limit(std::size_t nodes) { eager_limit_ = nodes; }
   // Recolours one listing text.
   void colour_clause(int clausula, rgb colour);
   // Sets or clears a clause's break point, and fills or empties its circle in the listing.
@@ -67,6 +76,18 @@ class tree_graphicals {
 
  private:
   void draw_node(informacion_arbol& item);
+  // waiting_nodes: the nodes left waiting, by their place in waiting_.
+  std::int32_t count() const override { return static_cast<std::int32_t>(waiting_.size()); }
+  bool made(std::int32_t i) const override { return made_[static_cast<std::size_t>(waiting_[i])]; }
+  node_sketch sketch(std::int32_t i) const override;
+  void make(std::int32_t i) override { make_number(waiting_[static_cast<std::size_t>(i)], false); }
+  void make_all() override;
+  void make_owner(std::int32_t owner) override;
+  // Draws node `numero`, and first the nodes it hangs from that wait; the frame stays where it stood
+  // unless `moves_frame`.
+  void make_number(std::int32_t numero, bool moves_frame);
+  // Where a node's text stands on the canvas, as draw_node puts it.
+  rect text_box(const informacion_arbol& item) const;
   void draw_collapsed(const informacion_arbol& item, double points);
   double draw_listing(double y);
   void draw_rule_indicator(double y);
@@ -81,7 +102,7 @@ class tree_graphicals {
   double font_points() const;
 
   escena& scene_;
-  const recorrido<informacion_arbol>& recArbol;
+  recorrido<informacion_arbol>& recArbol;
   recorrido<informacion_programa>& recProg;
   const configuracion::informacion_visualizacion& infoV;
   const configuracion::informacion_construccion& infoC;
@@ -92,6 +113,13 @@ class tree_graphicals {
   rect caja_;  // where the frame stands; 50 x 25 until a node is drawn
   std::string label_buffer_;
   std::string text_buffer_;  // a node's text when the display settings make one
+  mutable std::string sketch_buffer_;
+  // A whole tree: every node shown, in order, the ones left waiting, and which are made (by number).
+  std::vector<std::int32_t> shown_;
+  std::vector<std::int32_t> waiting_;
+  std::vector<bool> made_;
+  int framed_until_ = 0;  // the last node of the subsidiary trees met so far
+  std::size_t eager_limit_ = 20000;
 };
 
 }  // namespace escena

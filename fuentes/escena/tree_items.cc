@@ -211,6 +211,7 @@ void tree_items::parametrizar() {
   std::size_t i = 0;
   recArbol.aplicar([&](informacion_arbol& item) {
     place_point(item, offsets.empty() ? item.factor_multiplicativo : offsets[i]);
+    item.ancho_texto = -1.0f;  // not measured by points
     ++i;
   });
   recProg.aplicar([this](const informacion_programa& item) { maximo_ancho(item); });
@@ -268,7 +269,7 @@ void tree_items::place_by_texts() {
   std::string shown_text;
   // Goals not aligned: every other one half a line lower, as siblings alternate.
   const bool alternate = !infoV.alineacion_objetivos;
-  recArbol.aplicar([&](const informacion_arbol& item) {
+  recArbol.aplicar([&](informacion_arbol& item) {
     const std::size_t k = i++;
     if (k < hidden_until) return;
     if (item.oculto_hasta != 0) {
@@ -282,6 +283,9 @@ void tree_items::place_by_texts() {
     const std::string_view goal = texto_mostrado(item, infoV, shown_text);
     const bool lowered = alternate && item.arriba_o_abajo == posicion::arriba;
     text_measure m = measure_node(goal, item.label_fields(), lowered, infoV, label);
+    item.ancho_texto = static_cast<float>(m.ancho);
+    item.alto_texto = static_cast<float>(m.alto);
+    item.ancho_etiqueta = static_cast<float>(m.etiqueta);
     if (item.plegado.ultimo != 0) {
       hidden_until = static_cast<std::size_t>(item.plegado.ultimo);
       const text_size box = medir_texto(item.texto_plegado(), infoV.fuente);

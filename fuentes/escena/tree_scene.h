@@ -70,6 +70,8 @@ class tree_scene : private reveal_model::view {
   void restart() override { graphicals_.restart(); }
   void reserve_for(long long nodes) override { graphicals_.reserve_for(nodes); }
   void draw(informacion_arbol& item) override { graphicals_.imprimir_informacion(item); }
+  void draw_later(informacion_arbol& item) override { graphicals_.draw_later(item); }
+  void drawn_later() override { graphicals_.drawn_later(); }
   void colour_clause(int clausula, rgb colour) override { graphicals_.colour_clause(clausula, colour); }
   void set_frame_pen(double pen, rgb colour) override { graphicals_.set_frame_pen(pen, colour); }
   void hide_frame() override { graphicals_.hide_frame(); }

@@ -51,6 +51,7 @@ print_geometry geometry_of(const QPrinter& printer) {
 
 std::optional<QString> imprimir_mosaico(QPrinter& printer, const escena::escena& scene, int across, int down) {
   printer.setFullPage(true);  // dots count from the paper's corner, where the margins are measured
+  scene.make_all();           // the pages hold every node, drawn in order
   const std::vector<tile_page> pages =
       tile_pages(scene.bounds().value_or(escena::rect{}), across, down, geometry_of(printer));
   QPainter painter;
