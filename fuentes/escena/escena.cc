@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 #include "escena/medida_texto.h"
 #include "escena/render.h"
@@ -19,7 +21,8 @@ rect line_box(point a, point b, double pad) {
 // The box a waiting node's graphicals take: its text, its label, and its arc with the arrowhead's room.
 rect box_of(const node_sketch& s) {
   constexpr double pad = 0.5 + arrow_width / 2;
-  rect box = s.text.united(line_box(s.arc_from, s.arc_to, pad));
+  const bool arc = s.arc_from.x != s.arc_to.x || s.arc_from.y != s.arc_to.y;
+  rect box = arc ? s.text.united(line_box(s.arc_from, s.arc_to, pad)) : s.text;
   return s.label.w > 0 ? box.united(s.label) : box;
 }
 
@@ -64,6 +67,24 @@ void escena::index_added() const {
   });
   indexed_ = size();
   groups_indexed_ = groups_.size();
+}
+
+// Graphicals outside any group (the listing, the rule indicator) come first, as they are drawn before the
+// tree; then by node, as the nodes are drawn in order; then as added. Ids in the order made otherwise.
+std::vector<std::int32_t> escena::in_drawing_order(std::vector<std::int32_t> ids) const {
+  if (!waiting_) return ids;
+  index_added();
+  auto owner = [this](std::int32_t id) {
+    auto it = std::upper_bound(groups_.begin(), groups_.end(), id,
+                               [](std::int32_t v, const group& g) { return v < g.first; });
+    return it != groups_.begin() && id < std::prev(it)->end ? std::prev(it)->owner : -1;
+  };
+  std::vector<std::pair<std::int32_t, std::int32_t>> keyed;
+  keyed.reserve(ids.size());
+  for (std::int32_t id : ids) keyed.emplace_back(owner(id), id);
+  std::sort(keyed.begin(), keyed.end());
+  for (std::size_t i = 0; i < ids.size(); ++i) ids[i] = keyed[i].second;
+  return ids;
 }
 
 void escena::set_colour(std::int32_t id, rgb colour) { items_[static_cast<std::size_t>(id)].colour = colour; }
@@ -200,7 +221,14 @@ void escena::visit_made(const rect& area, const std::function<void(const graphic
   const double shared_w = bounds_ ? std::min(area.right(), bounds_->right()) - std::max(area.x, bounds_->x) : 0.0;
   const double shared_h =
       bounds_ ? std::min(area.bottom(), bounds_->bottom()) - std::max(area.y, bounds_->y) : 0.0;
-  if (shared_w > 0 && shared_h > 0 && shared_w * shared_h >= bounds_->w * bounds_->h / 4) {
+  if (waiting_) {
+    // Made out of order: drawn in the order of a drawing made at once, so that overlapping texts lie alike.
+    index_added();
+    for (std::int32_t id : in_drawing_order(index_.query(area))) {
+      const graphical& g = at(id);
+      if (bounds_of(g).meets(area)) visit(g);
+    }
+  } else if (shared_w > 0 && shared_h > 0 && shared_w * shared_h >= bounds_->w * bounds_->h / 4) {
     for (const graphical& g : items_)
       if (bounds_of(g).meets(area)) visit(g);
   } else {
@@ -216,7 +244,7 @@ void escena::visit_made(const rect& area, const std::function<void(const graphic
 std::int32_t escena::hit(double x, double y) const {
   make_met({x, y, 0.0, 0.0});
   index_added();
-  std::vector<std::int32_t> ids = index_.query({x, y, 0.0, 0.0});
+  std::vector<std::int32_t> ids = in_drawing_order(index_.query({x, y, 0.0, 0.0}));
   for (auto it = ids.rbegin(); it != ids.rend(); ++it) {
     const graphical& g = at(*it);
     if (g.tag >= 0 && bounds_of(g).holds(x, y)) return *it;

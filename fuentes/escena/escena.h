@@ -186,6 +186,7 @@ class escena {
   // at once (an export) never files them.
   void index_waiting() const;
   void make_met(const rect& area) const;
+  std::vector<std::int32_t> in_drawing_order(std::vector<std::int32_t> ids) const;
   waiting_nodes* waiting_ = nullptr;
   mutable spatial_index waiting_index_;
   mutable bool waiting_indexed_ = false;

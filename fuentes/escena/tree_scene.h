@@ -46,6 +46,9 @@ class tree_scene : private reveal_model::view {
   // window show.
   std::string texto_entero(const informacion_arbol& item) const { return graphicals_.texto_entero(item); }
 
+  // The most nodes of a whole tree drawn at once; a larger one waits on the scene (tree_graphicals.h).
+  void set_eager_limit(std::size_t nodes) { graphicals_.set_eager_limit(nodes); }
+
   long long indice() const { return model_.indice(); }
   using shown_part = reveal_model::shown_part;
   std::optional<shown_part> mostrado() const { return model_.mostrado(); }

@@ -206,11 +206,16 @@ TEST(Navegacion, ListingFollowsTheSelectedNodesClause) {
   EXPECT_NE(m.canvas->scene().at(m.recProg.elemento(2)->texto_id).colour, escena::color(m.infoCol.colorPasoAPaso));
 }
 
-TEST(Navegacion, GoToANodeAndFindGoalsInTurnWrappingAround) {
+// Drawn at once, and left waiting on the scene as a large tree is: a node gone to or found is drawn then.
+class GoToANode : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(GoToANode, AndFindGoalsInTurnWrappingAround) {
   mundo m;
   m.ventana.show();
+  m.zd.set_eager_limit(GetParam());
   m.ejec.cargar(ancho(60));
   m.zd.programa_return();
+  EXPECT_EQ(m.canvas->scene().waiting() != nullptr, GetParam() == 0);
   EXPECT_TRUE(m.zd.ir_a_nodo(101));
   EXPECT_EQ(m.zd.seleccionado(), 101);
   EXPECT_TRUE(dentro(caja_de(m, 101), m.canvas->visible_area()));
@@ -218,6 +223,7 @@ TEST(Navegacion, GoToANodeAndFindGoalsInTurnWrappingAround) {
   // From far out, a node gone to is shown at life size.
   m.canvas->fit_all();
   ASSERT_LT(m.canvas->zoom(), 0.5);
+  m.canvas->grab_view();
   EXPECT_TRUE(m.zd.ir_a_nodo(3));
   EXPECT_EQ(m.canvas->zoom(), 1.0);
   EXPECT_TRUE(dentro(caja_de(m, 3), m.canvas->visible_area()));
@@ -240,6 +246,8 @@ TEST(Navegacion, GoToANodeAndFindGoalsInTurnWrappingAround) {
   EXPECT_FALSE(m.zd.buscar_siguiente("q(5"));
   EXPECT_FALSE(m.zd.ir_a_nodo(12));
 }
+
+INSTANTIATE_TEST_SUITE_P(Navegacion, GoToANode, ::testing::Values(std::size_t{20000}, std::size_t{0}));
 
 // 1 raiz; 2 a with 3 success, 4 b (5 success, 6 failure); 7 c with 8 success.
 resolucion::display_tree con_subarbol() {
