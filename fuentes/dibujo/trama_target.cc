@@ -21,9 +21,9 @@ trama_target::trama_target(QImage& image, double origin_x, double origin_y, doub
       scale_x_(scale_x),
       scale_y_(scale_y) {}
 
-template <std::size_t N>
-bool trama_target::seen(std::array<recent, N>& last, std::size_t& next, const recent& r) {
-  for (const recent& l : last)
+template <class T, std::size_t N>
+bool trama_target::seen(std::array<T, N>& last, std::size_t& next, const T& r) {
+  for (const T& l : last)
     if (l == r) return true;
   last[next] = r;
   next = (next + 1) % N;
@@ -58,7 +58,7 @@ void trama_target::draw(const escena::escena& scene, const escena::rect& area) {
     }
     if (waiting)
       for (std::int32_t i = 0; i < waiting->count(); ++i)
-        if (!waiting->made(i)) draw_sketch(waiting->sketch(i), last_nodes, next_node);
+        if (!waiting->made(i)) draw_waiting(*waiting, i);
     if (const escena::graphical* frame = scene.frame()) draw_graphical(scene, *frame);
     return;
   }
@@ -76,28 +76,27 @@ void trama_target::draw(const escena::escena& scene, const escena::rect& area) {
     }
     draw_graphical(scene, g);
   });
-  if (waiting)
-    scene.visit_waiting(area, [&](std::int32_t i) { draw_sketch(waiting->sketch(i), last_nodes, next_node); });
+  if (waiting) scene.visit_waiting(area, [&](std::int32_t i) { draw_waiting(*waiting, i); });
 }
 
-template <std::size_t N>
-void trama_target::draw_sketch(const escena::node_sketch& s, std::array<recent, N>& last, std::size_t& next) {
-  const escena::rect reach =
-      s.text.united({std::min(s.arc_from.x, s.arc_to.x), std::min(s.arc_from.y, s.arc_to.y),
-                     std::abs(s.arc_to.x - s.arc_from.x), std::abs(s.arc_to.y - s.arc_from.y)});
-  if (seen(last, next, pixels_of(reach, s.colour))) return;
+void trama_target::draw_waiting(const escena::waiting_nodes& waiting, std::int32_t i) {
+  // Siblings and cousins far out share their pixels: those of the text's centre, of its width and of
+  // its arc's start tell a node a fraction of a pixel off one just drawn, before the rest is looked at.
+  const escena::waiting_nodes::place at = waiting.place_of(i);
+  const recent pixels{static_cast<int>(std::floor((at.text.x + at.text.w / 2 - origin_x_) * scale_x_)),
+                      static_cast<int>(std::floor((at.text.y - origin_y_) * scale_y_)),
+                      static_cast<int>(std::lround(at.text.w * scale_x_)),
+                      static_cast<int>(std::lround(at.text.h * scale_y_)),
+                      at.colour,
+                      static_cast<int>(std::floor((at.arc_x - origin_x_) * scale_x_))};
+  if (seen(last_waiting_, next_waiting_, pixels)) return;
+  const escena::node_sketch s = waiting.sketch(i);
   // Each line's bar where text() puts it, the label's, and the arc to the text's top.
   const double ascent = escena::line_ascent(s.points), height = escena::line_height(s.points);
   for (int k = 0; k < s.text_lines; ++k)
     fill(s.text.x, s.text.y + k * height + ascent / 2, s.text.w, ascent / 2, s.colour);
   if (s.label.w > 0) fill(s.label.x, s.label.y + ascent / 2, s.label.w, ascent / 2, s.label_colour);
   if (s.arc_from.x != s.arc_to.x || s.arc_from.y != s.arc_to.y) line(s.arc_from, s.arc_to, 1, escena::negro);
-}
-
-trama_target::recent trama_target::pixels_of(const escena::rect& box, escena::rgb colour) const {
-  auto px = [&](double x) { return static_cast<int>(std::floor((x - origin_x_) * scale_x_)); };
-  auto py = [&](double y) { return static_cast<int>(std::floor((y - origin_y_) * scale_y_)); };
-  return {px(box.x), py(box.y), px(box.right()), py(box.bottom()), colour};
 }
 
 void trama_target::draw_graphical(const escena::escena& scene, const escena::graphical& g) {

@@ -36,17 +36,16 @@ class trama_target : public escena::painter_target {
   struct recent {
     int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
     escena::rgb colour = 0;
+    int from = 0;  // a waiting node's: the pixel across where its arc starts
     bool operator==(const recent&) const = default;
   };
   // The pixels a node's graphicals (first ... end - 1) stand on, with the ends of its arc, and its colour.
   recent pixels_of(const escena::escena& scene, std::int32_t first, std::int32_t end) const;
   void draw_graphical(const escena::escena& scene, const escena::graphical& g);
-  // A waiting node's bars and arc, unless it stands on the pixels of one just drawn.
-  template <std::size_t N>
-  void draw_sketch(const escena::node_sketch& s, std::array<recent, N>& last, std::size_t& next);
-  recent pixels_of(const escena::rect& box, escena::rgb colour) const;
-  template <std::size_t N>
-  static bool seen(std::array<recent, N>& last, std::size_t& next, const recent& r);
+  // A waiting node's bars and arc, unless they stand on the pixels of a node's just drawn.
+  void draw_waiting(const escena::waiting_nodes& waiting, std::int32_t i);
+  template <class T, std::size_t N>
+  static bool seen(std::array<T, N>& last, std::size_t& next, const T& r);
 
   void fill(double x, double y, double w, double h, escena::rgb colour);
   void plot(int x, int y, escena::rgb colour) {
@@ -62,6 +61,9 @@ class trama_target : public escena::painter_target {
   std::array<recent, 4> last_bars_{};
   std::array<recent, 2> last_lines_{};
   std::size_t next_bar_ = 0, next_line_ = 0;
+  // The last few waiting nodes drawn: their texts' pixels, and where their arcs start.
+  std::array<recent, 16> last_waiting_{};
+  std::size_t next_waiting_ = 0;
 };
 
 }  // namespace dibujo

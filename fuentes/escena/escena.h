@@ -73,6 +73,14 @@ class waiting_nodes {
   virtual bool made(std::int32_t i) const = 0;
   // Where waiting node i's graphicals will stand: its text, its label and its arc.
   virtual node_sketch sketch(std::int32_t i) const = 0;
+  // Less, and quicker: where its text stands, in what colour, and where across its arc starts (its own
+  // centre for none), enough to tell a node that would set again the pixels of one just drawn.
+  struct place {
+    rect text;
+    rgb colour = negro;
+    double arc_x = 0.0;
+  };
+  virtual place place_of(std::int32_t i) const = 0;
   // Adds waiting node i's graphicals (those of the nodes it hangs from first) unless made already.
   virtual void make(std::int32_t i) = 0;
   // Draws the scene again with every node made, in the order a drawing made at once has.

@@ -76,7 +76,9 @@ tree_graphicals::tree_graphicals(escena& scene, recorrido<informacion_arbol>& re
       infoC(infoC),
       infoG(infoG),
       infoCol(infoCol),
-      caja_{0.0, 0.0, 50.0, 25.0} {}
+      caja_{0.0, 0.0, 50.0, 25.0},
+      clause_step_colour_(color(infoCol.unificacion)),
+      builtin_step_colour_(color(infoCol.unificacion_primitiva)) {}
 
 double tree_graphicals::font_points() const { return infoV.fuente; }
 
@@ -89,6 +91,8 @@ void tree_graphicals::reserve_for(long long nodes) {
 
 // Clears the canvas and draws the listing.
 void tree_graphicals::restart() {
+  clause_step_colour_ = color(infoCol.unificacion);
+  builtin_step_colour_ = color(infoCol.unificacion_primitiva);
   scene_.clear();
   shown_.clear();
   waiting_.clear();
@@ -182,6 +186,13 @@ rect tree_graphicals::text_box(const informacion_arbol& item) const {
   const auto w = static_cast<double>(static_cast<float>(size.w));
   return {infoG.desplazamiento + item.coordenada_x - size.w / 2, y, w,
           static_cast<double>(static_cast<float>(size.h))};
+}
+
+waiting_nodes::place tree_graphicals::place_of(std::int32_t i) const {
+  const informacion_arbol& item = *recArbol.elemento(waiting_[static_cast<std::size_t>(i)]);
+  const informacion_arbol* padre = item.referencia_padre;
+  return {text_box(item), item.texto_objetivo.color,
+          infoG.desplazamiento + (padre ? padre->coordenada_x : item.coordenada_x)};
 }
 
 node_sketch tree_graphicals::sketch(std::int32_t i) const {
@@ -407,7 +418,7 @@ etiqueta tree_graphicals::sustitucion(const informacion_arbol& item) const {
 }
 
 rgb tree_graphicals::label_colour(const informacion_arbol& item) const {
-  const rgb own = color(item.clausula == 0 ? infoCol.unificacion_primitiva : infoCol.unificacion);
+  const rgb own = item.clausula == 0 ? builtin_step_colour_ : clause_step_colour_;
   return item.unreached ? faded(own) : own;
 }
 

@@ -80,6 +80,7 @@ class tree_graphicals final : private waiting_nodes {
   std::int32_t count() const override { return static_cast<std::int32_t>(waiting_.size()); }
   bool made(std::int32_t i) const override { return made_[static_cast<std::size_t>(waiting_[i])]; }
   node_sketch sketch(std::int32_t i) const override;
+  place place_of(std::int32_t i) const override;
   void make(std::int32_t i) override { make_number(waiting_[static_cast<std::size_t>(i)], false); }
   void make_all() override;
   void make_owner(std::int32_t owner) override;
@@ -114,6 +115,9 @@ class tree_graphicals final : private waiting_nodes {
   std::string label_buffer_;
   std::string text_buffer_;  // a node's text when the display settings make one
   mutable std::string sketch_buffer_;
+  // The colours of the labels of steps made with a clause and with a built-in, looked up once a drawing.
+  rgb clause_step_colour_;
+  rgb builtin_step_colour_;
   // A whole tree: every node shown, in order, the ones left waiting, and which are made (by number).
   std::vector<std::int32_t> shown_;
   std::vector<std::int32_t> waiting_;

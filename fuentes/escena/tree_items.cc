@@ -115,8 +115,11 @@ class tree_items::item_maker final : public resolucion::display_sink {
     siguiente_.assign(static_cast<std::size_t>(resumen.numero_nodos), posicion::abajo);
   }
 
-  void node(const resolucion::display_node& lent) override {
-    resolucion::display_node nodo = lent;  // lent for the call only: the item takes its texts from a copy
+  // Lent for the call only: the item takes its texts from a copy.
+  void node(const resolucion::display_node& lent) override { take(resolucion::display_node(lent)); }
+
+  // A record of a tree owned whole gives its texts up.
+  void take(resolucion::display_node&& nodo) {
     const informacion_arbol* padre = arbol_.elemento(nodo.padre);
     // Pre-order visits each node's children in order, so the placement of the next child of a node
     // is known when the child comes: the first takes the opposite of its parent's, then they alternate.
@@ -151,15 +154,20 @@ class tree_items::item_maker final : public resolucion::display_sink {
 };
 
 void tree_items::cargar(const resolucion::built_tree& construido) {
-  cargar_con([&construido](resolucion::display_sink& sink) { construido.hand_over(sink); }, construido.salida());
+  cargar_con([&construido](item_maker& made) { construido.hand_over(made); }, construido.salida());
 }
 
 void tree_items::cargar(resolucion::display_tree arbol) {
   std::vector<resolucion::printed_text> salida = std::move(arbol.salida);
-  cargar_con([&arbol](resolucion::display_sink& sink) { resolucion::recorrer(arbol, sink); }, std::move(salida));
+  cargar_con(
+      [&arbol](item_maker& made) {
+        made.begin(arbol.programa, resolucion::resumen(arbol));
+        for (resolucion::display_node& nodo : arbol.nodes) made.take(std::move(nodo));
+      },
+      std::move(salida));
 }
 
-void tree_items::cargar_con(const std::function<void(resolucion::display_sink&)>& hand_over,
+void tree_items::cargar_con(const std::function<void(item_maker&)>& hand_over,
                             std::vector<resolucion::printed_text> salida) {
   item_maker made(infoCol);
   hand_over(made);

@@ -70,9 +70,8 @@ class tree_items {
 
  private:
   class item_maker;
-  // Replaces both stores with the items of the tree that `hand_over` hands to its sink.
-  void cargar_con(const std::function<void(resolucion::display_sink&)>& hand_over,
-                  std::vector<resolucion::printed_text> salida);
+  // Replaces both stores with the items of the tree that `hand_over` hands to the maker.
+  void cargar_con(const std::function<void(item_maker&)>& hand_over, std::vector<resolucion::printed_text> salida);
   std::vector<double> offsets_without_hidden() const;
   // The coordinates of one item laid out as points, `offset` layout units across from its parent.
   void place_point(informacion_arbol& item, double offset);
