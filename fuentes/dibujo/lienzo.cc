@@ -232,8 +232,7 @@ void lienzo::paint_view(QPainter& painter, const QRect& device_area) const {
   } else {
     painter.save();
     painter.scale(zoom_, zoom_);
-    painter.translate(-o);
-    qpainter_target target(painter, true);
+    qpainter_target target(painter, true, {o.x(), o.y()});
     escena::render(scene_, target, area);
     painter.restore();
   }
@@ -252,8 +251,7 @@ void lienzo::paint_view(QPainter& painter, const QRect& device_area) const {
     if (shift.y() != 0) painter.drawLine(panel.bottomLeft(), panel.bottomRight());
     painter.setClipRect(panel);
     painter.scale(zoom_, zoom_);
-    painter.translate(shift - o);
-    qpainter_target target(painter, true);
+    qpainter_target target(painter, true, {o.x() - shift.x(), o.y() - shift.y()});
     escena::render(scene_, target, *pinned_);
     painter.restore();
   }

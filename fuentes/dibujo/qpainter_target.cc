@@ -35,8 +35,9 @@ QFont canvas_font(double points) {
   return font;
 }
 
-qpainter_target::qpainter_target(QPainter& painter, bool bars)
+qpainter_target::qpainter_target(QPainter& painter, bool bars, escena::point origin)
     : painter_(painter),
+      origin_(origin),
       scale_(bars ? std::sqrt(std::abs(painter.transform().determinant()))
                   : std::numeric_limits<double>::infinity()) {
   painter_.setRenderHint(QPainter::Antialiasing);
@@ -54,37 +55,37 @@ const QFont& qpainter_target::font_for(double points) {
 void qpainter_target::text(double x, double baseline, std::string_view line, double points, escena::rgb colour) {
   if (escena::font_pixels(points) * scale_ < legible_pixels) {
     const double ascent = escena::line_ascent(points);
-    painter_.fillRect(QRectF(x, baseline - ascent / 2, escena::line_width(line, points), ascent / 2),
+    painter_.fillRect(QRectF(at(x, baseline - ascent / 2), QSizeF(escena::line_width(line, points), ascent / 2)),
                       qcolor(colour));
     return;
   }
   painter_.setFont(font_for(points));
   painter_.setPen(qcolor(colour));
-  painter_.drawText(QPointF(x, baseline), QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+  painter_.drawText(at(x, baseline), QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
 }
 
 void qpainter_target::box(double x, double y, double w, double h, double pen, escena::rgb colour) {
   painter_.setPen(qpen(pen, colour));
   painter_.setBrush(Qt::NoBrush);
-  painter_.drawRect(QRectF(x, y, w, h));
+  painter_.drawRect(QRectF(at(x, y), QSizeF(w, h)));
 }
 
 void qpainter_target::circle(double cx, double cy, double d, bool filled, escena::rgb fill, double pen,
                              escena::rgb colour) {
   painter_.setPen(pen > 0 ? qpen(pen, colour) : QPen(Qt::NoPen));
   painter_.setBrush(filled ? QBrush(qcolor(fill)) : QBrush(Qt::NoBrush));
-  painter_.drawEllipse(QPointF(cx, cy), d / 2, d / 2);
+  painter_.drawEllipse(at(cx, cy), d / 2, d / 2);
 }
 
 void qpainter_target::line(escena::point a, escena::point b, double pen, escena::rgb colour) {
   painter_.setPen(qpen(pen, colour));
-  painter_.drawLine(QPointF(a.x, a.y), QPointF(b.x, b.y));
+  painter_.drawLine(at(a.x, a.y), at(b.x, b.y));
 }
 
 void qpainter_target::triangle(escena::point a, escena::point b, escena::point c, escena::rgb colour) {
   painter_.setPen(Qt::NoPen);
   painter_.setBrush(qcolor(colour));
-  QPolygonF polygon{QPointF(a.x, a.y), QPointF(b.x, b.y), QPointF(c.x, c.y)};
+  QPolygonF polygon{at(a.x, a.y), at(b.x, b.y), at(c.x, c.y)};
   painter_.drawPolygon(polygon);
 }
 
