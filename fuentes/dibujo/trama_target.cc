@@ -89,7 +89,14 @@ void trama_target::draw_waiting(const escena::waiting_nodes& waiting, std::int32
                       static_cast<int>(std::lround(at.text.h * scale_y_)),
                       at.colour,
                       static_cast<int>(std::floor((at.arc_x - origin_x_) * scale_x_))};
-  if (seen(last_waiting_, next_waiting_, pixels)) return;
+  constexpr std::size_t slot_count = 1 << 14;
+  if (drawn_waiting_.empty()) drawn_waiting_.resize(slot_count);
+  std::size_t h = 0;
+  for (int v : {pixels.x0, pixels.y0, pixels.x1, pixels.y1, static_cast<int>(pixels.colour), pixels.from})
+    h = (h ^ static_cast<std::size_t>(static_cast<unsigned>(v))) * 0x100000001b3ULL;
+  recent& slot = drawn_waiting_[(h ^ (h >> 29)) & (slot_count - 1)];
+  if (slot == pixels) return;
+  slot = pixels;
   const escena::node_sketch s = waiting.sketch(i);
   // Each line's bar where text() puts it, the label's, and the arc to the text's top.
   const double ascent = escena::line_ascent(s.points), height = escena::line_height(s.points);

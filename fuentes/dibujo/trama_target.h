@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <array>
+#include <vector>
 
 #include "escena/escena.h"
 #include "escena/painter_target.h"
@@ -61,9 +62,9 @@ class trama_target : public escena::painter_target {
   std::array<recent, 4> last_bars_{};
   std::array<recent, 2> last_lines_{};
   std::size_t next_bar_ = 0, next_line_ = 0;
-  // The last few waiting nodes drawn: their texts' pixels, and where their arcs start.
-  std::array<recent, 16> last_waiting_{};
-  std::size_t next_waiting_ = 0;
+  // Waiting nodes drawn, by their texts' pixels and where their arcs start, in slots chosen by those:
+  // a node is passed over when its slot holds its like, however long ago it was drawn.
+  std::vector<recent> drawn_waiting_;
 };
 
 }  // namespace dibujo
