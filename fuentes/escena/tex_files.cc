@@ -111,10 +111,10 @@ const graphical* tagged(const escena& scene, const escena::group& group, std::ui
 // On each slide, a frame round the node shown last and its clause in the listing in `newest`.
 void mark_newest(const escena& scene, const recorrido<informacion_arbol>& nodes, const slide_plan& plan,
                  rgb newest, tikz_target& target) {
+  const auto& groups = scene.groups();  // first: it makes the nodes still waiting, and the scene anew
   std::unordered_map<std::int32_t, const graphical*> listing;
   for (std::int32_t id = 0; id < scene.size(); ++id)
     if (scene.at(id).tag_kind == tree_graphicals::listing_text) listing[scene.at(id).tag] = &scene.at(id);
-  const auto& groups = scene.groups();
   for (std::size_t i = 0; i < groups.size(); ++i) {
     const escena::group& group = groups[i];
     if (group.owner < 0) continue;
