@@ -57,8 +57,7 @@ void trama_target::draw(const escena::escena& scene, const escena::rect& area) {
       }
     }
     if (waiting)
-      for (std::int32_t i = 0; i < waiting->count(); ++i)
-        if (!waiting->made(i)) draw_waiting(*waiting, i);
+      for (std::int32_t i = 0; i < waiting->count(); ++i) draw_waiting(*waiting, i);
     if (const escena::graphical* frame = scene.frame()) draw_graphical(scene, *frame);
     return;
   }
@@ -83,6 +82,7 @@ void trama_target::draw_waiting(const escena::waiting_nodes& waiting, std::int32
   // Siblings and cousins far out share their pixels: those of the text's centre, of its width and of
   // its arc's start tell a node a fraction of a pixel off one just drawn, before the rest is looked at.
   const escena::waiting_nodes::place at = waiting.place_of(i);
+  if (at.made) return;  // drawn with the scene's graphicals
   const recent pixels{static_cast<int>(std::floor((at.text.x + at.text.w / 2 - origin_x_) * scale_x_)),
                       static_cast<int>(std::floor((at.text.y - origin_y_) * scale_y_)),
                       static_cast<int>(std::lround(at.text.w * scale_x_)),

@@ -43,7 +43,8 @@ class trama_target : public escena::painter_target {
   // The pixels a node's graphicals (first ... end - 1) stand on, with the ends of its arc, and its colour.
   recent pixels_of(const escena::escena& scene, std::int32_t first, std::int32_t end) const;
   void draw_graphical(const escena::escena& scene, const escena::graphical& g);
-  // A waiting node's bars and arc, unless they stand on the pixels of a node's just drawn.
+  // A waiting node's bars and arc, unless it has been made or they stand on the pixels of a node's just
+  // drawn.
   void draw_waiting(const escena::waiting_nodes& waiting, std::int32_t i);
   template <class T, std::size_t N>
   static bool seen(std::array<T, N>& last, std::size_t& next, const T& r);

@@ -74,11 +74,13 @@ class waiting_nodes {
   // Where waiting node i's graphicals will stand: its text, its label and its arc.
   virtual node_sketch sketch(std::int32_t i) const = 0;
   // Less, and quicker: where its text stands, in what colour, and where across its arc starts (its own
-  // centre for none), enough to tell a node that would set again the pixels of one just drawn.
+  // centre for none), enough to tell a node that would set again the pixels of one just drawn; and
+  // whether it has been made since.
   struct place {
     rect text;
     rgb colour = negro;
     double arc_x = 0.0;
+    bool made = false;
   };
   virtual place place_of(std::int32_t i) const = 0;
   // Adds waiting node i's graphicals (those of the nodes it hangs from first) unless made already.

@@ -189,10 +189,12 @@ rect tree_graphicals::text_box(const informacion_arbol& item) const {
 }
 
 waiting_nodes::place tree_graphicals::place_of(std::int32_t i) const {
-  const informacion_arbol& item = *recArbol.elemento(waiting_[static_cast<std::size_t>(i)]);
+  const std::int32_t numero = waiting_[static_cast<std::size_t>(i)];
+  const informacion_arbol& item = *recArbol.elemento(numero);
   const informacion_arbol* padre = item.referencia_padre;
   return {text_box(item), item.texto_objetivo.color,
-          infoG.desplazamiento + (padre ? padre->coordenada_x : item.coordenada_x)};
+          infoG.desplazamiento + (padre ? padre->coordenada_x : item.coordenada_x),
+          made_[static_cast<std::size_t>(numero)]};
 }
 
 node_sketch tree_graphicals::sketch(std::int32_t i) const {
