@@ -34,46 +34,53 @@ TEST(MedidaTexto, MatchesTheFaceTheScreenDrawsWith) {
   }
 }
 
+// The same picture near the canvas origin and hundreds of millions of pixels across it, where a wide
+// tree's nodes stand: the target draws relative to the corner it is given.
 TEST(Render, DrawsTextsLinesAndDiscsWhereTheSceneSays) {
-  escena::escena scene;
-  std::string texto = "WWWW";
-  escena::graphical t;
-  t.kind = escena::graphical_kind::text;
-  t.set_text(texto);
-  t.points = 20;
-  t.x = 10;
-  t.y = 10;
-  t.colour = 0x0000ff;
-  std::int32_t id = scene.add(t);
-  escena::graphical disc;
-  disc.kind = escena::graphical_kind::circle;
-  disc.x = 100;
-  disc.y = 100;
-  disc.w = disc.h = 20;
-  disc.pen = 0;
-  disc.filled = true;
-  disc.fill = 0xff0000;
-  scene.add(disc);
+  QImage near_origin;
+  for (double across : {0.0, 3e8}) {
+    escena::escena scene;
+    std::string texto = "WWWW";
+    escena::graphical t;
+    t.kind = escena::graphical_kind::text;
+    t.set_text(texto);
+    t.points = 20;
+    t.x = across + 10;
+    t.y = 10;
+    t.colour = 0x0000ff;
+    std::int32_t id = scene.add(t);
+    escena::graphical disc;
+    disc.kind = escena::graphical_kind::circle;
+    disc.x = across + 100;
+    disc.y = 100;
+    disc.w = disc.h = 20;
+    disc.pen = 0;
+    disc.filled = true;
+    disc.fill = 0xff0000;
+    scene.add(disc);
 
-  QImage image(200, 200, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  qpainter_target target(painter);
-  escena::render(scene, target);
-  painter.end();
-  EXPECT_EQ(image.pixel(110, 110) & 0xffffff, 0xff0000u);
-  // Ink falls inside the measured box of the text and nowhere right of it.
-  const escena::graphical& shown = scene.at(id);
-  bool ink_inside = false, ink_outside = false;
-  for (int y = 0; y < 60; ++y)
-    for (int x = 0; x < 100; ++x) {
-      if ((image.pixel(x, y) & 0xffffff) == 0xffffff) continue;
-      bool inside =
-          x >= shown.x - 1 && x <= shown.x + shown.w + 1 && y >= shown.y - 1 && y <= shown.y + shown.h + 1;
-      (inside ? ink_inside : ink_outside) = true;
-    }
-  EXPECT_TRUE(ink_inside);
-  EXPECT_FALSE(ink_outside);
+    QImage image(200, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    qpainter_target target(painter, false, {across, 0.0});
+    escena::render(scene, target);
+    painter.end();
+    EXPECT_EQ(image.pixel(110, 110) & 0xffffff, 0xff0000u) << across;
+    if (across == 0.0) near_origin = image;
+    else EXPECT_EQ(image, near_origin);
+    // Ink falls inside the measured box of the text and nowhere right of it.
+    const escena::graphical& shown = scene.at(id);
+    bool ink_inside = false, ink_outside = false;
+    for (int y = 0; y < 60; ++y)
+      for (int x = 0; x < 100; ++x) {
+        if ((image.pixel(x, y) & 0xffffff) == 0xffffff) continue;
+        const double left = shown.x - across;
+        bool inside = x >= left - 1 && x <= left + shown.w + 1 && y >= shown.y - 1 && y <= shown.y + shown.h + 1;
+        (inside ? ink_inside : ink_outside) = true;
+      }
+    EXPECT_TRUE(ink_inside) << across;
+    EXPECT_FALSE(ink_outside) << across;
+  }
 }
 
 }  // namespace
