@@ -137,7 +137,7 @@ class escena {
   // Removes every graphical, the frame, and the texts and anchors held for them, and the nodes waiting.
   void clear();
 
-  // Nodes whose graphicals are to be made only where they are looked at (visit, hit, make_node), kept
+  // Nodes whose graphicals are to be made only where they are looked at (visit, hit, make_owner), kept
   // until the next clear(). Their boxes count in bounds().
   void wait_for(waiting_nodes& nodes);
   const waiting_nodes* waiting() const { return waiting_; }
