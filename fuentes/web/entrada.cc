@@ -2,6 +2,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,42 @@ emscripten::val construir(const std::string& programa, const std::string& objeti
   return out;
 }
 
+// Typed arrays over the module's memory, valid until the next drawing: the worker copies them.
+template <class T>
+emscripten::val view(const std::vector<T>& v) {
+  return emscripten::val(emscripten::typed_memory_view(v.size(), v.data()));
+}
+
+// draw(nodes) -> the layout of the drawing of the first `nodes` nodes (live_drawing.h)
+emscripten::val dibujar(int nodos) {
+  const drawing_layout& layout = la_sesion().dibujar(nodos);
+  emscripten::val out = emscripten::val::object();
+  out.set("cabecera", layout.cabecera);
+  out.set("cierre", layout.cierre);
+  out.set("cajas", view(layout.cajas));
+  out.set("marcas", view(layout.marcas));
+  out.set("colores", view(layout.colores));
+  out.set("nodos", view(layout.nodos));
+  out.set("padres", view(layout.padres));
+  emscripten::val sueltos = emscripten::val::array();
+  for (const auto& [antes, svg] : layout.sueltos) {
+    emscripten::val suelto = emscripten::val::object();
+    suelto.set("antes", antes);
+    suelto.set("svg", svg);
+    sueltos.call<void>("push", suelto);
+  }
+  out.set("sueltos", sueltos);
+  return out;
+}
+
+// pieces([k, ...]) -> the markup of those pieces of the last drawing, one string each
+emscripten::val piezas(const emscripten::val& cuales) {
+  const std::vector<std::string> markup = la_sesion().piezas(emscripten::vecFromJSArray<std::int32_t>(cuales));
+  emscripten::val out = emscripten::val::array();
+  for (const std::string& piece : markup) out.call<void>("push", piece);
+  return out;
+}
+
 std::string dibujo(int nodos) { return la_sesion().dibujo(nodos); }
 std::string traza(int numero) { return la_sesion().traza(numero); }
 
@@ -63,6 +100,8 @@ void usar_idioma(const std::string& codigo) { sesion::usar_idioma(codigo); }
 
 EMSCRIPTEN_BINDINGS(arbolex) {
   emscripten::function("construir", &web::construir);
+  emscripten::function("dibujar", &web::dibujar);
+  emscripten::function("piezas", &web::piezas);
   emscripten::function("dibujo", &web::dibujo);
   emscripten::function("traza", &web::traza);
   emscripten::function("textos", &web::textos);
