@@ -1,7 +1,9 @@
 // Drives headless Chromium through its DevTools protocol (no npm packages): opens a page, waits until
 // it says it is ready (body data-estado), runs the given steps, and prints what the page shows as JSON
-// (its tree JSON, the number of drawn nodes, the Output panel, the build's time, the phases of its first
-// drawing and the browser's time in style, layout and script), optionally after a screenshot. Run with node --experimental-websocket.
+// (its tree JSON, the number of drawn nodes and of the tree's, whether the summary of a view too full
+// to read is shown, the Output panel, the build's time, the phases of its first drawing and the
+// browser's time in style, layout and script), optionally after a screenshot. Run with node
+// --experimental-websocket.
 //   navegador.js URL [--step JS | --click SELECTOR]... [--screenshot FILE] [--without-json]
 // A click is the mouse's, at the middle of the element the selector finds.
 'use strict';
@@ -98,7 +100,8 @@ async function main() {
   }
   const shown = await evaluate(`JSON.stringify({estado: document.body.dataset.estado,
       json: ${withJson} ? document.getElementById('json').textContent : '',
-      nodos: document.querySelectorAll('#dibujo [data-node]').length,
+      nodos: document.querySelectorAll('#dibujo [data-node]').length, nodos_arbol: estado.total,
+      resumen: !document.getElementById('resumen').hidden,
       salida: document.getElementById('salida').textContent,
       detalle: document.getElementById('detalle').textContent,
       ms: estado.ms, primera_pintura: estado.primeraPintura, href: location.href})`);

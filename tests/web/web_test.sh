@@ -135,7 +135,7 @@ import json, sys
 page = json.load(open(sys.argv[1]))
 p = page["primera_pintura"]
 phases = ", ".join(f"{k} {p[k]:.0f}" for k in ("json", "svg", "traslado", "dom", "ajuste", "pintura"))
-print(f"web_test: ten-way tree, {page['nodos']} nodes: build {p['construccion']:.0f} ms, first paint {p['total']:.0f} ms "
+print(f"web_test: ten-way tree, {page['nodos_arbol']} nodes: build {p['construccion']:.0f} ms, first paint {p['total']:.0f} ms "
       f"(share {p['total'] / p['construccion']:.2f}; ms by phase: {phases}; "
       f"the browser's ms since the page opened: {page['navegador_ms']})")
 REPORT

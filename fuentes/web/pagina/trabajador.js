@@ -22,11 +22,23 @@ self.onmessage = async (event) => {
       break;
     }
     case 'dibujo': {
+      // The layout of the drawing, its arrays copied out of the module's memory and handed over; a
+      // small drawing's pieces come with it, a big one's when the page has them in view.
       const inicio = performance.now();
-      const svg = m.dibujo(pedido.nodos);
-      postMessage({tipo: 'dibujo', nodos: pedido.nodos, svg, ms: performance.now() - inicio});
+      const l = m.dibujar(pedido.nodos);
+      const maqueta = {cabecera: l.cabecera, cierre: l.cierre, sueltos: l.sueltos};
+      for (const k of ['cajas', 'marcas', 'colores', 'nodos', 'padres']) maqueta[k] = l[k].slice();
+      const cuantas = maqueta.nodos.length;
+      const fragmentos = cuantas <= pedido.todasHasta ? m.piezas(Array.from({length: cuantas}, (_, k) => k)) : null;
+      postMessage({tipo: 'dibujo', version: pedido.version, nodos: pedido.nodos, maqueta, fragmentos,
+                   ms: performance.now() - inicio},
+                  ['cajas', 'marcas', 'colores', 'nodos', 'padres'].map((k) => maqueta[k].buffer));
       break;
     }
+    case 'fragmentos':
+      postMessage({tipo: 'fragmentos', version: pedido.version, cuales: pedido.cuales,
+                   fragmentos: m.piezas(pedido.cuales)});
+      break;
     case 'traza':
       postMessage({tipo: 'traza', numero: pedido.numero, texto: m.traza(pedido.numero)});
       break;
