@@ -18,14 +18,25 @@ sesion& la_sesion() {
   return s;
 }
 
-// build(program, goal, options) -> {error, json, aviso, salida, piezas, guard, nodos}
+// The last tree's JSON, which the worker copies out as bytes (no text made of it here: a big tree's
+// JSON is a few hundred MB, which the page reads only when it needs them).
+std::string& ultimo_json() {
+  static std::string json;
+  return json;
+}
+
+// build(program, goal, options) -> {error, json (UTF-8 bytes, valid until the next build), aviso,
+// salida, piezas, guard, nodos}
 emscripten::val construir(const std::string& programa, const std::string& objetivo,
                           const emscripten::val& opciones) {
   const auto args = emscripten::vecFromJSArray<std::string>(opciones);
-  const resultado r = la_sesion().construir(programa, objetivo, args);
+  std::string().swap(ultimo_json());  // its memory is the new build's
+  resultado r = la_sesion().construir(programa, objetivo, args);
+  ultimo_json() = std::move(r.json);
   emscripten::val out = emscripten::val::object();
   out.set("error", r.error);
-  out.set("json", r.json);
+  out.set("json", emscripten::val(emscripten::typed_memory_view(
+                      ultimo_json().size(), reinterpret_cast<const std::uint8_t*>(ultimo_json().data()))));
   out.set("aviso", r.aviso);
   out.set("salida", r.salida);
   emscripten::val piezas = emscripten::val::array();

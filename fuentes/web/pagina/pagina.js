@@ -12,7 +12,7 @@ const CASILLAS = ['cycles', 'negation'];
 
 const estado = {
   tabla: {},         // the language table of the page's language
-  json: '',          // the tree as the batch command's JSON
+  json: null,        // the tree as the batch command's JSON, its UTF-8 bytes (textoJson reads them)
   nodos: null,       // its nodes, in pre-order (node n at n - 1), once read (nodosArbol)
   total: 0,          // how many nodes the tree has
   mostrados: 0,      // how many of them are drawn
@@ -148,10 +148,16 @@ function aplanar(nodo, lista) {
   return lista;
 }
 
-// The tree's nodes, read from its JSON when first needed: a big tree is drawn before it is read.
+// The tree's JSON as text, and its nodes, read when first needed: a big tree is drawn before.
+function textoJson() {
+  if (estado.json instanceof Uint8Array) estado.json = new TextDecoder().decode(estado.json);
+  return estado.json || '';
+}
+
 function nodosArbol() {
   if (!estado.nodos) {
-    const arbol = estado.json ? JSON.parse(estado.json) : {};
+    const texto = textoJson();
+    const arbol = texto ? JSON.parse(texto) : {};
     estado.nodos = arbol.arbol ? aplanar(arbol.arbol, []) : [];
   }
   return estado.nodos;
@@ -401,7 +407,7 @@ function terminarDibujo() {
     delete medida.inicio;
     // What waits for the first frame: the tree's nodes, read from its JSON, and the JSON in the page.
     nodosArbol();
-    $('json').textContent = estado.json;
+    $('json').textContent = textoJson();
     document.body.dataset.estado = 'listo';
   }));
 }

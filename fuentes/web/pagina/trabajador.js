@@ -16,9 +16,11 @@ self.onmessage = async (event) => {
       m.usar_idioma(pedido.idioma);
       const inicio = performance.now();
       const r = m.construir(pedido.programa, pedido.objetivo, pedido.opciones);
+      // The JSON's bytes copied out of the module's memory and handed over, not copied again.
+      const json = r.json.slice();
       const ms = performance.now() - inicio;
-      postMessage({tipo: 'arbol', error: r.error, json: r.json, aviso: r.aviso, salida: r.salida, piezas: r.piezas,
-                   guard: r.guard, nodos: r.nodos, ms});
+      postMessage({tipo: 'arbol', error: r.error, json, aviso: r.aviso, salida: r.salida, piezas: r.piezas,
+                   guard: r.guard, nodos: r.nodos, ms}, [json.buffer]);
       break;
     }
     case 'dibujo': {
