@@ -4,8 +4,9 @@
 // to read is shown, the Output panel, the build's time, the phases of its first drawing and the
 // browser's time in style, layout and script), optionally after a screenshot. Run with node
 // --experimental-websocket.
-//   navegador.js URL [--step JS | --click SELECTOR]... [--screenshot FILE] [--without-json]
-// A click is the mouse's, at the middle of the element the selector finds.
+//   navegador.js URL [--step JS | --click SELECTOR]... [--screenshot FILE] [--without-json] [--report JS]
+// A click is the mouse's, at the middle of the element the selector finds; --report adds the value of
+// an expression, at the end, as the field "extra".
 'use strict';
 const {spawn} = require('child_process');
 const fs = require('fs');
@@ -17,12 +18,14 @@ const url = args.shift();
 const steps = [];
 let screenshot = null;
 let withJson = true;  // a big tree's JSON is better left in the page
+let extra = 'null';
 while (args.length) {
   const a = args.shift();
   if (a === '--step') steps.push({js: args.shift()});
   else if (a === '--click') steps.push({click: args.shift()});
   else if (a === '--screenshot') screenshot = args.shift();
   else if (a === '--without-json') withJson = false;
+  else if (a === '--report') extra = args.shift();
 }
 
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'arbolex-chromium-'));
@@ -104,7 +107,7 @@ async function main() {
       resumen: !document.getElementById('resumen').hidden,
       salida: document.getElementById('salida').textContent,
       detalle: document.getElementById('detalle').textContent,
-      ms: estado.ms, primera_pintura: estado.primeraPintura, href: location.href})`);
+      ms: estado.ms, primera_pintura: estado.primeraPintura, href: location.href, extra: ${extra}})`);
   // The browser's own time since the page opened, in ms: style, layout and script (a profile's summary).
   const metrics = (await send('Performance.getMetrics')).result.metrics;
   const browserMs = Object.fromEntries(metrics.filter((m) => /^(RecalcStyle|Layout|Script|Task)Duration$/.test(m.name))
