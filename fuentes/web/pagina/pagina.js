@@ -422,7 +422,8 @@ function ajustar(seguir = true) {
   const d = estado.dibujo;
   if (!d) return;
   const lienzo = $('lienzo').getBoundingClientRect();
-  const w = d.ancho || 1, h = d.alto || 1;
+  // In single precision, as the browser holds an SVG's width and height: the same fit as theirs.
+  const w = Math.fround(d.ancho) || 1, h = Math.fround(d.alto) || 1;
   // Fitting makes a big tree smaller, never a small one bigger than its natural size.
   estado.escala = Math.min(1, Math.min(lienzo.width / w, lienzo.height / h) * 0.98);
   estado.x = (lienzo.width - w * estado.escala) / 2;
