@@ -6,7 +6,7 @@
 // --experimental-websocket.
 //   navegador.js URL [--step JS | --click SELECTOR]... [--screenshot FILE] [--without-json] [--report JS]
 // A click is the mouse's, at the middle of the element the selector finds; --report adds the value of
-// an expression, at the end, as the field "extra".
+// an expression (a promise's once it settles), at the end, as the field "extra".
 'use strict';
 const {spawn} = require('child_process');
 const fs = require('fs');
@@ -107,12 +107,13 @@ async function main() {
       resumen: !document.getElementById('resumen').hidden,
       salida: document.getElementById('salida').textContent,
       detalle: document.getElementById('detalle').textContent,
-      ms: estado.ms, primera_pintura: estado.primeraPintura, href: location.href, extra: ${extra}})`);
+      ms: estado.ms, primera_pintura: estado.primeraPintura, href: location.href})`);
+  const extraValue = await evaluate(extra);
   // The browser's own time since the page opened, in ms: style, layout and script (a profile's summary).
   const metrics = (await send('Performance.getMetrics')).result.metrics;
   const browserMs = Object.fromEntries(metrics.filter((m) => /^(RecalcStyle|Layout|Script|Task)Duration$/.test(m.name))
                                            .map((m) => [m.name.replace('Duration', ''), Math.round(m.value * 1000)]));
-  const report = JSON.stringify({...JSON.parse(shown), navegador_ms: browserMs});
+  const report = JSON.stringify({...JSON.parse(shown), extra: extraValue, navegador_ms: browserMs});
   if (screenshot) {
     const shot = await send('Page.captureScreenshot', {format: 'png'});
     fs.writeFileSync(screenshot, Buffer.from(shot.result.data, 'base64'));

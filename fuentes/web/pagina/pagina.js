@@ -115,6 +115,10 @@ function recibir(r) {
     case 'fragmentos':
       recibirFragmentos(r);
       break;
+    case 'svg':
+      if (svgPedido && r.version === version) svgPedido(r.svg);
+      svgPedido = null;
+      break;
     case 'traza':
       $('detalle').textContent = r.texto ? `${rotulo('web_traza')}\n${r.texto}` : formatear('web_sin_traza', r.numero);
       break;
@@ -441,6 +445,37 @@ function zoom(factor, cx, cy) {
   aplicarVista();
 }
 
+// ---- saving ----------------------------------------------------------------------------------
+
+let svgPedido = null;
+
+// The SVG document of the drawing as far as it is drawn, as the batch command's export writes it.
+function pedirSvg() {
+  return new Promise((resolve) => {
+    svgPedido = resolve;
+    pedir({tipo: 'svg', version, nodos: estado.mostrados});
+  });
+}
+
+function descargar(nombre, texto, tipo) {
+  const a = document.createElement('a');
+  a.href = URL.createObjectURL(new Blob([texto], {type: tipo}));
+  a.download = nombre;
+  a.click();
+  setTimeout(() => URL.revokeObjectURL(a.href), 1000);
+}
+
+function prepararGuardar() {
+  $('guardar_svg').addEventListener('click', async (e) => {
+    e.preventDefault();
+    if (estado.dibujo && !estado.dibujo.huerfano) descargar('arbol.svg', await pedirSvg(), 'image/svg+xml');
+  });
+  $('guardar_json').addEventListener('click', (e) => {
+    e.preventDefault();
+    if (estado.json) descargar('arbol.json', textoJson(), 'application/json');
+  });
+}
+
 function detalleNodo(n) {
   const nodo = nodosArbol()[n - 1];
   $('detalle').textContent = `${nodo.texto}\n\n${rotulo('objetivo')}: ${nodo.objetivo.join(', ') || '[]'}\n` +
@@ -601,6 +636,7 @@ async function iniciar() {
   prepararEditor('programa');
   prepararEditor('objetivo');
   prepararLienzo();
+  prepararGuardar();
   $('idioma').value = (navigator.language || 'es').startsWith('en') ? 'en' : 'es';
   try {
     enlace = await leerEnlace();

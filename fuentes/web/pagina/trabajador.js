@@ -41,6 +41,9 @@ self.onmessage = async (event) => {
       postMessage({tipo: 'fragmentos', version: pedido.version, cuales: pedido.cuales,
                    fragmentos: m.piezas(pedido.cuales)});
       break;
+    case 'svg':
+      postMessage({tipo: 'svg', version: pedido.version, svg: m.dibujo(pedido.nodos)});
+      break;
     case 'traza':
       postMessage({tipo: 'traza', numero: pedido.numero, texto: m.traza(pedido.numero)});
       break;
