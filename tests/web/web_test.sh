@@ -146,12 +146,13 @@ REPORT
 
 # The same tree seen whole is the summary (no node's texts in the DOM), where a click on the root's
 # mark shows its goal; near node 2, at natural size, the nodes in view are drawn, a few of them, and
-# their clicks work as on a small tree.
+# their clicks work as on a small tree; the program's listing is drawn in both.
 lienzo="const d = estado.dibujo, m = d.marcas, r = document.getElementById('lienzo').getBoundingClientRect()"
 browse "$(link "$work/diez.pl" "$work/diez_objetivo.pl" '&depth=5&show=all&lang=en')" --without-json \
   --step "{ $lienzo, k = d.nodos.indexOf(1);
           window.prueba = {resumen: !document.getElementById('resumen').hidden,
-                          nodos: document.querySelectorAll('#dibujo [data-node]').length};
+                          nodos: document.querySelectorAll('#dibujo [data-node]').length,
+                          listado: document.querySelectorAll('#dibujo svg > text').length};
           const at = {bubbles: true, clientX: r.left + estado.x + (m[4 * k] + m[4 * k + 2] / 2 - d.vx) * estado.escala,
                       clientY: r.top + estado.y + (m[4 * k + 1] + m[4 * k + 3] / 2 - d.vy) * estado.escala};
           for (const t of ['pointerdown', 'pointerup']) document.getElementById('lienzo').dispatchEvent(new PointerEvent(t, at));
@@ -168,7 +169,9 @@ browse "$(link "$work/diez.pl" "$work/diez_objetivo.pl" '&depth=5&show=all&lang=
             else setTimeout(drawn, 50);
           })(); }" \
   --click '[data-node="2"] text' \
-  --step "window.prueba.nodo = document.getElementById('detalle').textContent; document.body.dataset.estado = 'listo'" \
+  --step "window.prueba.nodo = document.getElementById('detalle').textContent;
+          window.prueba.listado_cerca = document.querySelectorAll('#dibujo svg > text').length;
+          document.body.dataset.estado = 'listo'" \
   --click '[data-arco="2"]' --report 'window.prueba' >"$work/ventana.json" || fail "the ten-way tree's views did not draw"
 python3 - "$work/ventana.json" <<'CHECK' || fail "the ten-way tree's views"
 import json, sys
@@ -178,6 +181,8 @@ if not fit["resumen"] or fit["nodos"] != 0: errors.append(f"fitted: summary {fit
 if "Goal: t(a)" not in fit["detalle"]: errors.append(f"a click on the root's mark shows {fit['detalle']!r}")
 if page["resumen"] or not 0 < page["nodos"] < 100: errors.append(f"near node 2: summary {page['resumen']}, {page['nodos']} nodes in the DOM")
 if "Goal: t(f(a))" not in fit.get("nodo", ""): errors.append(f"a click on node 2 shows {fit.get('nodo')!r}")
+# The program's listing, drawn by no node, is there in both views.
+if not 0 < fit["listado"] == fit.get("listado_cerca"): errors.append(f"the listing's texts: {fit['listado']}, then {fit.get('listado_cerca')}")
 if "Unification trace" not in page["detalle"]: errors.append(f"a click on node 2's arc shows {page['detalle']!r}")
 for e in errors: print("web_test:", e)
 sys.exit(1 if errors else 0)

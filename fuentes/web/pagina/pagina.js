@@ -230,7 +230,10 @@ function nuevoDibujo(maqueta, fragmentos) {
   const sueltos = new Map();
   for (const s of maqueta.sueltos) sueltos.set(s.antes, s.svg);
   return {...maqueta, sueltos, vx, vy, ancho, alto, cuantas: maqueta.nodos.length,
-          fragmentos: new Map(fragmentos ? fragmentos.map((f, k) => [k, f]) : []), ventana: null, pedidos: null};
+          fragmentos: new Map(fragmentos ? fragmentos.map((f, k) => [k, f]) : []),
+          ventana: null,    // the area whose pieces are in the DOM, or 'resumen' for the summary
+          pedidos: null,    // the pieces asked of the worker and not yet come
+          huerfano: false}; // its worker was stopped
 }
 
 // What the view shows, in the drawing's own units, grown by `margen` of its size on each side.
@@ -310,9 +313,13 @@ function recibirFragmentos(r) {
 // clickable box over each drawn arc label (data-arco) for its unification trace.
 function ponerSvg(d, dentro) {
   const partes = [d.cabecera];
-  const poner = (k) => { if (d.sueltos.has(k)) partes.push(d.sueltos.get(k)); };
-  for (const k of dentro) { poner(k); partes.push(d.fragmentos.get(k)); }
-  for (const k of d.sueltos.keys()) if (!dentro.includes(k) && (dentro.length === 0 || k > dentro[dentro.length - 1])) poner(k);
+  const claves = [...d.sueltos.keys()];  // in drawing order, as the layout lists them
+  let i = 0;
+  for (const k of dentro) {
+    while (i < claves.length && claves[i] <= k) partes.push(d.sueltos.get(claves[i++]));
+    partes.push(d.fragmentos.get(k));
+  }
+  while (i < claves.length) partes.push(d.sueltos.get(claves[i++]));
   const lista = dentro.length ? nodosArbol() : [];
   partes.push('<g>');
   for (const k of dentro) {
@@ -325,6 +332,7 @@ function ponerSvg(d, dentro) {
   partes.push('</g>', d.cierre);
   $('dibujo').innerHTML = partes.join('');
 }
+
 // The summary of a view too full to read: each arc as a line from its parent's mark to its node's,
 // each node's mark (the box of its text) in its text's colour, at least a pixel wide.
 function pintarResumen(d, v) {
@@ -359,7 +367,8 @@ function pintarResumen(d, v) {
       color = d.colores[k];
       ctx.fillStyle = `#${color.toString(16).padStart(6, '0')}`;
     }
-    ctx.fillRect(ox + m[4 * k] * s, oy + m[4 * k + 1] * s, Math.max(1, m[4 * k + 2] * s), Math.max(1, m[4 * k + 3] * s));
+    ctx.fillRect(ox + m[4 * k] * s, oy + m[4 * k + 1] * s,
+                 Math.max(1, m[4 * k + 2] * s), Math.max(1, m[4 * k + 3] * s));
   }
 }
 
