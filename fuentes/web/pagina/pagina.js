@@ -520,6 +520,8 @@ function prepararLienzo() {
     if (arco) pedir({tipo: 'traza', numero: Number(arco.dataset.arco)});
     else if (nodo) detalleNodo(Number(nodo.dataset.node));
   });
+  // A bigger lienzo shows more of the drawing: the window, or the summary, follows.
+  window.addEventListener('resize', seguirVista);
   lienzo.addEventListener('wheel', (e) => {
     e.preventDefault();
     const r = lienzo.getBoundingClientRect();
