@@ -34,21 +34,28 @@ link() { echo "http://127.0.0.1:$port/index.html#programa=$(encode "$1")&objetiv
 failures=0
 fail() { echo "web_test: FAILED: $*"; failures=$((failures + 1)); }
 
-# Every shipped example: the same JSON and SVG as the batch command, and one data-node per node.
+# Every shipped example: the same JSON and SVG as the batch command, the drawing's pieces as the page
+# has them making that SVG too, and one data-node per node.
+pieces="pedirSvg().then((svg) => {
+  const d = estado.dibujo, todas = [...d.fragmentos.keys()].sort((a, b) => a - b);
+  return {svg, piezas: partesSvg(d, todas).join('') + d.cierre}; })"
 cd "$root/ejemplos"
 for program in *.pl; do
   case "$program" in *objetivo.pl) continue ;; esac
   goal="${program%.pl}_objetivo.pl"
   [ "$program" = programa.pl ] && goal=objetivo.pl
   "$cli" --format json --seed 1 -e "$work/native.svg" "$program" "$goal" >"$work/native.json" 2>/dev/null
-  browse "$(link "$program" "$goal" '&seed=1&show=all&lang=es')" --report 'pedirSvg()' >"$work/page.json" ||
+  browse "$(link "$program" "$goal" '&seed=1&show=all&lang=es')" --report "$pieces" >"$work/page.json" ||
     { fail "$program: the page did not build"; continue; }
   field json <"$work/page.json" >"$work/web.json"
   truncate -s -1 "$work/web.json"  # the field's own line end
   cmp -s "$work/native.json" "$work/web.json" || fail "$program: the page's JSON differs from arbolex-cli's"
-  field extra <"$work/page.json" >"$work/web.svg"
+  field extra <"$work/page.json" | field svg >"$work/web.svg"
   truncate -s -1 "$work/web.svg"
   cmp -s "$work/native.svg" "$work/web.svg" || fail "$program: the page's SVG differs from arbolex-cli's export"
+  field extra <"$work/page.json" | field piezas >"$work/pieces.svg"
+  truncate -s -1 "$work/pieces.svg"
+  cmp -s "$work/native.svg" "$work/pieces.svg" || fail "$program: the drawing's pieces do not make arbolex-cli's SVG"
   nodes="$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["numero_nodos"])' "$work/native.json")"
   drawn="$(field nodos <"$work/page.json")"
   [ "$nodes" = "$drawn" ] || fail "$program: $drawn nodes drawn, the tree has $nodes"

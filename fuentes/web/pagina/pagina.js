@@ -309,9 +309,9 @@ function recibirFragmentos(r) {
   if (ponerVentana()) terminarDibujo();
 }
 
-// The SVG document with the given pieces (in drawing order), the graphicals of no node, and a
-// clickable box over each drawn arc label (data-arco) for its unification trace.
-function ponerSvg(d, dentro) {
+// The SVG document's opening, the given pieces (in drawing order) and the graphicals of no node, in
+// drawing order: the whole document, with every piece and its end.
+function partesSvg(d, dentro) {
   const partes = [d.cabecera];
   const claves = [...d.sueltos.keys()];  // in drawing order, as the layout lists them
   let i = 0;
@@ -320,6 +320,13 @@ function ponerSvg(d, dentro) {
     partes.push(d.fragmentos.get(k));
   }
   while (i < claves.length) partes.push(d.sueltos.get(claves[i++]));
+  return partes;
+}
+
+// The SVG with the given pieces, and a clickable box over each drawn arc label (data-arco) for its
+// unification trace.
+function ponerSvg(d, dentro) {
+  const partes = partesSvg(d, dentro);
   const lista = dentro.length ? nodosArbol() : [];
   partes.push('<g>');
   for (const k of dentro) {
