@@ -18,25 +18,27 @@ sesion& la_sesion() {
   return s;
 }
 
-// The last tree's JSON, which the worker copies out as bytes (no text made of it here: a big tree's
-// JSON is a few hundred MB, which the page reads only when it needs them).
-std::string& ultimo_json() {
-  static std::string json;
-  return json;
+// A typed array of the values, copied out of the module's memory into a buffer of its own, which the
+// worker hands over to the page without a copy.
+template <class T>
+emscripten::val copy_of(const T* data, std::size_t size) {
+  return emscripten::val(emscripten::typed_memory_view(size, data)).call<emscripten::val>("slice");
 }
 
-// build(program, goal, options) -> {error, json (UTF-8 bytes, valid until the next build), aviso,
-// salida, piezas, guard, nodos}
+template <class T>
+emscripten::val copy_of(const std::vector<T>& v) {
+  return copy_of(v.data(), v.size());
+}
+
+// build(program, goal, options) -> {error, json (its UTF-8 bytes: a big tree's JSON is a few hundred
+// MB, which the page reads only when it needs them), aviso, salida, piezas, guard, nodos}
 emscripten::val construir(const std::string& programa, const std::string& objetivo,
                           const emscripten::val& opciones) {
   const auto args = emscripten::vecFromJSArray<std::string>(opciones);
-  std::string().swap(ultimo_json());  // its memory is the new build's
-  resultado r = la_sesion().construir(programa, objetivo, args);
-  ultimo_json() = std::move(r.json);
+  const resultado r = la_sesion().construir(programa, objetivo, args);
   emscripten::val out = emscripten::val::object();
   out.set("error", r.error);
-  out.set("json", emscripten::val(emscripten::typed_memory_view(
-                      ultimo_json().size(), reinterpret_cast<const std::uint8_t*>(ultimo_json().data()))));
+  out.set("json", copy_of(reinterpret_cast<const std::uint8_t*>(r.json.data()), r.json.size()));
   out.set("aviso", r.aviso);
   out.set("salida", r.salida);
   emscripten::val piezas = emscripten::val::array();
@@ -52,23 +54,17 @@ emscripten::val construir(const std::string& programa, const std::string& objeti
   return out;
 }
 
-// Typed arrays over the module's memory, valid until the next drawing: the worker copies them.
-template <class T>
-emscripten::val view(const std::vector<T>& v) {
-  return emscripten::val(emscripten::typed_memory_view(v.size(), v.data()));
-}
-
 // draw(nodes) -> the layout of the drawing of the first `nodes` nodes (live_drawing.h)
 emscripten::val dibujar(int nodos) {
-  const drawing_layout& layout = la_sesion().dibujar(nodos);
+  const drawing_layout layout = la_sesion().dibujar(nodos);
   emscripten::val out = emscripten::val::object();
   out.set("cabecera", layout.cabecera);
   out.set("cierre", layout.cierre);
-  out.set("cajas", view(layout.cajas));
-  out.set("marcas", view(layout.marcas));
-  out.set("colores", view(layout.colores));
-  out.set("nodos", view(layout.nodos));
-  out.set("padres", view(layout.padres));
+  out.set("cajas", copy_of(layout.cajas));
+  out.set("marcas", copy_of(layout.marcas));
+  out.set("colores", copy_of(layout.colores));
+  out.set("nodos", copy_of(layout.nodos));
+  out.set("padres", copy_of(layout.padres));
   emscripten::val sueltos = emscripten::val::array();
   for (const auto& [antes, svg] : layout.sueltos) {
     emscripten::val suelto = emscripten::val::object();

@@ -38,7 +38,6 @@ resultado sesion::construir(const std::string& programa, const std::string& obje
                             const std::vector<std::string>& opciones) {
   // The last tree's drawing is of no more use, and its memory is the new build's.
   dibujo_.reset();
-  layout_ = {};
   resultado r;
   std::vector<std::string_view> args(opciones.begin(), opciones.end());
   args.push_back("--");
@@ -93,10 +92,9 @@ resultado sesion::construir(const std::string& programa, const std::string& obje
   return r;
 }
 
-const drawing_layout& sesion::dibujar(int nodos) {
+drawing_layout sesion::dibujar(int nodos) {
   dibujo_.reset();
-  layout_ = {};
-  if (!arbol_) return layout_;
+  if (!arbol_) return {};
   // The first nodes alone are copied: a step of a big tree copies no more than it draws.
   std::vector<resolucion::display_node> todos = std::move(arbol_->nodes);
   resolucion::display_tree arbol = *arbol_;
@@ -104,8 +102,7 @@ const drawing_layout& sesion::dibujar(int nodos) {
   const std::size_t kept = std::min(static_cast<std::size_t>(std::max(nodos, 0)), arbol_->nodes.size());
   arbol.nodes.assign(arbol_->nodes.begin(), arbol_->nodes.begin() + static_cast<std::ptrdiff_t>(kept));
   dibujo_ = std::make_unique<live_drawing>(std::move(arbol), ajustes_);
-  layout_ = dibujo_->layout();
-  return layout_;
+  return dibujo_->layout();
 }
 
 std::vector<std::string> sesion::piezas(const std::vector<std::int32_t>& cuales) const {

@@ -32,7 +32,7 @@ class sesion {
                       const std::vector<std::string>& opciones);
   // Draws the first `nodos` nodes of the last tree in pre-order (all when larger) and keeps the
   // drawing: its layout, the markup of its pieces on demand, and the whole SVG document.
-  const drawing_layout& dibujar(int nodos);
+  drawing_layout dibujar(int nodos);
   std::vector<std::string> piezas(const std::vector<std::int32_t>& cuales) const;
   // The drawing (SVG) of the first `nodos` nodes, as dibujar draws them.
   std::string dibujo(int nodos);
@@ -45,7 +45,6 @@ class sesion {
   std::optional<resolucion::display_tree> arbol_;
   ajustes ajustes_;
   std::unique_ptr<live_drawing> dibujo_;
-  drawing_layout layout_;
 };
 
 }  // namespace web

@@ -16,20 +16,17 @@ self.onmessage = async (event) => {
       m.usar_idioma(pedido.idioma);
       const inicio = performance.now();
       const r = m.construir(pedido.programa, pedido.objetivo, pedido.opciones);
-      // The JSON's bytes copied out of the module's memory and handed over, not copied again.
-      const json = r.json.slice();
       const ms = performance.now() - inicio;
-      postMessage({tipo: 'arbol', error: r.error, json, aviso: r.aviso, salida: r.salida, piezas: r.piezas,
-                   guard: r.guard, nodos: r.nodos, ms}, [json.buffer]);
+      // The JSON's bytes, and the layout's arrays below, are handed over, not copied again.
+      postMessage({tipo: 'arbol', error: r.error, json: r.json, aviso: r.aviso, salida: r.salida, piezas: r.piezas,
+                   guard: r.guard, nodos: r.nodos, ms}, [r.json.buffer]);
       break;
     }
     case 'dibujo': {
-      // The layout of the drawing, its arrays copied out of the module's memory and handed over; a
-      // small drawing's pieces come with it, a big one's when the page has them in view.
+      // The layout of the drawing; a small drawing's pieces come with it, a big one's when the page has
+      // them in view.
       const inicio = performance.now();
-      const l = m.dibujar(pedido.nodos);
-      const maqueta = {cabecera: l.cabecera, cierre: l.cierre, sueltos: l.sueltos};
-      for (const k of ['cajas', 'marcas', 'colores', 'nodos', 'padres']) maqueta[k] = l[k].slice();
+      const maqueta = m.dibujar(pedido.nodos);
       const cuantas = maqueta.nodos.length;
       const fragmentos = cuantas <= pedido.todasHasta ? m.piezas(Array.from({length: cuantas}, (_, k) => k)) : null;
       postMessage({tipo: 'dibujo', version: pedido.version, nodos: pedido.nodos, maqueta, fragmentos,
