@@ -30,9 +30,10 @@ class sesion {
   // `opciones`: the batch command's options (e.g. "--depth", "7"); PROGRAM and GOAL are the texts.
   resultado construir(const std::string& programa, const std::string& objetivo,
                       const std::vector<std::string>& opciones);
-  // Draws the first `nodos` nodes of the last tree in pre-order (all when larger) and keeps the
-  // drawing: its layout, the markup of its pieces on demand, and the whole SVG document.
+  // Draws the first `nodos` nodes of the last tree in pre-order (all when larger), keeps the drawing
+  // and gives its layout.
   drawing_layout dibujar(int nodos);
+  // The markup of the given pieces of the kept drawing (empty strings without one).
   std::vector<std::string> piezas(const std::vector<std::int32_t>& cuales) const;
   // The drawing (SVG) of the first `nodos` nodes, as dibujar draws them.
   std::string dibujo(int nodos);
