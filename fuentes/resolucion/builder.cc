@@ -16,6 +16,7 @@
 #include "resolucion/loops.h"
 #include "resolucion/node_texts.h"
 #include "resolucion/umg.h"
+#include "resolucion/var_set.h"
 
 namespace resolucion {
 
@@ -919,18 +920,16 @@ class builder {
                                                          term selected, std::span<const term> goals,
                                                          std::span<const term> rc) {
     occurring_.clear();
-    auto collect = [this](term t) { for_each_var(t, [this](term v) { occurring_.push_back(v); }); };
+    auto collect = [this](term t) { for_each_var(t, [this](term v) { occurring_.insert(v); }); };
     collect(selected);
     for (term g : goals) collect(g);
     for (const auto& b : m.unifier) {
-      occurring_.push_back(b.var);
+      occurring_.insert(b.var);
       collect(b.value);
     }
     for (term t : rc) collect(t);
-    occurring_.insert(occurring_.end(), build_.goal_vars.begin(),
-                      build_.goal_vars.end());  // answer pairs' left sides
-    std::sort(occurring_.begin(), occurring_.end());
-    auto occurs = [this](term v) { return std::binary_search(occurring_.begin(), occurring_.end(), v); };
+    for (term v : build_.goal_vars) occurring_.insert(v);  // answer pairs' left sides
+    auto occurs = [this](term v) { return occurring_.contains(v); };
 
     kept_.clear();
     for (const auto& n : node.terms->names)
@@ -990,7 +989,7 @@ class builder {
   bool stopped_ = false;  // an error ended it: no node more is made
   tree_outcome outcome_;  // what this builder's tree decided, for the node it hangs from
   std::vector<int> merged_;
-  std::vector<term> occurring_;
+  var_set occurring_;
   std::vector<int> visited_;  // with the reference algorithms: this tree's nodes so far
   std::vector<term> rc_;
   std::vector<term> goals_;         // a child's goals while they are made

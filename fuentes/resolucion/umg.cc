@@ -43,7 +43,7 @@ class pass_bindings {
       term x = deref(stack.back());
       stack.pop_back();
       if (x == var) return true;
-      if (!is_compound(x)) continue;
+      if (!is_compound(x) || x->ground) continue;
       if (++cells > cells_before_sharing_counts) [[unlikely]] {
         if (!seen) seen.emplace();
         if (!seen->insert(x).second) continue;
