@@ -251,7 +251,7 @@ class term_writer {
     if (t->arity == 2 && name == atoms::dot) {
       put("[", token_role::plain);
       later_list_rest(t->arg(1));
-      later_term(t->arg(0), 999, true);
+      first_argument(t->arg(0));
       return;
     }
     if (t->arity == 1 && name == atoms::curly && !options_.ignore_ops) {
@@ -267,10 +267,18 @@ class term_writer {
     put(atom_text(name), token_role::plain);
     put("(", token_role::functional_open);
     later_token(")");
-    for (std::size_t i = t->arity; i-- > 0;) {
+    for (std::size_t i = t->arity; i-- > 1;) {
       later_term(t->arg(i), 999, true);
-      if (i > 0) later_token(",");
+      later_token(",");
     }
+    first_argument(t->arg(0));
+  }
+
+  // An argument or list element to be written next, before the work already due: an atomic one is
+  // written at once (it makes no work of its own), which spares most of a tree's texts the stack.
+  void first_argument(term a) {
+    if (a->kind == term_kind::integer || a->kind == term_kind::atom) return write_one(a, 999, true);
+    later_term(a, 999, true);
   }
 
   // An operator term above the priority allowed is bracketed; the closing bracket is made due.
@@ -317,7 +325,7 @@ class term_writer {
     if (is_list_cell(tail)) {
       put(",", token_role::plain);
       later_list_rest(tail->arg(1));
-      later_term(tail->arg(0), 999, true);
+      first_argument(tail->arg(0));
       return;
     }
     if (is_nil(tail)) return put("]", token_role::plain);
