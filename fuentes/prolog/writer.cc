@@ -174,6 +174,12 @@ class term_writer {
   }
 
   bool needs_space(std::string_view text, token_role role) const {
+    // Most tokens are punctuation (",", "]", ")", "|"), which fuses with nothing: the text before
+    // need not be looked at.
+    if (const auto c = static_cast<unsigned char>(text[0]); c < 0x80 && role != token_role::bracket_open) {
+      const char_classes first = classify(c);
+      if (!first.alphanumeric && !first.graphic && c != '{' && c != '\'') return false;
+    }
     char32_t last_char = last_code_point(out_);
     char_classes last = classify(last_char);
     char32_t first_char = first_code_point(text);
