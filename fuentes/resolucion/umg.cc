@@ -89,7 +89,8 @@ class pass_bindings {
 
  private:
   var_map map_;
-  substitution order_;
+  scratch_vector<binding> order_scratch_;  // a pass per clause tried: lent, not allocated
+  std::vector<binding>& order_ = *order_scratch_;
 };
 
 }  // namespace
