@@ -210,9 +210,107 @@ class term_writer {
       case term_kind::string:
         return put(options_.quoted ? quoted_text(*t->text, '"') : *t->text, token_role::plain);
       case term_kind::atom: return write_atom(name_of(t), priority, argument);
-      case term_kind::compound: return write_compound(t, priority);
+      case term_kind::compound:
+        if (!direct_failed_ && write_direct(t)) return;
+        return write_compound(t, priority);
     }
   }
+
+  // Nearly every node text is a compound in functional notation over lists, atoms, small integers
+  // and variables. There no token can fuse with the one before it (each follows "(", "[", "," or
+  // "|"), so the text is appended straight, without the work stack; the first token goes through
+  // `put` as always. Anything else (operators, braces, strings, numbers written otherwise, the
+  // length bound, great depth) is left to the general way: false, with nothing written.
+  bool write_direct(term t) {
+    if (!direct_shape(t)) return false;
+    const std::size_t mark = out_.size();
+    const bool flags[] = {space_next_, prev_prefix_, prev_infix_, prev_minus_};
+    if (is_list_cell(t)) put("[", token_role::plain);
+    else put(atom_text(name_of(t)), token_role::plain);
+    if (elided_) return true;  // the general way would have stopped at the same token
+    if (direct_rest(t, 0) && out_.size() - start_ <= options_.max_length) {
+      space_next_ = prev_prefix_ = prev_infix_ = prev_minus_ = false;  // as after "]" or ")"
+      return true;
+    }
+    out_.resize(mark);
+    space_next_ = flags[0];
+    prev_prefix_ = flags[1];
+    prev_infix_ = flags[2];
+    prev_minus_ = flags[3];
+    direct_failed_ = true;  // once per text: a deep term is not tried again level by level
+    return false;
+  }
+
+  // A list cell, or a compound that the general way writes as name(args) with a name of its own.
+  bool direct_shape(term t) const {
+    if (is_list_cell(t)) return true;
+    if (options_.ignore_ops) return false;
+    const atom name = name_of(t);
+    if (t->arity == 1 && (name == atoms::curly || (options_.numbervars && name.name() == "$VAR"))) return false;
+    const op_entry& ops = operator_definitions(name);
+    if ((t->arity == 2 && ops.infix) || (t->arity == 1 && (ops.prefix || ops.postfix))) return false;
+    return !atom_text(name).empty();
+  }
+
+  // After the first token of `t`, appends the rest of it; false when some part is not for this way.
+  bool direct_rest(term t, int depth) {
+    if (depth > max_direct_depth) return false;
+    if (is_list_cell(t)) {
+      for (;;) {
+        if (!direct_argument(t->arg(0), depth)) return false;
+        t = t->arg(1);
+        if (is_list_cell(t)) {
+          out_ += ',';
+        } else if (is_nil(t)) {
+          out_ += ']';
+          return true;
+        } else {
+          out_ += '|';
+          if (!direct_argument(t, depth)) return false;
+          out_ += ']';
+          return true;
+        }
+      }
+    }
+    out_ += '(';
+    for (std::size_t i = 0; i < t->arity; ++i) {
+      if (i > 0) out_ += ',';
+      if (!direct_argument(t->arg(i), depth)) return false;
+    }
+    out_ += ')';
+    return true;
+  }
+
+  bool direct_argument(term a, int depth) {
+    if (out_.size() - start_ > options_.max_length) return false;  // the general way elides it
+    switch (a->kind) {
+      case term_kind::variable: {
+        const std::string_view name = options_.namer ? options_.namer->name(a) : std::string_view();
+        if (name.empty()) return false;
+        out_.append(name);
+        return true;
+      }
+      case term_kind::integer: {
+        char buf[32];
+        auto r = std::to_chars(buf, buf + sizeof buf, a->small);
+        out_.append(buf, r.ptr);
+        return true;
+      }
+      case term_kind::atom: {
+        const std::string_view text = atom_text(name_of(a));
+        if (text.empty()) return false;
+        out_.append(text);
+        return true;
+      }
+      case term_kind::compound:
+        if (!direct_shape(a)) return false;
+        if (is_list_cell(a)) out_ += '[';
+        else out_.append(atom_text(name_of(a)));
+        return direct_rest(a, depth + 1);
+      default: return false;
+    }
+  }
+  static constexpr int max_direct_depth = 64;
 
   void write_variable(term t) {
     const std::string* name = nullptr;
@@ -357,6 +455,7 @@ class term_writer {
   bool elided_ = false;  // the text reached its bound and was closed
   bool space_next_ = false;
   bool prev_infix_ = false;
+  bool direct_failed_ = false;  // write_direct gave up once in this text
 };
 
 std::string term_writer::quoted_text(std::string_view text, char quote) {
