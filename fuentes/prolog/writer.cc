@@ -88,6 +88,7 @@ class term_writer {
 
   // {L1/R1, ..., Lk/Rk}: the work the term itself would give, read from the two spans.
   void write_pairs(std::span<const term> lefts, std::span<const term> rights) {
+    if (write_pairs_direct(lefts, rights)) return;
     lefts_ = lefts;
     rights_ = rights;
     put("{", token_role::plain);
@@ -311,6 +312,60 @@ class term_writer {
     }
   }
   static constexpr int max_direct_depth = 64;
+
+  // {V1/T1,...}: named variables on the left and, on the right, operands that need neither brackets
+  // below "/" nor a space after it (named variables, natural numbers, atoms that are no operators
+  // and begin with no symbol char, the compounds write_direct takes likewise) go straight too.
+  bool write_pairs_direct(std::span<const term> lefts, std::span<const term> rights) {
+    if (!options_.namer || options_.ignore_ops) return false;
+    const std::size_t mark = out_.size();
+    out_ += '{';
+    bool done = true;
+    for (std::size_t i = 0; i < lefts.size() && done; ++i) {
+      if (i > 0) out_ += ',';
+      const std::string_view name = is_var(lefts[i]) ? options_.namer->name(lefts[i]) : std::string_view();
+      if (name.empty()) {
+        done = false;
+        break;
+      }
+      out_.append(name);
+      out_ += '/';
+      done = direct_operand(rights[i]) && out_.size() - start_ <= options_.max_length;
+    }
+    out_ += '}';
+    if (done && out_.size() - start_ <= options_.max_length) {
+      space_next_ = prev_prefix_ = prev_infix_ = prev_minus_ = false;  // as after "}"
+      return true;
+    }
+    out_.resize(mark);
+    return false;
+  }
+
+  bool direct_operand(term t) {
+    switch (t->kind) {
+      case term_kind::variable:
+      case term_kind::integer: return (t->kind == term_kind::variable || t->small >= 0) && direct_argument(t, 0);
+      case term_kind::atom: {
+        const atom a = name_of(t);
+        return !is_operator(a) && starts_plainly(atom_text(a)) && direct_argument(t, 0);
+      }
+      case term_kind::compound:
+        if (!direct_shape(t)) return false;
+        if (is_list_cell(t)) {
+          out_ += '[';
+        } else {
+          const std::string_view name = atom_text(name_of(t));
+          if (!starts_plainly(name)) return false;
+          out_.append(name);
+        }
+        return direct_rest(t, 0);
+      default: return false;
+    }
+  }
+  // Not empty, and its first character fuses with no symbol char before it.
+  static bool starts_plainly(std::string_view text) {
+    return !text.empty() && !classify(first_code_point(text)).graphic;
+  }
 
   void write_variable(term t) {
     const std::string* name = nullptr;
