@@ -13,6 +13,7 @@ constexpr double file_margin = 10.0;
 }  // namespace
 
 rect area_fichero(const escena& scene) {
+  scene.make_all();  // a file holds every node: none is left waiting, nor its box indexed for nothing
   const rect r = scene.bounds().value_or(rect{0.0, 0.0, 1.0, 1.0});
   return {r.x - file_margin, r.y - file_margin, r.w + 2 * file_margin, r.h + 2 * file_margin};
 }
