@@ -96,6 +96,7 @@ void tree_graphicals::restart() {
   scene_.clear();
   shown_.clear();
   waiting_.clear();
+  now_.clear();
   made_.clear();
   framed_until_ = 0;
   scene_.anchor(recArbol.anchor());
@@ -104,27 +105,27 @@ void tree_graphicals::restart() {
 
 // ---- a whole tree, its nodes made when looked at
 
-void tree_graphicals::draw_later(const informacion_arbol& item) { shown_.push_back(item.numero_nodo); }
+// Each node is sorted as it comes, while it is at hand: a subsidiary tree's frame is sized from its nodes,
+// and a collapsed node draws a box of its own, so those few are drawn at once and the rest wait.
+void tree_graphicals::draw_later(const informacion_arbol& item) {
+  const std::int32_t numero = item.numero_nodo;
+  shown_.push_back(numero);
+  if (item.subsidiaria) framed_until_ = std::max(framed_until_, item.marco_ultimo);
+  (numero <= framed_until_ || item.plegado.ultimo != 0 ? now_ : waiting_).push_back(numero);
+}
 
 void tree_graphicals::drawn_later() {
-  std::vector<std::int32_t> shown = std::move(shown_);
-  shown_.clear();
-  if (shown.size() <= eager_limit_) {
+  std::vector<std::int32_t> now = std::move(now_);
+  now_.clear();
+  if (shown_.size() <= eager_limit_) {
+    std::vector<std::int32_t> shown = std::move(shown_);
+    shown_.clear();
+    waiting_.clear();
     reserve_for(static_cast<long long>(shown.size()));
     for (const std::int32_t numero : shown) imprimir_informacion(*recArbol.elemento(numero));
     return;
   }
-  // A subsidiary tree's frame is sized from its nodes, and a collapsed node draws a box of its own: those
-  // few are drawn now, the rest wait.
   made_.assign(static_cast<std::size_t>(recArbol.longitud()) + 1, false);
-  std::vector<std::int32_t> now;
-  for (const std::int32_t numero : shown) {
-    const informacion_arbol& item = *recArbol.elemento(numero);
-    if (item.subsidiaria) framed_until_ = std::max(framed_until_, item.marco_ultimo);
-    if (numero <= framed_until_ || item.plegado.ultimo != 0) now.push_back(numero);
-    else waiting_.push_back(numero);
-  }
-  shown_ = std::move(shown);
   scene_.wait_for(*this);
   for (const std::int32_t numero : now) make_number(numero, false);
   make_number(shown_.back(), true);

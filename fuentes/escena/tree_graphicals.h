@@ -121,6 +121,7 @@ class tree_graphicals final : private waiting_nodes {
   // A whole tree: every node shown, in order, the ones left waiting, and which are made (by number).
   std::vector<std::int32_t> shown_;
   std::vector<std::int32_t> waiting_;
+  std::vector<std::int32_t> now_;  // drawn at once when the rest waits
   std::vector<bool> made_;
   int framed_until_ = 0;  // the last node of the subsidiary trees met so far
   std::size_t eager_limit_ = 20000;
