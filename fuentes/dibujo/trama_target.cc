@@ -83,12 +83,13 @@ void trama_target::draw_waiting(const escena::waiting_nodes& waiting, std::int32
   // its arc's start tell a node a fraction of a pixel off one just drawn, before the rest is looked at.
   const escena::waiting_nodes::place at = waiting.place_of(i);
   if (at.made) return;  // drawn with the scene's graphicals
-  const recent pixels{static_cast<int>(std::floor((at.text.x + at.text.w / 2 - origin_x_) * scale_x_)),
-                      static_cast<int>(std::floor((at.text.y - origin_y_) * scale_y_)),
-                      static_cast<int>(std::lround(at.text.w * scale_x_)),
-                      static_cast<int>(std::lround(at.text.h * scale_y_)),
+  // Cut, not rounded down: the pixels only tell nodes apart, and a million are looked at.
+  const recent pixels{static_cast<int>((at.text.x + at.text.w / 2 - origin_x_) * scale_x_),
+                      static_cast<int>((at.text.y - origin_y_) * scale_y_),
+                      static_cast<int>(at.text.w * scale_x_ + 0.5),
+                      static_cast<int>(at.text.h * scale_y_ + 0.5),
                       at.colour,
-                      static_cast<int>(std::floor((at.arc_x - origin_x_) * scale_x_))};
+                      static_cast<int>((at.arc_x - origin_x_) * scale_x_)};
   constexpr std::size_t slot_count = 1 << 14;
   if (drawn_waiting_.empty()) drawn_waiting_.resize(slot_count);
   std::size_t h = 0;
