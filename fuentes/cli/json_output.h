@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "cli/node_boxes.h"
+#include "cli/output_buffer.h"
 #include "resolucion/display_sink.h"
 
 namespace cli {
 
-// The node's text with the whole goal, as the program's window shows it, in the configured language.
-std::string node_text(const resolucion::display_node& nodo);
+// Appends the node's text with the whole goal, as the program's window shows it, in the configured
+// language.
+void append_node_text(std::string& out, const resolucion::display_node& nodo);
 
 // Appends `text` as a JSON string (quotes included): UTF-8 passes through, control characters,
 // quotes and backslashes are escaped.
@@ -25,7 +27,7 @@ class json_writer final : public resolucion::display_sink {
   // `salida`, what the program printed during the build, is read when the tree begins. With `boxes`,
   // every node also gets its drawn box and its arc label's.
   json_writer(std::ostream& stream, const std::string& salida, const node_boxes* boxes = nullptr)
-      : stream_(stream), salida_(salida), boxes_(boxes) {}
+      : out_(stream), salida_(salida), boxes_(boxes) {}
 
   void begin(const std::vector<resolucion::display_clause>& programa,
              const resolucion::tree_summary& resumen) override;
@@ -34,7 +36,6 @@ class json_writer final : public resolucion::display_sink {
   void finish();
 
  private:
-  void flush_if_full();
   // The node's children list opened, or its end mark and closing brace.
   void append_rest(const resolucion::display_node& nodo);
   // Closes the open children lists and subsidiary trees at `nivel` or deeper.
@@ -46,10 +47,10 @@ class json_writer final : public resolucion::display_sink {
     resolucion::display_node owner;  // the node of a subsidiary tree, for its children or end mark
   };
 
-  std::ostream& stream_;
+  output_buffer out_;
   const std::string& salida_;
   const node_boxes* boxes_;
-  std::string out_;
+  std::string text_;             // a node's text, reused from node to node
   std::vector<open_node> open_;  // children lists and subsidiary trees still open
   int last_ = 0;                 // number of the last node written
 };
