@@ -4,9 +4,11 @@
 // takes the rest.
 #include "cli/json_number.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace cli {
 namespace {
@@ -17,12 +19,31 @@ constexpr std::uint32_t fraction_mask = (1u << fraction_bits) - 1;
 // decimal is that short has no shorter text that reads back as it.
 constexpr int unique_digits = 15;
 
-// Digits of a whole number below 2^31, written from the end of `text` backwards; returns their start.
+// "00" to "99": digits are written two at a time.
+constexpr auto digit_pairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+    pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+void put_pair(char* at, std::uint32_t pair) { std::memcpy(at, &digit_pairs[2 * pair], 2); }
+
+// Digits of a whole number below 2^31, written from `end` backwards; returns their start.
 char* whole_digits(std::uint32_t whole, char* end) {
-  do {
-    *--end = static_cast<char>('0' + whole % 10);
-    whole /= 10;
-  } while (whole != 0);
+  while (whole >= 100) {
+    end -= 2;
+    put_pair(end, whole % 100);
+    whole /= 100;
+  }
+  if (whole >= 10) {
+    end -= 2;
+    put_pair(end, whole);
+  } else {
+    *--end = static_cast<char>('0' + whole);
+  }
   return end;
 }
 
@@ -54,13 +75,15 @@ bool append_exact(std::string& out, double value) {
     if (whole_count > significant + (significant > 1 ? 1 : 0) + 4) return false;
     *end++ = '0';
   } else {
-    // Each step brings the next decimal digit above the fraction's bits; a multiple of 2^-16 ends
-    // within sixteen.
+    // Each step brings the next two decimal digits above the fraction's bits; a multiple of 2^-16
+    // ends within sixteen digits, and its last step may add one zero too many.
     do {
-      fraction *= 10;
-      *end++ = static_cast<char>('0' + (fraction >> fraction_bits));
+      fraction *= 100;
+      put_pair(end, fraction >> fraction_bits);
+      end += 2;
       fraction &= fraction_mask;
     } while (fraction != 0);
+    if (end[-1] == '0') --end;
     // Below 1 the first fractional digit is not zero, as the magnitude is at least 0.1.
     if (whole_count + static_cast<int>(end - point - 1) > unique_digits) return false;
   }

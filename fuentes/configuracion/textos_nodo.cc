@@ -82,7 +82,8 @@ using resolucion::join_goal;
 void append_inner_text(std::string& out, const node_text_fields& nodo) {
   char digits[16];
   const auto number_end = std::to_chars(std::begin(digits), std::end(digits), nodo.numero_nodo).ptr;
-  out.reserve(out.size() + static_cast<std::size_t>(number_end - digits) + 2 + resolucion::joined_size(nodo.objetivo));
+  out.reserve(out.size() + static_cast<std::size_t>(number_end - digits) + 2 +
+              resolucion::joined_size(nodo.objetivo));
   out.append(digits, number_end).append(") ");
   resolucion::append_goal(out, nodo.objetivo);
 }
