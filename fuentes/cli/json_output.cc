@@ -131,7 +131,7 @@ void append_node_fields(std::string& out, const display_node& nodo, const node_b
   out += ", ";
 }
 
-void append_end_mark(std::string& out, const display_node& nodo) {
+void append_end_mark(std::string& out, const json_writer::node_rest& nodo) {
   out += "\"fin\": ";
   switch (nodo.fin) {
     case end_mark::hijos:  // not reached: expanded nodes carry children
@@ -150,7 +150,7 @@ void append_end_mark(std::string& out, const display_node& nodo) {
       return;
     case end_mark::error:
       out += "{\"error\": ";
-      append_json_string(out, nodo.error ? nodo.error->termino : std::string());
+      append_json_string(out, nodo.error ? std::string_view(nodo.error->termino) : std::string_view());
       out += '}';
       return;
   }
@@ -239,14 +239,14 @@ void json_writer::node(const display_node& nodo) {
   if (nodo.subarbol != 0) {
     out += "\"subarbol\": ";
     // The tree's nodes are one level deeper than this one, like its children.
-    open_.push_back({nodo.nivel + 1, true, nodo});
+    open_.push_back({nodo.nivel + 1, true, rest_of(nodo)});
   } else {
-    append_rest(nodo);
+    append_rest(rest_of(nodo));
   }
   out_.flush_if_full();
 }
 
-void json_writer::append_rest(const display_node& nodo) {
+void json_writer::append_rest(const node_rest& nodo) {
   std::string& out = out_.text();
   if (nodo.fin == end_mark::hijos) {
     out += "\"hijos\": [";

@@ -3,6 +3,7 @@
 // is kept but the levels of the nodes still open (and the nodes whose subsidiary tree is open).
 #pragma once
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -35,16 +36,29 @@ class json_writer final : public resolucion::display_sink {
   // Closes the open nodes and the document, and writes what is left in the buffer.
   void finish();
 
+  // What a node's fields leave to write after them and after its subsidiary tree, if any.
+  struct node_rest {
+    int numero = 0;
+    int nivel = 0;
+    resolucion::end_mark fin = resolucion::end_mark::hijos;
+    int marca_nodo = 0;
+    resolucion::loop_kind clase = resolucion::loop_kind::ninguno;
+    std::shared_ptr<const resolucion::branch_error> error;
+  };
+  static node_rest rest_of(const resolucion::display_node& nodo) {
+    return {nodo.numero, nodo.nivel, nodo.fin, nodo.marca_nodo, nodo.clase, nodo.error};
+  }
+
  private:
   // The node's children list opened, or its end mark and closing brace.
-  void append_rest(const resolucion::display_node& nodo);
+  void append_rest(const node_rest& nodo);
   // Closes the open children lists and subsidiary trees at `nivel` or deeper.
   void close_down_to(int nivel);
 
   struct open_node {
-    int nivel;                       // a children list: its node's level; a subsidiary tree: its root's
-    bool subtree;                    // a subsidiary tree, whose node's rest comes when it ends
-    resolucion::display_node owner;  // the node of a subsidiary tree, for its children or end mark
+    int nivel;        // a children list: its node's level; a subsidiary tree: its root's
+    bool subtree;     // a subsidiary tree, whose node's rest comes when it ends
+    node_rest owner;  // of a subsidiary tree's node: its children or end mark
   };
 
   output_buffer out_;
