@@ -25,6 +25,7 @@ term atom_term(atom a) {
   if (a.id() < table.by_id.size() && table.by_id[a.id()]) return table.by_id[a.id()];
   auto& c = table.cells.emplace_back();
   c.kind = term_kind::atom;
+  c.ground = true;
   c.arity = 0;
   c.name = a.id();
   if (table.by_id.size() <= a.id()) table.by_id.resize(a.id() + 1, nullptr);
@@ -35,6 +36,7 @@ term atom_term(atom a) {
 term_cell* term_arena::cell(term_kind kind) {
   auto* c = static_cast<term_cell*>(allocate(sizeof(term_cell)));
   c->kind = kind;
+  c->ground = kind != term_kind::variable;
   c->arity = 0;
   return c;
 }
@@ -87,7 +89,12 @@ term term_arena::compound(atom name, std::span<const term> args) {
   c->arity = static_cast<std::uint32_t>(args.size());
   c->name = name.id();
   auto* out = reinterpret_cast<term*>(c + 1);
-  for (std::size_t i = 0; i < args.size(); ++i) out[i] = args[i];
+  bool ground = true;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    out[i] = args[i];
+    ground = ground && is_ground(args[i]);
+  }
+  c->ground = ground;
   return c;
 }
 

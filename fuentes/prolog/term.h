@@ -26,6 +26,9 @@ using term = const term_cell*;
 
 struct term_cell {
   term_kind kind;
+  // Compound only: no variable inside. Walks that look for variables (renaming, applying bindings,
+  // the occurs check, collecting names) step over such a part whole.
+  bool ground;
   std::uint32_t arity;  // compound only
   union {
     std::uint32_t name;       // atom and compound: atom id
@@ -52,6 +55,10 @@ inline bool is_number(term t) { return is_integer(t) || is_float(t); }
 inline bool is_string(term t) { return t->kind == term_kind::string; }
 inline bool is_atomic(term t) { return !is_var(t) && !is_compound(t); }
 inline bool is_callable(term t) { return is_atom(t) || is_compound(t); }
+// No variable in `t`, known from its cell alone.
+inline bool is_ground(term t) {
+  return t->kind == term_kind::compound ? t->ground : t->kind != term_kind::variable;
+}
 
 inline bool is_atom(term t, atom a) { return is_atom(t) && t->name == a.id(); }
 inline bool is_compound(term t, atom name, std::uint32_t arity) {

@@ -1,22 +1,6 @@
 #include "prolog/type_tests.h"
 
-#include <vector>
-
 namespace prolog {
-
-bool is_ground(term t) {
-  thread_local std::vector<term> stack;
-  stack.clear();
-  stack.push_back(t);
-  while (!stack.empty()) {
-    term x = stack.back();
-    stack.pop_back();
-    if (is_var(x)) return false;
-    if (is_compound(x))
-      for (term a : x->args()) stack.push_back(a);
-  }
-  return true;
-}
 
 std::optional<bool> type_test(std::string_view name, term t) {
   if (name == "var") return is_var(t);

@@ -88,6 +88,7 @@ class term_writer {
 
   // {L1/R1, ..., Lk/Rk}: the work the term itself would give, read from the two spans.
   void write_pairs(std::span<const term> lefts, std::span<const term> rights) {
+    if (write_pairs_direct(lefts, rights)) return;
     lefts_ = lefts;
     rights_ = rights;
     put("{", token_role::plain);
@@ -174,6 +175,12 @@ class term_writer {
   }
 
   bool needs_space(std::string_view text, token_role role) const {
+    // Most tokens are punctuation (",", "]", ")", "|"), which fuses with nothing: the text before
+    // need not be looked at.
+    if (const auto c = static_cast<unsigned char>(text[0]); c < 0x80 && role != token_role::bracket_open) {
+      const char_classes first = classify(c);
+      if (!first.alphanumeric && !first.graphic && c != '{' && c != '\'') return false;
+    }
     char32_t last_char = last_code_point(out_);
     char_classes last = classify(last_char);
     char32_t first_char = first_code_point(text);
@@ -204,8 +211,160 @@ class term_writer {
       case term_kind::string:
         return put(options_.quoted ? quoted_text(*t->text, '"') : *t->text, token_role::plain);
       case term_kind::atom: return write_atom(name_of(t), priority, argument);
-      case term_kind::compound: return write_compound(t, priority);
+      case term_kind::compound:
+        if (!direct_failed_ && write_direct(t)) return;
+        return write_compound(t, priority);
     }
+  }
+
+  // Nearly every node text is a compound in functional notation over lists, atoms, small integers
+  // and variables. There no token can fuse with the one before it (each follows "(", "[", "," or
+  // "|"), so the text is appended straight, without the work stack; the first token goes through
+  // `put` as always. Anything else (operators, braces, strings, numbers written otherwise, the
+  // length bound, great depth) is left to the general way: false, with nothing written.
+  bool write_direct(term t) {
+    if (!direct_shape(t)) return false;
+    const std::size_t mark = out_.size();
+    const bool flags[] = {space_next_, prev_prefix_, prev_infix_, prev_minus_};
+    if (is_list_cell(t)) put("[", token_role::plain);
+    else put(atom_text(name_of(t)), token_role::plain);
+    if (elided_) return true;  // the general way would have stopped at the same token
+    if (direct_rest(t, 0) && out_.size() - start_ <= options_.max_length) {
+      space_next_ = prev_prefix_ = prev_infix_ = prev_minus_ = false;  // as after "]" or ")"
+      return true;
+    }
+    out_.resize(mark);
+    space_next_ = flags[0];
+    prev_prefix_ = flags[1];
+    prev_infix_ = flags[2];
+    prev_minus_ = flags[3];
+    direct_failed_ = true;  // once per text: a deep term is not tried again level by level
+    return false;
+  }
+
+  // A list cell, or a compound that the general way writes as name(args) with a name of its own.
+  bool direct_shape(term t) const {
+    if (is_list_cell(t)) return true;
+    if (options_.ignore_ops) return false;
+    const atom name = name_of(t);
+    if (t->arity == 1 && (name == atoms::curly || (options_.numbervars && name.name() == "$VAR"))) return false;
+    const op_entry& ops = operator_definitions(name);
+    if ((t->arity == 2 && ops.infix) || (t->arity == 1 && (ops.prefix || ops.postfix))) return false;
+    return !atom_text(name).empty();
+  }
+
+  // After the first token of `t`, appends the rest of it; false when some part is not for this way.
+  bool direct_rest(term t, int depth) {
+    if (depth > max_direct_depth) return false;
+    if (is_list_cell(t)) {
+      for (;;) {
+        if (!direct_argument(t->arg(0), depth)) return false;
+        t = t->arg(1);
+        if (is_list_cell(t)) {
+          out_ += ',';
+        } else if (is_nil(t)) {
+          out_ += ']';
+          return true;
+        } else {
+          out_ += '|';
+          if (!direct_argument(t, depth)) return false;
+          out_ += ']';
+          return true;
+        }
+      }
+    }
+    out_ += '(';
+    for (std::size_t i = 0; i < t->arity; ++i) {
+      if (i > 0) out_ += ',';
+      if (!direct_argument(t->arg(i), depth)) return false;
+    }
+    out_ += ')';
+    return true;
+  }
+
+  bool direct_argument(term a, int depth) {
+    if (out_.size() - start_ > options_.max_length) return false;  // the general way elides it
+    switch (a->kind) {
+      case term_kind::variable: {
+        const std::string_view name = options_.namer ? options_.namer->name(a) : std::string_view();
+        if (name.empty()) return false;
+        out_.append(name);
+        return true;
+      }
+      case term_kind::integer: {
+        char buf[32];
+        auto r = std::to_chars(buf, buf + sizeof buf, a->small);
+        out_.append(buf, r.ptr);
+        return true;
+      }
+      case term_kind::atom: {
+        const std::string_view text = atom_text(name_of(a));
+        if (text.empty()) return false;
+        out_.append(text);
+        return true;
+      }
+      case term_kind::compound:
+        if (!direct_shape(a)) return false;
+        if (is_list_cell(a)) out_ += '[';
+        else out_.append(atom_text(name_of(a)));
+        return direct_rest(a, depth + 1);
+      default: return false;
+    }
+  }
+  static constexpr int max_direct_depth = 64;
+
+  // {V1/T1,...}: named variables on the left and, on the right, operands that need neither brackets
+  // below "/" nor a space after it (named variables, natural numbers, atoms that are no operators
+  // and begin with no symbol char, the compounds write_direct takes likewise) go straight too.
+  bool write_pairs_direct(std::span<const term> lefts, std::span<const term> rights) {
+    if (!options_.namer || options_.ignore_ops) return false;
+    const std::size_t mark = out_.size();
+    out_ += '{';
+    bool done = true;
+    for (std::size_t i = 0; i < lefts.size() && done; ++i) {
+      if (i > 0) out_ += ',';
+      const std::string_view name = is_var(lefts[i]) ? options_.namer->name(lefts[i]) : std::string_view();
+      if (name.empty()) {
+        done = false;
+        break;
+      }
+      out_.append(name);
+      out_ += '/';
+      done = direct_operand(rights[i]) && out_.size() - start_ <= options_.max_length;
+    }
+    out_ += '}';
+    if (done && out_.size() - start_ <= options_.max_length) {
+      space_next_ = prev_prefix_ = prev_infix_ = prev_minus_ = false;  // as after "}"
+      return true;
+    }
+    out_.resize(mark);
+    return false;
+  }
+
+  bool direct_operand(term t) {
+    switch (t->kind) {
+      case term_kind::variable:
+      case term_kind::integer: return (t->kind == term_kind::variable || t->small >= 0) && direct_argument(t, 0);
+      case term_kind::atom: {
+        const atom a = name_of(t);
+        return !is_operator(a) && starts_plainly(atom_text(a)) && direct_argument(t, 0);
+      }
+      case term_kind::compound:
+        if (!direct_shape(t)) return false;
+        if (is_list_cell(t)) {
+          out_ += '[';
+        } else {
+          const std::string_view name = atom_text(name_of(t));
+          if (!starts_plainly(name)) return false;
+          out_.append(name);
+        }
+        return direct_rest(t, 0);
+      default: return false;
+    }
+  }
+  // Not empty, and its first character fuses with no symbol char before it.
+  static bool starts_plainly(std::string_view text) {
+    return !text.empty() && !classify(first_code_point(text)).graphic;
   }
 
   void write_variable(term t) {
@@ -251,7 +410,7 @@ class term_writer {
     if (t->arity == 2 && name == atoms::dot) {
       put("[", token_role::plain);
       later_list_rest(t->arg(1));
-      later_term(t->arg(0), 999, true);
+      first_argument(t->arg(0));
       return;
     }
     if (t->arity == 1 && name == atoms::curly && !options_.ignore_ops) {
@@ -267,10 +426,18 @@ class term_writer {
     put(atom_text(name), token_role::plain);
     put("(", token_role::functional_open);
     later_token(")");
-    for (std::size_t i = t->arity; i-- > 0;) {
+    for (std::size_t i = t->arity; i-- > 1;) {
       later_term(t->arg(i), 999, true);
-      if (i > 0) later_token(",");
+      later_token(",");
     }
+    first_argument(t->arg(0));
+  }
+
+  // An argument or list element to be written next, before the work already due: an atomic one is
+  // written at once (it makes no work of its own), which spares most of a tree's texts the stack.
+  void first_argument(term a) {
+    if (a->kind == term_kind::integer || a->kind == term_kind::atom) return write_one(a, 999, true);
+    later_term(a, 999, true);
   }
 
   // An operator term above the priority allowed is bracketed; the closing bracket is made due.
@@ -317,7 +484,7 @@ class term_writer {
     if (is_list_cell(tail)) {
       put(",", token_role::plain);
       later_list_rest(tail->arg(1));
-      later_term(tail->arg(0), 999, true);
+      first_argument(tail->arg(0));
       return;
     }
     if (is_nil(tail)) return put("]", token_role::plain);
@@ -343,6 +510,7 @@ class term_writer {
   bool elided_ = false;  // the text reached its bound and was closed
   bool space_next_ = false;
   bool prev_infix_ = false;
+  bool direct_failed_ = false;  // write_direct gave up once in this text
 };
 
 std::string term_writer::quoted_text(std::string_view text, char quote) {

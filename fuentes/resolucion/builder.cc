@@ -7,6 +7,7 @@
 
 #include "prolog/order.h"
 #include "prolog/reader.h"
+#include "prolog/scratch_vector.h"
 #include "prolog/type_tests.h"
 #include "resolucion/builtins.h"
 #include "resolucion/control.h"
@@ -16,6 +17,7 @@
 #include "resolucion/loops.h"
 #include "resolucion/node_texts.h"
 #include "resolucion/umg.h"
+#include "resolucion/var_set.h"
 
 namespace resolucion {
 
@@ -390,7 +392,8 @@ class builder {
     term selected = node.terms->goals[p - 1];
     if (prolog::is_var(selected)) return error_leaf(n, p, {prolog::error_kind::instantiation, "", ""}, selected);
 
-    std::vector<sld_node> children;
+    prolog::scratch_vector<sld_node> children_scratch;  // every node is expanded: lent, not allocated
+    std::vector<sld_node>& children = *children_scratch;
     builtin kind = classify(selected, request_.negacion);
     if ((kind == builtin::predicate || kind == builtin::library_output) &&
         index_.by_functor.contains(functor_key(selected)))
@@ -843,8 +846,8 @@ class builder {
   }
 
   // The matching clauses, each copied afresh, in program order.
-  std::vector<clause_match> matching_clauses(term selected, bucket_ref bucket, int level) {
-    std::vector<clause_match> matches;
+  // Into `matches` (empty).
+  void matching_clauses(term selected, bucket_ref bucket, int level, std::vector<clause_match>& matches) {
     if (request_.literal_oracles) {
       // The whole program copied, every head tried with the literal first, then unified head first;
       // the library's clauses, which follow the program's in the index, likewise.
@@ -862,7 +865,7 @@ class builder {
         matches.push_back({&index_.infos[i], for_the_step(body_), for_the_step(fresh_),
                            build_.step_pool.copy(std::span<const binding>(unifier))});
       }
-      return matches;
+      return;
     }
     // The stored clause is unified as it is (its variables never occur in a goal) and renamed only
     // when it matches: the unifier is the one of a fresh copy, up to that renaming, and the copy's
@@ -894,7 +897,6 @@ class builder {
       matches.push_back({&info, for_the_step(body_), for_the_step(fresh_),
                          build_.step_pool.copy(std::span<const binding>(renamed_))});
     }
-    return matches;
   }
 
   void order_by_search_rule(std::vector<clause_match>& matches) {
@@ -919,18 +921,16 @@ class builder {
                                                          term selected, std::span<const term> goals,
                                                          std::span<const term> rc) {
     occurring_.clear();
-    auto collect = [this](term t) { for_each_var(t, [this](term v) { occurring_.push_back(v); }); };
+    auto collect = [this](term t) { for_each_var(t, [this](term v) { occurring_.insert(v); }); };
     collect(selected);
     for (term g : goals) collect(g);
     for (const auto& b : m.unifier) {
-      occurring_.push_back(b.var);
+      occurring_.insert(b.var);
       collect(b.value);
     }
     for (term t : rc) collect(t);
-    occurring_.insert(occurring_.end(), build_.goal_vars.begin(),
-                      build_.goal_vars.end());  // answer pairs' left sides
-    std::sort(occurring_.begin(), occurring_.end());
-    auto occurs = [this](term v) { return std::binary_search(occurring_.begin(), occurring_.end(), v); };
+    for (term v : build_.goal_vars) occurring_.insert(v);  // answer pairs' left sides
+    auto occurs = [this](term v) { return occurring_.contains(v); };
 
     kept_.clear();
     for (const auto& n : node.terms->names)
@@ -950,7 +950,9 @@ class builder {
       prolog::block_arena::mark at = scratch.here();
       ~give_back() { scratch.release(at); }
     } give_back_at_end{build_.step_scratch};
-    std::vector<clause_match> matches = matching_clauses(selected, bucket, level);
+    prolog::scratch_vector<clause_match> matches_scratch;
+    std::vector<clause_match>& matches = *matches_scratch;
+    matching_clauses(selected, bucket, level, matches);
     order_by_search_rule(matches);
     for (const auto& m : matches) {
       applier apply(m.unifier);
@@ -990,7 +992,7 @@ class builder {
   bool stopped_ = false;  // an error ended it: no node more is made
   tree_outcome outcome_;  // what this builder's tree decided, for the node it hangs from
   std::vector<int> merged_;
-  std::vector<term> occurring_;
+  var_set occurring_;
   std::vector<int> visited_;  // with the reference algorithms: this tree's nodes so far
   std::vector<term> rc_;
   std::vector<term> goals_;         // a child's goals while they are made

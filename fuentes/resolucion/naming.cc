@@ -105,7 +105,7 @@ tree_summary resumen(const sld_build& build) {
     if (!build.nodes[i].subsidiaria) has_children[static_cast<std::size_t>(build.nodes[i].parent) - 1] = true;
   for (std::size_t i = 0; i < build.nodes.size(); ++i) {
     const sld_node& node = build.nodes[i];
-    contar(summary, tipo_de(node.fin, has_children[i], node.goal_texts.empty()), node.level);
+    contar(summary, tipo_de(node.fin, has_children[i], node.goal_text_count == 0), node.level);
     if (node.fin == end_mark::error && node.marca_nodo > 0)
       contar_error(summary, build.errors[static_cast<std::size_t>(node.marca_nodo) - 1].error.name());
   }
@@ -142,9 +142,10 @@ void sustituir_variables_sld(const sld_build& build, std::span<const double> off
 
     d.numero = static_cast<int>(i) + 1;
     d.factor_multiplicativo = offsets[i];
-    d.objetivo.resize(node.goal_texts.size());
-    for (std::size_t k = 0; k < node.goal_texts.size(); ++k) d.objetivo[k].assign(node.goal_texts[k]);
-    d.sustitucion.assign(node.unifier_text);
+    const auto goal_texts = node.goal_texts();
+    d.objetivo.resize(goal_texts.size());
+    for (std::size_t k = 0; k < goal_texts.size(); ++k) d.objetivo[k].assign(goal_texts[k].view());
+    d.sustitucion.assign(node.unifier_text.view());
     // The selected literal is the parent's goal at its selected position, and its variables keep the
     // parent's names in the child.
     if (node.parent == 0) d.objetivo_padre = "x";
@@ -157,7 +158,7 @@ void sustituir_variables_sld(const sld_build& build, std::span<const double> off
     d.seleccionado = node.seleccionado;
     d.paso = node.paso;
     d.paso_numero = node.paso_numero;
-    d.respuesta.assign(node.answer_text);
+    d.respuesta.assign(node.answer_text.view());
     d.fin = node.fin;
     d.marca_nodo = node.marca_nodo;
     d.error.reset();

@@ -1,7 +1,6 @@
 #include "resolucion/node_texts.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace resolucion {
 
@@ -45,23 +44,22 @@ text_maker::text_maker(prolog::block_arena& store, std::span<const term> goal_va
       store_(store),
       guard_(guard) {
   options_.namer = &namer_;
+  no_pairs_ = keep("{}");
 }
 
-std::string_view text_maker::keep(std::string_view text) {
+kept_text text_maker::keep(std::string_view text) {
   if (text.empty()) return {};
-  char* out = static_cast<char*>(store_.allocate(text.size(), 1));
-  std::memcpy(out, text.data(), text.size());
-  return {out, text.size()};
+  return kept_text::store(store_, text);
 }
 
-std::string_view text_maker::keep_written(std::span<const term> from) {
+kept_text text_maker::keep_written(std::span<const term> from) {
   // Only a text longer than the writer's bound was shortened: the others cost what is kept.
   if (guard_ && scratch_.size() > options_.max_length) guard_->admit_whole_texts(from);
   return keep(scratch_);
 }
 
-std::string_view text_maker::substitution(std::span<const term> lefts, std::span<const term> rights) {
-  if (lefts.empty()) return "{}";
+kept_text text_maker::substitution(std::span<const term> lefts, std::span<const term> rights) {
+  if (lefts.empty()) return no_pairs_;
   write_substitution(scratch_, lefts, rights, options_);
   return keep_written(rights);
 }
@@ -70,7 +68,7 @@ std::string_view text_maker::write(term t, const sld_node& node) {
   namer_.reset(node.terms->names);
   scratch_.clear();
   prolog::write_term(scratch_, t, options_);
-  return keep_written({&t, 1});
+  return keep_written({&t, 1}).view();
 }
 
 void text_maker::make(sld_node& node, const sld_node* parent) {
@@ -86,10 +84,10 @@ void text_maker::make(sld_node& node, const sld_node* parent) {
   for (std::size_t i = 0; i < node.terms->goals.size(); ++i) {
     const std::ptrdiff_t from_end = static_cast<std::ptrdiff_t>(i) + shift;
     if (i < before.size() && before[i] == node.terms->goals[i]) {
-      literals_[i] = parent->goal_texts[i];
+      literals_[i] = parent->goal_text_items[i];
     } else if (from_end >= 0 && static_cast<std::size_t>(from_end) < before.size() &&
                before[static_cast<std::size_t>(from_end)] == node.terms->goals[i]) {
-      literals_[i] = parent->goal_texts[static_cast<std::size_t>(from_end)];
+      literals_[i] = parent->goal_text_items[static_cast<std::size_t>(from_end)];
     } else {
       scratch_.clear();
       prolog::write_term(scratch_, node.terms->goals[i], options_);
@@ -97,10 +95,11 @@ void text_maker::make(sld_node& node, const sld_node* parent) {
     }
   }
   if (!literals_.empty()) {
-    auto* texts = static_cast<std::string_view*>(
-        store_.allocate(literals_.size() * sizeof(std::string_view), alignof(std::string_view)));
+    auto* texts =
+        static_cast<kept_text*>(store_.allocate(literals_.size() * sizeof(kept_text), alignof(kept_text)));
     std::uninitialized_copy(literals_.begin(), literals_.end(), texts);
-    node.goal_texts = {texts, literals_.size()};
+    node.goal_text_items = texts;
+    node.goal_text_count = static_cast<std::uint32_t>(literals_.size());
   }
 
   lefts_.clear();

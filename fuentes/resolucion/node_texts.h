@@ -49,10 +49,10 @@ class text_maker {
   std::string_view write(prolog::term t, const sld_node& node);
 
  private:
-  std::string_view keep(std::string_view text);
+  kept_text keep(std::string_view text);
   // `scratch_` kept, after the guard has seen the terms it was written from when it was shortened.
-  std::string_view keep_written(std::span<const prolog::term> from);
-  std::string_view substitution(std::span<const prolog::term> lefts, std::span<const prolog::term> rights);
+  kept_text keep_written(std::span<const prolog::term> from);
+  kept_text substitution(std::span<const prolog::term> lefts, std::span<const prolog::term> rights);
 
   std::span<const prolog::term> goal_vars_;
   std::size_t first_answered_;
@@ -62,7 +62,8 @@ class text_maker {
   node_namer namer_;
   prolog::write_options options_;
   std::string scratch_;
-  std::vector<std::string_view> literals_;
+  std::vector<kept_text> literals_;
+  kept_text no_pairs_;  // "{}", kept once
   std::vector<prolog::term> lefts_, rights_;
 };
 

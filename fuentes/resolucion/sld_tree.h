@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <span>
@@ -34,25 +36,56 @@ struct node_terms {
   std::span<const cut_barrier> cortes;  // the `!` of the goals and the nodes they cut back to
 };
 
+// A text kept in a build's text store, referred to by one pointer: its bytes follow their length.
+// Every node holds several, so they take a pointer's room instead of a view's.
+class kept_text {
+ public:
+  kept_text() = default;
+  // `at` is where kept_text::store put the length.
+  explicit kept_text(const char* at) : at_(at) {}
+  std::string_view view() const {
+    if (!at_) return {};
+    std::uint32_t length;
+    std::memcpy(&length, at_, sizeof length);
+    return {at_ + sizeof length, length};
+  }
+  bool operator==(const kept_text&) const = default;
+
+  // `text` kept in `store`, which must outlive every reference to it.
+  static kept_text store(prolog::block_arena& store, std::string_view text) {
+    const auto length = static_cast<std::uint32_t>(text.size());
+    char* at = static_cast<char*>(store.allocate(sizeof length + text.size(), 1));
+    std::memcpy(at, &length, sizeof length);
+    std::memcpy(at + sizeof length, text.data(), text.size());
+    return kept_text(at);
+  }
+
+ private:
+  const char* at_ = nullptr;
+};
+
 struct sld_node {
   node_terms* terms = nullptr;  // nullptr once given back
-  int parent = 0;               // parent's number; 0 for the root
+  // The display texts, made as the node is numbered (node_texts) and kept in the build.
+  const kept_text* goal_text_items = nullptr;
+  kept_text unifier_text;
+  kept_text answer_text;
+  int parent = 0;  // parent's number; 0 for the root
   int level = 0;
   int seleccionado = 1;
-  step_kind paso = step_kind::cl;
   int paso_numero = 0;
-  end_mark fin = end_mark::hijos;
   int marca_nodo = 0;  // ciclo: the earlier node; corte: the cut's barrier; error: index in the errors from 1
+  std::uint32_t goal_text_count = 0;
+  step_kind paso = step_kind::cl;
+  end_mark fin = end_mark::hijos;
   loop_kind clase = loop_kind::ninguno;
   bool subsidiaria = false;    // the root of a subsidiary tree (\+, findall/3) hanging from `parent`
   bool con_variables = false;  // the root of the tree of a \+ whose goal still has variables
   // Set on the child that stands for what a one-step library call left: tope when its search was cut
   // short, error (marca_nodo then set) when it raised an error after its solutions.
   end_mark forzado = end_mark::hijos;
-  // The display texts, made as the node is numbered (node_texts) and kept in the build.
-  std::span<const std::string_view> goal_texts;
-  std::string_view unifier_text;
-  std::string_view answer_text;
+
+  std::span<const kept_text> goal_texts() const { return {goal_text_items, goal_text_count}; }
 };
 
 // Node n is at index n - 1; nodes never move while the tree grows.

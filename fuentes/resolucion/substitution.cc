@@ -47,7 +47,7 @@ term replace_vars(term t, const var_map& lookup, prolog::term_arena& arena) {
     term r = lookup.find(t);
     return r ? r : t;
   }
-  if (!prolog::is_compound(t)) return t;
+  if (prolog::is_ground(t)) return t;
 
   struct frame {
     term src;
@@ -73,17 +73,17 @@ term replace_vars(term t, const var_map& lookup, prolog::term_arena& arena) {
     frame& f = stack.back();
     if (f.next < f.src->arity) {
       term a = f.src->arg(f.next++);
-      if (prolog::is_compound(a)) {
+      if (prolog::is_ground(a)) {
+        out.push_back(a);
+      } else if (prolog::is_compound(a)) {
         if (term done = copy_of(a)) {
           out.push_back(done);
         } else {
           stack.push_back({a, 0, out.size()});
         }
-      } else if (prolog::is_var(a)) {
+      } else {
         term r = lookup.find(a);
         out.push_back(r ? r : a);
-      } else {
-        out.push_back(a);
       }
       continue;
     }
@@ -129,7 +129,7 @@ bool occurs_in(term var, term t) {
     stack.pop_back();
     if (x == var) {
       found = true;
-    } else if (prolog::is_compound(x)) {
+    } else if (!prolog::is_ground(x)) {
       for (term a : x->args()) stack.push_back(a);
     }
   }

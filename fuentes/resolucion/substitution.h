@@ -71,7 +71,7 @@ void for_each_var(prolog::term t, Visit&& visit) {
     visit(t);
     return;
   }
-  if (!prolog::is_compound(t)) return;
+  if (prolog::is_ground(t)) return;
   constexpr std::size_t cells_before_sharing_counts = 1 << 18;
   std::size_t cells = 0;
   std::optional<std::unordered_set<prolog::term>> seen;  // made only for a big term
@@ -83,7 +83,7 @@ void for_each_var(prolog::term t, Visit&& visit) {
     stack.pop_back();
     if (prolog::is_var(x)) {
       visit(x);
-    } else if (prolog::is_compound(x)) {
+    } else if (!prolog::is_ground(x)) {
       if (++cells > cells_before_sharing_counts) [[unlikely]] {
         if (!seen) seen.emplace();
         if (!seen->insert(x).second) continue;

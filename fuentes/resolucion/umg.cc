@@ -43,7 +43,7 @@ class pass_bindings {
       term x = deref(stack.back());
       stack.pop_back();
       if (x == var) return true;
-      if (!is_compound(x)) continue;
+      if (!is_compound(x) || x->ground) continue;
       if (++cells > cells_before_sharing_counts) [[unlikely]] {
         if (!seen) seen.emplace();
         if (!seen->insert(x).second) continue;
@@ -89,7 +89,8 @@ class pass_bindings {
 
  private:
   var_map map_;
-  substitution order_;
+  scratch_vector<binding> order_scratch_;  // a pass per clause tried: lent, not allocated
+  std::vector<binding>& order_ = *order_scratch_;
 };
 
 }  // namespace

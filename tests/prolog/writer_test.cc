@@ -25,6 +25,29 @@ std::string requote(std::string_view text, bool quoted = true) {
   return reader_test::writeq(r);
 }
 
+// A list of names asked through a namer, as the tree's node texts name their variables: the writer
+// takes another way with one.
+class list_namer final : public variable_namer {
+ public:
+  explicit list_namer(const variable_names& names) : names_(names) {}
+  std::string_view name(term var) const override {
+    const std::string* found = find_name(names_, var);
+    return found ? std::string_view(*found) : std::string_view();
+  }
+
+ private:
+  const variable_names& names_;
+};
+
+std::string requote_named(std::string_view text) {
+  term_arena arena;
+  read_outcome r = read_single_term(text, arena);
+  if (r.status != read_status::term) return {};
+  const variable_names names = reader_test::name_anonymous(r.value, r.names);
+  const list_namer namer(names);
+  return write_term(r.value, {.namer = &namer});
+}
+
 TEST(Writer, QuotedFormMatchesTheReference) {
   const std::pair<const char*, const char*> cases[] = {
       {"- (a,b)", "- (a,b)"},
@@ -91,7 +114,10 @@ TEST(Writer, QuotedFormMatchesTheReference) {
       {"$a", "$a"},
       {"a:b:c", "a:b:c"},
   };
-  for (auto [input, expected] : cases) EXPECT_EQ(requote(input), expected) << input;
+  for (auto [input, expected] : cases) {
+    EXPECT_EQ(requote(input), expected) << input;
+    EXPECT_EQ(requote_named(input), expected) << input;
+  }
 }
 
 // A text past its bound keeps its start and closes what is open; its middle gives way to an ellipsis.
@@ -160,6 +186,9 @@ TEST(Writer, PairsWriteAsTheirBraceTerm) {
       "{X/(a:-b), Y/(- 1), Z/(c,d)}",
       "{X/'/', Y/(1/2), Z/ -1, W/[a|T], V/(-), U/f(-), T/(\\+a), S/{b}}",
       "{X/(a/b), Y/(a*b), Z/(a^b), W/'hello world', V/\"s\", U/[]}",
+      "{X/a, Y/[1,2|T], Z/f(A,[b,-1,'q r']), W/0, V/[], U/g(-), Q/[-], P/'[]', O/{}, N/f(;,'|')}",
+      "{X/dynamic}",
+      "{X/a, S/'+'(a), R/(\\+), T/ -1, U/1.5, W/(a:b)}",
   };
   for (const char* text : cases) {
     term_arena arena;
@@ -177,6 +206,10 @@ TEST(Writer, PairsWriteAsTheirBraceTerm) {
     std::string out;
     write_pairs(out, lefts, rights, options);
     EXPECT_EQ(out, write_term(r.value, options)) << text;
+    const list_namer namer(r.names);
+    out.clear();
+    write_pairs(out, lefts, rights, {.namer = &namer});
+    EXPECT_EQ(out, write_term(r.value, options)) << text << " (named through a namer)";
   }
 }
 
