@@ -14,8 +14,6 @@
 #include "configuracion/idioma.h"
 #include "configuracion/start_up.h"
 #include "configuracion/textos_nodo.h"
-#include "escena/arbol_entero.h"
-#include "escena/fichero_svg.h"
 #include "escena/text_layout.h"
 #include "prolog/random.h"
 #include "resolucion/resolver.h"
@@ -38,6 +36,8 @@ void add_line(std::string& to, const std::string& line) {
 
 resultado sesion::construir(const std::string& programa, const std::string& objetivo,
                             const std::vector<std::string>& opciones) {
+  // The last tree's drawing is of no more use, and its memory is the new build's.
+  dibujo_.reset();
   resultado r;
   std::vector<std::string_view> args(opciones.begin(), opciones.end());
   args.push_back("--");
@@ -92,7 +92,8 @@ resultado sesion::construir(const std::string& programa, const std::string& obje
   return r;
 }
 
-std::string sesion::dibujo(int nodos) {
+drawing_layout sesion::dibujar(int nodos) {
+  dibujo_.reset();
   if (!arbol_) return {};
   // The first nodes alone are copied: a step of a big tree copies no more than it draws.
   std::vector<resolucion::display_node> todos = std::move(arbol_->nodes);
@@ -100,14 +101,17 @@ std::string sesion::dibujo(int nodos) {
   arbol_->nodes = std::move(todos);
   const std::size_t kept = std::min(static_cast<std::size_t>(std::max(nodos, 0)), arbol_->nodes.size());
   arbol.nodes.assign(arbol_->nodes.begin(), arbol_->nodes.begin() + static_cast<std::ptrdiff_t>(kept));
-  ajustes s = ajustes_;
-  std::string svg;
-  escena::con_arbol_entero(
-      std::move(arbol), s.general, s.visualizacion, s.construccion, s.colores,
-      [&svg](const escena::escena& scene, const escena::recorrido<escena::informacion_arbol>& nodes) {
-        svg = escena::fichero_svg(scene, &nodes);
-      });
-  return svg;
+  dibujo_ = std::make_unique<live_drawing>(std::move(arbol), ajustes_);
+  return dibujo_->layout();
+}
+
+std::vector<std::string> sesion::piezas(const std::vector<std::int32_t>& cuales) const {
+  return dibujo_ ? dibujo_->pieces(cuales) : std::vector<std::string>(cuales.size());
+}
+
+std::string sesion::dibujo(int nodos) {
+  dibujar(nodos);
+  return dibujo_ ? dibujo_->svg() : std::string{};
 }
 
 std::string sesion::traza(int numero) const {

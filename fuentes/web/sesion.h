@@ -3,15 +3,15 @@
 // says how the memory guard ended the build.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "configuracion/informacion_colores.h"
-#include "configuracion/informacion_construccion.h"
-#include "configuracion/informacion_general.h"
-#include "configuracion/informacion_visualizacion.h"
 #include "resolucion/display_tree.h"
+#include "web/ajustes.h"
+#include "web/live_drawing.h"
 
 namespace web {
 
@@ -25,20 +25,17 @@ struct resultado {
   int nodos = 0;
 };
 
-// The settings of the last build, which its drawing uses.
-struct ajustes {
-  configuracion::informacion_general general;
-  configuracion::informacion_construccion construccion;
-  configuracion::informacion_colores colores;
-  configuracion::informacion_visualizacion visualizacion;
-};
-
 class sesion {
  public:
   // `opciones`: the batch command's options (e.g. "--depth", "7"); PROGRAM and GOAL are the texts.
   resultado construir(const std::string& programa, const std::string& objetivo,
                       const std::vector<std::string>& opciones);
-  // The drawing (SVG) of the first `nodos` nodes of the last tree in pre-order (all when larger).
+  // Draws the first `nodos` nodes of the last tree in pre-order (all when larger), keeps the drawing
+  // and gives its layout.
+  drawing_layout dibujar(int nodos);
+  // The markup of the given pieces of the kept drawing (empty strings without one).
+  std::vector<std::string> piezas(const std::vector<std::int32_t>& cuales) const;
+  // The drawing (SVG) of the first `nodos` nodes, as dibujar draws them.
   std::string dibujo(int nodos);
   // The unification trace of node `numero` of the last tree, or why it has none.
   std::string traza(int numero) const;
@@ -48,6 +45,7 @@ class sesion {
  private:
   std::optional<resolucion::display_tree> arbol_;
   ajustes ajustes_;
+  std::unique_ptr<live_drawing> dibujo_;
 };
 
 }  // namespace web

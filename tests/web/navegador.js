@@ -1,9 +1,12 @@
 // Drives headless Chromium through its DevTools protocol (no npm packages): opens a page, waits until
 // it says it is ready (body data-estado), runs the given steps, and prints what the page shows as JSON
-// (its tree JSON, the number of drawn nodes, the Output panel, the build's time, the phases of its first
-// drawing and the browser's time in style, layout and script), optionally after a screenshot. Run with node --experimental-websocket.
-//   navegador.js URL [--step JS | --click SELECTOR]... [--screenshot FILE] [--without-json]
-// A click is the mouse's, at the middle of the element the selector finds.
+// (its tree JSON, the number of drawn nodes and of the tree's, whether the summary of a view too full
+// to read is shown, the Output panel, the build's time, the phases of its first drawing and the
+// browser's time in style, layout and script), optionally after a screenshot. Run with node
+// --experimental-websocket.
+//   navegador.js URL [--step JS | --click SELECTOR]... [--screenshot FILE] [--without-json] [--report JS]
+// A click is the mouse's, at the middle of the element the selector finds; --report adds the value of
+// an expression (a promise's once it settles), at the end, as the field "extra".
 'use strict';
 const {spawn} = require('child_process');
 const fs = require('fs');
@@ -15,12 +18,14 @@ const url = args.shift();
 const steps = [];
 let screenshot = null;
 let withJson = true;  // a big tree's JSON is better left in the page
+let extra = 'null';
 while (args.length) {
   const a = args.shift();
   if (a === '--step') steps.push({js: args.shift()});
   else if (a === '--click') steps.push({click: args.shift()});
   else if (a === '--screenshot') screenshot = args.shift();
   else if (a === '--without-json') withJson = false;
+  else if (a === '--report') extra = args.shift();
 }
 
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'arbolex-chromium-'));
@@ -98,15 +103,17 @@ async function main() {
   }
   const shown = await evaluate(`JSON.stringify({estado: document.body.dataset.estado,
       json: ${withJson} ? document.getElementById('json').textContent : '',
-      nodos: document.querySelectorAll('#dibujo [data-node]').length,
+      nodos: document.querySelectorAll('#dibujo [data-node]').length, nodos_arbol: estado.total,
+      resumen: !document.getElementById('resumen').hidden,
       salida: document.getElementById('salida').textContent,
       detalle: document.getElementById('detalle').textContent,
       ms: estado.ms, primera_pintura: estado.primeraPintura, href: location.href})`);
+  const extraValue = await evaluate(extra);
   // The browser's own time since the page opened, in ms: style, layout and script (a profile's summary).
   const metrics = (await send('Performance.getMetrics')).result.metrics;
   const browserMs = Object.fromEntries(metrics.filter((m) => /^(RecalcStyle|Layout|Script|Task)Duration$/.test(m.name))
                                            .map((m) => [m.name.replace('Duration', ''), Math.round(m.value * 1000)]));
-  const report = JSON.stringify({...JSON.parse(shown), navegador_ms: browserMs});
+  const report = JSON.stringify({...JSON.parse(shown), extra: extraValue, navegador_ms: browserMs});
   if (screenshot) {
     const shot = await send('Page.captureScreenshot', {format: 'png'});
     fs.writeFileSync(screenshot, Buffer.from(shot.result.data, 'base64'));

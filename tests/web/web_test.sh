@@ -4,7 +4,7 @@
 # and its number of drawn nodes with the native batch command's; then steps, clicks a node and an arc,
 # follows a compressed link, sets the construction settings through their controls, shows an error,
 # times perm8 against the native command, and the first paint of a tree of 111,111 nodes against its
-# build.
+# build; that tree's summary when seen whole, and its nodes in view when zoomed in.
 # Skips, saying so, when emscripten, Chromium or a node with WebSocket is missing.
 #   tests/web/web_test.sh [BUILD_DIR]   (BUILD_DIR holds the native arbolex-cli; default build)
 set -euo pipefail
@@ -34,17 +34,28 @@ link() { echo "http://127.0.0.1:$port/index.html#programa=$(encode "$1")&objetiv
 failures=0
 fail() { echo "web_test: FAILED: $*"; failures=$((failures + 1)); }
 
-# Every shipped example: the same JSON as the batch command, and one data-node per node.
+# Every shipped example: the same JSON and SVG as the batch command, the drawing's pieces as the page
+# has them making that SVG too, and one data-node per node.
+pieces="pedirSvg().then((svg) => {
+  const d = estado.dibujo, todas = [...d.fragmentos.keys()].sort((a, b) => a - b);
+  return {svg, piezas: partesSvg(d, todas).join('') + d.cierre}; })"
 cd "$root/ejemplos"
 for program in *.pl; do
   case "$program" in *objetivo.pl) continue ;; esac
   goal="${program%.pl}_objetivo.pl"
   [ "$program" = programa.pl ] && goal=objetivo.pl
-  "$cli" --format json --seed 1 "$program" "$goal" >"$work/native.json" 2>/dev/null
-  browse "$(link "$program" "$goal" '&seed=1&show=all&lang=es')" >"$work/page.json" || { fail "$program: the page did not build"; continue; }
+  "$cli" --format json --seed 1 -e "$work/native.svg" "$program" "$goal" >"$work/native.json" 2>/dev/null
+  browse "$(link "$program" "$goal" '&seed=1&show=all&lang=es')" --report "$pieces" >"$work/page.json" ||
+    { fail "$program: the page did not build"; continue; }
   field json <"$work/page.json" >"$work/web.json"
   truncate -s -1 "$work/web.json"  # the field's own line end
   cmp -s "$work/native.json" "$work/web.json" || fail "$program: the page's JSON differs from arbolex-cli's"
+  field extra <"$work/page.json" | field svg >"$work/web.svg"
+  truncate -s -1 "$work/web.svg"
+  cmp -s "$work/native.svg" "$work/web.svg" || fail "$program: the page's SVG differs from arbolex-cli's export"
+  field extra <"$work/page.json" | field piezas >"$work/pieces.svg"
+  truncate -s -1 "$work/pieces.svg"
+  cmp -s "$work/native.svg" "$work/pieces.svg" || fail "$program: the drawing's pieces do not make arbolex-cli's SVG"
   nodes="$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["numero_nodos"])' "$work/native.json")"
   drawn="$(field nodos <"$work/page.json")"
   [ "$nodes" = "$drawn" ] || fail "$program: $drawn nodes drawn, the tree has $nodes"
@@ -135,10 +146,54 @@ import json, sys
 page = json.load(open(sys.argv[1]))
 p = page["primera_pintura"]
 phases = ", ".join(f"{k} {p[k]:.0f}" for k in ("json", "svg", "traslado", "dom", "ajuste", "pintura"))
-print(f"web_test: ten-way tree, {page['nodos']} nodes: build {p['construccion']:.0f} ms, first paint {p['total']:.0f} ms "
+print(f"web_test: ten-way tree, {page['nodos_arbol']} nodes: build {p['construccion']:.0f} ms, first paint {p['total']:.0f} ms "
       f"(share {p['total'] / p['construccion']:.2f}; ms by phase: {phases}; "
       f"the browser's ms since the page opened: {page['navegador_ms']})")
 REPORT
+
+# The same tree seen whole is the summary (no node's texts in the DOM), where a click on the root's
+# mark shows its goal; near node 2, at natural size, the nodes in view are drawn, a few of them, and
+# their clicks work as on a small tree; the program's listing is drawn in both.
+lienzo="const d = estado.dibujo, m = d.marcas, r = document.getElementById('lienzo').getBoundingClientRect()"
+browse "$(link "$work/diez.pl" "$work/diez_objetivo.pl" '&depth=5&show=all&lang=en')" --without-json \
+  --step "{ $lienzo, k = d.nodos.indexOf(1);
+          window.prueba = {resumen: !document.getElementById('resumen').hidden,
+                          nodos: document.querySelectorAll('#dibujo [data-node]').length,
+                          listado: document.querySelectorAll('#dibujo svg > text').length};
+          const at = {bubbles: true, clientX: r.left + estado.x + (m[4 * k] + m[4 * k + 2] / 2 - d.vx) * estado.escala,
+                      clientY: r.top + estado.y + (m[4 * k + 1] + m[4 * k + 3] / 2 - d.vy) * estado.escala};
+          for (const t of ['pointerdown', 'pointerup']) document.getElementById('lienzo').dispatchEvent(new PointerEvent(t, at));
+          window.prueba.detalle = document.getElementById('detalle').textContent;
+          document.body.dataset.estado = 'listo'; }" \
+  --step "{ $lienzo, k = d.nodos.indexOf(2);
+          estado.vistaTocada = true;
+          estado.escala = 1;
+          estado.x = r.width / 2 - (m[4 * k] + m[4 * k + 2] / 2 - d.vx);
+          estado.y = r.height / 2 - (m[4 * k + 1] - d.vy);
+          aplicarVista();
+          (function drawn() {
+            if (d.ventana && d.ventana !== 'resumen' && !d.pedidos) document.body.dataset.estado = 'listo';
+            else setTimeout(drawn, 50);
+          })(); }" \
+  --click '[data-node="2"] text' \
+  --step "window.prueba.nodo = document.getElementById('detalle').textContent;
+          window.prueba.listado_cerca = document.querySelectorAll('#dibujo svg > text').length;
+          document.body.dataset.estado = 'listo'" \
+  --click '[data-arco="2"]' --report 'window.prueba' >"$work/ventana.json" || fail "the ten-way tree's views did not draw"
+python3 - "$work/ventana.json" <<'CHECK' || fail "the ten-way tree's views"
+import json, sys
+page = json.load(open(sys.argv[1]))
+fit, errors = page["extra"], []
+if not fit["resumen"] or fit["nodos"] != 0: errors.append(f"fitted: summary {fit['resumen']}, {fit['nodos']} nodes in the DOM")
+if "Goal: t(a)" not in fit["detalle"]: errors.append(f"a click on the root's mark shows {fit['detalle']!r}")
+if page["resumen"] or not 0 < page["nodos"] < 100: errors.append(f"near node 2: summary {page['resumen']}, {page['nodos']} nodes in the DOM")
+if "Goal: t(f(a))" not in fit.get("nodo", ""): errors.append(f"a click on node 2 shows {fit.get('nodo')!r}")
+# The program's listing, drawn by no node, is there in both views.
+if not 0 < fit["listado"] == fit.get("listado_cerca"): errors.append(f"the listing's texts: {fit['listado']}, then {fit.get('listado_cerca')}")
+if "Unification trace" not in page["detalle"]: errors.append(f"a click on node 2's arc shows {page['detalle']!r}")
+for e in errors: print("web_test:", e)
+sys.exit(1 if errors else 0)
+CHECK
 
 [ "$failures" -eq 0 ] || exit 1
 echo "web_test: passed"

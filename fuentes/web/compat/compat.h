@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -90,7 +91,54 @@ inline to_chars_result to_chars(char* first, char* last, double value, chars_for
   return to_chars(first, last, value);
 }
 
+namespace arbolex_compat {
+
+// `value` (finite) with `precision` (0 ... 5) digits past the point, rounded as printf rounds the exact
+// binary value (half to even), by integer arithmetic: the drawing's coordinates take this road, and
+// printf's is slow here. False for magnitudes below 2^-57 or from 2^53 (printf's road then).
+inline bool append_fixed(std::string& out, double value, int precision) {
+  if (precision < 0 || precision > 5) return false;
+  int exponent = 0;
+  const double mantissa = std::frexp(std::fabs(value), &exponent);  // |value| = mantissa * 2^exponent
+  const int shift = 53 - exponent;  // |value| = units / 2^shift, units an integer below 2^53
+  if (value != 0 && (shift < 1 || shift > 110)) return false;
+  using wide = unsigned __int128;
+  std::uint64_t whole = 0;
+  std::uint64_t fraction = 0;
+  if (value != 0) {
+    const auto units = static_cast<std::uint64_t>(std::ldexp(mantissa, 53));
+    const wide all = static_cast<wide>(units);
+    whole = shift < 64 ? units >> shift : 0;
+    const wide rest = shift < 64 ? all & ((wide{1} << shift) - 1) : all;
+    std::uint64_t scale = 1;
+    for (int i = 0; i < precision; ++i) scale *= 10;
+    const wide scaled = rest * scale;
+    fraction = static_cast<std::uint64_t>(scaled >> shift);
+    const wide remainder = scaled & ((wide{1} << shift) - 1);
+    const wide half = wide{1} << (shift - 1);
+    const bool odd = precision > 0 ? (fraction & 1) != 0 : (whole & 1) != 0;
+    if (remainder > half || (remainder == half && odd)) {
+      if (precision > 0 && ++fraction == scale) fraction = 0, ++whole;
+      if (precision == 0) ++whole;
+    }
+  }
+  if (std::signbit(value)) out += '-';
+  out += std::to_string(whole);
+  if (precision == 0) return true;
+  out += '.';
+  const std::string digits = std::to_string(fraction);
+  out.append(static_cast<std::size_t>(precision) - digits.size(), '0');
+  out += digits;
+  return true;
+}
+
+}  // namespace arbolex_compat
+
 inline to_chars_result to_chars(char* first, char* last, double value, chars_format format, int precision) {
+  if (format == chars_format::fixed && value - value == 0) {
+    std::string text;
+    if (arbolex_compat::append_fixed(text, value, precision)) return arbolex_compat::put(first, last, text);
+  }
   char buf[400];
   std::snprintf(buf, sizeof buf, format == chars_format::fixed ? "%.*f" : "%.*e", precision, value);
   return arbolex_compat::put(first, last, buf);

@@ -17,16 +17,30 @@ self.onmessage = async (event) => {
       const inicio = performance.now();
       const r = m.construir(pedido.programa, pedido.objetivo, pedido.opciones);
       const ms = performance.now() - inicio;
+      // The JSON's bytes, and the layout's arrays below, are handed over, not copied again.
       postMessage({tipo: 'arbol', error: r.error, json: r.json, aviso: r.aviso, salida: r.salida, piezas: r.piezas,
-                   guard: r.guard, nodos: r.nodos, ms});
+                   guard: r.guard, nodos: r.nodos, ms}, [r.json.buffer]);
       break;
     }
     case 'dibujo': {
+      // The layout of the drawing; a small drawing's pieces come with it, a big one's when the page has
+      // them in view.
       const inicio = performance.now();
-      const svg = m.dibujo(pedido.nodos);
-      postMessage({tipo: 'dibujo', nodos: pedido.nodos, svg, ms: performance.now() - inicio});
+      const maqueta = m.dibujar(pedido.nodos);
+      const cuantas = maqueta.nodos.length;
+      const fragmentos = cuantas <= pedido.todasHasta ? m.piezas(Array.from({length: cuantas}, (_, k) => k)) : null;
+      postMessage({tipo: 'dibujo', version: pedido.version, nodos: pedido.nodos, maqueta, fragmentos,
+                   ms: performance.now() - inicio},
+                  ['cajas', 'marcas', 'colores', 'nodos', 'padres'].map((k) => maqueta[k].buffer));
       break;
     }
+    case 'fragmentos':
+      postMessage({tipo: 'fragmentos', version: pedido.version, cuales: pedido.cuales,
+                   fragmentos: m.piezas(pedido.cuales)});
+      break;
+    case 'svg':
+      postMessage({tipo: 'svg', version: pedido.version, svg: m.dibujo(pedido.nodos)});
+      break;
     case 'traza':
       postMessage({tipo: 'traza', numero: pedido.numero, texto: m.traza(pedido.numero)});
       break;
