@@ -5,9 +5,9 @@
 # the median over the turns of our time over the reference's in the same turn (goal: at most 1.0), and
 # "B/node" our peak resident bytes per node. Node counts must agree, or the ratio is void and says so.
 # Then the phases, as medians of the same turns, from one more run of ours per case: the JSON without
-# boxes builds the tree, lays it out by points, names its nodes and writes them; the boxes (measuring
-# the texts, the layout fitted to them and its pass over the tree) are what the JSON with them costs
-# beyond that.
+# boxes builds the tree, lays it out by points, names its nodes and writes them into a file; the boxes
+# (measuring the texts, the layout fitted to them, its pass over the tree and the longer text) are what
+# the JSON with them costs beyond that.
 #
 #   bench/pipeline/run.sh [CASE...]      (default: every case; REPS=n for the number of turns;
 #                                          CLI=path times that batch command instead of building one;
@@ -74,7 +74,8 @@ for ((turn = 1; turn <= REPS; turn++)); do
     measure "$work/$name.ref" "$work/$name.swipl" \
       swipl -g main -t halt "$here/arbol_sld.pl" -- "$program" "$goal" "$depth" "$cycles"
     if [ "$PHASES" != 0 ]; then
-      measure "$work/$name.noboxes" /dev/null "$cli" "${flags[@]}" --text-fit no "$program" "$goal"
+      # Into a file like the full run, so that the difference is the boxes and not the writing.
+      measure "$work/$name.noboxes" "$work/$name.noboxes.json" "$cli" "${flags[@]}" --text-fit no "$program" "$goal"
     fi
     awk '$1 == "nodes" { print $2 }' "$work/$name.swipl" >"$work/$name.refnodes"
   done

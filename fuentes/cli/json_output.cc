@@ -3,6 +3,8 @@
 
 #include <charconv>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -16,8 +18,6 @@ namespace {
 using resolucion::display_node;
 using resolucion::end_mark;
 using resolucion::step_kind;
-
-constexpr std::size_t flush_size = 1 << 20;
 
 void append_int(std::string& out, long long value) {
   char digits[24];
@@ -76,24 +76,26 @@ void append_box(std::string& out, const canvas_box& box) {
 
 }  // namespace
 
-std::string node_text(const display_node& nodo) {
-  return configuracion::a_texto(
-             {.tipo_nodo = resolucion::nombre(resolucion::tipo_de(nodo)),
-              .numero_nodo = nodo.numero,
-              .objetivo = nodo.objetivo,
-              .indice = nodo.seleccionado,
-              .respuesta_computada = nodo.respuesta,
-              .ciclo = nodo.marca_nodo,
-              .ciclica_o_repetida = nodo.clase == resolucion::loop_kind::repetida ? "repetida" : "ciclica",
-              .clausula = nodo.paso == step_kind::cl ? nodo.paso_numero : 0,
-              .error = nodo.error.get()})
-      .completo;
+void append_node_text(std::string& out, const display_node& nodo) {
+  configuracion::append_texto_completo(
+      out,
+      {.tipo_nodo = resolucion::nombre(resolucion::tipo_de(nodo)),
+       .numero_nodo = nodo.numero,
+       .objetivo = nodo.objetivo,
+       .indice = nodo.seleccionado,
+       .respuesta_computada = nodo.respuesta,
+       .ciclo = nodo.marca_nodo,
+       .ciclica_o_repetida = nodo.clase == resolucion::loop_kind::repetida ? "repetida" : "ciclica",
+       .clausula = nodo.paso == step_kind::cl ? nodo.paso_numero : 0,
+       .error = nodo.error.get()},
+      configuracion::idioma::instancia());
 }
 
 namespace {
 
-// Every field of a node up to, not including, its children or end mark.
-void append_node_fields(std::string& out, const display_node& nodo, const node_boxes* boxes) {
+// Every field of a node up to, not including, its children or end mark; `text` is a buffer for the
+// node's text, reused from node to node.
+void append_node_fields(std::string& out, const display_node& nodo, const node_boxes* boxes, std::string& text) {
   out += "{\"numero\": ";
   append_int(out, nodo.numero);
   out += ", \"factor_multiplicativo\": ";
@@ -115,7 +117,9 @@ void append_node_fields(std::string& out, const display_node& nodo, const node_b
   out += ", \"tipo\": \"";
   out += resolucion::nombre(resolucion::tipo_de(nodo));
   out += "\", \"texto\": ";
-  append_json_string(out, node_text(nodo));
+  text.clear();
+  append_node_text(text, nodo);
+  append_json_string(out, text);
   out += ", ";
   if (!boxes) return;
   out += "\"caja\": ";
@@ -127,7 +131,7 @@ void append_node_fields(std::string& out, const display_node& nodo, const node_b
   out += ", ";
 }
 
-void append_end_mark(std::string& out, const display_node& nodo) {
+void append_end_mark(std::string& out, const json_writer::node_rest& nodo) {
   out += "\"fin\": ";
   switch (nodo.fin) {
     case end_mark::hijos:  // not reached: expanded nodes carry children
@@ -146,10 +150,18 @@ void append_end_mark(std::string& out, const display_node& nodo) {
       return;
     case end_mark::error:
       out += "{\"error\": ";
-      append_json_string(out, nodo.error ? nodo.error->termino : std::string());
+      append_json_string(out, nodo.error ? std::string_view(nodo.error->termino) : std::string_view());
       out += '}';
       return;
   }
+}
+
+// Whether any of the eight bytes of `w` must be escaped: below 0x20, a quote or a backslash. Each test
+// says only whether some byte matches, which is all the scan needs.
+bool needs_escape(std::uint64_t w) {
+  constexpr std::uint64_t ones = 0x0101010101010101, highs = 0x8080808080808080;
+  const auto has_zero = [](std::uint64_t v) { return (v - ones) & ~v & highs; };
+  return (((w - ones * 0x20) & ~w & highs) | has_zero(w ^ (ones * '"')) | has_zero(w ^ (ones * '\\'))) != 0;
 }
 
 }  // namespace
@@ -157,13 +169,21 @@ void append_end_mark(std::string& out, const display_node& nodo) {
 void append_json_string(std::string& out, std::string_view text) {
   static constexpr char hex[] = "0123456789abcdef";
   out += '"';
-  // Runs of characters that stand for themselves are copied whole.
+  // Runs of characters that stand for themselves are copied whole, and skipped eight bytes at a time.
   std::size_t run = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
+  for (std::size_t i = 0; i < text.size();) {
+    if (i + 8 <= text.size()) {
+      std::uint64_t w;
+      std::memcpy(&w, text.data() + i, sizeof w);
+      if (!needs_escape(w)) {
+        i += 8;
+        continue;
+      }
+    }
+    const auto byte = static_cast<unsigned char>(text[i++]);
     if (byte >= 0x20 && byte != '"' && byte != '\\') continue;
-    out.append(text, run, i - run);
-    run = i + 1;
+    out.append(text, run, i - 1 - run);
+    run = i;
     switch (byte) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;
@@ -184,22 +204,22 @@ void append_json_string(std::string& out, std::string_view text) {
 
 void json_writer::begin(const std::vector<resolucion::display_clause>& programa,
                         const resolucion::tree_summary& summary) {
-  out_.reserve(flush_size + (1 << 16));
-  out_ += "{";
-  append_program(out_, programa);
-  out_ += "\"estado\": ";
-  out_ += summary.completo ? "\"completo\"" : "\"incompleto\"";
+  std::string& out = out_.text();
+  out += "{";
+  append_program(out, programa);
+  out += "\"estado\": ";
+  out += summary.completo ? "\"completo\"" : "\"incompleto\"";
   // Only a tree the memory guard stopped says so, naming the limit it reached.
-  if (summary.stopped_by.limit == resolucion::build_limit::node_budget) out_ += ", \"limite\": \"nodos\"";
-  if (summary.stopped_by.limit == resolucion::build_limit::byte_budget) out_ += ", \"limite\": \"memoria\"";
-  out_ += ", \"numero_nodos\": ";
-  append_int(out_, summary.numero_nodos);
-  out_ += ", \"maxima_profundidad\": ";
-  append_int(out_, summary.maxima_profundidad);
-  out_ += ",\n\"salida\": ";
-  append_json_string(out_, salida_);
-  out_ += ",\n\"arbol\": ";
-  if (summary.numero_nodos == 0) out_ += "null";
+  if (summary.stopped_by.limit == resolucion::build_limit::node_budget) out += ", \"limite\": \"nodos\"";
+  if (summary.stopped_by.limit == resolucion::build_limit::byte_budget) out += ", \"limite\": \"memoria\"";
+  out += ", \"numero_nodos\": ";
+  append_int(out, summary.numero_nodos);
+  out += ", \"maxima_profundidad\": ";
+  append_int(out, summary.maxima_profundidad);
+  out += ",\n\"salida\": ";
+  append_json_string(out, salida_);
+  out += ",\n\"arbol\": ";
+  if (summary.numero_nodos == 0) out += "null";
 }
 
 // Pre-order lets one pass open a node, write its children as they come and close it when a node at
@@ -207,60 +227,56 @@ void json_writer::begin(const std::vector<resolucion::display_clause>& programa,
 // none, closes it at once as "[]". A node with a subsidiary tree writes it first, as "subarbol"; the
 // tree ends like a child would, and the node's children or end mark follow it.
 void json_writer::node(const display_node& nodo) {
+  std::string& out = out_.text();
   // A subsidiary tree's root comes right after its node: nothing has ended.
   if (!nodo.subsidiaria) close_down_to(nodo.nivel);
   if (nodo.numero > 1) {
-    if (nodo.padre != last_) out_ += ',';  // not the first child
-    out_ += '\n';
+    if (nodo.padre != last_) out += ',';  // not the first child
+    out += '\n';
   }
-  append_node_fields(out_, nodo, boxes_);
+  append_node_fields(out, nodo, boxes_, text_);
   last_ = nodo.numero;
   if (nodo.subarbol != 0) {
-    out_ += "\"subarbol\": ";
+    out += "\"subarbol\": ";
     // The tree's nodes are one level deeper than this one, like its children.
-    open_.push_back({nodo.nivel + 1, true, nodo});
+    open_.push_back({nodo.nivel + 1, true, rest_of(nodo)});
   } else {
-    append_rest(nodo);
+    append_rest(rest_of(nodo));
   }
-  flush_if_full();
+  out_.flush_if_full();
 }
 
-void json_writer::append_rest(const display_node& nodo) {
+void json_writer::append_rest(const node_rest& nodo) {
+  std::string& out = out_.text();
   if (nodo.fin == end_mark::hijos) {
-    out_ += "\"hijos\": [";
+    out += "\"hijos\": [";
     open_.push_back({nodo.nivel, false, {}});
     last_ = nodo.numero;  // the next child is the first
   } else {
-    append_end_mark(out_, nodo);
-    out_ += '}';
+    append_end_mark(out, nodo);
+    out += '}';
   }
 }
 
 void json_writer::close_down_to(int nivel) {
+  std::string& out = out_.text();
   while (!open_.empty() && open_.back().nivel >= nivel) {
     open_node top = std::move(open_.back());
     open_.pop_back();
     if (!top.subtree) {
-      out_ += "]}";
+      out += "]}";
       continue;
     }
     // A subsidiary tree ended: its node's children or end mark come next.
-    out_ += ", ";
+    out += ", ";
     append_rest(top.owner);
   }
 }
 
 void json_writer::finish() {
   close_down_to(std::numeric_limits<int>::min());
-  out_ += "\n}\n";
-  stream_.write(out_.data(), static_cast<std::streamsize>(out_.size()));
-  out_.clear();
-}
-
-void json_writer::flush_if_full() {
-  if (out_.size() < flush_size) return;
-  stream_.write(out_.data(), static_cast<std::streamsize>(out_.size()));
-  out_.clear();
+  out_.text() += "\n}\n";
+  out_.flush();
 }
 
 }  // namespace cli

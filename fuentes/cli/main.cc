@@ -90,6 +90,7 @@ void write_tree(std::ostream& out, const cli::cli_options& options, const tree_s
   }
   cli::text_writer writer(out);
   tree(writer);
+  writer.finish();
 }
 
 // The tree goes to a temporary file beside the target that then takes its place, so that a failed

@@ -24,8 +24,10 @@ void node_boxes::begin(const std::vector<resolucion::display_clause>& programa,
 void node_boxes::node(const resolucion::display_node& nodo) {
   parent_.push_back(nodo.padre - 1);
   // Goals stand aligned here: the batch command has no alignment setting.
+  text_.clear();
+  append_node_text(text_, nodo);
   measures_.push_back(
-      escena::measure_node(node_text(nodo),
+      escena::measure_node(text_,
                            {resolucion::tipo_de(nodo), resolucion::corte_de(nodo), nodo.objetivo_padre,
                             nodo.paso == resolucion::step_kind::cl ? nodo.paso_numero : 0, nodo.sustitucion,
                             resolucion::aridad_de(nodo)},

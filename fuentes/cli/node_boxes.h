@@ -39,7 +39,8 @@ class node_boxes final : public resolucion::display_sink {
   std::vector<escena::text_measure> measures_;
   std::vector<std::size_t> framed_;
   double program_width_ = 0.0;
-  std::string label_;  // reused from node to node
+  std::string text_;  // a node's text and its arc's label, each reused from node to node
+  std::string label_;
   escena::text_placement placed_;
   double displacement_ = 0.0;
 };

@@ -5,6 +5,7 @@
 // and the nodes of a subsidiary tree are indented two more blanks for every tree they hang in.
 #include "cli/text_output.h"
 
+#include <charconv>
 #include <string>
 #include <vector>
 
@@ -16,14 +17,27 @@ namespace {
 using resolucion::display_node;
 using resolucion::tipo_nodo;
 
+void append_int(std::string& line, long long value) {
+  char digits[24];
+  line.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
 void append_arc(std::string& line, const display_node& nodo) {
   line += '[';
   switch (nodo.paso) {
-    case resolucion::step_kind::cl: line += "cl " + resolucion::clause_label(nodo.paso_numero); break;
+    case resolucion::step_kind::cl:
+      line += "cl ";
+      line += resolucion::clause_label(nodo.paso_numero);  // short: no allocation
+      break;
     case resolucion::step_kind::prim: line += "prim"; break;
-    case resolucion::step_kind::ac: line += "ac " + std::to_string(nodo.paso_numero); break;
+    case resolucion::step_kind::ac:
+      line += "ac ";
+      append_int(line, nodo.paso_numero);
+      break;
   }
-  line += ' ' + nodo.sustitucion + "] ";
+  line += ' ';
+  line += nodo.sustitucion;
+  line += "] ";
 }
 
 void append_goal(std::string& line, const display_node& nodo) {
@@ -41,14 +55,24 @@ void append_end(std::string& line, const display_node& nodo) {
   switch (resolucion::tipo_de(nodo)) {
     case tipo_nodo::nodo: return;
     case tipo_nodo::fallo: line += "  fallo"; return;
-    case tipo_nodo::exito: line += "  exito " + nodo.respuesta; return;
+    case tipo_nodo::exito:
+      line += "  exito ";
+      line += nodo.respuesta;
+      return;
     case tipo_nodo::tope: line += "  tope"; return;
     case tipo_nodo::ciclo:
-      line += "  ciclo " + std::to_string(nodo.marca_nodo) +
-              (nodo.clase == resolucion::loop_kind::repetida ? " (repetida)" : " (ciclica)");
+      line += "  ciclo ";
+      append_int(line, nodo.marca_nodo);
+      line += nodo.clase == resolucion::loop_kind::repetida ? " (repetida)" : " (ciclica)";
       return;
-    case tipo_nodo::corte: line += "  corte " + std::to_string(nodo.marca_nodo); return;
-    case tipo_nodo::error: line += "  error " + (nodo.error ? nodo.error->termino : std::string()); return;
+    case tipo_nodo::corte:
+      line += "  corte ";
+      append_int(line, nodo.marca_nodo);
+      return;
+    case tipo_nodo::error:
+      line += "  error ";
+      if (nodo.error) line += nodo.error->termino;
+      return;
   }
 }
 
@@ -58,14 +82,16 @@ void text_writer::node(const display_node& nodo) {
   // The subsidiary trees this node hangs in: those whose root is deeper than the node have ended.
   while (!subtrees_.empty() && subtrees_.back() >= nodo.nivel) subtrees_.pop_back();
   if (nodo.subsidiaria) subtrees_.push_back(nodo.nivel);
-  line_.assign(2 * (static_cast<std::size_t>(nodo.nivel) + subtrees_.size()), ' ');
-  if (nodo.subsidiaria) line_ += "[subarbol] ";
-  else if (nodo.padre != 0) append_arc(line_, nodo);
-  line_ += std::to_string(nodo.numero) + ": ";
-  append_goal(line_, nodo);
-  append_end(line_, nodo);
-  line_ += '\n';
-  stream_ << line_;
+  std::string& line = out_.text();
+  line.append(2 * (static_cast<std::size_t>(nodo.nivel) + subtrees_.size()), ' ');
+  if (nodo.subsidiaria) line += "[subarbol] ";
+  else if (nodo.padre != 0) append_arc(line, nodo);
+  append_int(line, nodo.numero);
+  line += ": ";
+  append_goal(line, nodo);
+  append_end(line, nodo);
+  line += '\n';
+  out_.flush_if_full();
 }
 
 }  // namespace cli

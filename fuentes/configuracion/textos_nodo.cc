@@ -78,21 +78,27 @@ namespace {
 
 using resolucion::join_goal;
 
+// An inner node's whole text: its number, then the goal.
+void append_inner_text(std::string& out, const node_text_fields& nodo) {
+  char digits[16];
+  const auto number_end = std::to_chars(std::begin(digits), std::end(digits), nodo.numero_nodo).ptr;
+  out.reserve(out.size() + static_cast<std::size_t>(number_end - digits) + 2 +
+              resolucion::joined_size(nodo.objetivo));
+  out.append(digits, number_end).append(") ");
+  resolucion::append_goal(out, nodo.objetivo);
+}
+
 // An inner node: the selected literal between hyphens unless the goal has one literal; a position
 // outside the goal falls back to the whole goal rather than reading past it. Each text is written
 // once into a string of its final size: a large tree has a million of them.
 node_texts inner_node_texts(const node_text_fields& nodo) {
-  char digits[16];
-  const auto number_end = std::to_chars(std::begin(digits), std::end(digits), nodo.numero_nodo).ptr;
-  const std::string_view number(digits, static_cast<std::size_t>(number_end - digits));
   node_texts texts;
-  texts.completo.reserve(number.size() + 2 + resolucion::joined_size(nodo.objetivo));
-  texts.completo.append(number).append(") ");
-  resolucion::append_goal(texts.completo, nodo.objetivo);
+  append_inner_text(texts.completo, nodo);
   const bool in_goal = nodo.indice >= 1 && static_cast<std::size_t>(nodo.indice) <= nodo.objetivo.size();
   if (nodo.objetivo.size() == 1 || !in_goal) {
     texts.seleccionado = texts.completo;
   } else {
+    const std::string_view number(texts.completo.data(), texts.completo.find(')'));
     const std::string& literal = nodo.objetivo[static_cast<std::size_t>(nodo.indice) - 1];
     texts.seleccionado.reserve(number.size() + 4 + literal.size());
     texts.seleccionado.append(number).append(") -").append(literal).append("-");
@@ -132,5 +138,10 @@ node_texts a_texto(const node_text_fields& nodo, const idioma& tabla) {
 }
 
 node_texts a_texto(const node_text_fields& nodo) { return a_texto(nodo, idioma::instancia()); }
+
+void append_texto_completo(std::string& out, const node_text_fields& nodo, const idioma& tabla) {
+  if (nodo.tipo_nodo == "nodo") append_inner_text(out, nodo);
+  else out += leaf_text(nodo, tabla);
+}
 
 }  // namespace configuracion

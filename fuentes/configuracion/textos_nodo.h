@@ -31,6 +31,9 @@ struct node_texts {
 
 node_texts a_texto(const node_text_fields& nodo, const idioma& tabla);
 node_texts a_texto(const node_text_fields& nodo);  // with the process's table
+// The whole-goal text alone (a_texto's completo), appended to `out`: writers of large trees reuse one
+// buffer for every node.
+void append_texto_completo(std::string& out, const node_text_fields& nodo, const idioma& tabla);
 
 // What an error that ended a branch means, in the table's language ("error: M is not bound").
 std::string explicacion_error(const resolucion::branch_error& error, const idioma& tabla);

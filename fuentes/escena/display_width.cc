@@ -2,6 +2,7 @@
 #include "escena/display_width.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 namespace escena {
@@ -82,6 +83,16 @@ int cells_of(const utf8_char& ch) {
 std::size_t display_width(std::string_view line) {
   std::size_t cells = 0;
   for (std::size_t at = 0; at < line.size();) {
+    // ASCII, a cell a byte and nearly every text, is counted eight bytes at a time.
+    if (at + 8 <= line.size()) {
+      std::uint64_t w;
+      std::memcpy(&w, line.data() + at, sizeof w);
+      if ((w & 0x8080808080808080) == 0) {
+        cells += 8;
+        at += 8;
+        continue;
+      }
+    }
     const utf8_char ch = decode_utf8(line, at);
     cells += static_cast<std::size_t>(cells_of(ch));
     at += ch.length;

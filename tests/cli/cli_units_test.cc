@@ -1,6 +1,7 @@
 // The pieces under the batch command: option forms, drawable kinds and summaries, JSON string escapes.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -140,6 +141,20 @@ TEST(JsonOutput, StringsEscapeControlCharactersAndKeepUtf8) {
   std::string out;
   cli::append_json_string(out, "a\"b\\c\n\t\x01\x1f\x7f \xc3\xa9");
   EXPECT_EQ(out, "\"a\\\"b\\\\c\\n\\t\\u0001\\u001f\x7f \xc3\xa9\"");
+  // Text is scanned in blocks of eight bytes: an escaped character at every place in and across them.
+  const std::string plain(20, 'a');
+  for (std::size_t at = 0; at < plain.size(); ++at)
+    for (const auto& [special, escaped] :
+         {std::pair{'"', "\\\""}, std::pair{'\x1f', "\\u001f"}, std::pair{'\\', "\\\\"}}) {
+      std::string text = plain;
+      text[at] = special;
+      out.clear();
+      cli::append_json_string(out, text);
+      EXPECT_EQ(out, '"' + plain.substr(0, at) + escaped + plain.substr(at + 1) + '"') << at;
+    }
+  out.clear();
+  cli::append_json_string(out, "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\x7f\x7f\x01");
+  EXPECT_EQ(out, "\"\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\x7f\x7f\\u0001\"");
 }
 
 // Reals are the shortest text that reads back, whichever way it is found: coordinates of a few binary
@@ -151,10 +166,20 @@ TEST(JsonOutput, RealsAreTheShortestTextThatReadsBack) {
     if (text.find_first_of(".e") == std::string::npos) text += ".0";
     return text;
   };
-  std::vector<double> values = {0.5,          -0.5,      0.1,          0.125,   1.0,       100.0,
-                                1e6,          -2e15,     123456.78125, 0.09375, 1.0 / 3.0, 2147483647.5,
-                                2147483648.5, 1e-7,      1e300,        0.0,     -0.0,      289880.89685058594,
-                                1732.5,       15.1328125};
+  std::vector<double> values = {0.5,          -0.5,
+                                0.1,          0.125,
+                                1.0,          100.0,
+                                1e6,          -2e15,
+                                123456.78125, 0.09375,
+                                1.0 / 3.0,    2147483647.5,
+                                2147483648.5, 1e-7,
+                                1e300,        0.0,
+                                -0.0,         289880.89685058594,
+                                1732.5,       15.1328125,
+                                1e4,          1e5,
+                                120000.0,     1234500000.0,
+                                2147483647.0, 0.1 + 0x1p-16,
+                                0x1p-16,      0.9999847412109375};
   prolog::random_source random(7);
   for (int i = 0; i < 20000; ++i) {
     const double whole = static_cast<double>(random.below(1u << 30)) * (random.below(2) ? 1 : -1);
@@ -165,6 +190,11 @@ TEST(JsonOutput, RealsAreTheShortestTextThatReadsBack) {
     values.push_back(std::ldexp(static_cast<double>(random.below(1u << 20)), -static_cast<int>(random.below(20))));
     values.push_back(-static_cast<double>(random.below(1ull << 31)) -
                      std::ldexp(static_cast<double>(random.below(1u << 16)), -16));
+    // Whole numbers with trailing zeros, where the exponent notation may be the shorter.
+    values.push_back(static_cast<double>(random.below(100000)) * std::pow(10.0, random.below(6)));
+    // Any finite double at all, from its bits.
+    const double any = std::bit_cast<double>(random.below(~0ull));
+    if (std::isfinite(any)) values.push_back(any);
   }
   for (double value : values) {
     std::string out;

@@ -38,6 +38,14 @@ TEST(DisplayWidth, CountsWideCharactersTwiceAndCombiningMarksNotAtAll) {
        3},               // a byte that starts nothing
       {"a\x80\x80", 1},  // stray continuation bytes
       {"\xe6\xbc", 1},   // a sequence cut short
+      // Long ASCII runs, counted in blocks, with other characters before, across and after a block
+      {"sel(X1,[1,2,3,4,5,6,7,8],R1)", 28},
+      {"abcdefgh\xe6\xbc\xa2"
+       "abcdefghi",
+       19},
+      {"abcdefg\xc3\xa9xyzwvuts", 16},
+      {"abcdefgh\xcc\x81", 8},
+      {"abcdefghijklmnop\x80", 16},
   };
   for (const caso& c : casos) EXPECT_EQ(display_width(c.text), c.cells) << c.text;
 }
