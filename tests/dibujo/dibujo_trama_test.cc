@@ -143,9 +143,11 @@ TEST(TramaTarget, AWaitingTreeIsSketchedWhereItsTextsStandWithoutBeingMade) {
       return false;
     };
     for (int y = 0; y < sketched.height(); ++y)
-      for (int x = 0; x < sketched.width(); ++x)
-        if (sketched.pixel(x, y) != qRgb(255, 255, 255) && sketched.pixel(x, y) != qRgb(0, 0, 0))
+      for (int x = 0; x < sketched.width(); ++x) {
+        if (sketched.pixel(x, y) != qRgb(255, 255, 255) && sketched.pixel(x, y) != qRgb(0, 0, 0)) {
           ASSERT_TRUE(inked_near(full, x, y) || in_a_text(x, y)) << ajuste << " at " << x << "," << y;
+        }
+      }
   }
 }
 
