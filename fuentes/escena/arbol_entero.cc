@@ -3,23 +3,24 @@
 
 #include <utility>
 
-#include "escena/tree_items.h"
-#include "escena/tree_scene.h"
-
 namespace escena {
+
+arbol_entero::arbol_entero(resolucion::display_tree arbol, configuracion::informacion_general& infoG,
+                           configuracion::informacion_visualizacion& infoV,
+                           configuracion::informacion_construccion& infoC,
+                           configuracion::informacion_colores& infoCol)
+    : items_(infoG, infoV, infoCol, arbol_, programa_),
+      drawing_(scene_, arbol_, programa_, infoV, infoC, infoG, infoCol) {
+  items_.cargar(std::move(arbol));
+  drawing_.programa_return();
+}
 
 void con_arbol_entero(resolucion::display_tree arbol, configuracion::informacion_general& infoG,
                       configuracion::informacion_visualizacion& infoV,
                       configuracion::informacion_construccion& infoC, configuracion::informacion_colores& infoCol,
                       const uso_escena& use) {
-  recorrido<informacion_arbol> recArbol;
-  recorrido<informacion_programa> recProg;
-  escena scene;
-  tree_items items(infoG, infoV, infoCol, recArbol, recProg);
-  tree_scene drawing(scene, recArbol, recProg, infoV, infoC, infoG, infoCol);
-  items.cargar(std::move(arbol));
-  drawing.programa_return();
-  use(scene, recArbol);
+  const arbol_entero whole(std::move(arbol), infoG, infoV, infoC, infoCol);
+  use(whole.scene(), whole.nodos());
 }
 
 }  // namespace escena

@@ -10,14 +10,37 @@
 #include "configuracion/informacion_visualizacion.h"
 #include "escena/escena.h"
 #include "escena/informacion_arbol.h"
+#include "escena/informacion_programa.h"
 #include "escena/recorrido.h"
+#include "escena/tree_items.h"
+#include "escena/tree_scene.h"
 #include "resolucion/display_tree.h"
 
 namespace escena {
 
-// Loads the tree into fresh stores with the given settings (the construction settings draw the rule
-// indicator), draws it whole and hands the scene, with the store of the nodes it was drawn from, to
-// `use` while they live.
+// The tree loaded into stores of its own with the given settings (the construction settings draw the
+// rule indicator) and drawn whole; the settings must outlive it.
+class arbol_entero {
+ public:
+  arbol_entero(resolucion::display_tree arbol, configuracion::informacion_general& infoG,
+               configuracion::informacion_visualizacion& infoV, configuracion::informacion_construccion& infoC,
+               configuracion::informacion_colores& infoCol);
+  arbol_entero(const arbol_entero&) = delete;
+  arbol_entero& operator=(const arbol_entero&) = delete;
+
+  const escena& scene() const { return scene_; }
+  const recorrido<informacion_arbol>& nodos() const { return arbol_; }
+
+ private:
+  recorrido<informacion_arbol> arbol_;
+  recorrido<informacion_programa> programa_;
+  escena scene_;
+  // The loader and the drawing as the program has them; they hold on to the stores and the scene.
+  tree_items items_;
+  tree_scene drawing_;
+};
+
+// An arbol_entero handed, scene and node store, to `use` while it lives.
 using uso_escena = std::function<void(const escena&, const recorrido<informacion_arbol>&)>;
 void con_arbol_entero(resolucion::display_tree arbol, configuracion::informacion_general& infoG,
                       configuracion::informacion_visualizacion& infoV,

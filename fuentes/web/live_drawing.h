@@ -10,12 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "escena/escena.h"
-#include "escena/informacion_arbol.h"
-#include "escena/informacion_programa.h"
-#include "escena/recorrido.h"
-#include "escena/tree_items.h"
-#include "escena/tree_scene.h"
+#include "escena/arbol_entero.h"
 #include "resolucion/display_tree.h"
 #include "web/ajustes.h"
 
@@ -49,14 +44,11 @@ class live_drawing {
   std::string svg() const;
 
  private:
+  const escena::escena& scene() const { return whole_.scene(); }
+  const escena::recorrido<escena::informacion_arbol>& nodos() const { return whole_.nodos(); }
+
   ajustes ajustes_;
-  escena::recorrido<escena::informacion_arbol> arbol_;
-  escena::recorrido<escena::informacion_programa> programa_;
-  escena::escena scene_;
-  // The loader and the drawing of the tree as the desktop program has them; they hold on to the
-  // stores and the scene above, which is why they are kept together.
-  escena::tree_items items_;
-  escena::tree_scene drawing_;
+  escena::arbol_entero whole_;  // the drawing, with the stores and the loader it needs alive
 };
 
 }  // namespace web
