@@ -46,17 +46,26 @@ informacion_arbol::informacion_arbol(int numero_nodo, double factor_multiplicati
 }
 
 void informacion_arbol::poner_textos() {
-  configuracion::node_texts texts = configuracion::a_texto({.tipo_nodo = resolucion::nombre(tipo_nodo),
-                                                            .numero_nodo = numero_nodo,
-                                                            .objetivo = objetivo,
-                                                            .indice = indice,
-                                                            .respuesta_computada = respuesta_computada,
-                                                            .ciclo = ciclo,
-                                                            .ciclica_o_repetida = loop_name(ciclica_o_repetida),
-                                                            .clausula = clausula,
-                                                            .error = this->error.get()});
+  const configuracion::node_text_fields fields{.tipo_nodo = resolucion::nombre(tipo_nodo),
+                                               .numero_nodo = numero_nodo,
+                                               .objetivo = objetivo,
+                                               .indice = indice,
+                                               .respuesta_computada = respuesta_computada,
+                                               .ciclo = ciclo,
+                                               .ciclica_o_repetida = loop_name(ciclica_o_repetida),
+                                               .clausula = clausula,
+                                               .error = this->error.get()};
+  const configuracion::idioma& tabla = configuracion::idioma::instancia();
+  // A leaf or a goal of one literal has one text for both: written once, straight into the item.
+  if (tipo_nodo != resolucion::tipo_nodo::nodo || objetivo.size() < 2) {
+    texto_completo.clear();
+    configuracion::append_texto_completo(texto_completo, fields, tabla);
+    seleccionado_.clear();
+    return;
+  }
+  configuracion::node_texts texts = configuracion::a_texto(fields, tabla);
   texto_completo = std::move(texts.completo);
-  texto_seleccionado = std::move(texts.seleccionado);
+  seleccionado_ = texts.seleccionado == texto_completo ? std::string() : std::move(texts.seleccionado);
 }
 
 std::string informacion_arbol::texto_plegado() const {

@@ -68,7 +68,6 @@ class informacion_arbol {
   float alto_texto = 0.0f;
   float ancho_etiqueta = 0.0f;
   std::string texto_completo;
-  std::string texto_seleccionado;
   texto_grafico texto_objetivo;
   std::shared_ptr<const resolucion::branch_error> error;  // what ended an error leaf
   // For the root of a subsidiary tree, its tree's frame: sides relative to the root in layout units, and
@@ -88,9 +87,12 @@ class informacion_arbol {
   int oculto_hasta = 0;
   int ramas_ocultas = 0;
 
-  // Makes texto_completo and texto_seleccionado from the fields and the process's language table:
-  // when the item is made, and again when the user picks another language.
+  // Makes texto_completo and the selected-literal text from the fields and the process's language
+  // table: when the item is made, and again when the user picks another language.
   void poner_textos();
+
+  // The text with the selected literal only: texto_completo itself unless the goal has other literals.
+  std::string_view texto_seleccionado() const { return seleccionado_.empty() ? texto_completo : seleccionado_; }
 
   // The text of the box that stands for a collapsed subtree, in the process's language.
   std::string texto_plegado() const;
@@ -99,6 +101,11 @@ class informacion_arbol {
   arc_label_fields label_fields() const {
     return {tipo_nodo, corte, objetivo_padre, clausula, sustitucion, aridad_predicado};
   }
+
+ private:
+  // Held only where it differs from texto_completo (an inner node of several literals): a large tree's
+  // leaves and one-literal goals keep no second copy.
+  std::string seleccionado_;
 };
 
 }  // namespace escena

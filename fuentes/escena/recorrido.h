@@ -27,13 +27,14 @@ class recorrido {
       for (std::size_t k = 0; k < blocks_.size(); ++k) free_large(blocks_[k], block_items(k) * sizeof(T));
     }
 
-    T& push_back(T&& item) {
+    template <class... Args>
+    T& emplace_back(Args&&... args) {
       const std::size_t k = block_of(size_);
       if (k == blocks_.size()) {
         blocks_.reserve(k + 1);
         blocks_.push_back(static_cast<T*>(allocate_large(block_items(k) * sizeof(T))));
       }
-      T* at = ::new (blocks_[k] + (size_ + first_block - block_items(k))) T(std::move(item));
+      T* at = ::new (blocks_[k] + (size_ + first_block - block_items(k))) T(std::forward<Args>(args)...);
       ++size_;
       return *at;
     }
@@ -56,7 +57,12 @@ class recorrido {
   recorrido() : lista_(std::make_shared<bloques>()) {}
 
   // Appends an item and returns it where it now lives.
-  T& insertar_ultimo(T item) { return lista_->push_back(std::move(item)); }
+  T& insertar_ultimo(T item) { return lista_->emplace_back(std::move(item)); }
+  // Makes an item where it is to live, from the arguments of its constructor: nothing is moved.
+  template <class... Args>
+  T& construir_ultimo(Args&&... args) {
+    return lista_->emplace_back(std::forward<Args>(args)...);
+  }
 
   // The item at position i (from 1), or nullptr when there is none.
   T* elemento(long long i) {

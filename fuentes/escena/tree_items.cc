@@ -59,9 +59,9 @@ void shorten(std::vector<std::string>& texts) {
   for (std::string& text : texts) shorten(text);
 }
 
-// One node's item: the conversion of one display record.
-informacion_arbol rap(resolucion::display_node& nodo, const kind_colours& colores, const informacion_arbol* padre,
-                      posicion placement) {
+// One node's item, the conversion of one display record, made at the end of the store.
+informacion_arbol& rap(recorrido<informacion_arbol>& arbol, resolucion::display_node& nodo,
+                       const kind_colours& colores, const informacion_arbol* padre, posicion placement) {
   shorten(nodo.objetivo);
   shorten(nodo.sustitucion);
   shorten(nodo.objetivo_padre);
@@ -69,11 +69,11 @@ informacion_arbol rap(resolucion::display_node& nodo, const kind_colours& colore
   resolucion::tipo_nodo tipo = resolucion::tipo_de(nodo);
   bool loop = tipo == resolucion::tipo_nodo::ciclo;
   int clausula = nodo.paso == resolucion::step_kind::cl ? nodo.paso_numero : 0;
-  return informacion_arbol(nodo.numero, nodo.factor_multiplicativo, std::move(nodo.objetivo),
-                           std::move(nodo.sustitucion), std::move(nodo.objetivo_padre), nodo.nivel, clausula,
-                           std::move(nodo.respuesta), tipo, resolucion::corte_de(nodo), loop ? nodo.marca_nodo : 0,
-                           loop ? nodo.clase : resolucion::loop_kind::ninguno, padre, placement, colores.of(tipo),
-                           nodo.seleccionado, std::move(nodo.error));
+  return arbol.construir_ultimo(nodo.numero, nodo.factor_multiplicativo, std::move(nodo.objetivo),
+                                std::move(nodo.sustitucion), std::move(nodo.objetivo_padre), nodo.nivel, clausula,
+                                std::move(nodo.respuesta), tipo, resolucion::corte_de(nodo),
+                                loop ? nodo.marca_nodo : 0, loop ? nodo.clase : resolucion::loop_kind::ninguno,
+                                padre, placement, colores.of(tipo), nodo.seleccionado, std::move(nodo.error));
 }
 
 recorrido<informacion_programa> listing_items(std::vector<resolucion::display_clause>& programa) {
@@ -129,7 +129,8 @@ class tree_items::item_maker final : public resolucion::display_sink {
       placement = next;
       next = opuesta(next);
     }
-    informacion_arbol nuevo = rap(nodo, colores_, padre, placement);
+    const std::size_t i = static_cast<std::size_t>(nodo.numero - 1);
+    informacion_arbol& nuevo = rap(arbol_, nodo, colores_, padre, placement);
     // Built past the error that ends Prolog's run: never reached by Prolog.
     if (resumen_.after_error_continues && resumen_.first_error != 0 && nodo.numero > resumen_.first_error) {
       nuevo.unreached = true;
@@ -141,8 +142,6 @@ class tree_items::item_maker final : public resolucion::display_sink {
     nuevo.marco_ultimo = nodo.marco_ultimo;
     nuevo.con_variables = nodo.con_variables;
     nuevo.aridad_predicado = static_cast<std::uint8_t>(resolucion::aridad_de(nodo));
-    const std::size_t i = static_cast<std::size_t>(nodo.numero - 1);
-    arbol_.insertar_ultimo(std::move(nuevo));
     if (i < siguiente_.size()) siguiente_[i] = opuesta(placement);
   }
 

@@ -35,7 +35,7 @@ TEST(InformacionArbol, TextsOfEachKind) {
   for (const auto& c : cases) {
     const informacion_arbol& item = *m.recArbol.elemento(c.nodo);
     EXPECT_EQ(item.texto_completo, c.completo) << c.nodo;
-    EXPECT_EQ(item.texto_seleccionado, c.seleccionado) << c.nodo;
+    EXPECT_EQ(item.texto_seleccionado(), c.seleccionado) << c.nodo;
   }
 }
 
