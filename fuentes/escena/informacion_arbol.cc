@@ -33,28 +33,29 @@ informacion_arbol::informacion_arbol(int numero_nodo, double factor_multiplicati
       objetivo_padre(std::move(objetivo_padre)),
       nivel(nivel),
       clausula(clausula),
-      respuesta_computada(std::move(respuesta_computada)),
       tipo_nodo(tipo_nodo),
       corte(corte),
       ciclo(ciclo),
       ciclica_o_repetida(ciclica_o_repetida),
       arriba_o_abajo(arriba_o_abajo),
-      referencia_padre(referencia_padre),
-      error(std::move(error)) {
+      referencia_padre(referencia_padre) {
+  if (!respuesta_computada.empty() || error)
+    leaf_ = std::make_unique<const leaf_details>(std::move(respuesta_computada), std::move(error));
   poner_textos();
   texto_objetivo.color = color;
 }
 
 void informacion_arbol::poner_textos() {
-  const configuracion::node_text_fields fields{.tipo_nodo = resolucion::nombre(tipo_nodo),
-                                               .numero_nodo = numero_nodo,
-                                               .objetivo = objetivo,
-                                               .indice = indice,
-                                               .respuesta_computada = respuesta_computada,
-                                               .ciclo = ciclo,
-                                               .ciclica_o_repetida = loop_name(ciclica_o_repetida),
-                                               .clausula = clausula,
-                                               .error = this->error.get()};
+  const configuracion::node_text_fields fields{
+      .tipo_nodo = resolucion::nombre(tipo_nodo),
+      .numero_nodo = numero_nodo,
+      .objetivo = objetivo,
+      .indice = indice,
+      .respuesta_computada = leaf_ ? std::string_view(leaf_->respuesta_computada) : std::string_view(),
+      .ciclo = ciclo,
+      .ciclica_o_repetida = loop_name(ciclica_o_repetida),
+      .clausula = clausula,
+      .error = leaf_ ? leaf_->error.get() : nullptr};
   const configuracion::idioma& tabla = configuracion::idioma::instancia();
   // A leaf or a goal of one literal has one text for both: written once, straight into the item.
   if (tipo_nodo != resolucion::tipo_nodo::nodo || objetivo.size() < 2) {

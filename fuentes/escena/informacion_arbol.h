@@ -49,10 +49,14 @@ class informacion_arbol {
   std::string objetivo_padre;         // the parent's literal resolved here ("!" for a cut step)
   int nivel;                          // depth, root 0
   int clausula;                       // clause used (negative: the library's); 0 for the root, built-ins and cuts
-  std::string respuesta_computada;
   resolucion::tipo_nodo tipo_nodo;
   int corte;  // node that launched the cut, else 0
   int ciclo;  // earlier node a loop leaf coincides with, else 0
+  // The shown text's size and its arc label's width, as the layout fitted to the texts measured them
+  // (a negative width when laid out by points): where a node not drawn yet will stand.
+  float ancho_texto = -1.0f;
+  float alto_texto = 0.0f;
+  float ancho_etiqueta = 0.0f;
   resolucion::loop_kind ciclica_o_repetida;
   posicion arriba_o_abajo;
   bool subsidiaria = false;           // the root of a subsidiary tree (\+, findall/3): hangs by a dashed arc
@@ -62,14 +66,8 @@ class informacion_arbol {
   const informacion_arbol* referencia_padre;  // none for the root
   double coordenada_x = 0.0;                  // centre, before the tree's displacement
   double coordenada_y = 0.0;                  // row (top of the text when goals are aligned)
-  // The shown text's size and its arc label's width, as the layout fitted to the texts measured them
-  // (a negative width when laid out by points): where a node not drawn yet will stand.
-  float ancho_texto = -1.0f;
-  float alto_texto = 0.0f;
-  float ancho_etiqueta = 0.0f;
   std::string texto_completo;
   texto_grafico texto_objetivo;
-  std::shared_ptr<const resolucion::branch_error> error;  // what ended an error leaf
   // For the root of a subsidiary tree, its tree's frame: sides relative to the root in layout units, and
   // the number of the tree's last node.
   double marco_izquierda = 0.0;
@@ -103,9 +101,17 @@ class informacion_arbol {
   }
 
  private:
+  // What a success's or an error leaf's text is also made from: held apart, as few of a large tree's
+  // nodes have either.
+  struct leaf_details {
+    std::string respuesta_computada;
+    std::shared_ptr<const resolucion::branch_error> error;  // what ended an error leaf
+  };
+
   // Held only where it differs from texto_completo (an inner node of several literals): a large tree's
   // leaves and one-literal goals keep no second copy.
   std::string seleccionado_;
+  std::unique_ptr<const leaf_details> leaf_;  // none when both are empty
 };
 
 }  // namespace escena

@@ -27,7 +27,8 @@ std::string_view goal_text(const informacion_arbol& item, const configuracion::i
   const bool elided = v.objetivo_mostrado == "elidido" && item.tipo_nodo == resolucion::tipo_nodo::nodo &&
                       item.objetivo.size() > 1 && item.indice >= 1 &&
                       static_cast<std::size_t>(item.indice) <= item.objetivo.size();
-  if (!elided) return v.objetivo_mostrado == "completo" ? std::string_view(item.texto_completo) : item.texto_seleccionado();
+  if (!elided)
+    return v.objetivo_mostrado == "completo" ? std::string_view(item.texto_completo) : item.texto_seleccionado();
   elided_goal(item, buffer);
   return buffer;
 }
