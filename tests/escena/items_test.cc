@@ -2,6 +2,7 @@
 // break-point toggle, and the store's bounds.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,15 +15,22 @@ namespace {
 
 using resolucion::end_mark;
 
+// Each kind's two texts, and the same again when they are made anew (as a change of language does): what
+// they are made from (the answer, the error, the selected literal) stays with the item.
 TEST(InformacionArbol, TextsOfEachKind) {
   headless_world m;
-  m.ejec.cargar(arbol({{.objetivo = {"r"}},
-                       {.padre = 1, .objetivo = {"p(X)"}, .paso_numero = 1},
-                       {.padre = 2, .objetivo = {"s"}, .paso_numero = 1},
-                       {.padre = 3, .objetivo = {"p(X)", "q(X)"}, .paso_numero = 1, .seleccionado = 2},
-                       {.padre = 4, .paso_numero = 1, .fin = end_mark::exito, .respuesta = "{X/a}"},
-                       {.padre = 4, .objetivo = {"q(b)"}, .paso_numero = 1},
-                       {.padre = 6, .objetivo = {"t"}, .paso_numero = 2, .fin = end_mark::corte, .marca = 3}}));
+  resolucion::display_tree t =
+      arbol({{.objetivo = {"r"}},
+             {.padre = 1, .objetivo = {"p(X)"}, .paso_numero = 1},
+             {.padre = 2, .objetivo = {"s"}, .paso_numero = 1},
+             {.padre = 3, .objetivo = {"p(X)", "q(X)"}, .paso_numero = 1, .seleccionado = 2},
+             {.padre = 4, .paso_numero = 1, .fin = end_mark::exito, .respuesta = "{X/a}"},
+             {.padre = 4, .objetivo = {"q(b)"}, .paso_numero = 1},
+             {.padre = 6, .objetivo = {"t"}, .paso_numero = 2, .fin = end_mark::corte, .marca = 3},
+             {.padre = 6, .objetivo = {"Y>0", "q(Y)"}, .paso_numero = 1, .fin = end_mark::error}});
+  t.nodes[7].error = std::make_shared<const resolucion::branch_error>(resolucion::branch_error{
+      .termino = "instantiation_error", .nombre = "instantiation_error", .culpable = "Y"});
+  m.ejec.cargar(std::move(t));
   struct {
     int nodo;
     std::string completo, seleccionado;
@@ -31,11 +39,16 @@ TEST(InformacionArbol, TextsOfEachKind) {
       {4, "4) p(X), q(X)", "4) -q(X)-"},
       {5, "5. éxito\n{X/a}", "5. éxito\n{X/a}"},
       {7, "7) Rama\npodada cl(2)", "7) Rama\npodada cl(2)"},
+      {8, "8) Y>0, q(Y)\nerror: la variable Y no tiene valor\ninstantiation_error",
+       "8) Y>0, q(Y)\nerror: la variable Y no tiene valor\ninstantiation_error"},
   };
-  for (const auto& c : cases) {
-    const informacion_arbol& item = *m.recArbol.elemento(c.nodo);
-    EXPECT_EQ(item.texto_completo, c.completo) << c.nodo;
-    EXPECT_EQ(item.texto_seleccionado(), c.seleccionado) << c.nodo;
+  for (int round = 0; round < 2; ++round) {
+    for (const auto& c : cases) {
+      informacion_arbol& item = *m.recArbol.elemento(c.nodo);
+      if (round == 1) item.poner_textos();
+      EXPECT_EQ(item.texto_completo, c.completo) << c.nodo;
+      EXPECT_EQ(item.texto_seleccionado(), c.seleccionado) << c.nodo;
+    }
   }
 }
 
