@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -59,21 +60,29 @@ void shorten(std::vector<std::string>& texts) {
   for (std::string& text : texts) shorten(text);
 }
 
-// One node's item, the conversion of one display record, made at the end of the store.
-informacion_arbol& rap(recorrido<informacion_arbol>& arbol, resolucion::display_node& nodo,
-                       const kind_colours& colores, const informacion_arbol* padre, posicion placement) {
-  shorten(nodo.objetivo);
-  shorten(nodo.sustitucion);
-  shorten(nodo.objetivo_padre);
-  shorten(nodo.respuesta);
+// A text the item keeps, no longer than it is drawn: taken over from a record owned whole, copied from
+// one lent.
+template <class Text>
+std::remove_cvref_t<Text> kept(Text&& text) {
+  std::remove_cvref_t<Text> out(std::forward<Text>(text));
+  shorten(out);
+  return out;
+}
+
+// One node's item, the conversion of one display record, made at the end of the store. Only what the item
+// keeps is taken from the record (never its list of children).
+template <class Node>
+informacion_arbol& rap(recorrido<informacion_arbol>& arbol, Node&& nodo, const kind_colours& colores,
+                       const informacion_arbol* padre, posicion placement) {
   resolucion::tipo_nodo tipo = resolucion::tipo_de(nodo);
   bool loop = tipo == resolucion::tipo_nodo::ciclo;
   int clausula = nodo.paso == resolucion::step_kind::cl ? nodo.paso_numero : 0;
-  return arbol.construir_ultimo(nodo.numero, nodo.factor_multiplicativo, std::move(nodo.objetivo),
-                                std::move(nodo.sustitucion), std::move(nodo.objetivo_padre), nodo.nivel, clausula,
-                                std::move(nodo.respuesta), tipo, resolucion::corte_de(nodo),
-                                loop ? nodo.marca_nodo : 0, loop ? nodo.clase : resolucion::loop_kind::ninguno,
-                                padre, placement, colores.of(tipo), nodo.seleccionado, std::move(nodo.error));
+  return arbol.construir_ultimo(
+      nodo.numero, nodo.factor_multiplicativo, kept(std::forward<Node>(nodo).objetivo),
+      kept(std::forward<Node>(nodo).sustitucion), kept(std::forward<Node>(nodo).objetivo_padre), nodo.nivel,
+      clausula, kept(std::forward<Node>(nodo).respuesta), tipo, resolucion::corte_de(nodo),
+      loop ? nodo.marca_nodo : 0, loop ? nodo.clase : resolucion::loop_kind::ninguno, padre, placement,
+      colores.of(tipo), nodo.seleccionado, std::forward<Node>(nodo).error);
 }
 
 recorrido<informacion_programa> listing_items(std::vector<resolucion::display_clause>& programa) {
@@ -115,11 +124,12 @@ class tree_items::item_maker final : public resolucion::display_sink {
     siguiente_.assign(static_cast<std::size_t>(resumen.numero_nodos), posicion::abajo);
   }
 
-  // Lent for the call only: the item takes its texts from a copy.
-  void node(const resolucion::display_node& lent) override { take(resolucion::display_node(lent)); }
+  // Lent for the call only: the item copies its texts.
+  void node(const resolucion::display_node& lent) override { take(lent); }
 
-  // A record of a tree owned whole gives its texts up.
-  void take(resolucion::display_node&& nodo) {
+  // A record of a tree owned whole (an rvalue) gives its texts up.
+  template <class Node>
+  void take(Node&& nodo) {
     const informacion_arbol* padre = arbol_.elemento(nodo.padre);
     // Pre-order visits each node's children in order, so the placement of the next child of a node
     // is known when the child comes: the first takes the opposite of its parent's, then they alternate.
@@ -130,7 +140,7 @@ class tree_items::item_maker final : public resolucion::display_sink {
       next = opuesta(next);
     }
     const std::size_t i = static_cast<std::size_t>(nodo.numero - 1);
-    informacion_arbol& nuevo = rap(arbol_, nodo, colores_, padre, placement);
+    informacion_arbol& nuevo = rap(arbol_, std::forward<Node>(nodo), colores_, padre, placement);
     // Built past the error that ends Prolog's run: never reached by Prolog.
     if (resumen_.after_error_continues && resumen_.first_error != 0 && nodo.numero > resumen_.first_error) {
       nuevo.unreached = true;
