@@ -3,7 +3,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <sstream>
+#include <ostream>
+#include <streambuf>
 #include <string_view>
 #include <utility>
 #include <variant>
@@ -21,6 +22,34 @@
 
 namespace web {
 namespace {
+
+// A stream whose bytes go straight to the end of a string: the JSON of a big tree, hundreds of
+// megabytes, is not copied out of a string stream once it is written.
+class appending_buffer final : public std::streambuf {
+ public:
+  explicit appending_buffer(std::string& to) : to_(to) {}
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (!traits_type::eq_int_type(c, traits_type::eof())) to_.push_back(traits_type::to_char_type(c));
+    return traits_type::not_eof(c);
+  }
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    to_.append(s, static_cast<std::size_t>(n));
+    return n;
+  }
+
+ private:
+  std::string& to_;
+};
+
+class appending_stream final : public std::ostream {
+ public:
+  explicit appending_stream(std::string& to) : std::ostream(nullptr), buffer_(to) { rdbuf(&buffer_); }
+
+ private:
+  appending_buffer buffer_;
+};
 
 // The names the texts go by in messages, as the editors of the page call them.
 constexpr std::string_view program_name = "programa";
@@ -84,11 +113,10 @@ resultado sesion::construir(const std::string& programa, const std::string& obje
   // As the batch command: the nodes handed over as they are named, no whole display tree kept.
   const auto tree = [&construido](resolucion::display_sink& sink) { construido.hand_over(sink); };
   const std::optional<cli::node_boxes> boxes = cli::whole_tree_boxes(s.visualizacion, tree);
-  std::ostringstream out;
+  appending_stream out(r.json);
   cli::json_writer writer(out, r.salida, boxes ? &*boxes : nullptr);
   tree(writer);
   writer.finish();
-  r.json = std::move(out).str();
   r.nodos = construido.summary().numero_nodos;
   ajustes_ = s;
   return r;
