@@ -875,8 +875,7 @@ class builder {
     for (int index : candidates(bucket)) {
       clause_info& info = index_.infos[index];
       if (first_arguments_clash(selected, info.clause->cabeza)) continue;
-      auto unifier = umg(info.clause->cabeza, selected, build_.arena);
-      if (!unifier) continue;
+      if (!umg_into(info.clause->cabeza, selected, build_.arena, unifier_)) continue;
       fresh.clear();
       fresh_.clear();
       for (term v : info.vars) {
@@ -885,7 +884,7 @@ class builder {
       }
       body_map.clear();
       renamed_.clear();
-      for (const auto& b : *unifier) {
+      for (const auto& b : unifier_) {
         term var = fresh.find(b.var);
         renamed_.push_back({var ? var : b.var, replace_vars(b.value, fresh, build_.arena)});
         if (var) body_map.set(b.var, renamed_.back().value);
@@ -998,6 +997,7 @@ class builder {
   std::vector<term> goals_;         // a child's goals while they are made
   std::vector<term> body_, fresh_;  // a matching clause's copy while it is made
   substitution renamed_;
+  substitution unifier_;         // a head's, while the step's clauses are tried
   std::vector<node_name> kept_;  // a child's names while they are chosen
   std::vector<cut_barrier> barriers_;
   std::vector<cut_barrier> body_cuts_;

@@ -60,9 +60,9 @@ class pass_bindings {
 
   // The pairs in elimination order, each right-hand side with every binding applied. The bindings are
   // acyclic (occurs check), so resolving them in dependency order needs each resolved once.
-  substitution complete(prolog::term_arena& arena) const {
+  void complete(prolog::term_arena& arena, substitution& out) const {
     var_map resolved;
-    substitution out;
+    out.clear();
     out.reserve(order_.size());
     scratch_vector<std::pair<term, bool>> scratch;  // (variable, its dependencies are resolved)
     std::vector<std::pair<term, bool>>& stack = *scratch;
@@ -84,7 +84,6 @@ class pass_bindings {
       }
       out.push_back({b.var, resolved.find(b.var)});
     }
-    return out;
   }
 
  private:
@@ -95,7 +94,7 @@ class pass_bindings {
 
 }  // namespace
 
-std::optional<substitution> umg(term t1, term t2, prolog::term_arena& arena) {
+bool umg_into(term t1, term t2, prolog::term_arena& arena, substitution& out) {
   pass_bindings bound;
   scratch_vector<std::pair<term, term>> scratch;
   std::vector<std::pair<term, term>>& stack = *scratch;
@@ -107,23 +106,30 @@ std::optional<substitution> umg(term t1, term t2, prolog::term_arena& arena) {
     b = bound.deref(b);
     if (a == b) continue;
     if (is_var(a)) {
-      if (!is_var(b) && bound.occurs(a, b)) return std::nullopt;
+      if (!is_var(b) && bound.occurs(a, b)) return false;
       bound.bind(a, b);
       continue;
     }
     if (is_var(b)) {
-      if (bound.occurs(b, a)) return std::nullopt;
+      if (bound.occurs(b, a)) return false;
       bound.bind(b, a);
       continue;
     }
     if (!is_compound(a) || !is_compound(b)) {
-      if (is_compound(a) || is_compound(b) || !same_atomic(a, b)) return std::nullopt;
+      if (is_compound(a) || is_compound(b) || !same_atomic(a, b)) return false;
       continue;
     }
-    if (a->name != b->name || a->arity != b->arity) return std::nullopt;
+    if (a->name != b->name || a->arity != b->arity) return false;
     for (std::size_t i = a->arity; i-- > 0;) stack.push_back({a->arg(i), b->arg(i)});
   }
-  return bound.complete(arena);
+  bound.complete(arena, out);
+  return true;
+}
+
+std::optional<substitution> umg(term t1, term t2, prolog::term_arena& arena) {
+  substitution out;
+  if (!umg_into(t1, t2, arena, out)) return std::nullopt;
+  return out;
 }
 
 std::optional<binding> par_discordancia(term a, term b) {

@@ -20,6 +20,9 @@ namespace resolucion {
 // during the pass are read through the bindings made so far; the pairs are completed at the end.
 // A clash (or an arity mismatch) makes the result `no` whatever follows, so the pass stops there.
 std::optional<substitution> umg(prolog::term t1, prolog::term t2, prolog::term_arena& arena);
+// The same into `out` (cleared first), for a caller that tries many heads and keeps few unifiers:
+// false for `no`.
+bool umg_into(prolog::term t1, prolog::term t2, prolog::term_arena& arena, substitution& out);
 
 // The disagreement-pair algorithm exactly as written: find the first pair, check occurrence, compose,
 // substitute into both terms, start again from the top.

@@ -3,7 +3,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <sstream>
+#include <ostream>
+#include <streambuf>
 #include <string_view>
 #include <utility>
 #include <variant>
@@ -22,6 +23,34 @@
 namespace web {
 namespace {
 
+// A stream whose bytes go straight to the end of a string: the JSON of a big tree, hundreds of
+// megabytes, is not copied out of a string stream once it is written.
+class appending_buffer final : public std::streambuf {
+ public:
+  explicit appending_buffer(std::string& to) : to_(to) {}
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (!traits_type::eq_int_type(c, traits_type::eof())) to_.push_back(traits_type::to_char_type(c));
+    return traits_type::not_eof(c);
+  }
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    to_.append(s, static_cast<std::size_t>(n));
+    return n;
+  }
+
+ private:
+  std::string& to_;
+};
+
+class appending_stream final : public std::ostream {
+ public:
+  explicit appending_stream(std::string& to) : std::ostream(nullptr), buffer_(to) { rdbuf(&buffer_); }
+
+ private:
+  appending_buffer buffer_;
+};
+
 // The names the texts go by in messages, as the editors of the page call them.
 constexpr std::string_view program_name = "programa";
 constexpr std::string_view goal_name = "objetivo";
@@ -36,8 +65,10 @@ void add_line(std::string& to, const std::string& line) {
 
 resultado sesion::construir(const std::string& programa, const std::string& objetivo,
                             const std::vector<std::string>& opciones) {
-  // The last tree's drawing is of no more use, and its memory is the new build's.
+  // The last tree and its drawing are of no more use, and their memory is the new build's.
   dibujo_.reset();
+  arbol_.reset();
+  construido_.reset();
   resultado r;
   std::vector<std::string_view> args(opciones.begin(), opciones.end());
   args.push_back("--");
@@ -72,35 +103,42 @@ resultado sesion::construir(const std::string& programa, const std::string& obje
     r.error = configuracion::mensaje_compilador(configuracion::idioma::instancia(), *fallo);
     return r;
   }
-  const resolucion::built_tree& construido = std::get<resolucion::built_tree>(built);
+  const resolucion::built_tree& construido =
+      construido_.emplace(std::get<resolucion::built_tree>(std::move(built)));
   r.piezas = construido.salida();
   for (const resolucion::printed_text& piece : r.piezas) r.salida += piece.texto;
   add_line(r.aviso, configuracion::aviso_construccion(construido.summary(), configuracion::idioma::instancia()));
   r.guard_stopped = static_cast<bool>(construido.summary().stopped_by);
 
-  resolucion::display_tree arbol = resolucion::display_tree_of(construido);
-  const auto tree = [&arbol](resolucion::display_sink& sink) { resolucion::recorrer(arbol, sink); };
+  // As the batch command: the nodes handed over as they are named, no whole display tree kept.
+  const auto tree = [&construido](resolucion::display_sink& sink) { construido.hand_over(sink); };
   const std::optional<cli::node_boxes> boxes = cli::whole_tree_boxes(s.visualizacion, tree);
-  std::ostringstream out;
+  appending_stream out(r.json);
   cli::json_writer writer(out, r.salida, boxes ? &*boxes : nullptr);
   tree(writer);
   writer.finish();
-  r.json = std::move(out).str();
-  r.nodos = static_cast<int>(arbol.nodes.size());
-  arbol_ = std::move(arbol);
+  r.nodos = construido.summary().numero_nodos;
   ajustes_ = s;
   return r;
 }
 
+const resolucion::display_tree& sesion::arbol() {
+  if (!arbol_) {
+    arbol_ = construido_ ? resolucion::display_tree_of(*construido_) : resolucion::display_tree{};
+    construido_.reset();
+  }
+  return *arbol_;
+}
+
 drawing_layout sesion::dibujar(int nodos) {
   dibujo_.reset();
-  if (!arbol_) return {};
+  if (!arbol_ && !construido_) return {};
+  const resolucion::display_tree& todo = arbol();
   // The first nodes alone are copied: a step of a big tree copies no more than it draws.
-  std::vector<resolucion::display_node> todos = std::move(arbol_->nodes);
-  resolucion::display_tree arbol = *arbol_;
-  arbol_->nodes = std::move(todos);
-  const std::size_t kept = std::min(static_cast<std::size_t>(std::max(nodos, 0)), arbol_->nodes.size());
-  arbol.nodes.assign(arbol_->nodes.begin(), arbol_->nodes.begin() + static_cast<std::ptrdiff_t>(kept));
+  resolucion::display_tree arbol{
+      {}, todo.programa, todo.salida, todo.stopped_by, todo.first_error, todo.after_error_continues};
+  const std::size_t kept = std::min(static_cast<std::size_t>(std::max(nodos, 0)), todo.nodes.size());
+  arbol.nodes.assign(todo.nodes.begin(), todo.nodes.begin() + static_cast<std::ptrdiff_t>(kept));
   dibujo_ = std::make_unique<live_drawing>(std::move(arbol), ajustes_);
   return dibujo_->layout();
 }
@@ -114,12 +152,14 @@ std::string sesion::dibujo(int nodos) {
   return dibujo_ ? dibujo_->svg() : std::string{};
 }
 
-std::string sesion::traza(int numero) const {
+std::string sesion::traza(int numero) {
   const configuracion::idioma& tabla = configuracion::idioma::instancia();
-  if (!arbol_ || numero < 1 || numero > static_cast<int>(arbol_->nodes.size())) return {};
-  const resolucion::display_node& nodo = arbol_->nodes[static_cast<std::size_t>(numero) - 1];
+  if (!arbol_ && !construido_) return {};
+  const resolucion::display_tree& todo = arbol();
+  if (numero < 1 || numero > static_cast<int>(todo.nodes.size())) return {};
+  const resolucion::display_node& nodo = todo.nodes[static_cast<std::size_t>(numero) - 1];
   if (!resolucion::tiene_traza(nodo)) return {};
-  const auto traza = resolucion::unificasf(*arbol_, nodo, tabla);
+  const auto traza = resolucion::unificasf(todo, nodo, tabla);
   if (const auto* fallo = std::get_if<resolucion::failure_message>(&traza))
     return configuracion::mensaje(tabla, *fallo);
   return std::get<std::string>(traza);

@@ -1,6 +1,6 @@
 // One session of the web page: builds a tree from the texts of a program and a goal with the batch
-// command's options, keeps it for the drawing of its first nodes and for the unification traces, and
-// says how the memory guard ended the build.
+// command's options, writing its JSON as the batch command does, keeps it for the drawing of its first
+// nodes and for the unification traces, and says how the memory guard ended the build.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "resolucion/display_tree.h"
+#include "resolucion/resolver.h"
 #include "web/ajustes.h"
 #include "web/live_drawing.h"
 
@@ -38,11 +39,16 @@ class sesion {
   // The drawing (SVG) of the first `nodos` nodes, as dibujar draws them.
   std::string dibujo(int nodos);
   // The unification trace of node `numero` of the last tree, or why it has none.
-  std::string traza(int numero) const;
+  std::string traza(int numero);
   // The table of language `codigo` becomes the one of every text the module writes.
   static void usar_idioma(const std::string& codigo);
 
  private:
+  // The whole display tree, made from the build when the page first draws or traces; the build is then
+  // let go.
+  const resolucion::display_tree& arbol();
+
+  std::optional<resolucion::built_tree> construido_;
   std::optional<resolucion::display_tree> arbol_;
   ajustes ajustes_;
   std::unique_ptr<live_drawing> dibujo_;

@@ -125,15 +125,26 @@ printf ':- member(X, [a,b).\n' >"$work/mala.pl"
 browse "$(link pertenencia.pl "$work/mala.pl" '&lang=en')" >"$work/bad.json" && fail "a bad goal was not refused"
 [ -n "$(field salida <"$work/bad.json")" ] || fail "a bad goal left Output empty"
 
-# perm8 in the browser against the batch command, in this same run.
+# perm8 in the browser against the batch command, in this same run: three turns, each the batch
+# command then the page, and the median of each (one run of either varies by a fifth on a busy machine).
 bench="$root/bench/pipeline"
-start=$(date +%s.%N)
-"$cli" --format json --depth 100 --no-cycles "$bench/permutaciones.pl" "$bench/perm8.pl" >/dev/null 2>&1
-native=$(python3 -c "print(round(($(date +%s.%N) - $start) * 1000))")
-browse "$(link "$bench/permutaciones.pl" "$bench/perm8.pl" '&depth=100&cycles=no')" --without-json >"$work/perm8.json" ||
-  fail "perm8 did not build in the browser"
-web="$(field ms <"$work/perm8.json")"
-python3 -c "print(f'web_test: perm8: browser {float($web):.0f} ms, native arbolex-cli {$native} ms, ratio {float($web) / $native:.2f}')"
+natives=() webs=()
+for _ in 1 2 3; do
+  start=$(date +%s.%N)
+  "$cli" --format json --depth 100 --no-cycles "$bench/permutaciones.pl" "$bench/perm8.pl" >/dev/null 2>&1
+  natives+=("$(python3 -c "print(round(($(date +%s.%N) - $start) * 1000))")")
+  browse "$(link "$bench/permutaciones.pl" "$bench/perm8.pl" '&depth=100&cycles=no')" --without-json >"$work/perm8.json" ||
+    fail "perm8 did not build in the browser"
+  webs+=("$(field ms <"$work/perm8.json")")
+done
+python3 - "${natives[*]}" "${webs[*]}" <<'REPORT'
+import statistics, sys
+native = [float(x) for x in sys.argv[1].split()]
+web = [float(x) for x in sys.argv[2].split()]
+n, w = statistics.median(native), statistics.median(web)
+runs = ", ".join(f"{b:.0f}/{a:.0f}" for a, b in zip(native, web))
+print(f"web_test: perm8: browser {w:.0f} ms, native arbolex-cli {n:.0f} ms, ratio {w / n:.2f} (medians of 3; browser/native ms by turn: {runs})")
+REPORT
 
 # The first paint of the ten-way tree of depth 5 (111,111 nodes, drawn whole) as a share of its build,
 # both timed in the page: the build in the worker, then from the worker's answer to the frame painted.
