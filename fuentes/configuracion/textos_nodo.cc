@@ -140,7 +140,9 @@ node_texts a_texto(const node_text_fields& nodo, const idioma& tabla) {
 node_texts a_texto(const node_text_fields& nodo) { return a_texto(nodo, idioma::instancia()); }
 
 void append_texto_completo(std::string& out, const node_text_fields& nodo, const idioma& tabla) {
-  if (nodo.tipo_nodo == "nodo") append_inner_text(out, nodo);
+  if (nodo.tipo_nodo == "nodo") return append_inner_text(out, nodo);
+  // A leaf's text is made whole by the table's formatter: taken as it is where nothing precedes it.
+  if (out.empty()) out = leaf_text(nodo, tabla);
   else out += leaf_text(nodo, tabla);
 }
 
