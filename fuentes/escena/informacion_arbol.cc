@@ -39,8 +39,9 @@ informacion_arbol::informacion_arbol(int numero_nodo, double factor_multiplicati
       ciclica_o_repetida(ciclica_o_repetida),
       arriba_o_abajo(arriba_o_abajo),
       referencia_padre(referencia_padre) {
+  // Braced, not make_unique: clang 14 has no aggregate initialisation from parentheses.
   if (!respuesta_computada.empty() || error)
-    leaf_ = std::make_unique<const leaf_details>(std::move(respuesta_computada), std::move(error));
+    leaf_.reset(new leaf_details{std::move(respuesta_computada), std::move(error)});
   poner_textos();
   texto_objetivo.color = color;
 }
