@@ -103,4 +103,9 @@ void append_json_real(std::string& out, double value) {
   out += ".0";
 }
 
+void append_int(std::string& out, long long value) {
+  char digits[24];
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
 }  // namespace cli

@@ -1,7 +1,6 @@
 // JSON of a display tree: the program, the summary, the printed output and the nested nodes.
 #include "cli/json_output.h"
 
-#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -18,12 +17,6 @@ namespace {
 using resolucion::display_node;
 using resolucion::end_mark;
 using resolucion::step_kind;
-
-void append_int(std::string& out, long long value) {
-  char digits[24];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  out.append(digits, end);
-}
 
 void append_string_list(std::string& out, const std::vector<std::string>& texts) {
   out += '[';

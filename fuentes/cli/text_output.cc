@@ -5,10 +5,10 @@
 // and the nodes of a subsidiary tree are indented two more blanks for every tree they hang in.
 #include "cli/text_output.h"
 
-#include <charconv>
 #include <string>
 #include <vector>
 
+#include "cli/json_number.h"
 #include "resolucion/node_kind.h"
 
 namespace cli {
@@ -16,11 +16,6 @@ namespace {
 
 using resolucion::display_node;
 using resolucion::tipo_nodo;
-
-void append_int(std::string& line, long long value) {
-  char digits[24];
-  line.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
-}
 
 void append_arc(std::string& line, const display_node& nodo) {
   line += '[';
