@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/json_output.h"
+#include "escena/arc_label.h"
 #include "escena/informacion_programa.h"
 #include "escena/medida_texto.h"
 #include "resolucion/node_kind.h"
@@ -13,8 +14,10 @@ namespace cli {
 
 void node_boxes::begin(const std::vector<resolucion::display_clause>& programa,
                        const resolucion::tree_summary& resumen) {
-  parent_.reserve(static_cast<std::size_t>(resumen.numero_nodos));
-  measures_.reserve(static_cast<std::size_t>(resumen.numero_nodos));
+  const auto n = static_cast<std::size_t>(resumen.numero_nodos);
+  parent_.reserve(n);
+  widths_.reserve(n);
+  lines_.reserve(n);
   for (const resolucion::display_clause& clausula : programa) {
     const escena::informacion_programa item(clausula.numero, clausula.cabeza, clausula.cuerpo);
     program_width_ = std::max(program_width_, escena::medir_texto(item.texto, v_.fuente).w);
@@ -26,29 +29,36 @@ void node_boxes::node(const resolucion::display_node& nodo) {
   // Goals stand aligned here: the batch command has no alignment setting.
   text_.clear();
   append_node_text(text_, nodo);
-  measures_.push_back(
-      escena::measure_node(text_,
-                           {resolucion::tipo_de(nodo), resolucion::corte_de(nodo), nodo.objetivo_padre,
-                            nodo.paso == resolucion::step_kind::cl ? nodo.paso_numero : 0, nodo.sustitucion,
-                            resolucion::aridad_de(nodo)},
-                           false, v_, label_));
+  const escena::text_cells text = escena::medir_celdas(text_);
+  const bool root = nodo.padre == 0;  // whose arc is not drawn
+  const std::size_t label =
+      root ? 0
+           : escena::arc_label_cells({resolucion::tipo_de(nodo), resolucion::corte_de(nodo), nodo.objetivo_padre,
+                                      nodo.paso == resolucion::step_kind::cl ? nodo.paso_numero : 0,
+                                      nodo.sustitucion, resolucion::aridad_de(nodo)},
+                                     v_.etiqueta_arcos);
+  widths_.push_back({escena::cells_width(text.widest, v_.fuente), escena::cells_width(label, v_.fuente)});
+  lines_.push_back(static_cast<std::uint32_t>(text.lines));
   if (nodo.subsidiaria) framed_.push_back(static_cast<std::size_t>(nodo.numero - 1));
 }
 
 void node_boxes::place() {
-  placed_ = escena::place_texts(parent_, measures_, framed_, v_);
+  placed_ = escena::place_texts(parent_, widths_, lines_, framed_, v_);
   displacement_ = escena::tree_displacement(placed_.leftmost, program_width_, v_);
+  parent_ = {};
+  framed_ = {};
 }
 
 canvas_box node_boxes::caja(int numero) const {
   const auto i = static_cast<std::size_t>(numero - 1);
-  const escena::text_measure& m = measures_[i];
-  return {displacement_ + placed_.x[i] - m.ancho / 2, placed_.top(i), m.ancho, m.alto};
+  const double ancho = widths_[i].node;
+  return {displacement_ + placed_.x[i] - ancho / 2, placed_.top(i), ancho,
+          escena::lines_height(lines_[i], v_.fuente)};
 }
 
 canvas_box node_boxes::caja_etiqueta(int numero) const {
   const auto i = static_cast<std::size_t>(numero - 1);
-  const double ancho = measures_[i].etiqueta;
+  const double ancho = widths_[i].label;
   return {displacement_ + placed_.x[i] - ancho / 2, placed_.label_top(placed_.level[i]), ancho,
           placed_.label_height};
 }

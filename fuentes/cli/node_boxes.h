@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "configuracion/informacion_visualizacion.h"
 #include "escena/text_layout.h"
 #include "resolucion/display_sink.h"
+#include "resolucion/layout.h"
 
 namespace cli {
 
@@ -35,12 +37,14 @@ class node_boxes final : public resolucion::display_sink {
 
  private:
   const configuracion::informacion_visualizacion v_;  // a copy: the boxes may outlive the settings given
+  // Each node's: the layout's alone, dropped once it has run.
   std::vector<int> parent_;
-  std::vector<escena::text_measure> measures_;
   std::vector<std::size_t> framed_;
+  // Each node's: the widths of its text and of the label on the arc entering it, and its text's lines.
+  std::vector<resolucion::box_widths> widths_;
+  std::vector<std::uint32_t> lines_;
   double program_width_ = 0.0;
-  std::string text_;  // a node's text and its arc's label, each reused from node to node
-  std::string label_;
+  std::string text_;  // a node's text, reused from node to node
   escena::text_placement placed_;
   double displacement_ = 0.0;
 };

@@ -3,6 +3,7 @@
 // command, so that the boxes it reports are those of the texts drawn.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -22,5 +23,9 @@ struct arc_label_fields {
 // Writes the label into `out` (a buffer reused from node to node); `etiqueta_arcos` is umg, numclausula,
 // ambos or ninguna (which leaves only the cut marks).
 void arc_label_text(const arc_label_fields& arco, std::string_view etiqueta_arcos, std::string& out);
+
+// The cells of that text (display_width.h), counted without writing it: a unifier may be long, and a
+// large tree's layout measures every label.
+std::size_t arc_label_cells(const arc_label_fields& arco, std::string_view etiqueta_arcos);
 
 }  // namespace escena

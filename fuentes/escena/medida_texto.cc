@@ -15,21 +15,28 @@ double line_height(double points) { return font_pixels(points) * (font_ascent + 
 
 double line_ascent(double points) { return font_pixels(points) * font_ascent; }
 
-double line_width(std::string_view line, double points) {
-  return static_cast<double>(display_width(line)) * font_pixels(points) * font_advance;
+double cells_width(std::size_t cells, double points) {
+  return static_cast<double>(cells) * font_pixels(points) * font_advance;
+}
+
+double lines_height(std::size_t lines, double points) { return static_cast<double>(lines) * line_height(points); }
+
+double line_width(std::string_view line, double points) { return cells_width(display_width(line), points); }
+
+text_cells medir_celdas(std::string_view texto) {
+  text_cells size;
+  for (std::size_t start = 0;; ++size.lines) {
+    const std::size_t end = texto.find('\n', start);
+    size.widest = std::max(
+        size.widest, display_width(texto.substr(start, end == std::string_view::npos ? end : end - start)));
+    if (end == std::string_view::npos) return size;
+    start = end + 1;
+  }
 }
 
 text_size medir_texto(std::string_view texto, double points) {
-  std::size_t widest = 0;
-  int lines = 1;
-  for (std::size_t start = 0;; ++lines) {
-    const std::size_t end = texto.find('\n', start);
-    widest =
-        std::max(widest, display_width(texto.substr(start, end == std::string_view::npos ? end : end - start)));
-    if (end == std::string_view::npos) break;
-    start = end + 1;
-  }
-  return {static_cast<double>(widest) * font_pixels(points) * font_advance, lines * line_height(points)};
+  const text_cells size = medir_celdas(texto);
+  return {cells_width(size.widest, points), lines_height(size.lines, points)};
 }
 
 }  // namespace escena

@@ -8,6 +8,7 @@
 // with that face puts the characters where this measure says.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace escena {
@@ -40,7 +41,18 @@ double line_ascent(double points);
 // Width of one line (no line breaks) at `points`: its cells times the advance.
 double line_width(std::string_view line, double points);
 
-// Size of a text of one or more lines separated by "\n": the widest line by the number of lines.
+// The two measures every size is made of, so that a size kept as whole numbers comes back exactly.
+double cells_width(std::size_t cells, double points);
+double lines_height(std::size_t lines, double points);
+
+// A text of one or more lines separated by "\n", in cells and lines.
+struct text_cells {
+  std::size_t widest = 0;
+  std::size_t lines = 1;
+};
+text_cells medir_celdas(std::string_view texto);
+
+// Size of a text of one or more lines: the widest line by the number of lines.
 text_size medir_texto(std::string_view texto, double points);
 
 }  // namespace escena

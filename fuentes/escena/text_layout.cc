@@ -6,27 +6,26 @@
 
 #include "escena/medida_texto.h"
 #include "escena/memoria_grande.h"
-#include "resolucion/layout.h"
 
 namespace escena {
+namespace {
 
-text_placement place_texts(std::span<const int> parent, std::span<const text_measure> measures,
-                           std::span<const std::size_t> framed,
-                           const configuracion::informacion_visualizacion& v) {
+// `height(i)`: how far below its row's top node i's text ends.
+template <class Height>
+text_placement place(std::span<const int> parent, std::span<const resolucion::box_widths> widths, Height height,
+                     std::span<const std::size_t> framed, const configuracion::informacion_visualizacion& v) {
   text_placement p;
   const std::size_t n = parent.size();
   p.label_height = line_height(v.fuente);
   if (n == 0) return p;
 
-  large_vector<resolucion::box_widths> widths(n);
   p.level.assign(n, 0);
   std::vector<double> band;  // the tallest text on each level
   for (std::size_t i = 0; i < n; ++i) {
     if (i > 0) p.level[i] = p.level[static_cast<std::size_t>(parent[i])] + 1;
-    widths[i] = {measures[i].ancho, i > 0 ? measures[i].etiqueta : 0.0};
     const auto l = static_cast<std::size_t>(p.level[i]);
     if (band.size() <= l) band.resize(l + 1, 0.0);
-    band[l] = std::max(band[l], measures[i].bajada + measures[i].alto);
+    band[l] = std::max(band[l], height(i));
   }
 
   std::vector<resolucion::frame_box> frames;
@@ -49,11 +48,30 @@ text_placement place_texts(std::span<const int> parent, std::span<const text_mea
   return p;
 }
 
+}  // namespace
+
+text_placement place_texts(std::span<const int> parent, std::span<const text_measure> measures,
+                           std::span<const std::size_t> framed,
+                           const configuracion::informacion_visualizacion& v) {
+  const std::size_t n = parent.size();
+  large_vector<resolucion::box_widths> widths(n);
+  for (std::size_t i = 0; i < n; ++i) widths[i] = {measures[i].ancho, i > 0 ? measures[i].etiqueta : 0.0};
+  return place(
+      parent, widths, [measures](std::size_t i) { return measures[i].bajada + measures[i].alto; }, framed, v);
+}
+
+text_placement place_texts(std::span<const int> parent, std::span<const resolucion::box_widths> widths,
+                           std::span<const std::uint32_t> lines, std::span<const std::size_t> framed,
+                           const configuracion::informacion_visualizacion& v) {
+  return place(
+      parent, widths, [lines, &v](std::size_t i) { return lines_height(lines[i], v.fuente); }, framed, v);
+}
+
 text_measure measure_node(std::string_view text, const arc_label_fields& arc, bool lowered,
-                          const configuracion::informacion_visualizacion& v, std::string& label) {
+                          const configuracion::informacion_visualizacion& v) {
   const text_size size = medir_texto(text, v.fuente);
-  arc_label_text(arc, v.etiqueta_arcos, label);
-  return {size.w, size.h, line_width(label, v.fuente), lowered ? line_height(v.fuente) / 2 : 0.0};
+  return {size.w, size.h, cells_width(arc_label_cells(arc, v.etiqueta_arcos), v.fuente),
+          lowered ? line_height(v.fuente) / 2 : 0.0};
 }
 
 double tree_displacement(double leftmost, double program_width,

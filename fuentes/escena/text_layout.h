@@ -5,14 +5,15 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
-#include <string>
 #include <string_view>
 #include <vector>
 
 #include "configuracion/informacion_visualizacion.h"
 #include "escena/arc_label.h"
 #include "escena/render.h"
+#include "resolucion/layout.h"
 
 namespace escena {
 
@@ -53,15 +54,20 @@ struct text_placement {
   }
 };
 
-// A node's measure: its shown text, the label of the arc entering it (made in `label`, a buffer reused
-// from node to node), and, for a goal standing half a line low, that drop. The drawing and the batch
-// command's boxes measure alike through it.
+// A node's measure: its shown text, the label of the arc entering it, and, for a goal standing half a
+// line low, that drop. The drawing and the batch command's boxes measure alike through it.
 text_measure measure_node(std::string_view text, const arc_label_fields& arc, bool lowered,
-                          const configuracion::informacion_visualizacion& v, std::string& label);
+                          const configuracion::informacion_visualizacion& v);
 
 // `parent` in pre-order as for design; `framed` the roots of the subsidiary trees, increasing.
 text_placement place_texts(std::span<const int> parent, std::span<const text_measure> measures,
                            std::span<const std::size_t> framed, const configuracion::informacion_visualizacion& v);
+
+// The same for nodes kept as the widths of their boxes (the root's label none) and the lines of their
+// texts, none lowered: what a tree of a million nodes keeps of each while it is laid out.
+text_placement place_texts(std::span<const int> parent, std::span<const resolucion::box_widths> widths,
+                           std::span<const std::uint32_t> lines, std::span<const std::size_t> framed,
+                           const configuracion::informacion_visualizacion& v);
 
 // Where the tree's root stands across: right of the widest listing line and clear of it by the tree's
 // leftmost reach, `leftmost` relative to the root, plus the user's horizontal offset.

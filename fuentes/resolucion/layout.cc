@@ -98,19 +98,17 @@ std::vector<double> lay_out(std::span<const int> parent, const form& shape, std:
   std::vector<double> offset(n, 0.0);
   if (n == 0) return offset;
 
-  std::vector<std::size_t> children(n, 0);  // how many each node has
-  for (std::size_t i = 1; i < n; ++i) ++children[static_cast<std::size_t>(parent[i])];
-
   // In reverse pre-order the subtrees finished and not yet merged into their parent form a stack, and a
-  // node's children are its top entries, the first child topmost: only the open extents are kept, in
-  // few places, and those merged are reused.
+  // node's children are its top entries, the first child topmost (every entry below them belongs to a
+  // node before it): only the open extents are kept, in few places, and those merged are reused.
   const std::size_t head = shape.head_rows();
   std::vector<extent> stack;
   std::vector<std::size_t> roots;  // the node of each stack entry
   std::vector<extent> spare;
   workspace w;
   for (std::size_t i = n; i-- > 0;) {
-    const std::size_t k = children[i];
+    std::size_t k = 0;  // its children
+    while (k < roots.size() && static_cast<std::size_t>(parent[roots[roots.size() - 1 - k]]) == i) ++k;
     w.children.clear();
     for (std::size_t c = 0; c < k; ++c) w.children.push_back(&stack[stack.size() - 1 - c]);
     fitlist(w, shape.gap);

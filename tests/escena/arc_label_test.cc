@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "escena/display_width.h"
+
 namespace escena {
 namespace {
 
@@ -31,6 +33,27 @@ TEST(ArcLabel, StepsNameTheirClauseOrBuiltInPredicate) {
     arc_label_text(r.arc, "numclausula", out);
     EXPECT_EQ(out, r.numclausula) << r.arc.objetivo_padre;
   }
+}
+
+// The cells are counted part by part without the text: they must be the text's, wide and zero-width
+// characters and damaged bytes on either side of a part's edge included.
+TEST(ArcLabel, CellsAreThoseOfTheTextInEveryMode) {
+  using resolucion::tipo_nodo;
+  const arc_label_fields arcs[] = {
+      {tipo_nodo::nodo, 0, "p(X)", 12, "{X/\xe6\xbc\xa2,Y/e\xcc\x81}", 0},
+      {tipo_nodo::fallo, 0, "append(X,Y,Z)", -3, "{X/[]}", 0},
+      {tipo_nodo::nodo, 0, "\xe6\xbc\xa2\xe5(a,b)", 0, "{\x80\x80X/a}", 2},
+      {tipo_nodo::nodo, 0, "q\xcc\x81\xe6\xbc(a)", 0, "\xa2{}", 1},
+      {tipo_nodo::exito, 0, "X is 1+2", 0, "{}", 0},
+      {tipo_nodo::corte, 17, "p(X)", 2, "{X/a}", 0},
+      {tipo_nodo::nodo, 123, "!", 0, "{}", 0},
+  };
+  std::string out;
+  for (const arc_label_fields& arc : arcs)
+    for (const char* mode : {"ambos", "umg", "numclausula", "ninguna"}) {
+      arc_label_text(arc, mode, out);
+      EXPECT_EQ(arc_label_cells(arc, mode), display_width(out)) << mode << ' ' << out;
+    }
 }
 
 }  // namespace
