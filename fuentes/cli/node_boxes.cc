@@ -7,7 +7,6 @@
 #include "cli/json_output.h"
 #include "escena/arc_label.h"
 #include "escena/informacion_programa.h"
-#include "escena/medida_texto.h"
 #include "resolucion/node_kind.h"
 
 namespace cli {
@@ -37,7 +36,7 @@ void node_boxes::node(const resolucion::display_node& nodo) {
                                       nodo.paso == resolucion::step_kind::cl ? nodo.paso_numero : 0,
                                       nodo.sustitucion, resolucion::aridad_de(nodo)},
                                      v_.etiqueta_arcos);
-  widths_.push_back({escena::cells_width(text.widest, v_.fuente), escena::cells_width(label, v_.fuente)});
+  widths_.push_back({face_.width(text.widest), face_.width(label)});
   lines_.push_back(static_cast<std::uint32_t>(text.lines));
   if (nodo.subsidiaria) framed_.push_back(static_cast<std::size_t>(nodo.numero - 1));
 }
@@ -52,8 +51,7 @@ void node_boxes::place() {
 canvas_box node_boxes::caja(int numero) const {
   const auto i = static_cast<std::size_t>(numero - 1);
   const double ancho = widths_[i].node;
-  return {displacement_ + placed_.x[i] - ancho / 2, placed_.top(i), ancho,
-          escena::lines_height(lines_[i], v_.fuente)};
+  return {displacement_ + placed_.x[i] - ancho / 2, placed_.top(i), ancho, face_.height(lines_[i])};
 }
 
 canvas_box node_boxes::caja_etiqueta(int numero) const {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "configuracion/informacion_visualizacion.h"
+#include "escena/medida_texto.h"
 #include "escena/text_layout.h"
 #include "resolucion/display_sink.h"
 #include "resolucion/layout.h"
@@ -23,7 +24,7 @@ using canvas_box = std::array<double, 4>;
 
 class node_boxes final : public resolucion::display_sink {
  public:
-  explicit node_boxes(const configuracion::informacion_visualizacion& v) : v_(v) {}
+  explicit node_boxes(const configuracion::informacion_visualizacion& v) : v_(v), face_(v.fuente) {}
 
   void begin(const std::vector<resolucion::display_clause>& programa,
              const resolucion::tree_summary& resumen) override;
@@ -37,6 +38,7 @@ class node_boxes final : public resolucion::display_sink {
 
  private:
   const configuracion::informacion_visualizacion v_;  // a copy: the boxes may outlive the settings given
+  const escena::face_size face_;
   // Each node's: the layout's alone, dropped once it has run.
   std::vector<int> parent_;
   std::vector<std::size_t> framed_;

@@ -93,6 +93,12 @@ std::size_t display_width(std::string_view line) {
         continue;
       }
     }
+    // An ASCII byte short of a block, as in most short texts, without decoding.
+    if (static_cast<unsigned char>(line[at]) < 0x80) {
+      ++cells;
+      ++at;
+      continue;
+    }
     const utf8_char ch = decode_utf8(line, at);
     cells += static_cast<std::size_t>(cells_of(ch));
     at += ch.length;

@@ -15,20 +15,16 @@ double line_height(double points) { return font_pixels(points) * (font_ascent + 
 
 double line_ascent(double points) { return font_pixels(points) * font_ascent; }
 
-double cells_width(std::size_t cells, double points) {
-  return static_cast<double>(cells) * font_pixels(points) * font_advance;
-}
+face_size::face_size(double points) : pixels(font_pixels(points)), line(line_height(points)) {}
 
-double lines_height(std::size_t lines, double points) { return static_cast<double>(lines) * line_height(points); }
-
-double line_width(std::string_view line, double points) { return cells_width(display_width(line), points); }
+double line_width(std::string_view line, double points) { return face_size(points).width(display_width(line)); }
 
 text_cells medir_celdas(std::string_view texto) {
   text_cells size;
   for (std::size_t start = 0;; ++size.lines) {
     const std::size_t end = texto.find('\n', start);
-    size.widest = std::max(
-        size.widest, display_width(texto.substr(start, end == std::string_view::npos ? end : end - start)));
+    size.widest = std::max(size.widest,
+                           display_width(texto.substr(start, end == std::string_view::npos ? end : end - start)));
     if (end == std::string_view::npos) return size;
     start = end + 1;
   }
@@ -36,7 +32,8 @@ text_cells medir_celdas(std::string_view texto) {
 
 text_size medir_texto(std::string_view texto, double points) {
   const text_cells size = medir_celdas(texto);
-  return {cells_width(size.widest, points), lines_height(size.lines, points)};
+  const face_size face(points);
+  return {face.width(size.widest), face.height(size.lines)};
 }
 
 }  // namespace escena

@@ -41,9 +41,16 @@ double line_ascent(double points);
 // Width of one line (no line breaks) at `points`: its cells times the advance.
 double line_width(std::string_view line, double points);
 
-// The two measures every size is made of, so that a size kept as whole numbers comes back exactly.
-double cells_width(std::size_t cells, double points);
-double lines_height(std::size_t lines, double points);
+// The face at one size, for measuring many texts at it: the two measures every size is made of, so
+// that a size kept as whole numbers of cells and lines comes back exactly.
+struct face_size {
+  explicit face_size(double points);
+  double width(std::size_t cells) const { return static_cast<double>(cells) * pixels * font_advance; }
+  double height(std::size_t lines) const { return static_cast<double>(lines) * line; }
+
+  double pixels;  // font_pixels
+  double line;    // line_height
+};
 
 // A text of one or more lines separated by "\n", in cells and lines.
 struct text_cells {

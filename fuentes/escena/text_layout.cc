@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "escena/medida_texto.h"
-#include "escena/memoria_grande.h"
 
 namespace escena {
 namespace {
@@ -53,9 +52,12 @@ text_placement place(std::span<const int> parent, std::span<const resolucion::bo
 text_placement place_texts(std::span<const int> parent, std::span<const text_measure> measures,
                            std::span<const std::size_t> framed,
                            const configuracion::informacion_visualizacion& v) {
-  const std::size_t n = parent.size();
-  large_vector<resolucion::box_widths> widths(n);
-  for (std::size_t i = 0; i < n; ++i) widths[i] = {measures[i].ancho, i > 0 ? measures[i].etiqueta : 0.0};
+  // An ordinary vector, not a large one: its memory is the heap's, taken again at every layout, where
+  // fresh huge pages would be cleared anew each time (a third of the layout of a million nodes).
+  std::vector<resolucion::box_widths> widths;
+  widths.reserve(parent.size());
+  for (std::size_t i = 0; i < parent.size(); ++i)
+    widths.push_back({measures[i].ancho, i > 0 ? measures[i].etiqueta : 0.0});
   return place(
       parent, widths, [measures](std::size_t i) { return measures[i].bajada + measures[i].alto; }, framed, v);
 }
@@ -63,15 +65,17 @@ text_placement place_texts(std::span<const int> parent, std::span<const text_mea
 text_placement place_texts(std::span<const int> parent, std::span<const resolucion::box_widths> widths,
                            std::span<const std::uint32_t> lines, std::span<const std::size_t> framed,
                            const configuracion::informacion_visualizacion& v) {
+  const face_size face(v.fuente);
   return place(
-      parent, widths, [lines, &v](std::size_t i) { return lines_height(lines[i], v.fuente); }, framed, v);
+      parent, widths, [lines, face](std::size_t i) { return face.height(lines[i]); }, framed, v);
 }
 
 text_measure measure_node(std::string_view text, const arc_label_fields& arc, bool lowered,
                           const configuracion::informacion_visualizacion& v) {
-  const text_size size = medir_texto(text, v.fuente);
-  return {size.w, size.h, cells_width(arc_label_cells(arc, v.etiqueta_arcos), v.fuente),
-          lowered ? line_height(v.fuente) / 2 : 0.0};
+  const face_size face(v.fuente);
+  const text_cells size = medir_celdas(text);
+  return {face.width(size.widest), face.height(size.lines), face.width(arc_label_cells(arc, v.etiqueta_arcos)),
+          lowered ? face.line / 2 : 0.0};
 }
 
 double tree_displacement(double leftmost, double program_width,
