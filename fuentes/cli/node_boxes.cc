@@ -2,6 +2,7 @@
 #include "cli/node_boxes.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "cli/json_output.h"
@@ -15,8 +16,7 @@ void node_boxes::begin(const std::vector<resolucion::display_clause>& programa,
                        const resolucion::tree_summary& resumen) {
   const auto n = static_cast<std::size_t>(resumen.numero_nodos);
   parent_.reserve(n);
-  widths_.reserve(n);
-  lines_.reserve(n);
+  measures_.reserve(n);
   for (const resolucion::display_clause& clausula : programa) {
     const escena::informacion_programa item(clausula.numero, clausula.cabeza, clausula.cuerpo);
     program_width_ = std::max(program_width_, escena::medir_texto(item.texto, v_.fuente).w);
@@ -29,20 +29,22 @@ void node_boxes::node(const resolucion::display_node& nodo) {
   text_.clear();
   append_node_text(text_, nodo);
   const escena::text_cells text = escena::medir_celdas(text_);
-  const bool root = nodo.padre == 0;  // whose arc is not drawn
+  // The root's arc is not drawn. Whole numbers of cells and lines fit 32 bits: the memory guard stops
+  // a build long before a text of four thousand million characters.
   const std::size_t label =
-      root ? 0
-           : escena::arc_label_cells({resolucion::tipo_de(nodo), resolucion::corte_de(nodo), nodo.objetivo_padre,
-                                      nodo.paso == resolucion::step_kind::cl ? nodo.paso_numero : 0,
-                                      nodo.sustitucion, resolucion::aridad_de(nodo)},
-                                     v_.etiqueta_arcos);
-  widths_.push_back({face_.width(text.widest), face_.width(label)});
-  lines_.push_back(static_cast<std::uint32_t>(text.lines));
+      nodo.padre == 0
+          ? 0
+          : escena::arc_label_cells({resolucion::tipo_de(nodo), resolucion::corte_de(nodo), nodo.objetivo_padre,
+                                     nodo.paso == resolucion::step_kind::cl ? nodo.paso_numero : 0,
+                                     nodo.sustitucion, resolucion::aridad_de(nodo)},
+                                    v_.etiqueta_arcos);
+  measures_.push_back({static_cast<std::uint32_t>(text.widest), static_cast<std::uint32_t>(label),
+                       static_cast<std::uint32_t>(text.lines)});
   if (nodo.subsidiaria) framed_.push_back(static_cast<std::size_t>(nodo.numero - 1));
 }
 
 void node_boxes::place() {
-  placed_ = escena::place_texts(parent_, widths_, lines_, framed_, v_);
+  placed_ = escena::place_texts(parent_, measures_, framed_, v_);
   displacement_ = escena::tree_displacement(placed_.leftmost, program_width_, v_);
   parent_ = {};
   framed_ = {};
@@ -50,13 +52,13 @@ void node_boxes::place() {
 
 canvas_box node_boxes::caja(int numero) const {
   const auto i = static_cast<std::size_t>(numero - 1);
-  const double ancho = widths_[i].node;
-  return {displacement_ + placed_.x[i] - ancho / 2, placed_.top(i), ancho, face_.height(lines_[i])};
+  const double ancho = face_.width(measures_[i].text_cells);
+  return {displacement_ + placed_.x[i] - ancho / 2, placed_.top(i), ancho, face_.height(measures_[i].lines)};
 }
 
 canvas_box node_boxes::caja_etiqueta(int numero) const {
   const auto i = static_cast<std::size_t>(numero - 1);
-  const double ancho = widths_[i].label;
+  const double ancho = face_.width(measures_[i].label_cells);
   return {displacement_ + placed_.x[i] - ancho / 2, placed_.label_top(placed_.level[i]), ancho,
           placed_.label_height};
 }

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,7 +14,6 @@
 #include "escena/medida_texto.h"
 #include "escena/text_layout.h"
 #include "resolucion/display_sink.h"
-#include "resolucion/layout.h"
 
 namespace cli {
 
@@ -42,9 +40,7 @@ class node_boxes final : public resolucion::display_sink {
   // Each node's: the layout's alone, dropped once it has run.
   std::vector<int> parent_;
   std::vector<std::size_t> framed_;
-  // Each node's: the widths of its text and of the label on the arc entering it, and its text's lines.
-  std::vector<resolucion::box_widths> widths_;
-  std::vector<std::uint32_t> lines_;
+  std::vector<escena::cell_measure> measures_;
   double program_width_ = 0.0;
   std::string text_;  // a node's text, reused from node to node
   escena::text_placement placed_;

@@ -11,7 +11,7 @@ namespace {
 
 // `height(i)`: how far below its row's top node i's text ends.
 template <class Height>
-text_placement place(std::span<const int> parent, std::span<const resolucion::box_widths> widths, Height height,
+text_placement place(std::span<const int> parent, const resolucion::box_widths_of& widths, Height height,
                      std::span<const std::size_t> framed, const configuracion::informacion_visualizacion& v) {
   text_placement p;
   const std::size_t n = parent.size();
@@ -28,12 +28,14 @@ text_placement place(std::span<const int> parent, std::span<const resolucion::bo
   }
 
   std::vector<resolucion::frame_box> frames;
-  // Offsets become positions in place: pre-order places every parent before its children.
   p.x = resolucion::design_boxes(parent, widths, {static_cast<double>(v.factor_horizontal), frame_margin_pixels},
                                  framed, frames);
-  for (std::size_t i = 1; i < n; ++i) p.x[i] += p.x[static_cast<std::size_t>(parent[i])];
-  for (std::size_t i = 0; i < n; ++i)
-    p.leftmost = std::min(p.leftmost, p.x[i] - std::max(widths[i].node, widths[i].label) / 2);
+  // Offsets become positions in place: pre-order places every parent before its children.
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i > 0) p.x[i] += p.x[static_cast<std::size_t>(parent[i])];
+    const resolucion::box_widths w = widths(i);
+    p.leftmost = std::min(p.leftmost, p.x[i] - std::max(w.node, w.label) / 2);
+  }
   for (const resolucion::frame_box& f : frames) p.leftmost = std::min(p.leftmost, p.x[f.node] + f.left);
 
   // Below a row's tallest text: room for the arcs to slant, the labels, and the arrowheads.
@@ -52,22 +54,24 @@ text_placement place(std::span<const int> parent, std::span<const resolucion::bo
 text_placement place_texts(std::span<const int> parent, std::span<const text_measure> measures,
                            std::span<const std::size_t> framed,
                            const configuracion::informacion_visualizacion& v) {
-  // An ordinary vector, not a large one: its memory is the heap's, taken again at every layout, where
-  // fresh huge pages would be cleared anew each time (a third of the layout of a million nodes).
-  std::vector<resolucion::box_widths> widths;
-  widths.reserve(parent.size());
-  for (std::size_t i = 0; i < parent.size(); ++i)
-    widths.push_back({measures[i].ancho, i > 0 ? measures[i].etiqueta : 0.0});
   return place(
-      parent, widths, [measures](std::size_t i) { return measures[i].bajada + measures[i].alto; }, framed, v);
+      parent,
+      [measures](std::size_t i) {
+        return resolucion::box_widths{measures[i].ancho, i > 0 ? measures[i].etiqueta : 0.0};
+      },
+      [measures](std::size_t i) { return measures[i].bajada + measures[i].alto; }, framed, v);
 }
 
-text_placement place_texts(std::span<const int> parent, std::span<const resolucion::box_widths> widths,
-                           std::span<const std::uint32_t> lines, std::span<const std::size_t> framed,
+text_placement place_texts(std::span<const int> parent, std::span<const cell_measure> measures,
+                           std::span<const std::size_t> framed,
                            const configuracion::informacion_visualizacion& v) {
   const face_size face(v.fuente);
   return place(
-      parent, widths, [lines, face](std::size_t i) { return face.height(lines[i]); }, framed, v);
+      parent,
+      [measures, face](std::size_t i) {
+        return resolucion::box_widths{face.width(measures[i].text_cells), face.width(measures[i].label_cells)};
+      },
+      [measures, face](std::size_t i) { return face.height(measures[i].lines); }, framed, v);
 }
 
 text_measure measure_node(std::string_view text, const arc_label_fields& arc, bool lowered,

@@ -63,11 +63,16 @@ text_measure measure_node(std::string_view text, const arc_label_fields& arc, bo
 text_placement place_texts(std::span<const int> parent, std::span<const text_measure> measures,
                            std::span<const std::size_t> framed, const configuracion::informacion_visualizacion& v);
 
-// The same for nodes kept as the widths of their boxes (the root's label none) and the lines of their
-// texts, none lowered: what a tree of a million nodes keeps of each while it is laid out.
-text_placement place_texts(std::span<const int> parent, std::span<const resolucion::box_widths> widths,
-                           std::span<const std::uint32_t> lines, std::span<const std::size_t> framed,
-                           const configuracion::informacion_visualizacion& v);
+// A node's measure in whole numbers, none lowered: what a tree of a million nodes keeps of each while
+// it is laid out and its boxes are read (face_size gives the pixels back exactly).
+struct cell_measure {
+  std::uint32_t text_cells = 0;   // of the widest line of the node's text
+  std::uint32_t label_cells = 0;  // of the label on the arc entering it (the root's: none)
+  std::uint32_t lines = 1;        // of the node's text
+};
+
+text_placement place_texts(std::span<const int> parent, std::span<const cell_measure> measures,
+                           std::span<const std::size_t> framed, const configuracion::informacion_visualizacion& v);
 
 // Where the tree's root stands across: right of the widest listing line and clear of it by the tree's
 // leftmost reach, `leftmost` relative to the root, plus the user's horizontal offset.

@@ -75,19 +75,20 @@ void fitlist(workspace& w, double gap) {
 // What differs between the two forms: the rows each node starts its extent with (the node's own row
 // last), the gap on a row, and a frame's margin and whether it also keeps the row below it.
 struct form {
-  std::span<const box_widths> widths;  // empty: points
+  const box_widths_of* widths;  // none: points
   double gap;
   double margin;
 
-  std::size_t head_rows() const { return widths.empty() ? 1 : 2; }
+  std::size_t head_rows() const { return widths ? 2 : 1; }
   void head(std::size_t i, extent& own) const {
     own.clear();
-    if (widths.empty()) {
+    if (!widths) {
       own.push_back({0.0, 0.0});
       return;
     }
-    own.push_back({-widths[i].label / 2, widths[i].label / 2});
-    own.push_back({-widths[i].node / 2, widths[i].node / 2});
+    const box_widths w = (*widths)(i);
+    own.push_back({-w.label / 2, w.label / 2});
+    own.push_back({-w.node / 2, w.node / 2});
   }
 };
 
@@ -141,7 +142,7 @@ std::vector<double> lay_out(std::span<const int> parent, const form& shape, std:
       left -= shape.margin;
       right += shape.margin;
       for (auto b = inside; b != own.end(); ++b) *b = {left, right};
-      if (!shape.widths.empty()) own.push_back({left, right});
+      if (shape.widths) own.push_back({left, right});
       frames.push_back({i, left, right});
     }
     stack.push_back(std::move(own));
@@ -160,13 +161,19 @@ std::vector<double> design(std::span<const int> parent) {
 
 std::vector<double> design(std::span<const int> parent, std::span<const std::size_t> framed,
                            std::vector<frame_box>& frames) {
-  return lay_out(parent, {{}, 1.0, frame_margin}, framed, frames);
+  return lay_out(parent, {nullptr, 1.0, frame_margin}, framed, frames);
+}
+
+std::vector<double> design_boxes(std::span<const int> parent, const box_widths_of& widths, box_spacing spacing,
+                                 std::span<const std::size_t> framed, std::vector<frame_box>& frames) {
+  return lay_out(parent, {&widths, spacing.gap, spacing.margin}, framed, frames);
 }
 
 std::vector<double> design_boxes(std::span<const int> parent, std::span<const box_widths> widths,
                                  box_spacing spacing, std::span<const std::size_t> framed,
                                  std::vector<frame_box>& frames) {
-  return lay_out(parent, {widths, spacing.gap, spacing.margin}, framed, frames);
+  return design_boxes(
+      parent, [widths](std::size_t i) { return widths[i]; }, spacing, framed, frames);
 }
 
 }  // namespace resolucion

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -45,8 +46,13 @@ struct box_spacing {
   double margin = 1.0;  // of a frame, beyond the boxes it holds
 };
 
+// Node i's widths, asked once for each node: a large tree's caller need not keep them in an array.
+using box_widths_of = std::function<box_widths(std::size_t)>;
+
 // Offsets with the nodes as boxes. A frame holds its nodes' boxes and the labels inside it, and stays
 // clear of its neighbours down to the label row below its deepest nodes, where its bottom edge runs.
+std::vector<double> design_boxes(std::span<const int> parent, const box_widths_of& widths, box_spacing spacing,
+                                 std::span<const std::size_t> framed, std::vector<frame_box>& frames);
 std::vector<double> design_boxes(std::span<const int> parent, std::span<const box_widths> widths,
                                  box_spacing spacing, std::span<const std::size_t> framed,
                                  std::vector<frame_box>& frames);
