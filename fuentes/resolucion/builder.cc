@@ -914,29 +914,39 @@ class builder {
     matches = std::move(shuffled);
   }
 
-  // The names of the parent and of the clause copy whose variable occurs in the step's terms. Run for
-  // every child of every resolution step: what it calls is inlined into it.
-  [[gnu::flatten]] std::span<const node_name> limpiar_nv(const sld_node& node, const clause_match& m, int level,
-                                                         term selected, std::span<const term> goals,
-                                                         std::span<const term> rc) {
+  // The parent's names that its resolution children keep. A step binds only variables of the
+  // selected literal, which its children show as their parent's goal, and every other variable of
+  // the goals and the answer passes on unchanged: a name stays exactly when its variable is still in
+  // the parent's goals or answer, or is a goal variable (answer pairs show those on the left).
+  void keep_parent_names(const sld_node& node) {
     occurring_.clear();
-    auto collect = [this](term t) { for_each_var(t, [this](term v) { occurring_.insert(v); }); };
-    collect(selected);
-    for (term g : goals) collect(g);
+    for (term g : node.terms->goals) collect_vars(g);
+    for (term t : node.terms->rc) collect_vars(t);
+    for (term v : build_.goal_vars) occurring_.insert(v);
+    parent_kept_.clear();
+    for (const auto& n : node.terms->names)
+      if (occurring_.contains(n.var)) parent_kept_.push_back(n);
+  }
+
+  void collect_vars(term t) {
+    for_each_var(t, [this](term v) { occurring_.insert(v); });
+  }
+
+  // A child's names: the parent's that it keeps, then those of the clause copy whose variable occurs
+  // in the child. The copy's variables reach the child's goals and answer only through the unifier
+  // and the body, so those are all that is looked at. Run for every child of every resolution step:
+  // what it calls is inlined into it.
+  [[gnu::flatten]] std::span<const node_name> limpiar_nv(const clause_match& m, int level) {
+    occurring_.clear();
     for (const auto& b : m.unifier) {
       occurring_.insert(b.var);
-      collect(b.value);
+      collect_vars(b.value);
     }
-    for (term t : rc) collect(t);
-    for (term v : build_.goal_vars) occurring_.insert(v);  // answer pairs' left sides
-    auto occurs = [this](term v) { return occurring_.contains(v); };
-
-    kept_.clear();
-    for (const auto& n : node.terms->names)
-      if (occurs(n.var)) kept_.push_back(n);
+    for (term t : m.body) collect_vars(t);
+    kept_.assign(parent_kept_.begin(), parent_kept_.end());
     const auto& clause_names = names_at(*m.info, level);
     for (std::size_t i = 0; i < clause_names.size(); ++i)
-      if (occurs(m.fresh[i])) kept_.push_back({clause_names[i], m.fresh[i]});
+      if (occurring_.contains(m.fresh[i])) kept_.push_back({clause_names[i], m.fresh[i]});
     return build_.step_pool.copy(std::span<const node_name>(kept_));
   }
 
@@ -953,6 +963,7 @@ class builder {
     std::vector<clause_match>& matches = *matches_scratch;
     matching_clauses(selected, bucket, level, matches);
     order_by_search_rule(matches);
+    if (!matches.empty()) keep_parent_names(node);
     for (const auto& m : matches) {
       applier apply(m.unifier);
       goals_.clear();
@@ -965,7 +976,7 @@ class builder {
       child.terms = build_.pool.make<node_terms>();
       child.terms->goals = build_.pool.copy(std::span<const term>(goals_));
       child.terms->unifier = m.unifier;
-      child.terms->names = limpiar_nv(node, m, level, selected, goals_, rc);
+      child.terms->names = limpiar_nv(m, level);
       child.terms->rc = rc;
       body_cuts_.clear();
       for (std::uint32_t c : m.info->cuts) body_cuts_.push_back({c, n});
@@ -998,7 +1009,8 @@ class builder {
   std::vector<term> body_, fresh_;  // a matching clause's copy while it is made
   substitution renamed_;
   substitution unifier_;         // a head's, while the step's clauses are tried
-  std::vector<node_name> kept_;  // a child's names while they are chosen
+  std::vector<node_name> parent_kept_;  // the names of a step's node that its children keep
+  std::vector<node_name> kept_;         // a child's names while they are chosen
   std::vector<cut_barrier> barriers_;
   std::vector<cut_barrier> body_cuts_;
 };
