@@ -59,6 +59,8 @@ struct clause_info {
   bool from_library = false;                           // numbered apart: its steps carry -numero
   bool used = false;                                   // a library clause that resolved a literal of the tree
   std::vector<term> vars;                              // one per name, in name order
+  std::uint64_t first_serial = 0;                      // vars' serials run from this one ...
+  std::size_t serials = 0;                             // ... over this many; 0 when too sparse
   std::vector<std::uint32_t> cuts;                     // positions of `!` in the body
   std::vector<std::vector<prolog::atom>> level_names;  // by level; empty until needed
 };
@@ -98,9 +100,20 @@ struct program_index {
   }
 
   void add(const hbv& clause, bool from_library) {
-    clause_info info{&clause, from_library, false, {}, {}, {}};
+    clause_info info;
+    info.clause = &clause;
+    info.from_library = from_library;
     if (clause.tiene_corte) info.cuts = cut_positions(clause.cuerpo);
     for (const auto& n : clause.nombres) info.vars.push_back(n.var);
+    if (!info.vars.empty()) {
+      const auto [low, high] = std::ranges::minmax(info.vars, {}, [](term v) { return v->serial; });
+      const std::size_t range = high->serial - low->serial + 1;
+      // The reader makes a clause's variables one after another: their serials leave no gap to speak of.
+      if (range <= 4 * info.vars.size() + 16) {
+        info.first_serial = low->serial;
+        info.serials = range;
+      }
+    }
     infos.push_back(std::move(info));
   }
 
@@ -870,32 +883,43 @@ class builder {
     // The stored clause is unified as it is (its variables never occur in a goal) and renamed only
     // when it matches: the unifier is the one of a fresh copy, up to that renaming, and the copy's
     // body is made directly with the unifier applied.
-    var_map fresh;
-    var_map body_map;
     for (int index : candidates(bucket)) {
       clause_info& info = index_.infos[index];
       if (first_arguments_clash(selected, info.clause->cabeza)) continue;
       if (!umg_into(info.clause->cabeza, selected, build_.arena, unifier_)) continue;
-      fresh.clear();
-      fresh_.clear();
-      for (term v : info.vars) {
-        fresh_.push_back(build_.arena.variable());
-        fresh.set(v, fresh_.back());
+      if (info.serials) {
+        fresh_slots_.reset(info.first_serial, info.serials);
+        body_slots_.reset(info.first_serial, info.serials);
+        matches.push_back(renamed_match(info, fresh_slots_, body_slots_));
+      } else {
+        var_map fresh;
+        var_map body_map;
+        matches.push_back(renamed_match(info, fresh, body_map));
       }
-      body_map.clear();
-      renamed_.clear();
-      for (const auto& b : unifier_) {
-        term var = fresh.find(b.var);
-        renamed_.push_back({var ? var : b.var, replace_vars(b.value, fresh, build_.arena)});
-        if (var) body_map.set(b.var, renamed_.back().value);
-      }
-      for (std::size_t i = 0; i < info.vars.size(); ++i)
-        if (!body_map.find(info.vars[i])) body_map.set(info.vars[i], fresh_[i]);
-      body_.clear();
-      for (term literal : info.clause->cuerpo) body_.push_back(replace_vars(literal, body_map, build_.arena));
-      matches.push_back({&info, for_the_step(body_), for_the_step(fresh_),
-                         build_.step_pool.copy(std::span<const binding>(renamed_))});
     }
+  }
+
+  // The match of the clause whose head unified into unifier_, with fresh variables for the clause's.
+  // `fresh` and `body_map` map nothing yet.
+  template <class Map>
+  clause_match renamed_match(clause_info& info, Map& fresh, Map& body_map) {
+    fresh_.clear();
+    for (term v : info.vars) {
+      fresh_.push_back(build_.arena.variable());
+      fresh.set(v, fresh_.back());
+    }
+    renamed_.clear();
+    for (const auto& b : unifier_) {
+      term var = fresh.find(b.var);
+      renamed_.push_back({var ? var : b.var, replace_vars(b.value, fresh, build_.arena)});
+      if (var) body_map.set(b.var, renamed_.back().value);
+    }
+    for (std::size_t i = 0; i < info.vars.size(); ++i)
+      if (!body_map.find(info.vars[i])) body_map.set(info.vars[i], fresh_[i]);
+    body_.clear();
+    for (term literal : info.clause->cuerpo) body_.push_back(replace_vars(literal, body_map, build_.arena));
+    return {&info, for_the_step(body_), for_the_step(fresh_),
+            build_.step_pool.copy(std::span<const binding>(renamed_))};
   }
 
   void order_by_search_rule(std::vector<clause_match>& matches) {
@@ -1008,9 +1032,10 @@ class builder {
   std::vector<term> goals_;         // a child's goals while they are made
   std::vector<term> body_, fresh_;  // a matching clause's copy while it is made
   substitution renamed_;
-  substitution unifier_;         // a head's, while the step's clauses are tried
-  std::vector<node_name> parent_kept_;  // the names of a step's node that its children keep
-  std::vector<node_name> kept_;         // a child's names while they are chosen
+  clause_var_map fresh_slots_, body_slots_;  // a dense clause's renaming while it is made
+  substitution unifier_;                     // a head's, while the step's clauses are tried
+  std::vector<node_name> parent_kept_;       // the names of a step's node that its children keep
+  std::vector<node_name> kept_;              // a child's names while they are chosen
   std::vector<cut_barrier> barriers_;
   std::vector<cut_barrier> body_cuts_;
 };
