@@ -74,8 +74,9 @@ class kept_text {
   const char* at_ = nullptr;
 };
 
+// A node as the tree keeps it. Its terms (node_terms) are the builder's, held only as long as they are
+// read again: along the current branch, or, for the loop test among all earlier nodes, the whole tree.
 struct sld_node {
-  node_terms* terms = nullptr;  // nullptr once given back
   // The display texts, made as the node is numbered (node_texts) and kept in the build.
   const kept_text* goal_text_items = nullptr;
   kept_text unifier_text;
