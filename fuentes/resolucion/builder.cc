@@ -106,11 +106,12 @@ struct program_index {
     if (clause.tiene_corte) info.cuts = cut_positions(clause.cuerpo);
     for (const auto& n : clause.nombres) info.vars.push_back(n.var);
     if (!info.vars.empty()) {
-      const auto [low, high] = std::ranges::minmax(info.vars, {}, [](term v) { return v->serial; });
-      const std::size_t range = high->serial - low->serial + 1;
+      const auto [low, high] = std::minmax_element(info.vars.begin(), info.vars.end(),
+                                                   [](term a, term b) { return a->serial < b->serial; });
+      const std::size_t range = (*high)->serial - (*low)->serial + 1;
       // The reader makes a clause's variables one after another: their serials leave no gap to speak of.
       if (range <= 4 * info.vars.size() + 16) {
-        info.first_serial = low->serial;
+        info.first_serial = (*low)->serial;
         info.serials = range;
       }
     }
