@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "escena/medida_texto.h"
+#include "escena/text_layout.h"
 #include "escena_fixture.h"
 #include "prolog/random.h"
 #include "resolucion/resolver.h"
@@ -197,6 +198,36 @@ TEST(TextLayout, RowsMakeRoomForTheTallestTextAndTheLabels) {
   // The answers under the successes make the third row taller than one line.
   EXPECT_GT(m.infoG.text_rows[2].bottom - m.infoG.text_rows[2].top, 2 * line_height(24) - 1e-9);
   EXPECT_LT(first, second);
+}
+
+// The batch command keeps each node as whole cells and lines; laid out, they must stand exactly where the
+// drawing's measures in pixels put them, or its boxes would not be those drawn: a framed subtree, texts
+// of several lines, and a root whose label the drawing measures but never draws.
+TEST(TextLayout, WholeCellsPlaceExactlyAsPixelMeasures) {
+  const std::vector<int> parent{-1, 0, 1, 1, 0, 4, 4, 6, 0};
+  const std::vector<std::size_t> framed{4};
+  const std::vector<cell_measure> cells{{7, 0, 1}, {23, 9, 1}, {5, 31, 3}, {12, 2, 1}, {40, 17, 2},
+                                        {3, 3, 1}, {8, 44, 1}, {19, 6, 4}, {2, 1, 1}};
+  for (const int fuente : {9, 13, 24}) {
+    configuracion::informacion_visualizacion v;
+    v.fuente = fuente;
+    v.factor_horizontal = fuente == 13 ? 7 : 2;
+    const face_size face(fuente);
+    std::vector<text_measure> pixels;
+    for (const cell_measure& c : cells)
+      pixels.push_back({face.width(c.text_cells), face.height(c.lines), face.width(c.label_cells), 0.0});
+    pixels[0].etiqueta = face.width(12);
+    const text_placement whole = place_texts(parent, cells, framed, v);
+    const text_placement drawn = place_texts(parent, pixels, framed, v);
+    EXPECT_EQ(whole.x, drawn.x) << fuente;
+    EXPECT_EQ(whole.level, drawn.level);
+    EXPECT_EQ(whole.leftmost, drawn.leftmost) << fuente;
+    ASSERT_EQ(whole.rows.size(), drawn.rows.size());
+    for (std::size_t l = 0; l < whole.rows.size(); ++l) {
+      EXPECT_EQ(whole.rows[l].top, drawn.rows[l].top) << fuente << " row " << l;
+      EXPECT_EQ(whole.rows[l].bottom, drawn.rows[l].bottom) << fuente << " row " << l;
+    }
+  }
 }
 
 }  // namespace
