@@ -24,8 +24,8 @@ struct arc_label_fields {
 // ambos or ninguna (which leaves only the cut marks).
 void arc_label_text(const arc_label_fields& arco, std::string_view etiqueta_arcos, std::string& out);
 
-// The cells of that text (display_width.h), counted without writing it: a unifier may be long, and a
-// large tree's layout measures every label.
+// The cells of that text (display_width.h), counted without writing it: the batch command's boxes read
+// each unifier where the build keeps it.
 std::size_t arc_label_cells(const arc_label_fields& arco, std::string_view etiqueta_arcos);
 
 }  // namespace escena

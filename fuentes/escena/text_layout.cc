@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "escena/display_width.h"
 #include "escena/medida_texto.h"
 
 namespace escena {
@@ -75,10 +76,13 @@ text_placement place_texts(std::span<const int> parent, std::span<const cell_mea
 }
 
 text_measure measure_node(std::string_view text, const arc_label_fields& arc, bool lowered,
-                          const configuracion::informacion_visualizacion& v) {
+                          const configuracion::informacion_visualizacion& v, std::string& label) {
   const face_size face(v.fuente);
   const text_cells size = medir_celdas(text);
-  return {face.width(size.widest), face.height(size.lines), face.width(arc_label_cells(arc, v.etiqueta_arcos)),
+  // The label written out and then measured: read where the items keep it, a million unifiers are
+  // counted slower than copied first (a third of the fitted layout of the ten-way tree).
+  arc_label_text(arc, v.etiqueta_arcos, label);
+  return {face.width(size.widest), face.height(size.lines), face.width(display_width(label)),
           lowered ? face.line / 2 : 0.0};
 }
 

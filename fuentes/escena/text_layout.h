@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -54,10 +55,10 @@ struct text_placement {
   }
 };
 
-// A node's measure: its shown text, the label of the arc entering it, and, for a goal standing half a
-// line low, that drop. The drawing and the batch command's boxes measure alike through it.
+// A node's measure: its shown text, the label of the arc entering it (made in `label`, a buffer reused
+// from node to node), and, for a goal standing half a line low, that drop.
 text_measure measure_node(std::string_view text, const arc_label_fields& arc, bool lowered,
-                          const configuracion::informacion_visualizacion& v);
+                          const configuracion::informacion_visualizacion& v, std::string& label);
 
 // `parent` in pre-order as for design; `framed` the roots of the subsidiary trees, increasing.
 text_placement place_texts(std::span<const int> parent, std::span<const text_measure> measures,

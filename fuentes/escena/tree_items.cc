@@ -280,6 +280,7 @@ void tree_items::place_by_texts() {
   parent.reserve(n);
   measures.reserve(n);
   std::vector<std::size_t> framed;  // the roots of the subsidiary trees
+  std::string label;
   std::size_t i = 0;
   std::size_t hidden_until = 0;  // pre-order: a collapsed node's subtree is the run of nodes after it
   std::string shown_text;
@@ -298,7 +299,7 @@ void tree_items::place_by_texts() {
         item.referencia_padre ? shown[static_cast<std::size_t>(item.referencia_padre->numero_nodo - 1)] : -1);
     const std::string_view goal = texto_mostrado(item, infoV, shown_text);
     const bool lowered = alternate && item.arriba_o_abajo == posicion::arriba;
-    text_measure m = measure_node(goal, item.label_fields(), lowered, infoV);
+    text_measure m = measure_node(goal, item.label_fields(), lowered, infoV, label);
     item.ancho_texto = static_cast<float>(m.ancho);
     item.alto_texto = static_cast<float>(m.alto);
     item.ancho_etiqueta = static_cast<float>(m.etiqueta);
