@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <deque>
 #include <unordered_map>
 #include <vector>
@@ -89,12 +90,10 @@ class direct_writer {
     if (!is_compound(t) || !shape(t)) return false;
     gave_up_ = true;
     const std::size_t mark = out_.size();
-    if (is_list_cell(t)) out_ += '[';
-    else out_.append(atom_text(name_of(t)));
-    if (out_.size() - start_ <= options_.max_length && rest(t, 0) && out_.size() - start_ <= options_.max_length)
-      return true;
-    out_.resize(mark);
-    return false;
+    if (is_list_cell(t)) put('[');
+    else put(atom_text(name_of(t)));
+    if (written() <= options_.max_length && rest(t, 0) && written() <= options_.max_length) return finish();
+    return discard(mark);
   }
   // `whole` began and met a part that is not for this way: the general way need not try it again.
   bool gave_up() const { return gave_up_; }
@@ -110,7 +109,8 @@ class direct_writer {
     return !atom_text(name).empty();
   }
 
-  // After the first token of `t`, appends the rest of it; false when some part is not for this way.
+  // After the first token of `t`, the rest of it; false when some part is not for this way. What it
+  // wrote stands in the buffer until `finish` or `discard`.
   bool rest(term t, int depth) {
     if (depth > max_direct_depth) return false;
     if (is_list_cell(t)) {
@@ -118,57 +118,26 @@ class direct_writer {
         if (!argument(t->arg(0), depth)) return false;
         t = t->arg(1);
         if (is_list_cell(t)) {
-          out_ += ',';
+          put(',');
         } else if (is_nil(t)) {
-          out_ += ']';
+          put(']');
           return true;
         } else {
-          out_ += '|';
+          put('|');
           if (!argument(t, depth)) return false;
-          out_ += ']';
+          put(']');
           return true;
         }
       }
     }
-    out_ += '(';
+    put('(');
     for (std::size_t i = 0; i < t->arity; ++i) {
-      if (i > 0) out_ += ',';
+      if (i > 0) put(',');
       if (!argument(t->arg(i), depth)) return false;
     }
-    out_ += ')';
+    put(')');
     return true;
   }
-
-  bool argument(term a, int depth) {
-    if (out_.size() - start_ > options_.max_length) return false;  // the general way elides it
-    switch (a->kind) {
-      case term_kind::variable: {
-        const std::string_view name = options_.namer ? options_.namer->name(a) : std::string_view();
-        if (name.empty()) return false;
-        out_.append(name);
-        return true;
-      }
-      case term_kind::integer: {
-        char buf[32];
-        auto r = std::to_chars(buf, buf + sizeof buf, a->small);
-        out_.append(buf, r.ptr);
-        return true;
-      }
-      case term_kind::atom: {
-        const std::string_view text = atom_text(name_of(a));
-        if (text.empty()) return false;
-        out_.append(text);
-        return true;
-      }
-      case term_kind::compound:
-        if (!shape(a)) return false;
-        if (is_list_cell(a)) out_ += '[';
-        else out_.append(atom_text(name_of(a)));
-        return rest(a, depth + 1);
-      default: return false;
-    }
-  }
-  static constexpr int max_direct_depth = 64;
 
   // {V1/T1,...}: named variables on the left and, on the right, operands that need neither brackets
   // below "/" nor a space after it (named variables, natural numbers, atoms that are no operators
@@ -176,24 +145,63 @@ class direct_writer {
   bool pairs(std::span<const term> lefts, std::span<const term> rights) {
     if (!options_.namer || options_.ignore_ops) return false;
     const std::size_t mark = out_.size();
-    out_ += '{';
-    bool done = true;
-    for (std::size_t i = 0; i < lefts.size() && done; ++i) {
-      if (i > 0) out_ += ',';
+    put('{');
+    for (std::size_t i = 0; i < lefts.size(); ++i) {
+      if (i > 0) put(',');
       const std::string_view name = is_var(lefts[i]) ? options_.namer->name(lefts[i]) : std::string_view();
-      if (name.empty()) {
-        done = false;
-        break;
-      }
-      out_.append(name);
-      out_ += '/';
-      done = operand(rights[i]) && out_.size() - start_ <= options_.max_length;
+      if (name.empty()) return discard(mark);
+      put(name);
+      put('/');
+      if (!operand(rights[i]) || written() > options_.max_length) return discard(mark);
     }
-    out_ += '}';
-    if (done && out_.size() - start_ <= options_.max_length) return true;
+    put('}');
+    if (written() <= options_.max_length) return finish();
+    return discard(mark);
+  }
+
+  // What stands in the buffer appended to the text: true.
+  bool finish() {
+    out_.append(buffer_.data(), used_);
+    used_ = 0;
+    return true;
+  }
+  // The text back to `mark`, the buffer emptied: false.
+  bool discard(std::size_t mark) {
     out_.resize(mark);
+    used_ = 0;
     return false;
   }
+
+ private:
+  bool argument(term a, int depth) {
+    if (written() > options_.max_length) return false;  // the general way elides it
+    switch (a->kind) {
+      case term_kind::variable: {
+        const std::string_view name = options_.namer ? options_.namer->name(a) : std::string_view();
+        if (name.empty()) return false;
+        put(name);
+        return true;
+      }
+      case term_kind::integer: {
+        char digits[24];
+        put(std::string_view(digits, std::to_chars(digits, digits + sizeof digits, a->small).ptr));
+        return true;
+      }
+      case term_kind::atom: {
+        const std::string_view text = atom_text(name_of(a));
+        if (text.empty()) return false;
+        put(text);
+        return true;
+      }
+      case term_kind::compound:
+        if (!shape(a)) return false;
+        if (is_list_cell(a)) put('[');
+        else put(atom_text(name_of(a)));
+        return rest(a, depth + 1);
+      default: return false;
+    }
+  }
+  static constexpr int max_direct_depth = 64;
 
   bool operand(term t) {
     switch (t->kind) {
@@ -206,11 +214,11 @@ class direct_writer {
       case term_kind::compound:
         if (!shape(t)) return false;
         if (is_list_cell(t)) {
-          out_ += '[';
+          put('[');
         } else {
           const std::string_view name = atom_text(name_of(t));
           if (!starts_plainly(name)) return false;
-          out_.append(name);
+          put(name);
         }
         return rest(t, 0);
       default: return false;
@@ -221,12 +229,40 @@ class direct_writer {
     return !text.empty() && !classify(first_code_point(text)).graphic;
   }
 
- private:
   std::string_view atom_text(atom a) const { return options_.quoted ? quoted_atom_text(a) : a.name(); }
+
+  // Characters gather in a buffer of the writer's own and reach the text in runs: most pieces are a
+  // byte or two, and the text's own appends cost far more than that.
+  [[gnu::always_inline]] void put(char c) {
+    if (used_ == buffer_.size()) spill();
+    buffer_[used_++] = c;
+  }
+  [[gnu::always_inline]] void put(std::string_view text) {
+    if (text.size() > buffer_.size() - used_) {
+      spill();
+      if (text.size() > buffer_.size()) return static_cast<void>(out_.append(text));
+    }
+    char* to = buffer_.data() + used_;
+    if (text.size() <= 8) {
+      // A name or a number: a call to copy it would cost more than the bytes.
+      for (std::size_t i = 0; i < text.size(); ++i) to[i] = text[i];
+    } else {
+      std::memcpy(to, text.data(), text.size());
+    }
+    used_ += text.size();
+  }
+  void spill() {
+    out_.append(buffer_.data(), used_);
+    used_ = 0;
+  }
+  // Of this text so far, the buffer's part included.
+  std::size_t written() const { return out_.size() + used_ - start_; }
 
   std::string& out_;
   std::size_t start_;  // where this text begins in out_
   const write_options& options_;
+  std::array<char, 256> buffer_;
+  std::size_t used_ = 0;
   bool gave_up_ = false;
 };
 
@@ -387,11 +423,11 @@ class term_writer {
     if (is_list_cell(t)) put("[", token_role::plain);
     else put(atom_text(name_of(t)), token_role::plain);
     if (elided_) return true;  // the general way would have stopped at the same token
-    if (direct_.rest(t, 0) && out_.size() - start_ <= options_.max_length) {
+    if (direct_.rest(t, 0) && direct_.finish() && out_.size() - start_ <= options_.max_length) {
       space_next_ = prev_prefix_ = prev_infix_ = prev_minus_ = false;  // as after "]" or ")"
       return true;
     }
-    out_.resize(mark);
+    direct_.discard(mark);
     space_next_ = flags[0];
     prev_prefix_ = flags[1];
     prev_infix_ = flags[2];
