@@ -80,7 +80,7 @@ text_measure measure_node(std::string_view text, const arc_label_fields& arc, bo
   const face_size face(v.fuente);
   const text_cells size = medir_celdas(text);
   // The label written out and then measured: read where the items keep it, a million unifiers are
-  // counted slower than copied first (a third of the fitted layout of the ten-way tree).
+  // counted slower than copied first (a quarter of the fitted layout of the ten-way tree).
   arc_label_text(arc, v.etiqueta_arcos, label);
   return {face.width(size.widest), face.height(size.lines), face.width(display_width(label)),
           lowered ? face.line / 2 : 0.0};
