@@ -6,6 +6,7 @@
 
 #include "escena/display_width.h"
 #include "escena/medida_texto.h"
+#include "resolucion/layout.h"
 
 namespace escena {
 namespace {

@@ -14,7 +14,6 @@
 #include "configuracion/informacion_visualizacion.h"
 #include "escena/arc_label.h"
 #include "escena/render.h"
-#include "resolucion/layout.h"
 
 namespace escena {
 
