@@ -184,7 +184,8 @@ class direct_writer {
       }
       case term_kind::integer: {
         char digits[24];
-        put(std::string_view(digits, std::to_chars(digits, digits + sizeof digits, a->small).ptr));
+        const char* end = std::to_chars(digits, digits + sizeof digits, a->small).ptr;
+        put(std::string_view(digits, static_cast<std::size_t>(end - digits)));
         return true;
       }
       case term_kind::atom: {
