@@ -129,9 +129,12 @@ bool zona_dibujo::ir_a_nodo(int nodo) {
 bool zona_dibujo::buscar_siguiente(const std::string& texto) {
   const long long last = std::min(indice(), recArbol.longitud());
   if (texto.empty() || last < 1) return false;
+  std::string text;  // each node's, made in turn: the items keep none
   for (long long i = 1; i <= last; ++i) {
     const long long k = (seleccionado_ + i - 1) % last + 1;
-    std::string_view goal = recArbol.elemento(k)->texto_completo;
+    text.clear();
+    recArbol.elemento(k)->append_texto_completo(text);
+    std::string_view goal = text;
     // The goal, not the node number before it.
     if (auto number_end = goal.find(") "); number_end != std::string_view::npos)
       goal.remove_prefix(number_end + 2);

@@ -1,5 +1,5 @@
 // The drawable record of one tree node: its number, goal, unifier, kind and links as the core gave them,
-// its two display texts, and where it stands on the canvas.
+// where it stands on the canvas, and its two display texts, made from those whenever they are asked for.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "escena/arc_label.h"
+#include "configuracion/textos_nodo.h"
 #include "escena/colores.h"
 #include "resolucion/display_tree.h"
 #include "resolucion/node_kind.h"
@@ -20,10 +21,10 @@ enum class posicion : std::uint8_t { arriba, abajo };
 
 inline posicion opuesta(posicion p) { return p == posicion::arriba ? posicion::abajo : posicion::arriba; }
 
-// The text graphical of a node: which of its two texts the canvas shows, in the colour of its kind, and
-// the canvas graphical showing it while it is drawn.
+// The text graphical of a node: the text the canvas shows, in the colour of its kind, and the canvas
+// graphical showing it while it is drawn.
 struct texto_grafico {
-  std::string_view contenido;  // one of the item's texts, or the scene's copy of one made from them
+  std::string_view contenido;  // the scene's copy of the text shown
   rgb color = negro;
   std::int32_t id = -1;
 };
@@ -66,7 +67,6 @@ class informacion_arbol {
   const informacion_arbol* referencia_padre;  // none for the root
   double coordenada_x = 0.0;                  // centre, before the tree's displacement
   double coordenada_y = 0.0;                  // row (top of the text when goals are aligned)
-  std::string texto_completo;
   texto_grafico texto_objetivo;
   // For the root of a subsidiary tree, its tree's frame: sides relative to the root in layout units, and
   // the number of the tree's last node.
@@ -85,12 +85,13 @@ class informacion_arbol {
   int oculto_hasta = 0;
   int ramas_ocultas = 0;
 
-  // Makes texto_completo and the selected-literal text from the fields and the process's language
-  // table: when the item is made, and again when the user picks another language.
-  void poner_textos();
-
-  // The text with the selected literal only: texto_completo itself unless the goal has other literals.
-  std::string_view texto_seleccionado() const { return seleccionado_.empty() ? texto_completo : seleccionado_; }
+  // The node's whole text (number and goal, or what ends a leaf) and the text with the selected literal
+  // only, in the process's language. Made on each call, never kept: a large tree's items hold no text,
+  // the layout measures each one made in a buffer, and only the nodes drawn keep theirs, in the scene.
+  std::string texto_completo() const;
+  std::string texto_seleccionado() const;
+  // texto_completo appended to `out`: a walk over many nodes reuses one buffer.
+  void append_texto_completo(std::string& out) const;
 
   // The text of the box that stands for a collapsed subtree, in the process's language.
   std::string texto_plegado() const;
@@ -108,9 +109,8 @@ class informacion_arbol {
     std::shared_ptr<const resolucion::branch_error> error;  // what ended an error leaf
   };
 
-  // Held only where it differs from texto_completo (an inner node of several literals): a large tree's
-  // leaves and one-literal goals keep no second copy.
-  std::string seleccionado_;
+  configuracion::node_text_fields text_fields() const;
+
   std::unique_ptr<const leaf_details> leaf_;  // none when both are empty
 };
 

@@ -259,9 +259,8 @@ void tree_graphicals::imprimir_informacion(informacion_arbol& item) {
 
 void tree_graphicals::draw_node(informacion_arbol& item) {
   double points = font_points();
-  std::string_view shown = texto_mostrado(item, infoV, text_buffer_);
-  // A text made for the settings lives in the scene; the item's own texts live in the item.
-  if (shown.data() == text_buffer_.data()) shown = scene_.keep(shown);
+  // The item keeps no text: the one drawn lives in the scene.
+  const std::string_view shown = scene_.keep(texto_mostrado(item, infoV, text_buffer_));
   item.texto_objetivo.contenido = shown;
   text_size size = medir_texto(shown, points);
   caja_.w = size.w;
