@@ -184,6 +184,7 @@ void tree_items::cargar_con(const std::function<void(item_maker&)>& hand_over,
   aviso_ = configuracion::aviso_construccion(resumen, configuracion::idioma::instancia());
   decltype(made.siguiente_)().swap(made.siguiente_);
   recArbol.reemplazar(std::move(made.arbol_));
+  failures_marked_ = false;
   recProg.reemplazar(listing_items(made.programa_));
   salida_ = std::move(salida);
   infoG.maxima_profundidad = resumen.maxima_profundidad;
@@ -200,6 +201,7 @@ void tree_items::cargar_listado_erroneo(resolucion::broken_listing listado) {
   aviso_.clear();
   salida_.clear();
   recArbol.reemplazar(recorrido<informacion_arbol>());
+  failures_marked_ = false;
   recorrido<informacion_programa> items = listing_items(listado.clauses);
   informacion_programa marca(0, {}, {});
   marca.texto = configuracion::formatear(configuracion::idioma::instancia().texto("linea_error_sintaxis"),
@@ -239,6 +241,8 @@ void tree_items::parametrizar() {
 void tree_items::mark_hidden_failures() {
   const auto n = static_cast<std::size_t>(recArbol.longitud());
   const bool hide = infoV.hides_failures();
+  if (!hide && !failures_marked_) return;
+  failures_marked_ = hide;
   // Whether a node's subtree holds a success of the goal (one inside a \+ or findall/3 tree is not),
   // and the number of its last node: children come after their parent in pre-order, so one pass
   // backwards gives both.
