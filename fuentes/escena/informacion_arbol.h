@@ -21,10 +21,9 @@ enum class posicion : std::uint8_t { arriba, abajo };
 
 inline posicion opuesta(posicion p) { return p == posicion::arriba ? posicion::abajo : posicion::arriba; }
 
-// The text graphical of a node: the text the canvas shows, in the colour of its kind, and the canvas
-// graphical showing it while it is drawn.
+// The text graphical of a node: the colour of its kind, and the canvas graphical showing its text while
+// it is drawn (tagged with the node's number).
 struct texto_grafico {
-  std::string_view contenido;  // the scene's copy of the text shown
   rgb color = negro;
   std::int32_t id = -1;
 };

@@ -261,7 +261,6 @@ void tree_graphicals::draw_node(informacion_arbol& item) {
   double points = font_points();
   // The item keeps no text: the one drawn lives in the scene.
   const std::string_view shown = scene_.keep(texto_mostrado(item, infoV, text_buffer_));
-  item.texto_objetivo.contenido = shown;
   text_size size = medir_texto(shown, points);
   caja_.w = size.w;
   caja_.h = size.h + 5;
