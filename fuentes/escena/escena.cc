@@ -140,8 +140,26 @@ void escena::index_waiting() const {
     all = all.united(boxes[static_cast<std::size_t>(i)]);
   }
   bounds_ = bounds_ ? bounds_->united(all) : all;
+  // Neighbours in drawing order (a node's children, a row of leaves) stand close together: filed a few
+  // at a time under their joint box, while it is not much larger than theirs, a large tree takes a
+  // fraction of the entries, and a look-up finds at most a few nodes more than meet its area.
+  constexpr std::int32_t most_in_run = 16;
   waiting_index_.insert([&boxes, n](auto&& file) {
-    for (std::int32_t i = 0; i < n; ++i) file(i, 1, boxes[static_cast<std::size_t>(i)]);
+    for (std::int32_t first = 0; first < n;) {
+      rect joint = boxes[static_cast<std::size_t>(first)];
+      double areas = joint.w * joint.h;
+      std::int32_t end = first + 1;
+      for (; end < n && end - first < most_in_run; ++end) {
+        const rect& next = boxes[static_cast<std::size_t>(end)];
+        const rect both = joint.united(next);
+        const double with_next = areas + next.w * next.h;
+        if (both.w * both.h > 2 * with_next) break;
+        joint = both;
+        areas = with_next;
+      }
+      file(first, end - first, joint);
+      first = end;
+    }
   });
 }
 
