@@ -14,11 +14,11 @@
 namespace cli {
 namespace {
 
-using resolucion::display_node;
 using resolucion::end_mark;
+using resolucion::node_record;
 using resolucion::step_kind;
 
-void append_string_list(std::string& out, const std::vector<std::string>& texts) {
+void append_string_list(std::string& out, resolucion::literal_texts texts) {
   out += '[';
   for (std::size_t i = 0; i < texts.size(); ++i) {
     if (i > 0) out += ", ";
@@ -42,7 +42,7 @@ void append_program(std::string& out, const std::vector<resolucion::display_clau
   out += "],\n";
 }
 
-void append_step(std::string& out, const display_node& nodo) {
+void append_step(std::string& out, const node_record& nodo) {
   switch (nodo.paso) {
     case step_kind::cl:
       out += "{\"cl\": ";
@@ -69,7 +69,7 @@ void append_box(std::string& out, const canvas_box& box) {
 
 }  // namespace
 
-void append_node_text(std::string& out, const display_node& nodo) {
+void append_node_text(std::string& out, const node_record& nodo) {
   configuracion::append_texto_completo(
       out,
       {.tipo_nodo = resolucion::nombre(resolucion::tipo_de(nodo)),
@@ -88,7 +88,7 @@ namespace {
 
 // Every field of a node up to, not including, its children or end mark; `text` is a buffer for the
 // node's text, reused from node to node.
-void append_node_fields(std::string& out, const display_node& nodo, const node_boxes* boxes, std::string& text) {
+void append_node_fields(std::string& out, const node_record& nodo, const node_boxes* boxes, std::string& text) {
   out += "{\"numero\": ";
   append_int(out, nodo.numero);
   out += ", \"factor_multiplicativo\": ";
@@ -219,7 +219,7 @@ void json_writer::begin(const std::vector<resolucion::display_clause>& programa,
 // its level or above comes: every expanded node opens its children list, so a failure, which has
 // none, closes it at once as "[]". A node with a subsidiary tree writes it first, as "subarbol"; the
 // tree ends like a child would, and the node's children or end mark follow it.
-void json_writer::node(const display_node& nodo) {
+void json_writer::node(const node_record& nodo) {
   std::string& out = out_.text();
   // A subsidiary tree's root comes right after its node: nothing has ended.
   if (!nodo.subsidiaria) close_down_to(nodo.nivel);

@@ -17,7 +17,7 @@ namespace cli {
 
 // Appends the node's text with the whole goal, as the program's window shows it, in the configured
 // language.
-void append_node_text(std::string& out, const resolucion::display_node& nodo);
+void append_node_text(std::string& out, const resolucion::node_record& nodo);
 
 // Appends `text` as a JSON string (quotes included): UTF-8 passes through, control characters,
 // quotes and backslashes are escaped.
@@ -32,7 +32,7 @@ class json_writer final : public resolucion::display_sink {
 
   void begin(const std::vector<resolucion::display_clause>& programa,
              const resolucion::tree_summary& resumen) override;
-  void node(const resolucion::display_node& nodo) override;
+  void node(const resolucion::node_record& nodo) override;
   // Closes the open nodes and the document, and writes what is left in the buffer.
   void finish();
 
@@ -45,7 +45,7 @@ class json_writer final : public resolucion::display_sink {
     resolucion::loop_kind clase = resolucion::loop_kind::ninguno;
     std::shared_ptr<const resolucion::branch_error> error;
   };
-  static node_rest rest_of(const resolucion::display_node& nodo) {
+  static node_rest rest_of(const resolucion::node_record& nodo) {
     return {nodo.numero, nodo.nivel, nodo.fin, nodo.marca_nodo, nodo.clase, nodo.error};
   }
 

@@ -21,7 +21,7 @@ void node_boxes::begin(const std::vector<resolucion::display_clause>& programa,
   }
 }
 
-void node_boxes::node(const resolucion::display_node& nodo) {
+void node_boxes::node(const resolucion::node_record& nodo) {
   parent_.push_back(nodo.padre - 1);
   // Goals stand aligned here: the batch command has no alignment setting.
   text_.clear();

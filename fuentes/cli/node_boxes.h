@@ -25,7 +25,7 @@ class node_boxes final : public resolucion::display_sink {
 
   void begin(const std::vector<resolucion::display_clause>& programa,
              const resolucion::tree_summary& resumen) override;
-  void node(const resolucion::display_node& nodo) override;
+  void node(const resolucion::node_record& nodo) override;
   // Lays the measured nodes out; the boxes are read after it.
   void place();
 

@@ -14,10 +14,10 @@
 namespace cli {
 namespace {
 
-using resolucion::display_node;
+using resolucion::node_record;
 using resolucion::tipo_nodo;
 
-void append_arc(std::string& line, const display_node& nodo) {
+void append_arc(std::string& line, const node_record& nodo) {
   line += '[';
   switch (nodo.paso) {
     case resolucion::step_kind::cl:
@@ -35,7 +35,7 @@ void append_arc(std::string& line, const display_node& nodo) {
   line += "] ";
 }
 
-void append_goal(std::string& line, const display_node& nodo) {
+void append_goal(std::string& line, const node_record& nodo) {
   if (nodo.objetivo.empty()) {
     line += "\u25a1";
     return;
@@ -46,7 +46,7 @@ void append_goal(std::string& line, const display_node& nodo) {
   }
 }
 
-void append_end(std::string& line, const display_node& nodo) {
+void append_end(std::string& line, const node_record& nodo) {
   switch (resolucion::tipo_de(nodo)) {
     case tipo_nodo::nodo: return;
     case tipo_nodo::fallo: line += "  fallo"; return;
@@ -73,7 +73,7 @@ void append_end(std::string& line, const display_node& nodo) {
 
 }  // namespace
 
-void text_writer::node(const display_node& nodo) {
+void text_writer::node(const node_record& nodo) {
   // The subsidiary trees this node hangs in: those whose root is deeper than the node have ended.
   while (!subtrees_.empty() && subtrees_.back() >= nodo.nivel) subtrees_.pop_back();
   if (nodo.subsidiaria) subtrees_.push_back(nodo.nivel);

@@ -17,7 +17,7 @@ class text_writer final : public resolucion::display_sink {
   explicit text_writer(std::ostream& stream) : out_(stream) {}
 
   void begin(const std::vector<resolucion::display_clause>&, const resolucion::tree_summary&) override {}
-  void node(const resolucion::display_node& nodo) override;
+  void node(const resolucion::node_record& nodo) override;
   // Writes what is left in the buffer.
   void finish() { out_.flush(); }
 

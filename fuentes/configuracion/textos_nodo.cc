@@ -99,7 +99,7 @@ node_texts inner_node_texts(const node_text_fields& nodo) {
     texts.seleccionado = texts.completo;
   } else {
     const std::string_view number(texts.completo.data(), texts.completo.find(')'));
-    const std::string& literal = nodo.objetivo[static_cast<std::size_t>(nodo.indice) - 1];
+    const std::string_view literal = nodo.objetivo[static_cast<std::size_t>(nodo.indice) - 1];
     texts.seleccionado.reserve(number.size() + 4 + literal.size());
     texts.seleccionado.append(number).append(") -").append(literal).append("-");
   }

@@ -15,8 +15,8 @@ namespace configuracion {
 struct node_text_fields {
   std::string_view tipo_nodo;  // nodo, fallo, tope, ciclo, corte, exito, error
   int numero_nodo = 0;
-  std::span<const std::string> objetivo;  // literal texts
-  int indice = 1;                         // 1-based position of the selected literal
+  resolucion::literal_texts objetivo;  // literal texts
+  int indice = 1;                      // 1-based position of the selected literal
   std::string_view respuesta_computada;
   int ciclo = 0;                                    // the earlier node a loop leaf coincides with
   std::string_view ciclica_o_repetida;              // ciclica or repetida for a loop leaf

@@ -125,7 +125,7 @@ class tree_items::item_maker final : public resolucion::display_sink {
   }
 
   // Lent for the call only: the item copies its texts.
-  void node(const resolucion::display_node& lent) override { take(lent); }
+  void node(const resolucion::node_record& lent) override { take(resolucion::owned_node(lent)); }
 
   // A record of a tree owned whole (an rvalue) gives its texts up.
   template <class Node>

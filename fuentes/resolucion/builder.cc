@@ -59,6 +59,8 @@ struct clause_info {
   bool from_library = false;                           // numbered apart: its steps carry -numero
   bool used = false;                                   // a library clause that resolved a literal of the tree
   std::vector<term> vars;                              // one per name, in name order
+  std::uint64_t first_serial = 0;                      // vars' serials run from this one ...
+  std::size_t serials = 0;                             // ... over this many; 0 when too sparse
   std::vector<std::uint32_t> cuts;                     // positions of `!` in the body
   std::vector<std::vector<prolog::atom>> level_names;  // by level; empty until needed
 };
@@ -98,9 +100,21 @@ struct program_index {
   }
 
   void add(const hbv& clause, bool from_library) {
-    clause_info info{&clause, from_library, false, {}, {}, {}};
+    clause_info info;
+    info.clause = &clause;
+    info.from_library = from_library;
     if (clause.tiene_corte) info.cuts = cut_positions(clause.cuerpo);
     for (const auto& n : clause.nombres) info.vars.push_back(n.var);
+    if (!info.vars.empty()) {
+      const auto [low, high] = std::minmax_element(info.vars.begin(), info.vars.end(),
+                                                   [](term a, term b) { return a->serial < b->serial; });
+      const std::size_t range = (*high)->serial - (*low)->serial + 1;
+      // The reader makes a clause's variables one after another: their serials leave no gap to speak of.
+      if (range <= 4 * info.vars.size() + 16) {
+        info.first_serial = (*low)->serial;
+        info.serials = range;
+      }
+    }
     infos.push_back(std::move(info));
   }
 
@@ -126,6 +140,7 @@ using bucket_ref = std::unordered_map<std::uint64_t, std::vector<int>>::const_it
 // depth-limit, loop or error leaf), and its first error leaf.
 struct tree_outcome {
   std::vector<int> successes;
+  std::vector<term> answers;  // with a template, its value at each success, in the same order
   bool complete = true;
   int error = 0;       // the index from 1 in the build's errors of its first error; 0 for none
   int error_node = 0;  // the leaf that raised it
@@ -154,29 +169,38 @@ struct inserted_goals {
   }
 };
 
+// A node made by a step and not yet numbered, with its terms.
+struct pending_node : sld_node {
+  node_terms* terms = nullptr;
+};
+
 class builder {
  public:
-  // The builder of the main tree, or of a subsidiary tree hanging from the branch `path`. With
-  // `keep_terms`, every node's terms outlive its expansion (findall/3 reads its success leaves'
-  // answers once its tree is built). With `stop_at_error`, its first error ends the tree.
+  // The builder of the main tree, or of a subsidiary tree hanging from the branch `path`, whose
+  // nodes' terms are `path_terms`. With `keep_terms`, every node's terms outlive its expansion
+  // (findall/3 reads its success leaves' answers once its tree is built). With `stop_at_error`, its
+  // first error ends the tree.
   builder(const build_request& request, sld_build& build, program_index& index, std::vector<int> path,
-          bool keep_terms = false, bool stop_at_error = false)
+          std::vector<node_terms*> path_terms, bool keep_terms = false, bool stop_at_error = false)
       : request_(request),
         build_(build),
         index_(index),
         loops_(build.goal_vars, request.deteccion_ciclos, build.arena),
         texts_(build.texts, build.goal_vars, !request.literal_oracles, build.goal.anonymous, &build.guard),
         path_(std::move(path)),
+        path_terms_(std::move(path_terms)),
         pruned_(levels(request)),
         // Only the current branch's terms are read again unless loops are sought among every earlier
         // node, or the reference algorithms walk them all.
         release_terms_(!keep_terms && !request.deteccion_ciclos && !request.literal_oracles),
+        every_node_terms_(request.deteccion_ciclos || request.literal_oracles),
         stop_at_error_(stop_at_error || request.after_error == tras_error::parar) {
     path_.resize(levels(request), 0);
+    path_terms_.resize(levels(request), nullptr);
   }
 
   void run() {
-    sld_node root;
+    pending_node root;
     root.terms = build_.pool.make<node_terms>();
     root.terms->goals = build_.pool.copy(std::span<const term>(build_.goal.literales));
     std::vector<node_name> names;
@@ -203,13 +227,18 @@ class builder {
  private:
   const node_store& nodes() const { return build_.nodes; }
 
+  // The terms of a node of the current branch.
+  node_terms& terms_of(const sld_node& node) const { return *path_terms_[static_cast<std::size_t>(node.level)]; }
+
+  tree_terms terms_for_loops() const { return {path_terms_, by_number_, first_number_}; }
+
   std::optional<loop_found> loop_visit(int n, bool test) {
     if (build_.guard.stopped()) return std::nullopt;  // nothing is expanded any more
-    if (!request_.literal_oracles) return loops_.visit(nodes(), n, path_, test);
+    if (!request_.literal_oracles) return loops_.visit(nodes(), terms_for_loops(), n, path_, test);
     std::optional<loop_found> found;
     if (test)
-      found = loop_test_literal(nodes(), visited_, n, path_, build_.goal_vars, request_.deteccion_ciclos,
-                                build_.arena);
+      found = loop_test_literal(nodes(), terms_for_loops(), visited_, n, path_, build_.goal_vars,
+                                request_.deteccion_ciclos, build_.arena);
     visited_.push_back(n);
     return found;
   }
@@ -217,8 +246,10 @@ class builder {
   void end(int n, end_mark mark, int marca = 0, loop_kind kind = loop_kind::ninguno) {
     sld_node& node = build_.nodes[n - 1];
     // A depth-limit leaf with an empty goal is a success reached at the limit.
-    if (mark == end_mark::exito || (mark == end_mark::tope && node.terms->goals.empty()))
+    if (mark == end_mark::exito || (mark == end_mark::tope && terms_of(node).goals.empty())) {
       outcome_.successes.push_back(n);
+      if (answer_at_) outcome_.answers.push_back(terms_of(node).rc[*answer_at_]);
+    }
     if (mark == end_mark::tope || mark == end_mark::ciclo || mark == end_mark::error) outcome_.complete = false;
     node.fin = mark;
     node.marca_nodo = marca;
@@ -230,7 +261,7 @@ class builder {
   [[gnu::cold]] void error_leaf(int n, int p, prolog::prolog_error error, term culprit, std::string hint = {}) {
     std::string_view culprit_text;
     if (error.kind == prolog::error_kind::instantiation && culprit)
-      culprit_text = texts_.write(culprit, build_.nodes[n - 1]);
+      culprit_text = texts_.write(culprit, terms_of(build_.nodes[n - 1]).names);
     build_.errors.push_back({std::move(error), culprit_text, std::move(hint)});
     if (!build_.first_error) build_.first_error = n;
     error_end(n, p, static_cast<int>(build_.errors.size()));
@@ -255,7 +286,7 @@ class builder {
   }
 
   // The text of `t` with node n's names, as error terms show their culprits.
-  std::string written(term t, int n) { return std::string(texts_.write(t, build_.nodes[n - 1])); }
+  std::string written(term t, int n) { return std::string(texts_.write(t, terms_of(build_.nodes[n - 1]).names)); }
 
   // A goal that call/1, \+, findall/3 or catch/3 is to run: an error when it cannot be called.
   bool callable_goal(int n, int p, term goal) {
@@ -287,28 +318,33 @@ class builder {
   }
 
   // Numbers the node and processes it. Its terms are not read again once its subtree is built, but
-  // for the loop test with detection on: otherwise they are forgotten, and those its expansion made
-  // have been given back.
-  void process(const sld_node& pending, int child_level) {
-    const int n = settle(pending, child_level);
-    sld_node& node = build_.nodes[n - 1];
-    if (release_terms_) return forget_terms(node);
+  // for the loop test with detection on; those its expansion made have been given back, unless the
+  // tree keeps them.
+  void process(const pending_node& pending, int child_level) {
+    settle(pending, child_level);
+    if (!every_node_terms_) return;
     // Kept for the loop test of later nodes, which reads goals and answer only: the rest was the
     // step's and goes back with it.
-    node.terms->unifier = {};
-    node.terms->names = {};
-    node.terms->cortes = {};
+    pending.terms->unifier = {};
+    pending.terms->names = {};
+    pending.terms->cortes = {};
   }
 
-  static void forget_terms(sld_node& node) { node.terms = nullptr; }
-
   // Numbers the node and decides it: a leaf, or expanded; gives its number.
-  int settle(const sld_node& pending, int child_level) {
+  int settle(const pending_node& pending, int child_level) {
     int n = static_cast<int>(build_.nodes.size()) + 1;
     build_.guard.admit(static_cast<std::size_t>(n), bytes_in_use(), build_.texts.bytes_used());
     build_.nodes.push_back(pending);
     path_[pending.level] = n;
-    texts_.make(build_.nodes[n - 1], pending.parent ? &build_.nodes[pending.parent - 1] : nullptr);
+    path_terms_[pending.level] = pending.terms;
+    if (every_node_terms_) {
+      if (!first_number_) first_number_ = n;
+      by_number_.resize(static_cast<std::size_t>(n - first_number_) + 1, nullptr);
+      by_number_.back() = pending.terms;
+    }
+    const bool has_parent = pending.parent != 0;
+    texts_.make(build_.nodes[n - 1], *pending.terms, has_parent ? &build_.nodes[pending.parent - 1] : nullptr,
+                has_parent ? path_terms_[pending.level - 1] : nullptr);
 
     // Pruned first: a node that a cut removed is never shown as anything else, not even as a
     // depth-limit leaf that would read as a success when its goal is empty.
@@ -324,9 +360,9 @@ class builder {
       if (pending.forzado == end_mark::error) {
         sld_node& rest = build_.nodes[n - 1];
         leaf_error& error = build_.errors[static_cast<std::size_t>(pending.marca_nodo) - 1];
-        term culprit = first_variable(rest.terms->goals[static_cast<std::size_t>(pending.seleccionado) - 1]);
+        term culprit = first_variable(terms_of(rest).goals[static_cast<std::size_t>(pending.seleccionado) - 1]);
         if (error.error.kind == prolog::error_kind::instantiation && culprit)
-          error.culprit = texts_.write(culprit, rest);
+          error.culprit = texts_.write(culprit, terms_of(rest).names);
         if (!build_.first_error) build_.first_error = n;
         error_end(n, pending.seleccionado, pending.marca_nodo);
       } else {
@@ -387,13 +423,13 @@ class builder {
     } give_back_at_end{build_, release_terms_};
     const sld_node& node = build_.nodes[n - 1];  // stays in place: nodes never move
     pruned_.clear(node.level);
-    int p = select_position(node.terms->goals.size());
+    int p = select_position(terms_of(node).goals.size());
     build_.nodes[n - 1].seleccionado = p;
-    term selected = node.terms->goals[p - 1];
+    term selected = terms_of(node).goals[p - 1];
     if (prolog::is_var(selected)) return error_leaf(n, p, {prolog::error_kind::instantiation, "", ""}, selected);
 
-    prolog::scratch_vector<sld_node> children_scratch;  // every node is expanded: lent, not allocated
-    std::vector<sld_node>& children = *children_scratch;
+    prolog::scratch_vector<pending_node> children_scratch;  // every node is expanded: lent, not allocated
+    std::vector<pending_node>& children = *children_scratch;
     builtin kind = classify(selected, request_.negacion);
     if ((kind == builtin::predicate || kind == builtin::library_output) &&
         index_.by_functor.contains(functor_key(selected)))
@@ -440,7 +476,7 @@ class builder {
         }
         // The solutions left out stand as one depth-limit leaf that still holds the call.
         if (solved->more)
-          children.push_back(simple_child(n, node, node.terms->goals, step_kind::prim, 0, child_level));
+          children.push_back(simple_child(n, node, terms_of(node).goals, step_kind::prim, 0, child_level));
         for (std::size_t i = 0; i < children.size() && !stopped_; ++i) {
           bool rest = solved->more && i + 1 == children.size();
           process(children[i], rest ? std::numeric_limits<int>::max() : child_level + 1);
@@ -461,8 +497,7 @@ class builder {
         if (!callable_goal(n, p, goal)) return;
         term tmpl = kind == builtin::findall ? selected->arg(0) : nullptr;
         tree_outcome sub = subsidiary(n, node, selected, goal, tmpl, child_level, false);
-        term found = tmpl && sub.complete ? solutions(sub, node.terms->rc.size()) : nullptr;
-        forget_subsidiary(sub);
+        term found = tmpl && sub.complete ? solutions(sub) : nullptr;
         // The subsidiary tree's error is the caller's, unless a \+ met a success first: then it
         // fails there, whatever else its tree holds.
         if (kind == builtin::findall ? sub.error != 0 : sub.error_first()) return error_end(n, p, sub.error);
@@ -506,17 +541,17 @@ class builder {
   // One child per solution of a one-step library call, then, when its search was cut short or ended
   // in an error, one that stands for the rest: the call unresolved, as a depth-limit or error leaf.
   void library_children(int n, const sld_node& node, int p, library_answers& answers, int level,
-                        std::vector<sld_node>& children) {
+                        std::vector<pending_node>& children) {
     // The arcs name the predicate (by its arity, beside the call), as a clause step's name its clause.
-    const term selected = node.terms->goals[static_cast<std::size_t>(p) - 1];
+    const term selected = terms_of(node).goals[static_cast<std::size_t>(p) - 1];
     for (const substitution& solution : answers.solutions) {
       children.push_back(builtin_child(n, node, p, solution, level));
       children.back().paso_numero = static_cast<int>(selected->arity);
       name_new_variables(children.back(), node, solution, level);
     }
     if (!answers.cut_short && !answers.error) return;
-    sld_node rest = simple_child(n, node, node.terms->goals, step_kind::prim, 0, level);
-    rest.terms->cortes = node.terms->cortes;
+    pending_node rest = simple_child(n, node, terms_of(node).goals, step_kind::prim, 0, level);
+    rest.terms->cortes = terms_of(node).cortes;
     rest.seleccionado = p;
     rest.forzado = end_mark::tope;
     if (answers.error) {
@@ -529,8 +564,8 @@ class builder {
 
   // The variables a one-step solution brings get generated names of the child's level (_A2, _B2...),
   // as the anonymous variables of a clause copy made there would.
-  void name_new_variables(sld_node& child, const sld_node& node, const substitution& solution, int level) {
-    kept_.assign(node.terms->names.begin(), node.terms->names.end());
+  void name_new_variables(pending_node& child, const sld_node& node, const substitution& solution, int level) {
+    kept_.assign(terms_of(node).names.begin(), terms_of(node).names.end());
     int counter = 0;
     for (const binding& b : solution)
       for_each_var(b.value, [&](term v) {
@@ -538,7 +573,7 @@ class builder {
           if (known.var == v) return;
         kept_.push_back({prolog::atom::intern(nombre_de_nivel(incrementar_contador(counter), level)), v});
       });
-    if (kept_.size() > node.terms->names.size())
+    if (kept_.size() > terms_of(node).names.size())
       child.terms->names = build_.step_pool.copy(std::span<const node_name>(kept_));
   }
 
@@ -554,33 +589,33 @@ class builder {
 
   // The node's answer terms with `apply` applied; the node's own span when none of them changes.
   std::span<const term> applied_rc(const sld_node& node, const applier& apply) {
-    if (apply.identity()) return node.terms->rc;
+    if (apply.identity()) return terms_of(node).rc;
     rc_.clear();
     bool changed = false;
-    for (term t : node.terms->rc) {
+    for (term t : terms_of(node).rc) {
       rc_.push_back(apply(t, build_.arena));
       changed = changed || rc_.back() != t;
     }
-    return changed ? build_.pool.copy(std::span<const term>(rc_)) : node.terms->rc;
+    return changed ? build_.pool.copy(std::span<const term>(rc_)) : terms_of(node).rc;
   }
 
   // The child's cut barriers: the node's, moved past `inserted` literals put at `at` of the rest,
   // whose own cuts are `inserted_cuts`.
   std::span<const cut_barrier> moved_barriers(const sld_node& node, int p, std::size_t at, std::size_t inserted,
                                               std::span<const cut_barrier> inserted_cuts) {
-    if (node.terms->cortes.empty() && inserted_cuts.empty()) return {};
+    if (terms_of(node).cortes.empty() && inserted_cuts.empty()) return {};
     barriers_.clear();
-    child_barriers(node.terms->cortes, static_cast<std::size_t>(p - 1), at, inserted, inserted_cuts, barriers_);
+    child_barriers(terms_of(node).cortes, static_cast<std::size_t>(p - 1), at, inserted, inserted_cuts, barriers_);
     return build_.step_pool.copy(std::span<const cut_barrier>(barriers_));
   }
 
-  sld_node simple_child(int n, const sld_node& node, std::span<const term> goals, step_kind kind, int kind_number,
-                        int level) {
-    sld_node child;
+  pending_node simple_child(int n, const sld_node& node, std::span<const term> goals, step_kind kind,
+                            int kind_number, int level) {
+    pending_node child;
     child.terms = build_.pool.make<node_terms>();
     child.terms->goals = build_.pool.copy(goals);
-    child.terms->names = node.terms->names;
-    child.terms->rc = node.terms->rc;
+    child.terms->names = terms_of(node).names;
+    child.terms->rc = terms_of(node).rc;
     child.parent = n;
     child.level = level;
     child.paso = kind;
@@ -588,11 +623,11 @@ class builder {
     return child;
   }
 
-  sld_node builtin_child(int n, const sld_node& node, int p, const substitution& unifier, int level) {
+  pending_node builtin_child(int n, const sld_node& node, int p, const substitution& unifier, int level) {
     applier apply(unifier);
     std::vector<term> goals;
-    append_rest(goals, node.terms->goals, p, &apply);
-    sld_node child = simple_child(n, node, goals, step_kind::prim, 0, level);
+    append_rest(goals, terms_of(node).goals, p, &apply);
+    pending_node child = simple_child(n, node, goals, step_kind::prim, 0, level);
     child.terms->unifier = build_.step_pool.copy(std::span<const binding>(unifier));
     child.terms->rc = applied_rc(node, apply);
     child.terms->cortes = moved_barriers(node, p, 0, 0, {});
@@ -601,22 +636,22 @@ class builder {
 
   // call(G): G's literals in front of the rest. call is opaque to cut: the cuts of G return to the
   // node of the call step only.
-  sld_node call_child(int n, const sld_node& node, int p, term goal, int level) {
+  pending_node call_child(int n, const sld_node& node, int p, term goal, int level) {
     inserted_goals call;
     call.add(goal, n);
     return inserted_child(n, node, p, call, 0, level);
   }
 
   // A child whose goals are the node's with `inserted` put at position `at` of the rest.
-  sld_node inserted_child(int n, const sld_node& node, int p, const inserted_goals& inserted, std::size_t at,
-                          int level) {
+  pending_node inserted_child(int n, const sld_node& node, int p, const inserted_goals& inserted, std::size_t at,
+                              int level) {
     // `at` counts positions in the rest; append_rest counts them in the node's goals.
     std::size_t split = at < static_cast<std::size_t>(p - 1) ? at : at + 1;
     std::vector<term> goals;
-    append_rest(goals, node.terms->goals, p, nullptr, 0, split);
+    append_rest(goals, terms_of(node).goals, p, nullptr, 0, split);
     goals.insert(goals.end(), inserted.literals.begin(), inserted.literals.end());
-    append_rest(goals, node.terms->goals, p, nullptr, split);
-    sld_node child = simple_child(n, node, goals, step_kind::prim, 0, level);
+    append_rest(goals, terms_of(node).goals, p, nullptr, split);
+    pending_node child = simple_child(n, node, goals, step_kind::prim, 0, level);
     child.terms->cortes = moved_barriers(node, p, at, inserted.literals.size(), inserted.cuts);
     return child;
   }
@@ -625,8 +660,8 @@ class builder {
   // through to the clause they belong to, except in the condition of an if-then-else, where it is
   // local, like the commit that follows the condition.
   void control_children(int n, const sld_node& node, int p, term selected, builtin kind, int level,
-                        std::vector<sld_node>& children) {
-    int outer = barrier_of(node.terms->cortes, static_cast<std::size_t>(p - 1), n);
+                        std::vector<pending_node>& children) {
+    int outer = barrier_of(terms_of(node).cortes, static_cast<std::size_t>(p - 1), n);
     auto add = [&](const inserted_goals& parts) {
       children.push_back(inserted_child(n, node, p, parts, static_cast<std::size_t>(p - 1), level));
     };
@@ -675,13 +710,14 @@ class builder {
   // the tree's first error ends it whatever the request says.
   tree_outcome subsidiary(int n, const sld_node& node, term selected, term goal, term tmpl, int level,
                           bool stop_at_error) {
-    builder sub(request_, build_, index_, path_, !release_terms_ || tmpl != nullptr, stop_at_error);
+    builder sub(request_, build_, index_, path_, path_terms_, !release_terms_ || tmpl != nullptr, stop_at_error);
+    if (tmpl) sub.answer_at_ = terms_of(node).rc.size();
     std::vector<term> goals = goal_literals(goal);
-    sld_node root = simple_child(n, node, goals, step_kind::prim, 0, level);
+    pending_node root = simple_child(n, node, goals, step_kind::prim, 0, level);
     root.subsidiaria = true;
     root.con_variables = !tmpl && !prolog::is_ground(selected);  // a \+ that may flounder
     if (tmpl) {
-      std::vector<term> rc(node.terms->rc.begin(), node.terms->rc.end());
+      std::vector<term> rc(terms_of(node).rc.begin(), terms_of(node).rc.end());
       rc.push_back(tmpl);
       root.terms->rc = build_.pool.copy(std::span<const term>(rc));
     }
@@ -695,23 +731,15 @@ class builder {
     return outcome;
   }
 
-  // The subsidiary tree's nodes give up their terms, once its answers are read, if this tree's do.
-  void forget_subsidiary(const tree_outcome& sub) {
-    if (!release_terms_) return;
-    for (std::size_t k = static_cast<std::size_t>(sub.self); k <= build_.nodes.size(); ++k)
-      forget_terms(build_.nodes[k - 1]);
-  }
-
   // catch(G, C, R): G's tree, stopped at its first error; one child per success of G, with G's
   // bindings, each going on with the rest. When G raised an error or threw a ball, Prolog meets it
   // only once backtracking comes back into G: then R's branch if the ball unifies with C, else a leaf
   // that raises it. With no success before an uncaught error, the catch itself raises it: false then,
   // the node has ended.
   bool catch_children(int n, const sld_node& node, int p, term selected, int level,
-                      std::vector<sld_node>& children) {
+                      std::vector<pending_node>& children) {
     term goal = selected->arg(0);
     tree_outcome sub = subsidiary(n, node, selected, goal, goal, level, true);
-    const std::size_t template_at = node.terms->rc.size();
     std::optional<substitution> recovery;
     if (sub.error) {
       const prolog::prolog_error& raised = build_.errors[static_cast<std::size_t>(sub.error) - 1].error;
@@ -721,44 +749,41 @@ class builder {
         if (ball.status == prolog::read_status::term) recovery = umg(selected->arg(1), ball.value, build_.arena);
       }
       if (!recovery && sub.successes.empty()) {
-        forget_subsidiary(sub);
         error_end(n, p, sub.error);
         return false;
       }
       // The continuations of G's successes come first: an error of theirs is the one met first.
       forgive(sub);
     }
-    for (int s : sub.successes) {
-      term value = build_.nodes[s - 1].terms->rc[template_at];
+    for (term value : sub.answers) {
       if (auto unifier = umg(goal, value, build_.arena))
         children.push_back(builtin_child(n, node, p, *unifier, level));
     }
     if (recovery) {
       children.push_back(recovery_child(n, node, p, selected->arg(2), *recovery, level));
     } else if (sub.error) {
-      sld_node raises = simple_child(n, node, node.terms->goals, step_kind::prim, 0, level);
+      pending_node raises = simple_child(n, node, terms_of(node).goals, step_kind::prim, 0, level);
       raises.fin = end_mark::error;
       raises.marca_nodo = sub.error;
       raises.seleccionado = p;
       children.push_back(raises);
     }
-    forget_subsidiary(sub);
     return true;
   }
 
   // The recovery goal of a catch/3 in place of the literal, with the catcher's bindings applied to
   // it and the rest. Like call/1, it is opaque to cut.
-  sld_node recovery_child(int n, const sld_node& node, int p, term recovery, const substitution& unifier,
-                          int level) {
+  pending_node recovery_child(int n, const sld_node& node, int p, term recovery, const substitution& unifier,
+                              int level) {
     applier apply(unifier);
     inserted_goals call;
     call.add(apply(recovery, build_.arena), n);
     const auto at = static_cast<std::size_t>(p - 1);
     std::vector<term> goals;
-    append_rest(goals, node.terms->goals, p, &apply, 0, at);
+    append_rest(goals, terms_of(node).goals, p, &apply, 0, at);
     goals.insert(goals.end(), call.literals.begin(), call.literals.end());
-    append_rest(goals, node.terms->goals, p, &apply, at + 1);
-    sld_node child = simple_child(n, node, goals, step_kind::prim, 0, level);
+    append_rest(goals, terms_of(node).goals, p, &apply, at + 1);
+    pending_node child = simple_child(n, node, goals, step_kind::prim, 0, level);
     child.terms->unifier = build_.step_pool.copy(std::span<const binding>(unifier));
     child.terms->rc = applied_rc(node, apply);
     child.terms->cortes = moved_barriers(node, p, at, call.literals.size(), call.cuts);
@@ -767,11 +792,11 @@ class builder {
 
   // The list findall/3 makes: the template's value at each success leaf, copied with fresh variables.
   // Its tree's terms are given back with this node's expansion.
-  term solutions(const tree_outcome& sub, std::size_t template_at) {
+  term solutions(const tree_outcome& sub) {
     term list = prolog::atom_term(prolog::atoms::nil);
     var_map fresh;
-    for (auto it = sub.successes.rbegin(); it != sub.successes.rend(); ++it) {
-      term value = build_.nodes[*it - 1].terms->rc[template_at];
+    for (auto it = sub.answers.rbegin(); it != sub.answers.rend(); ++it) {
+      term value = *it;
       fresh.clear();
       for_each_var(value, [&](term v) {
         if (!fresh.find(v)) fresh.set(v, build_.arena.variable());
@@ -782,25 +807,25 @@ class builder {
   }
 
   // The cut step: every alternative still waiting between the cut's barrier and this node is pruned.
-  sld_node cut_child(int n, const sld_node& node, int p, int level) {
-    int barrier = barrier_of(node.terms->cortes, static_cast<std::size_t>(p - 1), n);
+  pending_node cut_child(int n, const sld_node& node, int p, int level) {
+    int barrier = barrier_of(terms_of(node).cortes, static_cast<std::size_t>(p - 1), n);
     pruned_.cut(build_.nodes[barrier - 1].level, node.level - 1, barrier);
     std::vector<term> goals;
-    append_rest(goals, node.terms->goals, p, nullptr);
-    sld_node child = simple_child(n, node, goals, step_kind::ac, barrier, level);
+    append_rest(goals, terms_of(node).goals, p, nullptr);
+    pending_node child = simple_child(n, node, goals, step_kind::ac, barrier, level);
     child.terms->cortes = moved_barriers(node, p, 0, 0, {});
     return child;
   }
 
   // The marker of a soft-cut whose condition succeeded: only the else branch, the other child of the
   // construct's node, is pruned; the condition's other solutions stay.
-  sld_node soft_commit_child(int n, const sld_node& node, int p, int level) {
-    int barrier = barrier_of(node.terms->cortes, static_cast<std::size_t>(p - 1), n);
+  pending_node soft_commit_child(int n, const sld_node& node, int p, int level) {
+    int barrier = barrier_of(terms_of(node).cortes, static_cast<std::size_t>(p - 1), n);
     int at = build_.nodes[barrier - 1].level;
     pruned_.cut(at, at, barrier);
     std::vector<term> goals;
-    append_rest(goals, node.terms->goals, p, nullptr);
-    sld_node child = simple_child(n, node, goals, step_kind::ac, barrier, level);
+    append_rest(goals, terms_of(node).goals, p, nullptr);
+    pending_node child = simple_child(n, node, goals, step_kind::ac, barrier, level);
     child.terms->cortes = moved_barriers(node, p, 0, 0, {});
     return child;
   }
@@ -870,32 +895,43 @@ class builder {
     // The stored clause is unified as it is (its variables never occur in a goal) and renamed only
     // when it matches: the unifier is the one of a fresh copy, up to that renaming, and the copy's
     // body is made directly with the unifier applied.
-    var_map fresh;
-    var_map body_map;
     for (int index : candidates(bucket)) {
       clause_info& info = index_.infos[index];
       if (first_arguments_clash(selected, info.clause->cabeza)) continue;
       if (!umg_into(info.clause->cabeza, selected, build_.arena, unifier_)) continue;
-      fresh.clear();
-      fresh_.clear();
-      for (term v : info.vars) {
-        fresh_.push_back(build_.arena.variable());
-        fresh.set(v, fresh_.back());
+      if (info.serials) {
+        fresh_slots_.reset(info.first_serial, info.serials);
+        body_slots_.reset(info.first_serial, info.serials);
+        matches.push_back(renamed_match(info, fresh_slots_, body_slots_));
+      } else {
+        var_map fresh;
+        var_map body_map;
+        matches.push_back(renamed_match(info, fresh, body_map));
       }
-      body_map.clear();
-      renamed_.clear();
-      for (const auto& b : unifier_) {
-        term var = fresh.find(b.var);
-        renamed_.push_back({var ? var : b.var, replace_vars(b.value, fresh, build_.arena)});
-        if (var) body_map.set(b.var, renamed_.back().value);
-      }
-      for (std::size_t i = 0; i < info.vars.size(); ++i)
-        if (!body_map.find(info.vars[i])) body_map.set(info.vars[i], fresh_[i]);
-      body_.clear();
-      for (term literal : info.clause->cuerpo) body_.push_back(replace_vars(literal, body_map, build_.arena));
-      matches.push_back({&info, for_the_step(body_), for_the_step(fresh_),
-                         build_.step_pool.copy(std::span<const binding>(renamed_))});
     }
+  }
+
+  // The match of the clause whose head unified into unifier_, with fresh variables for the clause's.
+  // `fresh` and `body_map` map nothing yet.
+  template <class Map>
+  clause_match renamed_match(clause_info& info, Map& fresh, Map& body_map) {
+    fresh_.clear();
+    for (term v : info.vars) {
+      fresh_.push_back(build_.arena.variable());
+      fresh.set(v, fresh_.back());
+    }
+    renamed_.clear();
+    for (const auto& b : unifier_) {
+      term var = fresh.find(b.var);
+      renamed_.push_back({var ? var : b.var, replace_vars(b.value, fresh, build_.arena)});
+      if (var) body_map.set(b.var, renamed_.back().value);
+    }
+    for (std::size_t i = 0; i < info.vars.size(); ++i)
+      if (!body_map.find(info.vars[i])) body_map.set(info.vars[i], fresh_[i]);
+    body_.clear();
+    for (term literal : info.clause->cuerpo) body_.push_back(replace_vars(literal, body_map, build_.arena));
+    return {&info, for_the_step(body_), for_the_step(fresh_),
+            build_.step_pool.copy(std::span<const binding>(renamed_))};
   }
 
   void order_by_search_rule(std::vector<clause_match>& matches) {
@@ -914,35 +950,45 @@ class builder {
     matches = std::move(shuffled);
   }
 
-  // The names of the parent and of the clause copy whose variable occurs in the step's terms. Run for
-  // every child of every resolution step: what it calls is inlined into it.
-  [[gnu::flatten]] std::span<const node_name> limpiar_nv(const sld_node& node, const clause_match& m, int level,
-                                                         term selected, std::span<const term> goals,
-                                                         std::span<const term> rc) {
+  // The parent's names that its resolution children keep. A step binds only variables of the
+  // selected literal, which its children show as their parent's goal, and every other variable of
+  // the goals and the answer passes on unchanged: a name stays exactly when its variable is still in
+  // the parent's goals or answer, or is a goal variable (answer pairs show those on the left).
+  void keep_parent_names(const sld_node& node) {
     occurring_.clear();
-    auto collect = [this](term t) { for_each_var(t, [this](term v) { occurring_.insert(v); }); };
-    collect(selected);
-    for (term g : goals) collect(g);
+    for (term g : terms_of(node).goals) collect_vars(g);
+    for (term t : terms_of(node).rc) collect_vars(t);
+    for (term v : build_.goal_vars) occurring_.insert(v);
+    parent_kept_.clear();
+    for (const auto& n : terms_of(node).names)
+      if (occurring_.contains(n.var)) parent_kept_.push_back(n);
+  }
+
+  void collect_vars(term t) {
+    for_each_var(t, [this](term v) { occurring_.insert(v); });
+  }
+
+  // A child's names: the parent's that it keeps, then those of the clause copy whose variable occurs
+  // in the child. The copy's variables reach the child's goals and answer only through the unifier
+  // and the body, so those are all that is looked at. Run for every child of every resolution step:
+  // what it calls is inlined into it.
+  [[gnu::flatten]] std::span<const node_name> limpiar_nv(const clause_match& m, int level) {
+    occurring_.clear();
     for (const auto& b : m.unifier) {
       occurring_.insert(b.var);
-      collect(b.value);
+      collect_vars(b.value);
     }
-    for (term t : rc) collect(t);
-    for (term v : build_.goal_vars) occurring_.insert(v);  // answer pairs' left sides
-    auto occurs = [this](term v) { return occurring_.contains(v); };
-
-    kept_.clear();
-    for (const auto& n : node.terms->names)
-      if (occurs(n.var)) kept_.push_back(n);
+    for (term t : m.body) collect_vars(t);
+    kept_.assign(parent_kept_.begin(), parent_kept_.end());
     const auto& clause_names = names_at(*m.info, level);
     for (std::size_t i = 0; i < clause_names.size(); ++i)
-      if (occurs(m.fresh[i])) kept_.push_back({clause_names[i], m.fresh[i]});
+      if (occurring_.contains(m.fresh[i])) kept_.push_back({clause_names[i], m.fresh[i]});
     return build_.step_pool.copy(std::span<const node_name>(kept_));
   }
 
   // The children of a resolution step. The cuts of a chosen clause's body return to this node.
   void clause_children(int n, const sld_node& node, int p, term selected, bucket_ref bucket, int level,
-                       std::vector<sld_node>& children) {
+                       std::vector<pending_node>& children) {
     // The matching clauses' copies (bodies, fresh variables) serve only to make the children.
     struct give_back {
       prolog::block_arena& scratch;
@@ -953,19 +999,20 @@ class builder {
     std::vector<clause_match>& matches = *matches_scratch;
     matching_clauses(selected, bucket, level, matches);
     order_by_search_rule(matches);
+    if (!matches.empty()) keep_parent_names(node);
     for (const auto& m : matches) {
       applier apply(m.unifier);
       goals_.clear();
-      append_rest(goals_, node.terms->goals, p, &apply, 0, static_cast<std::size_t>(p - 1));
+      append_rest(goals_, terms_of(node).goals, p, &apply, 0, static_cast<std::size_t>(p - 1));
       goals_.insert(goals_.end(), m.body.begin(), m.body.end());
-      append_rest(goals_, node.terms->goals, p, &apply, static_cast<std::size_t>(p));
+      append_rest(goals_, terms_of(node).goals, p, &apply, static_cast<std::size_t>(p));
       std::span<const term> rc = applied_rc(node, apply);
 
-      sld_node child;
+      pending_node child;
       child.terms = build_.pool.make<node_terms>();
       child.terms->goals = build_.pool.copy(std::span<const term>(goals_));
       child.terms->unifier = m.unifier;
-      child.terms->names = limpiar_nv(node, m, level, selected, goals_, rc);
+      child.terms->names = limpiar_nv(m, level);
       child.terms->rc = rc;
       body_cuts_.clear();
       for (std::uint32_t c : m.info->cuts) body_cuts_.push_back({c, n});
@@ -984,12 +1031,18 @@ class builder {
   program_index& index_;
   loop_detector loops_;
   text_maker texts_;
-  std::vector<int> path_;  // path_[l]: number of the node at level l on the current branch
+  std::vector<int> path_;                // path_[l]: number of the node at level l on the current branch
+  std::vector<node_terms*> path_terms_;  // path_terms_[l]: that node's terms
+  // With the loop test among all earlier nodes: the terms of this tree's nodes, by number from the first.
+  std::vector<node_terms*> by_number_;
+  int first_number_ = 0;
+  std::optional<std::size_t> answer_at_;  // where a findall/3 or catch/3 template stands in the answer
   prune_marks pruned_;
   bool release_terms_;
-  bool stop_at_error_;    // an error ends this tree's build
-  bool stopped_ = false;  // an error ended it: no node more is made
-  tree_outcome outcome_;  // what this builder's tree decided, for the node it hangs from
+  bool every_node_terms_;  // the loop test may read any earlier node of the tree
+  bool stop_at_error_;     // an error ends this tree's build
+  bool stopped_ = false;   // an error ended it: no node more is made
+  tree_outcome outcome_;   // what this builder's tree decided, for the node it hangs from
   std::vector<int> merged_;
   var_set occurring_;
   std::vector<int> visited_;  // with the reference algorithms: this tree's nodes so far
@@ -997,8 +1050,10 @@ class builder {
   std::vector<term> goals_;         // a child's goals while they are made
   std::vector<term> body_, fresh_;  // a matching clause's copy while it is made
   substitution renamed_;
-  substitution unifier_;         // a head's, while the step's clauses are tried
-  std::vector<node_name> kept_;  // a child's names while they are chosen
+  clause_var_map fresh_slots_, body_slots_;  // a dense clause's renaming while it is made
+  substitution unifier_;                     // a head's, while the step's clauses are tried
+  std::vector<node_name> parent_kept_;       // the names of a step's node that its children keep
+  std::vector<node_name> kept_;              // a child's names while they are chosen
   std::vector<cut_barrier> barriers_;
   std::vector<cut_barrier> body_cuts_;
 };
@@ -1011,7 +1066,7 @@ void build_tree(const build_request& request, sld_build& build) {
   for (const auto& n : build.goal.nombres) build.goal_vars.push_back(n.var);
   build.after_error_continues = request.after_error == tras_error::seguir;
   program_index index(build.program, build.library, request.biblioteca);
-  builder(request, build, index, {}).run();
+  builder(request, build, index, {}, {}).run();
   build.library_listed = index.library_used();
 }
 

@@ -3,6 +3,7 @@
 // JSON) take the nodes as they come; `tree_collector` keeps them all as a display tree.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "resolucion/display_tree.h"
@@ -13,8 +14,8 @@ namespace resolucion {
 class display_sink {
  public:
   virtual void begin(const std::vector<display_clause>& programa, const tree_summary& resumen) = 0;
-  // The record is lent for the call only.
-  virtual void node(const display_node& nodo) = 0;
+  // The record and the texts it views are lent for the call only.
+  virtual void node(const node_record& nodo) = 0;
 
  protected:
   ~display_sink() = default;
@@ -24,7 +25,7 @@ class display_sink {
 class tree_collector final : public display_sink {
  public:
   void begin(const std::vector<display_clause>& programa, const tree_summary& resumen) override;
-  void node(const display_node& nodo) override;
+  void node(const node_record& nodo) override;
   display_tree take() { return std::move(tree_); }
 
  private:
@@ -33,5 +34,10 @@ class tree_collector final : public display_sink {
 
 // Hands a display tree, already whole, to a sink.
 void recorrer(const display_tree& arbol, display_sink& sink);
+
+// A lent record's node with texts of its own.
+display_node owned_node(const node_record& nodo);
+// `nodo` lent: the record views its texts, and `goal` holds the views of its literals.
+node_record lent_node(const display_node& nodo, std::vector<std::string_view>& goal);
 
 }  // namespace resolucion

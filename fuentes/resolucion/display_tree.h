@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "resolucion/build_limit.h"
@@ -31,12 +33,31 @@ struct branch_error {
   std::string hint;      // an unknown procedure's likely intended one ("padre/2"); may be empty
 };
 
-struct display_node {
+// The literal texts of a goal seen whichever way they are held: owned strings or views.
+class literal_texts {
+ public:
+  literal_texts() = default;
+  literal_texts(std::span<const std::string> texts) : strings_(texts.data()), size_(texts.size()) {}
+  literal_texts(const std::vector<std::string>& texts) : literal_texts(std::span<const std::string>(texts)) {}
+  literal_texts(std::span<const std::string_view> texts) : views_(texts.data()), size_(texts.size()) {}
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  std::string_view operator[](std::size_t i) const { return strings_ ? std::string_view(strings_[i]) : views_[i]; }
+
+ private:
+  const std::string* strings_ = nullptr;
+  const std::string_view* views_ = nullptr;
+  std::size_t size_ = 0;
+};
+
+// A node's fields; `Text` holds one text, `Texts` the goal's literal texts, `Numbers` the children.
+template <class Text, class Texts, class Numbers>
+struct basic_display_node {
   int numero = 0;
   double factor_multiplicativo = 0.0;  // layout offset relative to the parent
-  std::vector<std::string> objetivo;   // one text per literal
-  std::string sustitucion;             // "{}" when empty
-  std::string objetivo_padre;          // "x" for the root
+  Texts objetivo;                      // one text per literal
+  Text sustitucion;                    // "{}" when empty
+  Text objetivo_padre;                 // "x" for the root
   int nivel = 0;
   int seleccionado = 1;  // 1-based position of the selected literal in this node's goal
   step_kind paso = step_kind::cl;
@@ -44,12 +65,12 @@ struct display_node {
   // built-in or list library predicate with solutions of its own (between/3, append/3 ...), whose arcs are
   // labelled with it, else 0.
   int paso_numero = 0;
-  std::string respuesta;
+  Text respuesta;
   end_mark fin = end_mark::hijos;
   int marca_nodo = 0;  // ciclo: the earlier node; corte: the node whose cut pruned this one
   loop_kind clase = loop_kind::ninguno;
-  int padre = 0;           // parent's number, 0 for the root
-  std::vector<int> hijos;  // children's numbers, in order (fin == hijos)
+  int padre = 0;  // parent's number, 0 for the root
+  Numbers hijos;  // children's numbers, in order (fin == hijos)
   // The root of the subsidiary tree of a \+ or findall/3 step, 0 when none. Its nodes are numbered
   // as the builder made them: right after this node, before this node's children, like a first child.
   int subarbol = 0;
@@ -64,6 +85,11 @@ struct display_node {
   int marco_ultimo = 0;
   std::shared_ptr<const branch_error> error;  // fin == error
 };
+
+// A node of a display tree, owning its texts.
+using display_node = basic_display_node<std::string, std::vector<std::string>, std::vector<int>>;
+// A node lent to a sink for one call: views of texts that its maker keeps.
+using node_record = basic_display_node<std::string_view, std::span<const std::string_view>, std::span<const int>>;
 
 // The label of clause `numero` in the listing and on the arcs: "3" for the program's third clause,
 // "L3" for the list library's third, which is numbered -3.

@@ -10,16 +10,16 @@ using prolog::term;
 
 namespace {
 
-term goal_list(const sld_node& node, prolog::term_arena& arena) { return arena.list(node.terms->goals); }
+term goal_list(const node_terms& node, prolog::term_arena& arena) { return arena.list(node.goals); }
 
 // The computed answer as one term: rc(V1, T1, ..., Vk, Tk).
-term answer_term(const sld_node& node, std::span<const term> goal_vars, prolog::term_arena& arena) {
+term answer_term(const node_terms& node, std::span<const term> goal_vars, prolog::term_arena& arena) {
   static const prolog::atom rc = prolog::atom::intern("rc");
   std::vector<term> args;
   args.reserve(2 * goal_vars.size());
   for (std::size_t i = 0; i < goal_vars.size(); ++i) {
     args.push_back(goal_vars[i]);
-    args.push_back(node.terms->rc[i]);
+    args.push_back(node.rc[i]);
   }
   return arena.compound(rc, args);
 }
@@ -43,27 +43,28 @@ bool is_ancestor(const sld_node& m, int m_number, const sld_node& node, std::spa
 
 }  // namespace
 
-bool same_node(const sld_node& a, const sld_node& b, std::span<const term> goal_vars, prolog::term_arena& arena) {
-  if (a.terms->goals.size() != b.terms->goals.size()) return false;
+bool same_node(const node_terms& a, const node_terms& b, std::span<const term> goal_vars,
+               prolog::term_arena& arena) {
+  if (a.goals.size() != b.goals.size()) return false;
   // Literal by literal first: necessary, and it spares building the lists for most candidates.
-  for (std::size_t i = 0; i < a.terms->goals.size(); ++i)
-    if (!prolog::is_variant(a.terms->goals[i], b.terms->goals[i])) return false;
+  for (std::size_t i = 0; i < a.goals.size(); ++i)
+    if (!prolog::is_variant(a.goals[i], b.goals[i])) return false;
   term la = goal_list(a, arena);
   term lb = goal_list(b, arena);
   if (!prolog::is_variant(la, lb)) return false;
   if (!goal_vars.empty() &&
       !prolog::is_variant(answer_term(a, goal_vars, arena), answer_term(b, goal_vars, arena)))
     return false;
-  for (term t : b.terms->rc)
+  for (term t : b.rc)
     if (!same_positions(t, lb, la)) return false;
   return true;
 }
 
-std::uint64_t loop_detector::hash_of(const sld_node& node) const {
-  std::uint64_t h = node.terms->goals.size() * 0x9E3779B97F4A7C15ull;
+std::uint64_t loop_detector::hash_of(const node_terms& node) const {
+  std::uint64_t h = node.goals.size() * 0x9E3779B97F4A7C15ull;
   auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 0x100000001B3ull + (h >> 29); };
-  for (term g : node.terms->goals) mix(prolog::variant_hash(g));
-  for (term t : node.terms->rc) mix(prolog::variant_hash(t));
+  for (term g : node.goals) mix(prolog::variant_hash(g));
+  for (term t : node.rc) mix(prolog::variant_hash(t));
   return h;
 }
 
@@ -87,13 +88,14 @@ loop_detector::chain& loop_detector::slot(std::uint64_t hash) {
   }
 }
 
-std::optional<loop_found> loop_detector::visit(const node_store& nodes, int n, std::span<const int> path,
-                                               bool test) {
+std::optional<loop_found> loop_detector::visit(const node_store& nodes, const tree_terms& terms, int n,
+                                               std::span<const int> path, bool test) {
   const sld_node& node = nodes[n - 1];
-  if (contiene_corte(node.terms->goals)) return std::nullopt;
+  const node_terms& own = terms.of(node, n);
+  if (contiene_corte(own.goals)) return std::nullopt;
   if (!detection_) {
     if (!test) return std::nullopt;  // a leaf: never an ancestor of a later node
-    std::uint64_t h = hash_of(node);
+    std::uint64_t h = hash_of(own);
     const auto level = static_cast<std::size_t>(node.level);
     if (branch_.size() <= level) branch_.resize(level + 1);
     branch_[level] = {n, h};
@@ -101,19 +103,20 @@ std::optional<loop_found> loop_detector::visit(const node_store& nodes, int n, s
     // whose goals hold a `!` was not tested and has no hash here: no node without `!` matches it.
     for (std::size_t l = 0; l < level; ++l) {
       const int m = path[l];
-      if (branch_[l].node == m && branch_[l].hash == h && same_node(nodes[m - 1], node, goal_vars_, arena_))
+      if (branch_[l].node == m && branch_[l].hash == h &&
+          same_node(terms.of(nodes[m - 1], m), own, goal_vars_, arena_))
         return loop_found{m, loop_kind::ciclica};
     }
     return std::nullopt;
   }
 
-  std::uint64_t h = hash_of(node);
+  std::uint64_t h = hash_of(own);
   if (next_.size() <= static_cast<std::size_t>(n)) next_.resize(n + 1, 0);
   chain& c = slot(h);
   std::optional<loop_found> found;
   if (test) {
     for (int m = c.first; m != 0 && !found; m = next_[m]) {
-      if (!same_node(nodes[m - 1], node, goal_vars_, arena_)) continue;
+      if (!same_node(terms.of(nodes[m - 1], m), own, goal_vars_, arena_)) continue;
       found = loop_found{m, is_ancestor(nodes[m - 1], m, node, path) ? loop_kind::ciclica : loop_kind::repetida};
     }
   }
@@ -123,14 +126,16 @@ std::optional<loop_found> loop_detector::visit(const node_store& nodes, int n, s
   return found;
 }
 
-std::optional<loop_found> loop_test_literal(const node_store& nodes, std::span<const int> earlier, int n,
-                                            std::span<const int> path, std::span<const term> goal_vars,
-                                            bool detection, prolog::term_arena& arena) {
+std::optional<loop_found> loop_test_literal(const node_store& nodes, const tree_terms& terms,
+                                            std::span<const int> earlier, int n, std::span<const int> path,
+                                            std::span<const term> goal_vars, bool detection,
+                                            prolog::term_arena& arena) {
   const sld_node& node = nodes[n - 1];
-  if (contiene_corte(node.terms->goals)) return std::nullopt;
+  const node_terms& own = terms.of(node, n);
+  if (contiene_corte(own.goals)) return std::nullopt;
   for (int m : earlier) {
     const sld_node& candidate = nodes[m - 1];
-    if (!same_node(candidate, node, goal_vars, arena)) continue;
+    if (!same_node(terms.of(candidate, m), own, goal_vars, arena)) continue;
     bool ancestor = is_ancestor(candidate, m, node, path);
     if (ancestor) return loop_found{m, loop_kind::ciclica};
     if (detection) return loop_found{m, loop_kind::repetida};

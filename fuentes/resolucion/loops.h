@@ -17,6 +17,19 @@
 
 namespace resolucion {
 
+// Where the loop test finds nodes' terms: those of the current branch by level and, when the terms of
+// every node of the tree are kept, those by number from `first`.
+struct tree_terms {
+  std::span<node_terms* const> by_level;
+  std::span<node_terms* const> by_number;
+  int first = 0;
+  // Of node `n`, which is `node`: on the current branch unless every node's terms are kept.
+  const node_terms& of(const sld_node& node, int n) const {
+    return by_number.empty() ? *by_level[static_cast<std::size_t>(node.level)]
+                             : *by_number[static_cast<std::size_t>(n - first)];
+  }
+};
+
 struct loop_found {
   int node = 0;
   loop_kind kind = loop_kind::ninguno;
@@ -26,7 +39,7 @@ struct loop_found {
 // variants (each with its own renaming), and every answer term of `b` occurs at the same positions of
 // both goal lists (positions taken in the goal list as one list term, tails included).
 // `goal_vars` are the goal's variables, the left-hand sides of every computed answer.
-bool same_node(const sld_node& a, const sld_node& b, std::span<const prolog::term> goal_vars,
+bool same_node(const node_terms& a, const node_terms& b, std::span<const prolog::term> goal_vars,
                prolog::term_arena& arena);
 
 class loop_detector {
@@ -37,10 +50,11 @@ class loop_detector {
   // Node `n` is nodes[n - 1]; path[l] is the number of its ancestor at level l (path[level] == n).
   // Runs the loop test when `test` is set and the goals hold no `!`, then records the node as a
   // candidate for later nodes. Every processed node must be visited, in number order.
-  std::optional<loop_found> visit(const node_store& nodes, int n, std::span<const int> path, bool test);
+  std::optional<loop_found> visit(const node_store& nodes, const tree_terms& terms, int n,
+                                  std::span<const int> path, bool test);
 
  private:
-  std::uint64_t hash_of(const sld_node& node) const;
+  std::uint64_t hash_of(const node_terms& terms) const;
 
   std::span<const prolog::term> goal_vars_;
   bool detection_;
@@ -66,8 +80,9 @@ class loop_detector {
 };
 
 // The reference test: walks the `earlier` nodes of the same tree, in number order.
-std::optional<loop_found> loop_test_literal(const node_store& nodes, std::span<const int> earlier, int n,
-                                            std::span<const int> path, std::span<const prolog::term> goal_vars,
-                                            bool detection, prolog::term_arena& arena);
+std::optional<loop_found> loop_test_literal(const node_store& nodes, const tree_terms& terms,
+                                            std::span<const int> earlier, int n, std::span<const int> path,
+                                            std::span<const prolog::term> goal_vars, bool detection,
+                                            prolog::term_arena& arena);
 
 }  // namespace resolucion

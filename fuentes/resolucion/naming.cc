@@ -60,20 +60,20 @@ std::vector<std::string> sust_var(std::span<const term> literals, const prolog::
   return texts;
 }
 
-std::size_t joined_size(std::span<const std::string> objetivo) {
+std::size_t joined_size(literal_texts objetivo) {
   std::size_t size = objetivo.empty() ? 0 : 2 * (objetivo.size() - 1);
-  for (const std::string& literal : objetivo) size += literal.size();
+  for (std::size_t i = 0; i < objetivo.size(); ++i) size += objetivo[i].size();
   return size;
 }
 
-void append_goal(std::string& out, std::span<const std::string> objetivo) {
+void append_goal(std::string& out, literal_texts objetivo) {
   for (std::size_t i = 0; i < objetivo.size(); ++i) {
     if (i > 0) out += ", ";
     out += objetivo[i];
   }
 }
 
-std::string join_goal(std::span<const std::string> objetivo) {
+std::string join_goal(literal_texts objetivo) {
   std::string out;
   out.reserve(joined_size(objetivo));
   append_goal(out, objetivo);
@@ -130,35 +130,42 @@ void sustituir_variables_sld(const sld_build& build, std::span<const double> off
   std::vector<int> subtree(count, 1);
   for (std::size_t i = count; i-- > 1;) subtree[build.nodes[i].parent - 1] += subtree[i];
 
-  // One record per level of the current branch: a node's parent is the last node met one level up,
-  // and each record's strings keep their room from one node to the next.
-  std::vector<display_node> branch;
+  // One record per level of the current branch: a node's parent is the last node met one level up.
+  // The records view the build's texts; their arrays keep their room from one node to the next.
+  struct level_record {
+    node_record d;
+    std::vector<std::string_view> goal;
+    std::vector<int> hijos;
+  };
+  std::vector<level_record> branch;
 
   for (std::size_t i = 0; i < count; ++i) {
     const sld_node& node = build.nodes[i];
     const std::size_t level = static_cast<std::size_t>(node.level);
     if (branch.size() <= level) branch.resize(level + 1);
-    display_node& d = branch[level];
+    level_record& at = branch[level];
+    node_record& d = at.d;
 
     d.numero = static_cast<int>(i) + 1;
     d.factor_multiplicativo = offsets[i];
     const auto goal_texts = node.goal_texts();
-    d.objetivo.resize(goal_texts.size());
-    for (std::size_t k = 0; k < goal_texts.size(); ++k) d.objetivo[k].assign(goal_texts[k].view());
-    d.sustitucion.assign(node.unifier_text.view());
+    at.goal.resize(goal_texts.size());
+    for (std::size_t k = 0; k < goal_texts.size(); ++k) at.goal[k] = goal_texts[k].view();
+    d.objetivo = at.goal;
+    d.sustitucion = node.unifier_text.view();
     // The selected literal is the parent's goal at its selected position, and its variables keep the
     // parent's names in the child.
     if (node.parent == 0) d.objetivo_padre = "x";
     else
       d.objetivo_padre =
-          branch[level - 1].objetivo[static_cast<std::size_t>(
-                                         build.nodes[static_cast<std::size_t>(node.parent) - 1].seleccionado) -
-                                     1];
+          branch[level - 1]
+              .goal[static_cast<std::size_t>(build.nodes[static_cast<std::size_t>(node.parent) - 1].seleccionado) -
+                    1];
     d.nivel = node.level;
     d.seleccionado = node.seleccionado;
     d.paso = node.paso;
     d.paso_numero = node.paso_numero;
-    d.respuesta.assign(node.answer_text.view());
+    d.respuesta = node.answer_text.view();
     d.fin = node.fin;
     d.marca_nodo = node.marca_nodo;
     d.error.reset();
@@ -186,9 +193,10 @@ void sustituir_variables_sld(const sld_build& build, std::span<const double> off
       d.con_variables = build.nodes[c].con_variables;
       c += static_cast<std::size_t>(subtree[c]);
     }
-    d.hijos.clear();
+    at.hijos.clear();
     for (; c < i + static_cast<std::size_t>(subtree[i]); c += static_cast<std::size_t>(subtree[c]))
-      d.hijos.push_back(static_cast<int>(c) + 1);
+      at.hijos.push_back(static_cast<int>(c) + 1);
+    d.hijos = at.hijos;
     sink.node(d);
   }
 }

@@ -27,9 +27,9 @@ std::string a_sustitucion(std::span<const binding> pairs, const prolog::variable
 std::vector<std::string> sust_var(std::span<const prolog::term> literals, const prolog::variable_names& names);
 
 // The literal texts joined by ", ": the length of that text, the text appended to `out`, the text.
-std::size_t joined_size(std::span<const std::string> objetivo);
-void append_goal(std::string& out, std::span<const std::string> objetivo);
-std::string join_goal(std::span<const std::string> objetivo);
+std::size_t joined_size(literal_texts objetivo);
+void append_goal(std::string& out, literal_texts objetivo);
+std::string join_goal(literal_texts objetivo);
 
 // The program as read, clause variables with the names of the file, each clause with its calls that
 // reach no definition (`library` is the loaded list library, if any); then the list library's clauses

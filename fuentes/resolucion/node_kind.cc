@@ -30,13 +30,6 @@ tipo_nodo tipo_de(end_mark fin, bool has_children, bool goal_empty) {
   return tipo_nodo::nodo;
 }
 
-int aridad_de(const display_node& nodo) { return nodo.paso == step_kind::prim ? nodo.paso_numero : 0; }
-
-int corte_de(const display_node& nodo) {
-  if (nodo.fin == end_mark::corte) return nodo.marca_nodo;
-  return nodo.paso == step_kind::ac ? nodo.paso_numero : 0;
-}
-
 void contar(tree_summary& summary, tipo_nodo tipo, int nivel) {
   ++summary.numero_nodos;
   if (tipo == tipo_nodo::nodo) return;

@@ -18,15 +18,23 @@ const char* nombre(tipo_nodo tipo);
 // The drawable kind of a node. A depth-limit leaf whose goal is empty reached a success and is
 // drawn as one.
 tipo_nodo tipo_de(end_mark fin, bool has_children, bool goal_empty);
-inline tipo_nodo tipo_de(const display_node& nodo) {
+template <class Text, class Texts, class Numbers>
+tipo_nodo tipo_de(const basic_display_node<Text, Texts, Numbers>& nodo) {
   return tipo_de(nodo.fin, !nodo.hijos.empty(), nodo.objetivo.empty());
 }
 
 // The node that the drawn `corte` field names: the cut that pruned a `corte` leaf, otherwise the owner
 // of the cut step that made the node, otherwise 0.
-int corte_de(const display_node& nodo);
+template <class Text, class Texts, class Numbers>
+int corte_de(const basic_display_node<Text, Texts, Numbers>& nodo) {
+  if (nodo.fin == end_mark::corte) return nodo.marca_nodo;
+  return nodo.paso == step_kind::ac ? nodo.paso_numero : 0;
+}
 // The arity of the built-in predicate whose step made the node (its arc names it), or 0.
-int aridad_de(const display_node& nodo);
+template <class Text, class Texts, class Numbers>
+int aridad_de(const basic_display_node<Text, Texts, Numbers>& nodo) {
+  return nodo.paso == step_kind::prim ? nodo.paso_numero : 0;
+}
 
 struct tree_summary {
   bool completo = true;  // no branch was stopped by the depth limit with goals left, nor by an error

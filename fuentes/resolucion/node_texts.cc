@@ -64,34 +64,35 @@ kept_text text_maker::substitution(std::span<const term> lefts, std::span<const 
   return keep_written(rights);
 }
 
-std::string_view text_maker::write(term t, const sld_node& node) {
-  namer_.reset(node.terms->names);
+std::string_view text_maker::write(term t, std::span<const node_name> names) {
+  namer_.reset(names);
   scratch_.clear();
   prolog::write_term(scratch_, t, options_);
   return keep_written({&t, 1}).view();
 }
 
-void text_maker::make(sld_node& node, const sld_node* parent) {
-  namer_.reset(node.terms->names);
+void text_maker::make(sld_node& node, const node_terms& terms, const sld_node* parent,
+                      const node_terms* parent_terms) {
+  namer_.reset(terms.names);
   const bool reuse = reuse_ && parent;
   // A step keeps the literals before the selected one in place and those after it at the same
   // distance from the end; where such a literal is the parent's very term, its variables keep their
   // names in the child, so its text is the parent's.
-  const std::span<const term> before = reuse ? parent->terms->goals : std::span<const term>();
+  const std::span<const term> before = reuse ? parent_terms->goals : std::span<const term>();
   const std::ptrdiff_t shift =
-      static_cast<std::ptrdiff_t>(before.size()) - static_cast<std::ptrdiff_t>(node.terms->goals.size());
-  literals_.resize(node.terms->goals.size());
-  for (std::size_t i = 0; i < node.terms->goals.size(); ++i) {
+      static_cast<std::ptrdiff_t>(before.size()) - static_cast<std::ptrdiff_t>(terms.goals.size());
+  literals_.resize(terms.goals.size());
+  for (std::size_t i = 0; i < terms.goals.size(); ++i) {
     const std::ptrdiff_t from_end = static_cast<std::ptrdiff_t>(i) + shift;
-    if (i < before.size() && before[i] == node.terms->goals[i]) {
+    if (i < before.size() && before[i] == terms.goals[i]) {
       literals_[i] = parent->goal_text_items[i];
     } else if (from_end >= 0 && static_cast<std::size_t>(from_end) < before.size() &&
-               before[static_cast<std::size_t>(from_end)] == node.terms->goals[i]) {
+               before[static_cast<std::size_t>(from_end)] == terms.goals[i]) {
       literals_[i] = parent->goal_text_items[static_cast<std::size_t>(from_end)];
     } else {
       scratch_.clear();
-      prolog::write_term(scratch_, node.terms->goals[i], options_);
-      literals_[i] = keep_written({&node.terms->goals[i], 1});
+      prolog::write_term(scratch_, terms.goals[i], options_);
+      literals_[i] = keep_written({&terms.goals[i], 1});
     }
   }
   if (!literals_.empty()) {
@@ -104,7 +105,7 @@ void text_maker::make(sld_node& node, const sld_node* parent) {
 
   lefts_.clear();
   rights_.clear();
-  for (const binding& b : node.terms->unifier) {
+  for (const binding& b : terms.unifier) {
     lefts_.push_back(b.var);
     rights_.push_back(b.value);
   }
@@ -112,9 +113,8 @@ void text_maker::make(sld_node& node, const sld_node* parent) {
 
   // A step that leaves the answer's terms as they were keeps the parent's answer text: every variable
   // in them occurs in the child, where it keeps the parent's name.
-  if (reuse && std::ranges::equal(parent->terms->rc, node.terms->rc)) node.answer_text = parent->answer_text;
-  else
-    node.answer_text = substitution(goal_vars_.subspan(first_answered_), node.terms->rc.subspan(first_answered_));
+  if (reuse && std::ranges::equal(parent_terms->rc, terms.rc)) node.answer_text = parent->answer_text;
+  else node.answer_text = substitution(goal_vars_.subspan(first_answered_), terms.rc.subspan(first_answered_));
 }
 
 }  // namespace resolucion

@@ -42,11 +42,11 @@ class text_maker {
   text_maker(prolog::block_arena& store, std::span<const prolog::term> goal_vars, bool reuse_parent_texts,
              std::size_t first_answered = 0, memory_guard* guard = nullptr);
 
-  // The texts of `node`; its parent's texts are already made.
-  void make(sld_node& node, const sld_node* parent);
+  // The texts of `node`, whose terms are `terms`; its parent's (with `parent_terms`) are already made.
+  void make(sld_node& node, const node_terms& terms, const sld_node* parent, const node_terms* parent_terms);
 
-  // The text of `t` with `node`'s names, kept.
-  std::string_view write(prolog::term t, const sld_node& node);
+  // The text of `t` with the names `names`, kept.
+  std::string_view write(prolog::term t, std::span<const node_name> names);
 
  private:
   kept_text keep(std::string_view text);

@@ -36,8 +36,9 @@ struct node_terms {
   std::span<const cut_barrier> cortes;  // the `!` of the goals and the nodes they cut back to
 };
 
-// A text kept in a build's text store, referred to by one pointer: its bytes follow their length.
-// Every node holds several, so they take a pointer's room instead of a view's.
+// A text kept in a build's text store, referred to by one pointer: its bytes follow their length,
+// one byte for the short texts nearly all are, else a mark and four bytes. Every node holds several,
+// so they take a pointer's room instead of a view's.
 class kept_text {
  public:
   kept_text() = default;
@@ -45,27 +46,37 @@ class kept_text {
   explicit kept_text(const char* at) : at_(at) {}
   std::string_view view() const {
     if (!at_) return {};
+    const auto short_length = static_cast<unsigned char>(*at_);
+    if (short_length != long_mark) return {at_ + 1, short_length};
     std::uint32_t length;
-    std::memcpy(&length, at_, sizeof length);
-    return {at_ + sizeof length, length};
+    std::memcpy(&length, at_ + 1, sizeof length);
+    return {at_ + 1 + sizeof length, length};
   }
   bool operator==(const kept_text&) const = default;
 
   // `text` kept in `store`, which must outlive every reference to it.
   static kept_text store(prolog::block_arena& store, std::string_view text) {
     const auto length = static_cast<std::uint32_t>(text.size());
-    char* at = static_cast<char*>(store.allocate(sizeof length + text.size(), 1));
-    std::memcpy(at, &length, sizeof length);
-    std::memcpy(at + sizeof length, text.data(), text.size());
+    const std::size_t header = length < long_mark ? 1 : 1 + sizeof length;
+    char* at = static_cast<char*>(store.allocate(header + text.size(), 1));
+    if (length < long_mark) {
+      *at = static_cast<char>(length);
+    } else {
+      *at = static_cast<char>(long_mark);
+      std::memcpy(at + 1, &length, sizeof length);
+    }
+    std::memcpy(at + header, text.data(), text.size());
     return kept_text(at);
   }
 
  private:
+  static constexpr unsigned char long_mark = 0xFF;
   const char* at_ = nullptr;
 };
 
+// A node as the tree keeps it. Its terms (node_terms) are the builder's, held only as long as they are
+// read again: along the current branch, or, for the loop test among all earlier nodes, the whole tree.
 struct sld_node {
-  node_terms* terms = nullptr;  // nullptr once given back
   // The display texts, made as the node is numbered (node_texts) and kept in the build.
   const kept_text* goal_text_items = nullptr;
   kept_text unifier_text;

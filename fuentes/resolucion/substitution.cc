@@ -41,7 +41,8 @@ void var_map::clear() {
   hashed_.clear();
 }
 
-term replace_vars(term t, const var_map& lookup, prolog::term_arena& arena) {
+template <class Lookup>
+term replace_vars(term t, const Lookup& lookup, prolog::term_arena& arena) {
   if (lookup.empty()) return t;
   if (prolog::is_var(t)) {
     term r = lookup.find(t);
@@ -101,6 +102,9 @@ term replace_vars(term t, const var_map& lookup, prolog::term_arena& arena) {
     out.push_back(r);
   }
 }
+
+template term replace_vars(term t, const var_map& lookup, prolog::term_arena& arena);
+template term replace_vars(term t, const clause_var_map& lookup, prolog::term_arena& arena);
 
 applier::applier(std::span<const binding> sigma) {
   for (const auto& b : sigma) map_.set(b.var, b.value);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -37,8 +38,32 @@ class var_map {
   std::unordered_map<prolog::term, prolog::term> hashed_;
 };
 
-// `t` with every variable that `lookup` maps replaced by its image (images are not walked again).
-prolog::term replace_vars(prolog::term t, const var_map& lookup, prolog::term_arena& arena);
+// Variable -> term lookup for the variables of one stored clause when their serials run without a
+// gap: a slot per variable, found by its serial's distance from the first. Renaming a clause at every
+// step asks it for each variable the copy meets, goal variables included (they are never in it).
+class clause_var_map {
+ public:
+  // Maps nothing yet, for the variables of serials first .. first + count - 1.
+  void reset(std::uint64_t first, std::size_t count) {
+    first_ = first;
+    slots_.assign(count, nullptr);
+  }
+  void set(prolog::term var, prolog::term value) { slots_[var->serial - first_] = value; }
+  prolog::term find(prolog::term var) const {  // nullptr when absent
+    const std::uint64_t at = var->serial - first_;
+    return at < slots_.size() ? slots_[at] : nullptr;
+  }
+  bool empty() const { return slots_.empty(); }
+
+ private:
+  std::uint64_t first_ = 0;
+  std::vector<prolog::term> slots_;
+};
+
+// `t` with every variable that `lookup` (a var_map or a clause_var_map) maps replaced by its image
+// (images are not walked again).
+template <class Lookup>
+prolog::term replace_vars(prolog::term t, const Lookup& lookup, prolog::term_arena& arena);
 
 // Applies a unifier (whose pairs never bind a variable that occurs on a right-hand side, so applying
 // them all at once equals applying them one after the other).

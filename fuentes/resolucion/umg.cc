@@ -67,22 +67,28 @@ class pass_bindings {
     scratch_vector<std::pair<term, bool>> scratch;  // (variable, its dependencies are resolved)
     std::vector<std::pair<term, bool>>& stack = *scratch;
     for (const auto& b : order_) {
-      stack.push_back({b.var, false});
-      while (!stack.empty()) {
-        auto [v, ready] = stack.back();
-        stack.pop_back();
-        if (resolved.find(v)) continue;
-        term raw = map_.find(v);
-        if (ready) {
-          resolved.set(v, replace_vars(raw, resolved, arena));
-          continue;
+      // A ground value needs nothing resolved, and a dependency of an earlier pair is resolved already.
+      term done = resolved.find(b.var);
+      if (!done && prolog::is_ground(b.value)) resolved.set(b.var, done = b.value);
+      if (!done) {
+        stack.push_back({b.var, false});
+        while (!stack.empty()) {
+          auto [v, ready] = stack.back();
+          stack.pop_back();
+          if (resolved.find(v)) continue;
+          term raw = map_.find(v);
+          if (ready) {
+            resolved.set(v, replace_vars(raw, resolved, arena));
+            continue;
+          }
+          stack.push_back({v, true});
+          for_each_var(raw, [&](term u) {
+            if (map_.find(u) && !resolved.find(u)) stack.push_back({u, false});
+          });
         }
-        stack.push_back({v, true});
-        for_each_var(raw, [&](term u) {
-          if (map_.find(u) && !resolved.find(u)) stack.push_back({u, false});
-        });
+        done = resolved.find(b.var);
       }
-      out.push_back({b.var, resolved.find(b.var)});
+      out.push_back({b.var, done});
     }
   }
 
