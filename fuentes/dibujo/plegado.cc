@@ -21,8 +21,8 @@ void plegado::remember(escena::recorrido<escena::informacion_arbol>& arbol) {
   offsets_.clear(), frame_left_.clear(), frame_right_.clear();
   arbol.aplicar([this](const escena::informacion_arbol& item) {
     offsets_.push_back(item.factor_multiplicativo);
-    frame_left_.push_back(item.marco_izquierda);
-    frame_right_.push_back(item.marco_derecha);
+    frame_left_.push_back(item.marco_izquierda());
+    frame_right_.push_back(item.marco_derecha());
   });
 }
 
@@ -91,8 +91,7 @@ void plegado::lay_out(escena::recorrido<escena::informacion_arbol>& arbol) {
       escena::informacion_arbol& item = *arbol.elemento(k);
       const auto i = static_cast<std::size_t>(k - 1);
       item.factor_multiplicativo = offsets_[i];
-      item.marco_izquierda = frame_left_[i];
-      item.marco_derecha = frame_right_[i];
+      item.poner_marco(frame_left_[i], frame_right_[i], item.marco_ultimo());
     }
     return;
   }
@@ -100,8 +99,7 @@ void plegado::lay_out(escena::recorrido<escena::informacion_arbol>& arbol) {
   std::vector<double> offsets = resolucion::design(parents, framed, frames);
   for (std::size_t i = 0; i < shown.size(); ++i) shown[i]->factor_multiplicativo = offsets[i];
   for (const resolucion::frame_box& f : frames) {
-    shown[f.node]->marco_izquierda = f.left;
-    shown[f.node]->marco_derecha = f.right;
+    shown[f.node]->poner_marco(f.left, f.right, shown[f.node]->marco_ultimo());
   }
 }
 

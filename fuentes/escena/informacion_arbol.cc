@@ -40,8 +40,16 @@ informacion_arbol::informacion_arbol(int numero_nodo, double factor_multiplicati
       referencia_padre(referencia_padre) {
   // Braced, not make_unique: clang 14 has no aggregate initialisation from parentheses.
   if (!respuesta_computada.empty() || error)
-    leaf_.reset(new leaf_details{std::move(respuesta_computada), std::move(error)});
+    details_.reset(new details{std::move(respuesta_computada), std::move(error)});
   texto_objetivo.color = color;
+}
+
+void informacion_arbol::poner_marco(double izquierda, double derecha, int ultimo) {
+  if (!details_ && izquierda == 0.0 && derecha == 0.0 && ultimo == 0) return;
+  if (!details_) details_.reset(new details{});
+  details_->marco_izquierda = izquierda;
+  details_->marco_derecha = derecha;
+  details_->marco_ultimo = ultimo;
 }
 
 configuracion::node_text_fields informacion_arbol::text_fields() const {
@@ -49,11 +57,11 @@ configuracion::node_text_fields informacion_arbol::text_fields() const {
           .numero_nodo = numero_nodo,
           .objetivo = objetivo,
           .indice = indice,
-          .respuesta_computada = leaf_ ? std::string_view(leaf_->respuesta_computada) : std::string_view(),
+          .respuesta_computada = details_ ? std::string_view(details_->respuesta_computada) : std::string_view(),
           .ciclo = ciclo,
           .ciclica_o_repetida = loop_name(ciclica_o_repetida),
           .clausula = clausula,
-          .error = leaf_ ? leaf_->error.get() : nullptr};
+          .error = details_ ? details_->error.get() : nullptr};
 }
 
 void informacion_arbol::append_texto_completo(std::string& out) const {

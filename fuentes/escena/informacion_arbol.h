@@ -67,11 +67,6 @@ class informacion_arbol {
   double coordenada_x = 0.0;                  // centre, before the tree's displacement
   double coordenada_y = 0.0;                  // row (top of the text when goals are aligned)
   texto_grafico texto_objetivo;
-  // For the root of a subsidiary tree, its tree's frame: sides relative to the root in layout units, and
-  // the number of the tree's last node.
-  double marco_izquierda = 0.0;
-  double marco_derecha = 0.0;
-  int marco_ultimo = 0;
   // A collapsed node's hidden subtree: the number of its last node (0 while not collapsed), and how
   // many nodes and successes it holds.
   struct subarbol_plegado {
@@ -83,6 +78,13 @@ class informacion_arbol {
   // last node (0 for a node drawn), and a node drawn counts its children left out.
   int oculto_hasta = 0;
   int ramas_ocultas = 0;
+
+  // For the root of a subsidiary tree, its tree's frame: sides relative to the root in layout units, and
+  // the number of the tree's last node; 0 for the other nodes.
+  double marco_izquierda() const { return details_ ? details_->marco_izquierda : 0.0; }
+  double marco_derecha() const { return details_ ? details_->marco_derecha : 0.0; }
+  int marco_ultimo() const { return details_ ? details_->marco_ultimo : 0; }
+  void poner_marco(double izquierda, double derecha, int ultimo);
 
   // The node's whole text (number and goal, or what ends a leaf) and the text with the selected literal
   // only, in the process's language. Made on each call, never kept: a large tree's items hold no text,
@@ -101,16 +103,19 @@ class informacion_arbol {
   }
 
  private:
-  // What a success's or an error leaf's text is also made from: held apart, as few of a large tree's
-  // nodes have either.
-  struct leaf_details {
+  // What few of a large tree's nodes have, held apart: what a success's or an error leaf's text is also
+  // made from, and a subsidiary tree's frame.
+  struct details {
     std::string respuesta_computada;
     std::shared_ptr<const resolucion::branch_error> error;  // what ended an error leaf
+    double marco_izquierda = 0.0;
+    double marco_derecha = 0.0;
+    int marco_ultimo = 0;
   };
 
   configuracion::node_text_fields text_fields() const;
 
-  std::unique_ptr<const leaf_details> leaf_;  // none when both are empty
+  std::unique_ptr<details> details_;  // none when all are empty
 };
 
 }  // namespace escena

@@ -110,7 +110,7 @@ void tree_graphicals::restart() {
 void tree_graphicals::draw_later(const informacion_arbol& item) {
   const std::int32_t numero = item.numero_nodo;
   shown_.push_back(numero);
-  if (item.subsidiaria) framed_until_ = std::max(framed_until_, item.marco_ultimo);
+  if (item.subsidiaria) framed_until_ = std::max(framed_until_, item.marco_ultimo());
   (numero <= framed_until_ || item.plegado.ultimo != 0 ? now_ : waiting_).push_back(numero);
 }
 
@@ -432,13 +432,13 @@ void tree_graphicals::frame_subsidiary_tree(const informacion_arbol& root, doubl
   // Laid out by its texts, the frame is made of its nodes' and labels' boxes alone.
   const bool ajuste = infoV.fits_texts();
   const double unit = ajuste ? 0.0 : infoV.unidad_horizontal();
-  double left = D + root.coordenada_x + root.marco_izquierda * unit;
-  double right = D + root.coordenada_x + root.marco_derecha * unit;
+  double left = D + root.coordenada_x + root.marco_izquierda() * unit;
+  double right = D + root.coordenada_x + root.marco_derecha() * unit;
   double top = root.coordenada_y, bottom = root.coordenada_y;
   // The frames nested in this one, still open at node k: this one's bottom edge goes below theirs.
   std::vector<int> nested;
   std::size_t nesting = 0;
-  for (int k = root.numero_nodo; k <= root.marco_ultimo; ++k) {
+  for (int k = root.numero_nodo; k <= root.marco_ultimo(); ++k) {
     const informacion_arbol* node = recArbol.elemento(k);
     if (!node) break;
     if (node->oculto_hasta != 0) {
@@ -446,7 +446,7 @@ void tree_graphicals::frame_subsidiary_tree(const informacion_arbol& root, doubl
       continue;
     }
     while (!nested.empty() && nested.back() < k) nested.pop_back();
-    if (node->subsidiaria && k != root.numero_nodo) nested.push_back(node->marco_ultimo);
+    if (node->subsidiaria && k != root.numero_nodo) nested.push_back(node->marco_ultimo());
     nesting = std::max(nesting, nested.size());
     text_size size = medir_texto(texto_mostrado(*node, infoV, text_buffer_), points);
     const double x = D + node->coordenada_x;

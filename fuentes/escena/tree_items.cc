@@ -147,9 +147,7 @@ class tree_items::item_maker final : public resolucion::display_sink {
       nuevo.texto_objetivo.color = faded(nuevo.texto_objetivo.color);
     }
     nuevo.subsidiaria = nodo.subsidiaria;
-    nuevo.marco_izquierda = nodo.marco_izquierda;
-    nuevo.marco_derecha = nodo.marco_derecha;
-    nuevo.marco_ultimo = nodo.marco_ultimo;
+    nuevo.poner_marco(nodo.marco_izquierda, nodo.marco_derecha, nodo.marco_ultimo);
     nuevo.con_variables = nodo.con_variables;
     nuevo.aridad_predicado = static_cast<std::uint8_t>(resolucion::aridad_de(nodo));
     if (i < siguiente_.size()) siguiente_[i] = opuesta(placement);
@@ -252,7 +250,7 @@ void tree_items::mark_hidden_failures() {
     int inside_until = 0;
     for (std::size_t i = 0; i < n; ++i) {
       const informacion_arbol& item = *recArbol.elemento(static_cast<long long>(i) + 1);
-      if (item.subsidiaria) inside_until = std::max(inside_until, item.marco_ultimo);
+      if (item.subsidiaria) inside_until = std::max(inside_until, item.marco_ultimo());
       success[i] = item.numero_nodo > inside_until && item.tipo_nodo == resolucion::tipo_nodo::exito;
       last[i] = item.numero_nodo;
     }
@@ -382,7 +380,7 @@ void tree_items::place_point(informacion_arbol& item, double offset) {
     item.coordenada_y = infoV.desplazamiento_vertical * 5;
   }
   // A subsidiary tree's frame reaches further left than its root.
-  double left = item.coordenada_x + std::min(0.0, item.marco_izquierda * infoV.unidad_horizontal());
+  double left = item.coordenada_x + std::min(0.0, item.marco_izquierda() * infoV.unidad_horizontal());
   if (left - 50 <= infoG.maxima_longitud_rama_izquierda) infoG.maxima_longitud_rama_izquierda = left - 50;
 }
 
