@@ -38,18 +38,41 @@ informacion_arbol::informacion_arbol(int numero_nodo, double factor_multiplicati
       ciclica_o_repetida(ciclica_o_repetida),
       arriba_o_abajo(arriba_o_abajo),
       referencia_padre(referencia_padre) {
-  // Braced, not make_unique: clang 14 has no aggregate initialisation from parentheses.
-  if (!respuesta_computada.empty() || error)
-    details_.reset(new details{std::move(respuesta_computada), std::move(error)});
+  if (!respuesta_computada.empty() || error) {
+    details& d = detailed();
+    d.respuesta_computada = std::move(respuesta_computada);
+    d.error = std::move(error);
+  }
   texto_objetivo.color = color;
+}
+
+informacion_arbol::details& informacion_arbol::detailed() {
+  if (!details_) details_ = std::make_unique<details>();
+  return *details_;
 }
 
 void informacion_arbol::poner_marco(double izquierda, double derecha, int ultimo) {
   if (!details_ && izquierda == 0.0 && derecha == 0.0 && ultimo == 0) return;
-  if (!details_) details_.reset(new details{});
-  details_->marco_izquierda = izquierda;
-  details_->marco_derecha = derecha;
-  details_->marco_ultimo = ultimo;
+  details& d = detailed();
+  d.marco_izquierda = izquierda;
+  d.marco_derecha = derecha;
+  d.marco_ultimo = ultimo;
+}
+
+void informacion_arbol::plegar(const subarbol_plegado& oculto) {
+  if (details_ || oculto.ultimo != 0) detailed().plegado = oculto;
+}
+
+void informacion_arbol::ocultar_hasta(int ultimo) {
+  if (details_ || ultimo != 0) detailed().oculto_hasta = ultimo;
+}
+
+void informacion_arbol::contar_rama_oculta() { ++detailed().ramas_ocultas; }
+
+void informacion_arbol::quitar_ocultos() {
+  if (!details_) return;
+  details_->oculto_hasta = 0;
+  details_->ramas_ocultas = 0;
 }
 
 configuracion::node_text_fields informacion_arbol::text_fields() const {
@@ -82,7 +105,7 @@ std::string informacion_arbol::texto_seleccionado() const {
 
 std::string informacion_arbol::texto_plegado() const {
   return configuracion::formatear(configuracion::idioma::instancia().texto("subarbol_plegado"),
-                                  {static_cast<long long>(plegado.nodos), static_cast<long long>(plegado.exitos)});
+                                  {static_cast<long long>(plegado().nodos), static_cast<long long>(plegado().exitos)});
 }
 
 }  // namespace escena

@@ -29,9 +29,9 @@ struct texto_grafico {
 };
 
 // Fields are set when the item is made and only read afterwards, except coordenada_x, coordenada_y, the
-// measures, texto_objetivo, and, when subtrees are collapsed, the layout's offset and frame and `plegado`, and
-// what the display settings leave out (oculto_hasta, ramas_ocultas). The small fields stand together, with no
-// padding between them: a large tree has a million items.
+// measures, texto_objetivo, and, when subtrees are collapsed, the layout's offset and frame and the collapse,
+// and what the display settings leave out. The small fields stand together, with no padding between them:
+// a large tree has a million items.
 class informacion_arbol {
  public:
   informacion_arbol(int numero_nodo, double factor_multiplicativo, std::vector<std::string> objetivo,
@@ -67,17 +67,24 @@ class informacion_arbol {
   double coordenada_x = 0.0;                  // centre, before the tree's displacement
   double coordenada_y = 0.0;                  // row (top of the text when goals are aligned)
   texto_grafico texto_objetivo;
+
   // A collapsed node's hidden subtree: the number of its last node (0 while not collapsed), and how
-  // many nodes and successes it holds.
+  // many nodes and successes it holds; plegar({}) expands it.
   struct subarbol_plegado {
     int ultimo = 0;
     int nodos = 0;
     int exitos = 0;
-  } plegado;
+  };
+  subarbol_plegado plegado() const { return details_ ? details_->plegado : subarbol_plegado{}; }
+  void plegar(const subarbol_plegado& oculto);
+
   // Only the paths to successes drawn: the first node of a branch left out holds the number of its
   // last node (0 for a node drawn), and a node drawn counts its children left out.
-  int oculto_hasta = 0;
-  int ramas_ocultas = 0;
+  int oculto_hasta() const { return details_ ? details_->oculto_hasta : 0; }
+  int ramas_ocultas() const { return details_ ? details_->ramas_ocultas : 0; }
+  void ocultar_hasta(int ultimo);
+  void contar_rama_oculta();
+  void quitar_ocultos();
 
   // For the root of a subsidiary tree, its tree's frame: sides relative to the root in layout units, and
   // the number of the tree's last node; 0 for the other nodes.
@@ -104,14 +111,19 @@ class informacion_arbol {
 
  private:
   // What few of a large tree's nodes have, held apart: what a success's or an error leaf's text is also
-  // made from, and a subsidiary tree's frame.
+  // made from, a subsidiary tree's frame, a collapse, the marks of branches left out.
   struct details {
     std::string respuesta_computada;
     std::shared_ptr<const resolucion::branch_error> error;  // what ended an error leaf
     double marco_izquierda = 0.0;
     double marco_derecha = 0.0;
     int marco_ultimo = 0;
+    subarbol_plegado plegado;
+    int oculto_hasta = 0;
+    int ramas_ocultas = 0;
   };
+
+  details& detailed();
 
   configuracion::node_text_fields text_fields() const;
 

@@ -40,11 +40,11 @@ std::string_view goal_text(const informacion_arbol& item, const configuracion::i
 
 // The goal part followed by the line that counts the branches left out, when there are.
 std::string_view with_mark(const informacion_arbol& item, std::string_view goal, std::string& buffer) {
-  if (item.ramas_ocultas == 0) return goal;
+  if (item.ramas_ocultas() == 0) return goal;
   std::string out(goal);
   out += '\n';
   out += configuracion::formatear(configuracion::idioma::instancia().texto("hidden_branches"),
-                                  {static_cast<long long>(item.ramas_ocultas)});
+                                  {static_cast<long long>(item.ramas_ocultas())});
   buffer = std::move(out);
   return buffer;
 }

@@ -111,7 +111,7 @@ void tree_graphicals::draw_later(const informacion_arbol& item) {
   const std::int32_t numero = item.numero_nodo;
   shown_.push_back(numero);
   if (item.subsidiaria) framed_until_ = std::max(framed_until_, item.marco_ultimo());
-  (numero <= framed_until_ || item.plegado.ultimo != 0 ? now_ : waiting_).push_back(numero);
+  (numero <= framed_until_ || item.plegado().ultimo != 0 ? now_ : waiting_).push_back(numero);
 }
 
 void tree_graphicals::drawn_later() {
@@ -292,7 +292,7 @@ void tree_graphicals::draw_node(informacion_arbol& item) {
   frame.pen = static_cast<std::uint8_t>(caja_pen_);
   frame.colour = caja_color_;
   scene_.set_frame(frame);
-  if (item.plegado.ultimo != 0) draw_collapsed(item, points);
+  if (item.plegado().ultimo != 0) draw_collapsed(item, points);
 
   const informacion_arbol* padre = item.referencia_padre;
   if (!padre) return;
@@ -441,8 +441,8 @@ void tree_graphicals::frame_subsidiary_tree(const informacion_arbol& root, doubl
   for (int k = root.numero_nodo; k <= root.marco_ultimo(); ++k) {
     const informacion_arbol* node = recArbol.elemento(k);
     if (!node) break;
-    if (node->oculto_hasta != 0) {
-      k = node->oculto_hasta;
+    if (node->oculto_hasta() != 0) {
+      k = node->oculto_hasta();
       continue;
     }
     while (!nested.empty() && nested.back() < k) nested.pop_back();

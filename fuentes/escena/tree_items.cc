@@ -265,11 +265,10 @@ void tree_items::mark_hidden_failures() {
   int hidden_until = 0;  // the last node of the branch left out that the walk is in
   recArbol.aplicar([&](informacion_arbol& item) {
     const std::size_t k = i++;
-    item.oculto_hasta = 0;
-    item.ramas_ocultas = 0;
+    item.quitar_ocultos();
     if (!hide || !item.referencia_padre || item.numero_nodo <= hidden_until || success[k]) return;
-    item.oculto_hasta = hidden_until = last[k];
-    ++recArbol.elemento(item.referencia_padre->numero_nodo)->ramas_ocultas;
+    item.ocultar_hasta(hidden_until = last[k]);
+    recArbol.elemento(item.referencia_padre->numero_nodo)->contar_rama_oculta();
   });
 }
 
@@ -291,8 +290,8 @@ void tree_items::place_by_texts() {
   recArbol.aplicar([&](informacion_arbol& item) {
     const std::size_t k = i++;
     if (k < hidden_until) return;
-    if (item.oculto_hasta != 0) {
-      hidden_until = static_cast<std::size_t>(item.oculto_hasta);
+    if (item.oculto_hasta() != 0) {
+      hidden_until = static_cast<std::size_t>(item.oculto_hasta());
       return;
     }
     const auto s = static_cast<int>(parent.size());
@@ -305,8 +304,8 @@ void tree_items::place_by_texts() {
     item.ancho_texto = static_cast<float>(m.ancho);
     item.alto_texto = static_cast<float>(m.alto);
     item.ancho_etiqueta = static_cast<float>(m.etiqueta);
-    if (item.plegado.ultimo != 0) {
-      hidden_until = static_cast<std::size_t>(item.plegado.ultimo);
+    if (item.plegado().ultimo != 0) {
+      hidden_until = static_cast<std::size_t>(item.plegado().ultimo);
       const text_size box = medir_texto(item.texto_plegado(), infoV.fuente);
       m.ancho = std::max(m.ancho, box.w + 2 * collapsed_box_pad);
       m.alto += collapsed_box_gap + box.h + collapsed_box_pad;
@@ -341,7 +340,7 @@ void tree_items::place_by_texts() {
 // items' own offsets, when nothing is left out.
 std::vector<double> tree_items::offsets_without_hidden() const {
   bool any = false;
-  recArbol.aplicar([&any](const informacion_arbol& item) { any = any || item.oculto_hasta != 0; });
+  recArbol.aplicar([&any](const informacion_arbol& item) { any = any || item.oculto_hasta() != 0; });
   if (!any) return {};
   const auto n = static_cast<std::size_t>(recArbol.longitud());
   std::vector<int> parents, shown(n, -1);
@@ -350,8 +349,8 @@ std::vector<double> tree_items::offsets_without_hidden() const {
   recArbol.aplicar([&](const informacion_arbol& item) {
     const std::size_t k = i++;
     if (k < hidden_until) return;
-    const int last = item.oculto_hasta != 0 ? item.oculto_hasta : item.plegado.ultimo;
-    if (item.oculto_hasta != 0) {
+    const int last = item.oculto_hasta() != 0 ? item.oculto_hasta() : item.plegado().ultimo;
+    if (item.oculto_hasta() != 0) {
       hidden_until = static_cast<std::size_t>(last);
       return;
     }
