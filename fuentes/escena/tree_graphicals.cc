@@ -109,6 +109,11 @@ void tree_graphicals::restart() {
 // and a collapsed node draws a box of its own, so those few are drawn at once and the rest wait.
 void tree_graphicals::draw_later(const informacion_arbol& item) {
   const std::int32_t numero = item.numero_nodo;
+  // A large tree's lists are made at their size: grown, they would be copied a few times over.
+  if (shown_.empty()) {
+    shown_.reserve(static_cast<std::size_t>(recArbol.longitud()));
+    waiting_.reserve(static_cast<std::size_t>(recArbol.longitud()));
+  }
   shown_.push_back(numero);
   if (item.subsidiaria) framed_until_ = std::max(framed_until_, item.marco_ultimo());
   (numero <= framed_until_ || item.plegado().ultimo != 0 ? now_ : waiting_).push_back(numero);
