@@ -104,8 +104,9 @@ std::string informacion_arbol::texto_seleccionado() const {
 }
 
 std::string informacion_arbol::texto_plegado() const {
-  return configuracion::formatear(configuracion::idioma::instancia().texto("subarbol_plegado"),
-                                  {static_cast<long long>(plegado().nodos), static_cast<long long>(plegado().exitos)});
+  return configuracion::formatear(
+      configuracion::idioma::instancia().texto("subarbol_plegado"),
+      {static_cast<long long>(plegado().nodos), static_cast<long long>(plegado().exitos)});
 }
 
 }  // namespace escena

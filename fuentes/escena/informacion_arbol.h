@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "escena/arc_label.h"
 #include "configuracion/textos_nodo.h"
+#include "escena/arc_label.h"
 #include "escena/colores.h"
 #include "resolucion/display_tree.h"
 #include "resolucion/node_kind.h"
@@ -123,6 +123,7 @@ class informacion_arbol {
     int ramas_ocultas = 0;
   };
 
+  // The details, made when first needed.
   details& detailed();
 
   configuracion::node_text_fields text_fields() const;
