@@ -3,6 +3,7 @@
 #include "prolog/order.h"
 #include "prolog/scratch_vector.h"
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <functional>
@@ -21,15 +22,23 @@ class variable_numbering {
   void reset() {
     for (std::size_t slot : used_) keys_[slot] = 0;
     used_.clear();
+    first_count_ = 0;
   }
 
-  // The number of `v`, given the next free number when `v` is new.
+  // The number of `v`, given the next free number when `v` is new. Most terms hold a few variables:
+  // the first ones are looked up in a short array, the others by hashing.
   std::uint32_t number(term v) {
+    for (std::uint32_t i = 0; i < first_count_; ++i)
+      if (first_[i] == v->serial) return i;
+    if (first_count_ < first_.size() && used_.empty()) {
+      first_[first_count_] = v->serial;
+      return first_count_++;
+    }
     if (2 * (used_.size() + 1) > keys_.size()) grow();
     std::size_t slot = find(v->serial);
     if (keys_[slot] == 0) {
       keys_[slot] = v->serial;
-      values_[slot] = static_cast<std::uint32_t>(used_.size());
+      values_[slot] = static_cast<std::uint32_t>(first_count_ + used_.size());
       used_.push_back(slot);
     }
     return values_[slot];
@@ -55,13 +64,15 @@ class variable_numbering {
       std::size_t to = find(old_keys[slot]);
       keys_[to] = old_keys[slot];
       values_[to] = old_values[slot];
-      used_[old_values[slot]] = to;
+      used_[old_values[slot] - first_count_] = to;
     }
   }
 
+  std::array<std::uint64_t, 8> first_{};  // the serials of the first numbers
+  std::uint32_t first_count_ = 0;
   std::vector<std::uint64_t> keys_;  // serial 0 is never given out: it marks a free slot
   std::vector<std::uint32_t> values_;
-  std::vector<std::size_t> used_;  // slot of each number, in order
+  std::vector<std::size_t> used_;  // slot of each number past the first ones, in order
 };
 
 // The numberings of one comparison or hash, kept by the thread so that they are not made anew each time.
@@ -112,34 +123,44 @@ bool is_variant(term a, term b) {
 
 std::uint64_t variant_hash(term t) {
   auto& n = fresh_numberings();
-  scratch_vector<term> work;
-  auto& terms = *work;
   std::uint64_t h = 0x243f6a8885a308d3ULL;
-  terms.push_back(t);
-  // The first cells decide: variants agree there as much as anywhere, and a term shared many times
-  // over is not walked as the huge tree it stands for (a list of millions is still hashed whole).
-  constexpr std::size_t cells_hashed = std::size_t{1} << 24;
-  for (std::size_t cells = 0; !terms.empty() && cells < cells_hashed; ++cells) {
-    term x = terms.back();
-    terms.pop_back();
-    h = mix(h, static_cast<std::uint64_t>(x->kind));
+  // The loop test hashes every node's goals: one mix per cell, its kind folded into its value, and a
+  // compound's arguments that are not compound taken at once instead of through the stack.
+  const auto cell = [&h, &n](term x) {
+    const std::uint64_t kind = std::uint64_t{static_cast<std::uint8_t>(x->kind)} << 56;
     switch (x->kind) {
-      case term_kind::variable: h = mix(h, n.left.number(x)); break;
-      case term_kind::atom: h = mix(h, x->name); break;
-      case term_kind::integer: h = mix(h, static_cast<std::uint64_t>(x->small)); break;
+      case term_kind::variable: h = mix(h, kind ^ n.left.number(x)); return;
+      case term_kind::atom: h = mix(h, kind ^ x->name); return;
+      case term_kind::compound: h = mix(h, kind ^ (std::uint64_t{x->name} << 24) ^ x->arity); return;
+      case term_kind::integer: h = mix(mix(h, kind), static_cast<std::uint64_t>(x->small)); return;
       case term_kind::big_integer:
+        h = mix(h, kind);
         for (std::size_t k = 0; k < mpz_size(x->big->get_mpz_t()); ++k)
           h = mix(h, mpz_getlimbn(x->big->get_mpz_t(), k));
         h = mix(h, mpz_sgn(x->big->get_mpz_t()) < 0);
-        break;
+        return;
       case term_kind::floating:
-        h = mix(h, std::isnan(x->real) ? 0x7ff8000000000000ULL : std::bit_cast<std::uint64_t>(x->real));
-        break;
-      case term_kind::string: h = mix(h, std::hash<std::string>{}(*x->text)); break;
-      case term_kind::compound:
-        h = mix(h, (std::uint64_t{x->name} << 32) | x->arity);
-        for (std::size_t k = x->arity; k-- > 0;) terms.push_back(x->arg(k));
-        break;
+        h = mix(mix(h, kind), std::isnan(x->real) ? 0x7ff8000000000000ULL : std::bit_cast<std::uint64_t>(x->real));
+        return;
+      case term_kind::string: h = mix(mix(h, kind), std::hash<std::string>{}(*x->text)); return;
+    }
+  };
+  cell(t);
+  if (!is_compound(t)) return finish(h);
+  scratch_vector<term> work;
+  auto& compounds = *work;
+  compounds.push_back(t);
+  // The first cells decide: variants agree there as much as anywhere, and a term shared many times
+  // over is not walked as the huge tree it stands for (a list of millions is still hashed whole).
+  // The order of the cells is the same for variants, which is all the numbering of variables needs.
+  constexpr std::size_t cells_hashed = std::size_t{1} << 24;
+  for (std::size_t cells = 1; !compounds.empty() && cells < cells_hashed;) {
+    term x = compounds.back();
+    compounds.pop_back();
+    cells += x->arity;
+    for (term a : x->args()) {
+      cell(a);
+      if (is_compound(a)) compounds.push_back(a);
     }
   }
   return finish(h);

@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <deque>
 #include <unordered_map>
 #include <vector>
@@ -74,21 +75,214 @@ inline char_classes classify(char32_t c) {
   return {is_alphanumeric(c), is_graphic_char(c)};
 }
 
+// The way most node texts are written: a compound in functional notation over lists, atoms, small
+// integers and named variables, or a substitution {V/T,...} over such operands, appended straight,
+// without the general writer's work stack (no token there can fuse with the one before it: each
+// follows "(", "[", ",", "|", "{" or "/"). Every step says false when a part is not for this way;
+// the text is then written again the general way, which gives the same text for what this way takes.
+class direct_writer {
+ public:
+  direct_writer(std::string& out, std::size_t start, const write_options& options)
+      : out_(out), start_(start), options_(options) {}
+
+  // The whole of `t` as a text of its own; false, with nothing written, when it is not for this way.
+  bool whole(term t) {
+    if (!is_compound(t) || !shape(t)) return false;
+    gave_up_ = true;
+    const std::size_t mark = out_.size();
+    if (is_list_cell(t)) put('[');
+    else put(atom_text(name_of(t)));
+    if (written() <= options_.max_length && rest(t, 0) && written() <= options_.max_length) return finish();
+    return discard(mark);
+  }
+  // `whole` began and met a part that is not for this way: the general way need not try it again.
+  bool gave_up() const { return gave_up_; }
+
+  // A list cell, or a compound that the general way writes as name(args) with a name of its own.
+  bool shape(term t) const {
+    if (is_list_cell(t)) return true;
+    if (options_.ignore_ops) return false;
+    const atom name = name_of(t);
+    if (t->arity == 1 && (name == atoms::curly || (options_.numbervars && name.name() == "$VAR"))) return false;
+    const op_entry& ops = operator_definitions(name);
+    if ((t->arity == 2 && ops.infix) || (t->arity == 1 && (ops.prefix || ops.postfix))) return false;
+    return !atom_text(name).empty();
+  }
+
+  // After the first token of `t`, the rest of it; false when some part is not for this way. What it
+  // wrote stands in the buffer until `finish` or `discard`.
+  bool rest(term t, int depth) {
+    if (depth > max_direct_depth) return false;
+    if (is_list_cell(t)) {
+      for (;;) {
+        if (!argument(t->arg(0), depth)) return false;
+        t = t->arg(1);
+        if (is_list_cell(t)) {
+          put(',');
+        } else if (is_nil(t)) {
+          put(']');
+          return true;
+        } else {
+          put('|');
+          if (!argument(t, depth)) return false;
+          put(']');
+          return true;
+        }
+      }
+    }
+    put('(');
+    for (std::size_t i = 0; i < t->arity; ++i) {
+      if (i > 0) put(',');
+      if (!argument(t->arg(i), depth)) return false;
+    }
+    put(')');
+    return true;
+  }
+
+  // {V1/T1,...}: named variables on the left and, on the right, operands that need neither brackets
+  // below "/" nor a space after it (named variables, natural numbers, atoms that are no operators
+  // and begin with no symbol char, the compounds write_direct takes likewise) go straight too.
+  bool pairs(std::span<const term> lefts, std::span<const term> rights) {
+    if (!options_.namer || options_.ignore_ops) return false;
+    const std::size_t mark = out_.size();
+    put('{');
+    for (std::size_t i = 0; i < lefts.size(); ++i) {
+      if (i > 0) put(',');
+      const std::string_view name = is_var(lefts[i]) ? options_.namer->name(lefts[i]) : std::string_view();
+      if (name.empty()) return discard(mark);
+      put(name);
+      put('/');
+      if (!operand(rights[i]) || written() > options_.max_length) return discard(mark);
+    }
+    put('}');
+    if (written() <= options_.max_length) return finish();
+    return discard(mark);
+  }
+
+  // What stands in the buffer appended to the text: true.
+  bool finish() {
+    out_.append(buffer_.data(), used_);
+    used_ = 0;
+    return true;
+  }
+  // The text back to `mark`, the buffer emptied: false.
+  bool discard(std::size_t mark) {
+    out_.resize(mark);
+    used_ = 0;
+    return false;
+  }
+
+ private:
+  bool argument(term a, int depth) {
+    if (written() > options_.max_length) return false;  // the general way elides it
+    switch (a->kind) {
+      case term_kind::variable: {
+        const std::string_view name = options_.namer ? options_.namer->name(a) : std::string_view();
+        if (name.empty()) return false;
+        put(name);
+        return true;
+      }
+      case term_kind::integer: {
+        char digits[24];
+        put(std::string_view(digits, std::to_chars(digits, digits + sizeof digits, a->small).ptr));
+        return true;
+      }
+      case term_kind::atom: {
+        const std::string_view text = atom_text(name_of(a));
+        if (text.empty()) return false;
+        put(text);
+        return true;
+      }
+      case term_kind::compound:
+        if (!shape(a)) return false;
+        if (is_list_cell(a)) put('[');
+        else put(atom_text(name_of(a)));
+        return rest(a, depth + 1);
+      default: return false;
+    }
+  }
+  static constexpr int max_direct_depth = 64;
+
+  bool operand(term t) {
+    switch (t->kind) {
+      case term_kind::variable:
+      case term_kind::integer: return (t->kind == term_kind::variable || t->small >= 0) && argument(t, 0);
+      case term_kind::atom: {
+        const atom a = name_of(t);
+        return !is_operator(a) && starts_plainly(atom_text(a)) && argument(t, 0);
+      }
+      case term_kind::compound:
+        if (!shape(t)) return false;
+        if (is_list_cell(t)) {
+          put('[');
+        } else {
+          const std::string_view name = atom_text(name_of(t));
+          if (!starts_plainly(name)) return false;
+          put(name);
+        }
+        return rest(t, 0);
+      default: return false;
+    }
+  }
+  // Not empty, and its first character fuses with no symbol char before it.
+  static bool starts_plainly(std::string_view text) {
+    return !text.empty() && !classify(first_code_point(text)).graphic;
+  }
+
+  std::string_view atom_text(atom a) const { return options_.quoted ? quoted_atom_text(a) : a.name(); }
+
+  // Characters gather in a buffer of the writer's own and reach the text in runs: most pieces are a
+  // byte or two, and the text's own appends cost far more than that.
+  [[gnu::always_inline]] void put(char c) {
+    if (used_ == buffer_.size()) spill();
+    buffer_[used_++] = c;
+  }
+  [[gnu::always_inline]] void put(std::string_view text) {
+    if (text.size() > buffer_.size() - used_) {
+      spill();
+      if (text.size() > buffer_.size()) return static_cast<void>(out_.append(text));
+    }
+    char* to = buffer_.data() + used_;
+    if (text.size() <= 8) {
+      // A name or a number: a call to copy it would cost more than the bytes.
+      for (std::size_t i = 0; i < text.size(); ++i) to[i] = text[i];
+    } else {
+      std::memcpy(to, text.data(), text.size());
+    }
+    used_ += text.size();
+  }
+  void spill() {
+    out_.append(buffer_.data(), used_);
+    used_ = 0;
+  }
+  // Of this text so far, the buffer's part included.
+  std::size_t written() const { return out_.size() + used_ - start_; }
+
+  std::string& out_;
+  std::size_t start_;  // where this text begins in out_
+  const write_options& options_;
+  std::array<char, 256> buffer_;
+  std::size_t used_ = 0;
+  bool gave_up_ = false;
+};
+
 class term_writer {
  public:
-  term_writer(std::string& out, const write_options& o) : out_(out), start_(out.size()), options_(o) {
+  term_writer(std::string& out, const write_options& o)
+      : out_(out), start_(out.size()), options_(o), direct_(out, start_, o) {
     if (!o.namer && o.names && o.names->size() > 16)
       for (const auto& n : *o.names) by_var_.try_emplace(n.var, &n.name);
   }
 
-  void write(term t) {
+  // `t` whole; with `direct_tried`, the direct way has already given up on it.
+  void write(term t, bool direct_tried = false) {
+    direct_failed_ = direct_tried;
     todo_.push_back(term_item(t, options_.priority, false));
     run();
   }
 
   // {L1/R1, ..., Lk/Rk}: the work the term itself would give, read from the two spans.
   void write_pairs(std::span<const term> lefts, std::span<const term> rights) {
-    if (write_pairs_direct(lefts, rights)) return;
     lefts_ = lefts;
     rights_ = rights;
     put("{", token_role::plain);
@@ -223,148 +417,23 @@ class term_writer {
   // `put` as always. Anything else (operators, braces, strings, numbers written otherwise, the
   // length bound, great depth) is left to the general way: false, with nothing written.
   bool write_direct(term t) {
-    if (!direct_shape(t)) return false;
+    if (!direct_.shape(t)) return false;
     const std::size_t mark = out_.size();
     const bool flags[] = {space_next_, prev_prefix_, prev_infix_, prev_minus_};
     if (is_list_cell(t)) put("[", token_role::plain);
     else put(atom_text(name_of(t)), token_role::plain);
     if (elided_) return true;  // the general way would have stopped at the same token
-    if (direct_rest(t, 0) && out_.size() - start_ <= options_.max_length) {
+    if (direct_.rest(t, 0) && direct_.finish() && out_.size() - start_ <= options_.max_length) {
       space_next_ = prev_prefix_ = prev_infix_ = prev_minus_ = false;  // as after "]" or ")"
       return true;
     }
-    out_.resize(mark);
+    direct_.discard(mark);
     space_next_ = flags[0];
     prev_prefix_ = flags[1];
     prev_infix_ = flags[2];
     prev_minus_ = flags[3];
     direct_failed_ = true;  // once per text: a deep term is not tried again level by level
     return false;
-  }
-
-  // A list cell, or a compound that the general way writes as name(args) with a name of its own.
-  bool direct_shape(term t) const {
-    if (is_list_cell(t)) return true;
-    if (options_.ignore_ops) return false;
-    const atom name = name_of(t);
-    if (t->arity == 1 && (name == atoms::curly || (options_.numbervars && name.name() == "$VAR"))) return false;
-    const op_entry& ops = operator_definitions(name);
-    if ((t->arity == 2 && ops.infix) || (t->arity == 1 && (ops.prefix || ops.postfix))) return false;
-    return !atom_text(name).empty();
-  }
-
-  // After the first token of `t`, appends the rest of it; false when some part is not for this way.
-  bool direct_rest(term t, int depth) {
-    if (depth > max_direct_depth) return false;
-    if (is_list_cell(t)) {
-      for (;;) {
-        if (!direct_argument(t->arg(0), depth)) return false;
-        t = t->arg(1);
-        if (is_list_cell(t)) {
-          out_ += ',';
-        } else if (is_nil(t)) {
-          out_ += ']';
-          return true;
-        } else {
-          out_ += '|';
-          if (!direct_argument(t, depth)) return false;
-          out_ += ']';
-          return true;
-        }
-      }
-    }
-    out_ += '(';
-    for (std::size_t i = 0; i < t->arity; ++i) {
-      if (i > 0) out_ += ',';
-      if (!direct_argument(t->arg(i), depth)) return false;
-    }
-    out_ += ')';
-    return true;
-  }
-
-  bool direct_argument(term a, int depth) {
-    if (out_.size() - start_ > options_.max_length) return false;  // the general way elides it
-    switch (a->kind) {
-      case term_kind::variable: {
-        const std::string_view name = options_.namer ? options_.namer->name(a) : std::string_view();
-        if (name.empty()) return false;
-        out_.append(name);
-        return true;
-      }
-      case term_kind::integer: {
-        char buf[32];
-        auto r = std::to_chars(buf, buf + sizeof buf, a->small);
-        out_.append(buf, r.ptr);
-        return true;
-      }
-      case term_kind::atom: {
-        const std::string_view text = atom_text(name_of(a));
-        if (text.empty()) return false;
-        out_.append(text);
-        return true;
-      }
-      case term_kind::compound:
-        if (!direct_shape(a)) return false;
-        if (is_list_cell(a)) out_ += '[';
-        else out_.append(atom_text(name_of(a)));
-        return direct_rest(a, depth + 1);
-      default: return false;
-    }
-  }
-  static constexpr int max_direct_depth = 64;
-
-  // {V1/T1,...}: named variables on the left and, on the right, operands that need neither brackets
-  // below "/" nor a space after it (named variables, natural numbers, atoms that are no operators
-  // and begin with no symbol char, the compounds write_direct takes likewise) go straight too.
-  bool write_pairs_direct(std::span<const term> lefts, std::span<const term> rights) {
-    if (!options_.namer || options_.ignore_ops) return false;
-    const std::size_t mark = out_.size();
-    out_ += '{';
-    bool done = true;
-    for (std::size_t i = 0; i < lefts.size() && done; ++i) {
-      if (i > 0) out_ += ',';
-      const std::string_view name = is_var(lefts[i]) ? options_.namer->name(lefts[i]) : std::string_view();
-      if (name.empty()) {
-        done = false;
-        break;
-      }
-      out_.append(name);
-      out_ += '/';
-      done = direct_operand(rights[i]) && out_.size() - start_ <= options_.max_length;
-    }
-    out_ += '}';
-    if (done && out_.size() - start_ <= options_.max_length) {
-      space_next_ = prev_prefix_ = prev_infix_ = prev_minus_ = false;  // as after "}"
-      return true;
-    }
-    out_.resize(mark);
-    return false;
-  }
-
-  bool direct_operand(term t) {
-    switch (t->kind) {
-      case term_kind::variable:
-      case term_kind::integer: return (t->kind == term_kind::variable || t->small >= 0) && direct_argument(t, 0);
-      case term_kind::atom: {
-        const atom a = name_of(t);
-        return !is_operator(a) && starts_plainly(atom_text(a)) && direct_argument(t, 0);
-      }
-      case term_kind::compound:
-        if (!direct_shape(t)) return false;
-        if (is_list_cell(t)) {
-          out_ += '[';
-        } else {
-          const std::string_view name = atom_text(name_of(t));
-          if (!starts_plainly(name)) return false;
-          out_.append(name);
-        }
-        return direct_rest(t, 0);
-      default: return false;
-    }
-  }
-  // Not empty, and its first character fuses with no symbol char before it.
-  static bool starts_plainly(std::string_view text) {
-    return !text.empty() && !classify(first_code_point(text)).graphic;
   }
 
   void write_variable(term t) {
@@ -505,6 +574,7 @@ class term_writer {
   scratch_vector<work> stack_;
   std::vector<work>& todo_ = *stack_;
   std::unordered_map<term, const std::string*> by_var_;
+  direct_writer direct_;
   bool prev_prefix_ = false;
   bool prev_minus_ = false;
   bool elided_ = false;  // the text reached its bound and was closed
@@ -629,10 +699,15 @@ std::string format_float(double value) {
   return out;
 }
 
-void write_term(std::string& out, term t, const write_options& options) { term_writer(out, options).write(t); }
+void write_term(std::string& out, term t, const write_options& options) {
+  direct_writer direct(out, out.size(), options);
+  if (direct.whole(t)) return;
+  term_writer(out, options).write(t, direct.gave_up());
+}
 
 void write_pairs(std::string& out, std::span<const term> lefts, std::span<const term> rights,
                  const write_options& options) {
+  if (direct_writer(out, out.size(), options).pairs(lefts, rights)) return;
   term_writer(out, options).write_pairs(lefts, rights);
 }
 

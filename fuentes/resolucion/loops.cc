@@ -60,11 +60,40 @@ bool same_node(const node_terms& a, const node_terms& b, std::span<const term> g
   return true;
 }
 
-std::uint64_t loop_detector::hash_of(const node_terms& node) const {
-  std::uint64_t h = node.goals.size() * 0x9E3779B97F4A7C15ull;
+std::uint64_t loop_detector::hash_of(const node_store& nodes, const tree_terms& terms, const sld_node& node, int n,
+                                     const node_terms& own) {
+  const auto level = static_cast<std::size_t>(node.level);
+  if (hashes_.size() <= level) hashes_.resize(level + 1);
+  // The parent's hashes, when this tree hashed it (a subsidiary tree's root hangs from another's).
+  const term_hashes* parent = level > 0 && hashes_[level - 1].node == node.parent ? &hashes_[level - 1] : nullptr;
+  const node_terms* parent_terms = parent ? &terms.of(nodes[node.parent - 1], node.parent) : nullptr;
+  term_hashes& mine = hashes_[level];
+  mine.node = n;
+  // A step keeps the goals before the selected one in place and those after it at the same distance
+  // from the end.
+  const std::ptrdiff_t shift = parent ? static_cast<std::ptrdiff_t>(parent_terms->goals.size()) -
+                                            static_cast<std::ptrdiff_t>(own.goals.size())
+                                      : 0;
+  mine.goals.resize(own.goals.size());
+  for (std::size_t i = 0; i < own.goals.size(); ++i) {
+    const term g = own.goals[i];
+    const std::ptrdiff_t from_end = static_cast<std::ptrdiff_t>(i) + shift;
+    if (parent && i < parent_terms->goals.size() && parent_terms->goals[i] == g) mine.goals[i] = parent->goals[i];
+    else if (parent && from_end >= 0 && static_cast<std::size_t>(from_end) < parent_terms->goals.size() &&
+             parent_terms->goals[static_cast<std::size_t>(from_end)] == g)
+      mine.goals[i] = parent->goals[static_cast<std::size_t>(from_end)];
+    else mine.goals[i] = prolog::variant_hash(g);
+  }
+  mine.rc.resize(own.rc.size());
+  for (std::size_t i = 0; i < own.rc.size(); ++i)
+    mine.rc[i] = parent && i < parent_terms->rc.size() && parent_terms->rc[i] == own.rc[i]
+                     ? parent->rc[i]
+                     : prolog::variant_hash(own.rc[i]);
+
+  std::uint64_t h = own.goals.size() * 0x9E3779B97F4A7C15ull;
   auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 0x100000001B3ull + (h >> 29); };
-  for (term g : node.goals) mix(prolog::variant_hash(g));
-  for (term t : node.rc) mix(prolog::variant_hash(t));
+  for (std::uint64_t g : mine.goals) mix(g);
+  for (std::uint64_t t : mine.rc) mix(t);
   return h;
 }
 
@@ -95,7 +124,7 @@ std::optional<loop_found> loop_detector::visit(const node_store& nodes, const tr
   if (contiene_corte(own.goals)) return std::nullopt;
   if (!detection_) {
     if (!test) return std::nullopt;  // a leaf: never an ancestor of a later node
-    std::uint64_t h = hash_of(own);
+    std::uint64_t h = hash_of(nodes, terms, node, n, own);
     const auto level = static_cast<std::size_t>(node.level);
     if (branch_.size() <= level) branch_.resize(level + 1);
     branch_[level] = {n, h};
@@ -110,7 +139,7 @@ std::optional<loop_found> loop_detector::visit(const node_store& nodes, const tr
     return std::nullopt;
   }
 
-  std::uint64_t h = hash_of(own);
+  std::uint64_t h = hash_of(nodes, terms, node, n, own);
   if (next_.size() <= static_cast<std::size_t>(n)) next_.resize(n + 1, 0);
   chain& c = slot(h);
   std::optional<loop_found> found;

@@ -54,7 +54,10 @@ class loop_detector {
                                   std::span<const int> path, bool test);
 
  private:
-  std::uint64_t hash_of(const node_terms& terms) const;
+  // The hash of node `n` (`node`, whose terms are `own`), from those of its goals and answer terms;
+  // a term its parent held at the same place has the parent's hash.
+  std::uint64_t hash_of(const node_store& nodes, const tree_terms& terms, const sld_node& node, int n,
+                        const node_terms& own);
 
   std::span<const prolog::term> goal_vars_;
   bool detection_;
@@ -77,6 +80,13 @@ class loop_detector {
     std::uint64_t hash = 0;
   };
   std::vector<tested> branch_;
+
+  // By level: the hashes of the goals and answer terms of the node hashed last there.
+  struct term_hashes {
+    int node = 0;
+    std::vector<std::uint64_t> goals, rc;
+  };
+  std::vector<term_hashes> hashes_;
 };
 
 // The reference test: walks the `earlier` nodes of the same tree, in number order.

@@ -1,5 +1,6 @@
 #include "resolucion/substitution.h"
 
+#include <array>
 #include <optional>
 
 namespace resolucion {
@@ -41,6 +42,33 @@ void var_map::clear() {
   hashed_.clear();
 }
 
+namespace {
+
+constexpr int small_term_cells = 64;
+
+// `t` replaced by recursion while it has at most `budget` compound cells with variables, each of at
+// most eight arguments; nullptr past that (the copies made so far are left to the arena).
+template <class Lookup>
+term replace_small(term t, const Lookup& lookup, prolog::term_arena& arena, int& budget) {
+  if (prolog::is_var(t)) {
+    term r = lookup.find(t);
+    return r ? r : t;
+  }
+  if (prolog::is_ground(t)) return t;
+  if (--budget < 0 || t->arity > 8) return nullptr;
+  std::array<term, 8> args;
+  bool same = true;
+  for (std::size_t i = 0; i < t->arity; ++i) {
+    term r = replace_small(t->arg(i), lookup, arena, budget);
+    if (!r) return nullptr;
+    args[i] = r;
+    same = same && r == t->arg(i);
+  }
+  return same ? t : arena.compound(prolog::name_of(t), std::span<const term>(args.data(), t->arity));
+}
+
+}  // namespace
+
 template <class Lookup>
 term replace_vars(term t, const Lookup& lookup, prolog::term_arena& arena) {
   if (lookup.empty()) return t;
@@ -49,6 +77,9 @@ term replace_vars(term t, const Lookup& lookup, prolog::term_arena& arena) {
     return r ? r : t;
   }
   if (prolog::is_ground(t)) return t;
+  // Most literals and bindings are a few cells: replaced by recursion, without the general way's stacks.
+  int budget = small_term_cells;
+  if (term r = replace_small(t, lookup, arena, budget)) return r;
 
   struct frame {
     term src;
