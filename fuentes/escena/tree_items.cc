@@ -4,8 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <span>
 #include <string>
-#include <type_traits>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -61,11 +62,25 @@ void shorten(std::vector<std::string>& texts) {
 }
 
 // A text the item keeps, no longer than it is drawn: taken over from a record owned whole, copied from
-// one lent.
-template <class Text>
-std::remove_cvref_t<Text> kept(Text&& text) {
-  std::remove_cvref_t<Text> out(std::forward<Text>(text));
-  shorten(out);
+// the views of one lent.
+std::string kept(std::string&& text) {
+  shorten(text);
+  return std::move(text);
+}
+
+std::string kept(std::string_view text) {
+  return text.size() > longest_drawn_text ? prolog::elide_middle(text, longest_drawn_text) : std::string(text);
+}
+
+std::vector<std::string> kept(std::vector<std::string>&& texts) {
+  shorten(texts);
+  return std::move(texts);
+}
+
+std::vector<std::string> kept(std::span<const std::string_view> texts) {
+  std::vector<std::string> out;
+  out.reserve(texts.size());
+  for (const std::string_view text : texts) out.push_back(kept(text));
   return out;
 }
 
@@ -124,8 +139,8 @@ class tree_items::item_maker final : public resolucion::display_sink {
     siguiente_.assign(static_cast<std::size_t>(resumen.numero_nodos), posicion::abajo);
   }
 
-  // Lent for the call only: the item copies its texts.
-  void node(const resolucion::node_record& lent) override { take(resolucion::owned_node(lent)); }
+  // Lent for the call only: the item copies the texts it keeps from the record's views, nothing else.
+  void node(const resolucion::node_record& lent) override { take(lent); }
 
   // A record of a tree owned whole (an rvalue) gives its texts up.
   template <class Node>
