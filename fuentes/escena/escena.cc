@@ -133,14 +133,14 @@ void escena::index_waiting() const {
   const std::int32_t n = waiting_->count();
   if (n == 0) return;
   // Neighbours in drawing order (a node's children, a row of leaves) stand close together: filed a few
-  // at a time under their joint box, while it is not much larger than theirs, a large tree takes a
-  // fraction of the entries, and a look-up finds at most a few nodes more than meet its area. Each
-  // node's box is worked out once, as the runs are made.
+  // at a time under their joint box, while it is not much larger than theirs (half as large again at
+  // most), a large tree takes a fraction of the entries, and a look-up finds at most a few nodes more
+  // than meet its area. Each node's box is worked out once, as the runs are made.
   struct run {
     std::int32_t first, count;
     rect joint;
   };
-  constexpr std::int32_t most_in_run = 16;
+  constexpr std::int32_t most_in_run = 8;
   std::vector<run> runs;
   const rect first = box_of(waiting_->sketch(0));
   rect all = first;
@@ -151,7 +151,7 @@ void escena::index_waiting() const {
     all = all.united(box);
     const rect both = current.joint.united(box);
     const double with_box = areas + box.w * box.h;
-    if (current.count < most_in_run && both.w * both.h <= 2 * with_box) {
+    if (current.count < most_in_run && both.w * both.h <= 1.5 * with_box) {
       ++current.count;
       current.joint = both;
       areas = with_box;
