@@ -40,7 +40,7 @@ struct sld_build {
   node_store nodes;                        // pre-order: node n is nodes[n - 1]
   span_pool pool;
   span_pool step_pool;               // a node's names, unifier and cuts: given back with its parent's step
-  prolog::block_arena texts;         // the nodes' display texts
+  text_store texts;                  // the nodes' display texts
   prolog::block_arena step_scratch;  // what one step needs only while it makes its children
   std::vector<leaf_error> errors;    // error leaf with marca_nodo k holds errors[k - 1]
   // The error leaf where Prolog's run ends: the first one met whose error nothing caught; 0 for none.

@@ -7,6 +7,7 @@
 #include <gmpxx.h>
 
 #include "prolog/type_tests.h"
+#include "resolucion/text_store.h"
 
 namespace resolucion {
 
@@ -53,6 +54,12 @@ bool memory_guard::admit(std::size_t nodes, std::size_t arena_bytes, std::size_t
   if (stopped_) return false;
   if (nodes > limits_.max_nodes) {
     stop(build_limit::node_budget);
+    return false;
+  }
+  // A budget of many gigabytes could take the text store to its end: half of it stops the build
+  // like the budget, with room to spare for the node being numbered.
+  if (text_bytes > text_store::capacity / 2) {
+    stop(build_limit::byte_budget);
     return false;
   }
   std::size_t held = plus(arena_bytes, held_outside_);

@@ -148,11 +148,11 @@ void sustituir_variables_sld(const sld_build& build, std::span<const double> off
 
     d.numero = static_cast<int>(i) + 1;
     d.factor_multiplicativo = offsets[i];
-    const auto goal_texts = node.goal_texts();
-    at.goal.resize(goal_texts.size());
-    for (std::size_t k = 0; k < goal_texts.size(); ++k) at.goal[k] = goal_texts[k].view();
+    const auto literals = goal_texts(build.texts, node);
+    at.goal.resize(literals.size());
+    for (std::size_t k = 0; k < literals.size(); ++k) at.goal[k] = build.texts.view(literals[k]);
     d.objetivo = at.goal;
-    d.sustitucion = node.unifier_text.view();
+    d.sustitucion = build.texts.view(node.unifier_text);
     // The selected literal is the parent's goal at its selected position, and its variables keep the
     // parent's names in the child.
     if (node.parent == 0) d.objetivo_padre = "x";
@@ -165,7 +165,7 @@ void sustituir_variables_sld(const sld_build& build, std::span<const double> off
     d.seleccionado = node.seleccionado;
     d.paso = node.paso;
     d.paso_numero = node.paso_numero;
-    d.respuesta = node.answer_text.view();
+    d.respuesta = build.texts.view(node.answer_text);
     d.fin = node.fin;
     d.marca_nodo = node.marca_nodo;
     d.error.reset();

@@ -36,7 +36,7 @@ void write_substitution(std::string& out, std::span<const term> lefts, std::span
   prolog::write_pairs(out, lefts, rights, options);
 }
 
-text_maker::text_maker(prolog::block_arena& store, std::span<const term> goal_vars, bool reuse_parent_texts,
+text_maker::text_maker(text_store& store, std::span<const term> goal_vars, bool reuse_parent_texts,
                        std::size_t first_answered, memory_guard* guard)
     : goal_vars_(goal_vars),
       first_answered_(first_answered),
@@ -49,7 +49,7 @@ text_maker::text_maker(prolog::block_arena& store, std::span<const term> goal_va
 
 kept_text text_maker::keep(std::string_view text) {
   if (text.empty()) return {};
-  return kept_text::store(store_, text);
+  return store_.keep(text);
 }
 
 kept_text text_maker::keep_written(std::span<const term> from) {
@@ -68,7 +68,7 @@ std::string_view text_maker::write(term t, std::span<const node_name> names) {
   namer_.reset(names);
   scratch_.clear();
   prolog::write_term(scratch_, t, options_);
-  return keep_written({&t, 1}).view();
+  return store_.view(keep_written({&t, 1}));
 }
 
 void text_maker::make(sld_node& node, const node_terms& terms, const sld_node* parent,
@@ -85,23 +85,18 @@ void text_maker::make(sld_node& node, const node_terms& terms, const sld_node* p
   for (std::size_t i = 0; i < terms.goals.size(); ++i) {
     const std::ptrdiff_t from_end = static_cast<std::ptrdiff_t>(i) + shift;
     if (i < before.size() && before[i] == terms.goals[i]) {
-      literals_[i] = parent->goal_text_items[i];
+      literals_[i] = goal_texts(store_, *parent)[i];
     } else if (from_end >= 0 && static_cast<std::size_t>(from_end) < before.size() &&
                before[static_cast<std::size_t>(from_end)] == terms.goals[i]) {
-      literals_[i] = parent->goal_text_items[static_cast<std::size_t>(from_end)];
+      literals_[i] = goal_texts(store_, *parent)[static_cast<std::size_t>(from_end)];
     } else {
       scratch_.clear();
       prolog::write_term(scratch_, terms.goals[i], options_);
       literals_[i] = keep_written({&terms.goals[i], 1});
     }
   }
-  if (!literals_.empty()) {
-    auto* texts =
-        static_cast<kept_text*>(store_.allocate(literals_.size() * sizeof(kept_text), alignof(kept_text)));
-    std::uninitialized_copy(literals_.begin(), literals_.end(), texts);
-    node.goal_text_items = texts;
-    node.goal_text_count = static_cast<std::uint32_t>(literals_.size());
-  }
+  node.goal_text_list = store_.keep_list(literals_);
+  node.goal_text_count = static_cast<std::uint32_t>(literals_.size());
 
   lefts_.clear();
   rights_.clear();

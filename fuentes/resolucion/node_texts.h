@@ -39,7 +39,7 @@ class text_maker {
   // With `reuse_parent_texts`, texts that must equal the parent's are the parent's instead of being
   // written again. The answer shows the goal variables from `first_answered` on. A text shortened for
   // its length is told to `guard`, when given.
-  text_maker(prolog::block_arena& store, std::span<const prolog::term> goal_vars, bool reuse_parent_texts,
+  text_maker(text_store& store, std::span<const prolog::term> goal_vars, bool reuse_parent_texts,
              std::size_t first_answered = 0, memory_guard* guard = nullptr);
 
   // The texts of `node`, whose terms are `terms`; its parent's (with `parent_terms`) are already made.
@@ -57,7 +57,7 @@ class text_maker {
   std::span<const prolog::term> goal_vars_;
   std::size_t first_answered_;
   bool reuse_;
-  prolog::block_arena& store_;
+  text_store& store_;
   memory_guard* guard_;
   node_namer namer_;
   prolog::write_options options_;

@@ -16,6 +16,7 @@
 #include "resolucion/cut.h"
 #include "resolucion/display_tree.h"
 #include "resolucion/substitution.h"
+#include "resolucion/text_store.h"
 
 namespace resolucion {
 
@@ -36,49 +37,11 @@ struct node_terms {
   std::span<const cut_barrier> cortes;  // the `!` of the goals and the nodes they cut back to
 };
 
-// A text kept in a build's text store, referred to by one pointer: its bytes follow their length,
-// one byte for the short texts nearly all are, else a mark and four bytes. Every node holds several,
-// so they take a pointer's room instead of a view's.
-class kept_text {
- public:
-  kept_text() = default;
-  // `at` is where kept_text::store put the length.
-  explicit kept_text(const char* at) : at_(at) {}
-  std::string_view view() const {
-    if (!at_) return {};
-    const auto short_length = static_cast<unsigned char>(*at_);
-    if (short_length != long_mark) return {at_ + 1, short_length};
-    std::uint32_t length;
-    std::memcpy(&length, at_ + 1, sizeof length);
-    return {at_ + 1 + sizeof length, length};
-  }
-  bool operator==(const kept_text&) const = default;
-
-  // `text` kept in `store`, which must outlive every reference to it.
-  static kept_text store(prolog::block_arena& store, std::string_view text) {
-    const auto length = static_cast<std::uint32_t>(text.size());
-    const std::size_t header = length < long_mark ? 1 : 1 + sizeof length;
-    char* at = static_cast<char*>(store.allocate(header + text.size(), 1));
-    if (length < long_mark) {
-      *at = static_cast<char>(length);
-    } else {
-      *at = static_cast<char>(long_mark);
-      std::memcpy(at + 1, &length, sizeof length);
-    }
-    std::memcpy(at + header, text.data(), text.size());
-    return kept_text(at);
-  }
-
- private:
-  static constexpr unsigned char long_mark = 0xFF;
-  const char* at_ = nullptr;
-};
-
 // A node as the tree keeps it. Its terms (node_terms) are the builder's, held only as long as they are
 // read again: along the current branch, or, for the loop test among all earlier nodes, the whole tree.
 struct sld_node {
-  // The display texts, made as the node is numbered (node_texts) and kept in the build.
-  const kept_text* goal_text_items = nullptr;
+  // The display texts, made as the node is numbered (node_texts) and kept in the build's text store.
+  kept_list goal_text_list;  // goal_text_count texts
   kept_text unifier_text;
   kept_text answer_text;
   int parent = 0;  // parent's number; 0 for the root
@@ -95,9 +58,12 @@ struct sld_node {
   // Set on the child that stands for what a one-step library call left: tope when its search was cut
   // short, error (marca_nodo then set) when it raised an error after its solutions.
   end_mark forzado = end_mark::hijos;
-
-  std::span<const kept_text> goal_texts() const { return {goal_text_items, goal_text_count}; }
 };
+
+// The texts of `node`'s goal, one per literal.
+inline std::span<const kept_text> goal_texts(const text_store& texts, const sld_node& node) {
+  return texts.list(node.goal_text_list, node.goal_text_count);
+}
 
 // Node n is at index n - 1; nodes never move while the tree grows.
 using node_store = prolog::block_vector<sld_node>;
