@@ -11,7 +11,7 @@ namespace dibujo {
 const escena::informacion_arbol* plegado::oculto_por(const escena::informacion_arbol& item) {
   const escena::informacion_arbol* hider = nullptr;
   for (const escena::informacion_arbol* a = item.referencia_padre; a; a = a->referencia_padre)
-    if (a->plegado.ultimo != 0) hider = a;
+    if (a->plegado().ultimo != 0) hider = a;
   return hider;
 }
 
@@ -21,16 +21,16 @@ void plegado::remember(escena::recorrido<escena::informacion_arbol>& arbol) {
   offsets_.clear(), frame_left_.clear(), frame_right_.clear();
   arbol.aplicar([this](const escena::informacion_arbol& item) {
     offsets_.push_back(item.factor_multiplicativo);
-    frame_left_.push_back(item.marco_izquierda);
-    frame_right_.push_back(item.marco_derecha);
+    frame_left_.push_back(item.marco_izquierda());
+    frame_right_.push_back(item.marco_derecha());
   });
 }
 
 bool plegado::alternar(escena::recorrido<escena::informacion_arbol>& arbol, int nodo) {
   escena::informacion_arbol* item = arbol.elemento(nodo);
   if (!item || oculto_por(*item)) return false;
-  if (item->plegado.ultimo != 0) {
-    item->plegado = {};
+  if (item->plegado().ultimo != 0) {
+    item->plegar({});
   } else {
     // In pre-order a subtree is its root and the nodes after it whose parents are in it.
     auto descends = [&](const escena::informacion_arbol& n, int last) {
@@ -46,7 +46,7 @@ bool plegado::alternar(escena::recorrido<escena::informacion_arbol>& arbol, int 
     }
     if (hidden.nodos == 0) return false;
     remember(arbol);
-    item->plegado = hidden;
+    item->plegar(hidden);
   }
   lay_out(arbol);
   return true;
@@ -56,7 +56,7 @@ bool plegado::descubrir(escena::recorrido<escena::informacion_arbol>& arbol, int
   escena::informacion_arbol* item = arbol.elemento(nodo);
   if (!item || !oculto_por(*item)) return false;
   for (const escena::informacion_arbol* a = item->referencia_padre; a; a = a->referencia_padre)
-    arbol.elemento(a->numero_nodo)->plegado = {};
+    arbol.elemento(a->numero_nodo)->plegar({});
   lay_out(arbol);
   return true;
 }
@@ -75,9 +75,9 @@ void plegado::lay_out(escena::recorrido<escena::informacion_arbol>& arbol) {
       item.factor_multiplicativo = 0.0;
       continue;
     }
-    if (item.plegado.ultimo != 0) {
+    if (item.plegado().ultimo != 0) {
       any = true;
-      hidden_until = item.plegado.ultimo;
+      hidden_until = item.plegado().ultimo;
     }
     shown_index[static_cast<std::size_t>(k)] = static_cast<int>(shown.size());
     parents.push_back(
@@ -91,8 +91,7 @@ void plegado::lay_out(escena::recorrido<escena::informacion_arbol>& arbol) {
       escena::informacion_arbol& item = *arbol.elemento(k);
       const auto i = static_cast<std::size_t>(k - 1);
       item.factor_multiplicativo = offsets_[i];
-      item.marco_izquierda = frame_left_[i];
-      item.marco_derecha = frame_right_[i];
+      item.poner_marco(frame_left_[i], frame_right_[i], item.marco_ultimo());
     }
     return;
   }
@@ -100,8 +99,7 @@ void plegado::lay_out(escena::recorrido<escena::informacion_arbol>& arbol) {
   std::vector<double> offsets = resolucion::design(parents, framed, frames);
   for (std::size_t i = 0; i < shown.size(); ++i) shown[i]->factor_multiplicativo = offsets[i];
   for (const resolucion::frame_box& f : frames) {
-    shown[f.node]->marco_izquierda = f.left;
-    shown[f.node]->marco_derecha = f.right;
+    shown[f.node]->poner_marco(f.left, f.right, shown[f.node]->marco_ultimo());
   }
 }
 

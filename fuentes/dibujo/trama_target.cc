@@ -90,6 +90,9 @@ void trama_target::draw_waiting(const escena::waiting_nodes& waiting, std::int32
                       static_cast<int>(at.text.h * scale_y_ + 0.5),
                       at.colour,
                       static_cast<int>((at.arc_x - origin_x_) * scale_x_)};
+  // Most often a node falls where the one before it did: told so before its slot is looked for.
+  if (pixels == last_waiting_) return;
+  last_waiting_ = pixels;
   constexpr std::size_t slot_count = 1 << 14;
   if (drawn_waiting_.empty()) drawn_waiting_.resize(slot_count);
   std::size_t h = 0;

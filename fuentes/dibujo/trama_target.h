@@ -66,6 +66,7 @@ class trama_target : public escena::painter_target {
   // Waiting nodes drawn, by their texts' pixels and where their arcs start, in slots chosen by those:
   // a node is passed over when its slot holds its like, however long ago it was drawn.
   std::vector<recent> drawn_waiting_;
+  recent last_waiting_;  // the pixels of the waiting node looked at last
 };
 
 }  // namespace dibujo

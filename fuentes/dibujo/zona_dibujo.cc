@@ -72,18 +72,22 @@ void zona_dibujo::pin_listing() {
 
 // ---- where nodes are, selection, finding, collapsing
 
+bool zona_dibujo::drawn_text(const escena::informacion_arbol& item) const {
+  const escena::escena& scene = lienzoArbol.scene();
+  const std::int32_t id = item.texto_objetivo.id;
+  if (id < 0 || id >= scene.size()) return false;
+  // The graphical must still be this item's: a drawing made since may have reused the id. A node's text
+  // is the one graphical tagged with its number as a node text.
+  const escena::graphical& g = scene.at(id);
+  return g.tag == item.numero_nodo && g.tag_kind == node_text;
+}
+
 std::optional<escena::rect> zona_dibujo::node_box(int nodo) const {
   const escena::informacion_arbol* item = recArbol.elemento(nodo);
   const escena::escena& scene = lienzoArbol.scene();
   scene.make_owner(nodo);  // a node of a large tree waiting to be drawn is drawn now
-  if (!item || !item->texto_objetivo.contenido.data() || item->texto_objetivo.id < 0 ||
-      item->texto_objetivo.id >= scene.size())
-    return std::nullopt;
-  const escena::graphical& g = scene.at(item->texto_objetivo.id);
-  // The graphical must still be this item's: a drawing made since may have reused the id.
-  if (g.tag != nodo || g.tag_kind != node_text || g.text_data != item->texto_objetivo.contenido.data())
-    return std::nullopt;
-  return scene.bounds_of(g);
+  if (!item || !drawn_text(*item)) return std::nullopt;
+  return scene.bounds_of(scene.at(item->texto_objetivo.id));
 }
 
 void zona_dibujo::mostrar_raiz() {
@@ -129,9 +133,12 @@ bool zona_dibujo::ir_a_nodo(int nodo) {
 bool zona_dibujo::buscar_siguiente(const std::string& texto) {
   const long long last = std::min(indice(), recArbol.longitud());
   if (texto.empty() || last < 1) return false;
+  std::string text;  // each node's, made in turn: the items keep none
   for (long long i = 1; i <= last; ++i) {
     const long long k = (seleccionado_ + i - 1) % last + 1;
-    std::string_view goal = recArbol.elemento(k)->texto_completo;
+    text.clear();
+    recArbol.elemento(k)->append_texto_completo(text);
+    std::string_view goal = text;
     // The goal, not the node number before it.
     if (auto number_end = goal.find(") "); number_end != std::string_view::npos)
       goal.remove_prefix(number_end + 2);
@@ -199,8 +206,7 @@ void zona_dibujo::on_double_click(std::int32_t id) {
     case arc_label: {
       // The label must belong to the tree in the store now (not one replaced since it was drawn).
       const escena::informacion_arbol* item = recArbol.elemento(g.tag);
-      if (!item || item->texto_objetivo.id < 0 || item->texto_objetivo.id >= scene.size()) return;
-      if (scene.at(item->texto_objetivo.id).text_data != item->texto_objetivo.contenido.data()) return;
+      if (!item || !drawn_text(*item)) return;
       if (subsidiary_step(*item)) {
         mostrar_objetivo(explain_subsidiary_step(*item));
         return;

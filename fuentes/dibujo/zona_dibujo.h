@@ -66,6 +66,8 @@ class zona_dibujo : public escena::tree_scene {
   void on_double_click(std::int32_t id);
   void on_click(std::int32_t id);
   static std::string explain_subsidiary_step(const escena::informacion_arbol& item);
+  // Whether the item's text graphical is on the scene as drawn now.
+  bool drawn_text(const escena::informacion_arbol& item) const;
   // The canvas box of a node's text while it is drawn.
   std::optional<escena::rect> node_box(int nodo) const;
   // Keeps the listing in view, the lit clause within it.

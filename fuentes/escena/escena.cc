@@ -132,16 +132,39 @@ void escena::index_waiting() const {
   waiting_indexed_ = true;
   const std::int32_t n = waiting_->count();
   if (n == 0) return;
-  // One box a node, each worked out once: the index is filled from the boxes kept meanwhile.
-  large_vector<rect> boxes(static_cast<std::size_t>(n));
-  rect all = box_of(waiting_->sketch(0));
-  for (std::int32_t i = 0; i < n; ++i) {
-    boxes[static_cast<std::size_t>(i)] = box_of(waiting_->sketch(i));
-    all = all.united(boxes[static_cast<std::size_t>(i)]);
+  // Neighbours in drawing order (a node's children, a row of leaves) stand close together: filed a few
+  // at a time under their joint box, while it is not much larger than theirs (half as large again at
+  // most), a large tree takes a fraction of the entries, and a look-up finds at most a few nodes more
+  // than meet its area. Each node's box is worked out once, as the runs are made.
+  struct run {
+    std::int32_t first, count;
+    rect joint;
+  };
+  constexpr std::int32_t most_in_run = 8;
+  std::vector<run> runs;
+  const rect first = box_of(waiting_->sketch(0));
+  rect all = first;
+  run current{0, 1, first};
+  double areas = first.w * first.h;  // of the boxes in the current run
+  for (std::int32_t i = 1; i < n; ++i) {
+    const rect box = box_of(waiting_->sketch(i));
+    all = all.united(box);
+    const rect both = current.joint.united(box);
+    const double with_box = areas + box.w * box.h;
+    if (current.count < most_in_run && both.w * both.h <= 1.5 * with_box) {
+      ++current.count;
+      current.joint = both;
+      areas = with_box;
+      continue;
+    }
+    runs.push_back(current);
+    current = {i, 1, box};
+    areas = box.w * box.h;
   }
+  runs.push_back(current);
   bounds_ = bounds_ ? bounds_->united(all) : all;
-  waiting_index_.insert([&boxes, n](auto&& file) {
-    for (std::int32_t i = 0; i < n; ++i) file(i, 1, boxes[static_cast<std::size_t>(i)]);
+  waiting_index_.insert([&runs](auto&& file) {
+    for (const run& r : runs) file(r.first, r.count, r.joint);
   });
 }
 

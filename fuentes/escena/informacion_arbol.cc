@@ -2,7 +2,6 @@
 #include "escena/informacion_arbol.h"
 
 #include "configuracion/idioma.h"
-#include "configuracion/textos_nodo.h"
 
 namespace escena {
 namespace {
@@ -39,40 +38,75 @@ informacion_arbol::informacion_arbol(int numero_nodo, double factor_multiplicati
       ciclica_o_repetida(ciclica_o_repetida),
       arriba_o_abajo(arriba_o_abajo),
       referencia_padre(referencia_padre) {
-  // Braced, not make_unique: clang 14 has no aggregate initialisation from parentheses.
-  if (!respuesta_computada.empty() || error)
-    leaf_.reset(new leaf_details{std::move(respuesta_computada), std::move(error)});
-  poner_textos();
+  if (!respuesta_computada.empty() || error) {
+    details& d = detailed();
+    d.respuesta_computada = std::move(respuesta_computada);
+    d.error = std::move(error);
+  }
   texto_objetivo.color = color;
 }
 
-void informacion_arbol::poner_textos() {
-  const configuracion::node_text_fields fields{
-      .tipo_nodo = resolucion::nombre(tipo_nodo),
-      .numero_nodo = numero_nodo,
-      .objetivo = objetivo,
-      .indice = indice,
-      .respuesta_computada = leaf_ ? std::string_view(leaf_->respuesta_computada) : std::string_view(),
-      .ciclo = ciclo,
-      .ciclica_o_repetida = loop_name(ciclica_o_repetida),
-      .clausula = clausula,
-      .error = leaf_ ? leaf_->error.get() : nullptr};
-  const configuracion::idioma& tabla = configuracion::idioma::instancia();
-  // A leaf or a goal of one literal has one text for both: written once, straight into the item.
-  if (tipo_nodo != resolucion::tipo_nodo::nodo || objetivo.size() < 2) {
-    texto_completo.clear();
-    configuracion::append_texto_completo(texto_completo, fields, tabla);
-    seleccionado_.clear();
-    return;
-  }
-  configuracion::node_texts texts = configuracion::a_texto(fields, tabla);
-  texto_completo = std::move(texts.completo);
-  seleccionado_ = texts.seleccionado == texto_completo ? std::string() : std::move(texts.seleccionado);
+informacion_arbol::details& informacion_arbol::detailed() {
+  if (!details_) details_ = std::make_unique<details>();
+  return *details_;
+}
+
+void informacion_arbol::poner_marco(double izquierda, double derecha, int ultimo) {
+  if (!details_ && izquierda == 0.0 && derecha == 0.0 && ultimo == 0) return;
+  details& d = detailed();
+  d.marco_izquierda = izquierda;
+  d.marco_derecha = derecha;
+  d.marco_ultimo = ultimo;
+}
+
+void informacion_arbol::plegar(const subarbol_plegado& oculto) {
+  if (details_ || oculto.ultimo != 0) detailed().plegado = oculto;
+}
+
+void informacion_arbol::ocultar_hasta(int ultimo) {
+  if (details_ || ultimo != 0) detailed().oculto_hasta = ultimo;
+}
+
+void informacion_arbol::contar_rama_oculta() { ++detailed().ramas_ocultas; }
+
+void informacion_arbol::quitar_ocultos() {
+  if (!details_) return;
+  details_->oculto_hasta = 0;
+  details_->ramas_ocultas = 0;
+}
+
+configuracion::node_text_fields informacion_arbol::text_fields() const {
+  return {.tipo_nodo = resolucion::nombre(tipo_nodo),
+          .numero_nodo = numero_nodo,
+          .objetivo = objetivo,
+          .indice = indice,
+          .respuesta_computada = details_ ? std::string_view(details_->respuesta_computada) : std::string_view(),
+          .ciclo = ciclo,
+          .ciclica_o_repetida = loop_name(ciclica_o_repetida),
+          .clausula = clausula,
+          .error = details_ ? details_->error.get() : nullptr};
+}
+
+void informacion_arbol::append_texto_completo(std::string& out) const {
+  configuracion::append_texto_completo(out, text_fields(), configuracion::idioma::instancia());
+}
+
+std::string informacion_arbol::texto_completo() const {
+  std::string out;
+  append_texto_completo(out);
+  return out;
+}
+
+std::string informacion_arbol::texto_seleccionado() const {
+  // A leaf or a goal of one literal has one text for both.
+  if (tipo_nodo != resolucion::tipo_nodo::nodo || objetivo.size() < 2) return texto_completo();
+  return configuracion::a_texto(text_fields(), configuracion::idioma::instancia()).seleccionado;
 }
 
 std::string informacion_arbol::texto_plegado() const {
-  return configuracion::formatear(configuracion::idioma::instancia().texto("subarbol_plegado"),
-                                  {static_cast<long long>(plegado.nodos), static_cast<long long>(plegado.exitos)});
+  return configuracion::formatear(
+      configuracion::idioma::instancia().texto("subarbol_plegado"),
+      {static_cast<long long>(plegado().nodos), static_cast<long long>(plegado().exitos)});
 }
 
 }  // namespace escena

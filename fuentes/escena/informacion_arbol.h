@@ -1,5 +1,5 @@
 // The drawable record of one tree node: its number, goal, unifier, kind and links as the core gave them,
-// its two display texts, and where it stands on the canvas.
+// where it stands on the canvas, and its two display texts, made from those whenever they are asked for.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "configuracion/textos_nodo.h"
 #include "escena/arc_label.h"
 #include "escena/colores.h"
 #include "resolucion/display_tree.h"
@@ -20,18 +21,17 @@ enum class posicion : std::uint8_t { arriba, abajo };
 
 inline posicion opuesta(posicion p) { return p == posicion::arriba ? posicion::abajo : posicion::arriba; }
 
-// The text graphical of a node: which of its two texts the canvas shows, in the colour of its kind, and
-// the canvas graphical showing it while it is drawn.
+// The text graphical of a node: the colour of its kind, and the canvas graphical showing its text while
+// it is drawn (tagged with the node's number).
 struct texto_grafico {
-  std::string_view contenido;  // one of the item's texts, or the scene's copy of one made from them
   rgb color = negro;
   std::int32_t id = -1;
 };
 
 // Fields are set when the item is made and only read afterwards, except coordenada_x, coordenada_y, the
-// measures, texto_objetivo, and, when subtrees are collapsed, the layout's offset and frame and `plegado`, and
-// what the display settings leave out (oculto_hasta, ramas_ocultas). The small fields stand together, with no
-// padding between them: a large tree has a million items.
+// measures, texto_objetivo, and, when subtrees are collapsed, the layout's offset and frame and the collapse,
+// and what the display settings leave out. The small fields stand together, with no padding between them:
+// a large tree has a million items.
 class informacion_arbol {
  public:
   informacion_arbol(int numero_nodo, double factor_multiplicativo, std::vector<std::string> objetivo,
@@ -66,31 +66,40 @@ class informacion_arbol {
   const informacion_arbol* referencia_padre;  // none for the root
   double coordenada_x = 0.0;                  // centre, before the tree's displacement
   double coordenada_y = 0.0;                  // row (top of the text when goals are aligned)
-  std::string texto_completo;
   texto_grafico texto_objetivo;
-  // For the root of a subsidiary tree, its tree's frame: sides relative to the root in layout units, and
-  // the number of the tree's last node.
-  double marco_izquierda = 0.0;
-  double marco_derecha = 0.0;
-  int marco_ultimo = 0;
+
   // A collapsed node's hidden subtree: the number of its last node (0 while not collapsed), and how
-  // many nodes and successes it holds.
+  // many nodes and successes it holds; plegar({}) expands it.
   struct subarbol_plegado {
     int ultimo = 0;
     int nodos = 0;
     int exitos = 0;
-  } plegado;
+  };
+  subarbol_plegado plegado() const { return details_ ? details_->plegado : subarbol_plegado{}; }
+  void plegar(const subarbol_plegado& oculto);
+
   // Only the paths to successes drawn: the first node of a branch left out holds the number of its
   // last node (0 for a node drawn), and a node drawn counts its children left out.
-  int oculto_hasta = 0;
-  int ramas_ocultas = 0;
+  int oculto_hasta() const { return details_ ? details_->oculto_hasta : 0; }
+  int ramas_ocultas() const { return details_ ? details_->ramas_ocultas : 0; }
+  void ocultar_hasta(int ultimo);
+  void contar_rama_oculta();
+  void quitar_ocultos();
 
-  // Makes texto_completo and the selected-literal text from the fields and the process's language
-  // table: when the item is made, and again when the user picks another language.
-  void poner_textos();
+  // For the root of a subsidiary tree, its tree's frame: sides relative to the root in layout units, and
+  // the number of the tree's last node; 0 for the other nodes.
+  double marco_izquierda() const { return details_ ? details_->marco_izquierda : 0.0; }
+  double marco_derecha() const { return details_ ? details_->marco_derecha : 0.0; }
+  int marco_ultimo() const { return details_ ? details_->marco_ultimo : 0; }
+  void poner_marco(double izquierda, double derecha, int ultimo);
 
-  // The text with the selected literal only: texto_completo itself unless the goal has other literals.
-  std::string_view texto_seleccionado() const { return seleccionado_.empty() ? texto_completo : seleccionado_; }
+  // The node's whole text (number and goal, or what ends a leaf) and the text with the selected literal
+  // only, in the process's language. Made on each call, never kept: a large tree's items hold no text,
+  // the layout measures each one made in a buffer, and only the nodes drawn keep theirs, in the scene.
+  std::string texto_completo() const;
+  std::string texto_seleccionado() const;
+  // texto_completo appended to `out`: a walk over many nodes reuses one buffer.
+  void append_texto_completo(std::string& out) const;
 
   // The text of the box that stands for a collapsed subtree, in the process's language.
   std::string texto_plegado() const;
@@ -101,17 +110,25 @@ class informacion_arbol {
   }
 
  private:
-  // What a success's or an error leaf's text is also made from: held apart, as few of a large tree's
-  // nodes have either.
-  struct leaf_details {
+  // What few of a large tree's nodes have, held apart: what a success's or an error leaf's text is also
+  // made from, a subsidiary tree's frame, a collapse, the marks of branches left out.
+  struct details {
     std::string respuesta_computada;
     std::shared_ptr<const resolucion::branch_error> error;  // what ended an error leaf
+    double marco_izquierda = 0.0;
+    double marco_derecha = 0.0;
+    int marco_ultimo = 0;
+    subarbol_plegado plegado;
+    int oculto_hasta = 0;
+    int ramas_ocultas = 0;
   };
 
-  // Held only where it differs from texto_completo (an inner node of several literals): a large tree's
-  // leaves and one-literal goals keep no second copy.
-  std::string seleccionado_;
-  std::unique_ptr<const leaf_details> leaf_;  // none when both are empty
+  // The details, made when first needed.
+  details& detailed();
+
+  configuracion::node_text_fields text_fields() const;
+
+  std::unique_ptr<details> details_;  // none when all are empty
 };
 
 }  // namespace escena

@@ -53,7 +53,7 @@ bool reveal_model::hasta_punto_de_ruptura() {
     const informacion_arbol& item = *recArbol.elemento(k);
     bool hidden = false;
     for (const informacion_arbol* a = item.referencia_padre; a && !hidden; a = a->referencia_padre)
-      hidden = a->plegado.ultimo >= k;
+      hidden = a->plegado().ultimo >= k;
     ahead = !hidden && at_break_point(item);
   }
   if (!ahead) return false;
@@ -105,10 +105,10 @@ void reveal_model::draw_from(long long i) {
 // Draws an item, and when it is collapsed passes over its subtree; a branch left out is passed over
 // whole. Returns the number of the last node dealt with.
 long long reveal_model::draw_shown(informacion_arbol& item, bool later) {
-  if (item.oculto_hasta != 0) return item.oculto_hasta;
+  if (item.oculto_hasta() != 0) return item.oculto_hasta();
   if (later) shown_.draw_later(item);
   else shown_.draw(item);
-  return std::max(item.numero_nodo, item.plegado.ultimo);
+  return std::max(item.numero_nodo, item.plegado().ultimo);
 }
 
 // One step of the stepping commands: the next item, after the last one the root on a fresh canvas.
@@ -123,8 +123,8 @@ const informacion_arbol* reveal_model::step(rgb colour) {
   while (item) {
     int past = 0;
     for (const informacion_arbol* a = item; a; a = a->referencia_padre) {
-      if (a->oculto_hasta >= k) past = std::max(past, a->oculto_hasta);
-      if (a != item && a->plegado.ultimo >= k) past = std::max(past, a->plegado.ultimo);
+      if (a->oculto_hasta() >= k) past = std::max(past, a->oculto_hasta());
+      if (a != item && a->plegado().ultimo >= k) past = std::max(past, a->plegado().ultimo);
     }
     if (past == 0) break;
     item = recArbol.elemento(k = past + 1);

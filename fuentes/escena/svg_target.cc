@@ -163,7 +163,7 @@ void svg_target::begin_node(std::int32_t node) {
   attribute("data-kind", resolucion::nombre(item->tipo_nodo));
   attribute("data-parent", static_cast<double>(item->referencia_padre ? item->referencia_padre->numero_nodo : 0));
   out_ += "><title>";
-  append_escaped(out_, item->texto_completo);
+  append_escaped(out_, item->texto_completo());
   out_ += "</title>\n";
 }
 

@@ -21,25 +21,30 @@ void elided_goal(const informacion_arbol& item, std::string& out) {
   if (indice < item.objetivo.size()) out.append(", ").append(ellipsis);
 }
 
-// The goal part of the text: the item's own text, or the elided goal made in `buffer`.
+// The goal part of the text, made in `buffer`.
 std::string_view goal_text(const informacion_arbol& item, const configuracion::informacion_visualizacion& v,
                            std::string& buffer) {
   const bool elided = v.objetivo_mostrado == "elidido" && item.tipo_nodo == resolucion::tipo_nodo::nodo &&
                       item.objetivo.size() > 1 && item.indice >= 1 &&
                       static_cast<std::size_t>(item.indice) <= item.objetivo.size();
-  if (!elided)
-    return v.objetivo_mostrado == "completo" ? std::string_view(item.texto_completo) : item.texto_seleccionado();
-  elided_goal(item, buffer);
+  if (elided) {
+    elided_goal(item, buffer);
+  } else if (v.objetivo_mostrado == "completo") {
+    buffer.clear();
+    item.append_texto_completo(buffer);
+  } else {
+    buffer = item.texto_seleccionado();
+  }
   return buffer;
 }
 
 // The goal part followed by the line that counts the branches left out, when there are.
 std::string_view with_mark(const informacion_arbol& item, std::string_view goal, std::string& buffer) {
-  if (item.ramas_ocultas == 0) return goal;
+  if (item.ramas_ocultas() == 0) return goal;
   std::string out(goal);
   out += '\n';
   out += configuracion::formatear(configuracion::idioma::instancia().texto("hidden_branches"),
-                                  {static_cast<long long>(item.ramas_ocultas)});
+                                  {static_cast<long long>(item.ramas_ocultas())});
   buffer = std::move(out);
   return buffer;
 }
@@ -53,13 +58,15 @@ std::string_view texto_entero(const informacion_arbol& item, const configuracion
 
 std::string_view texto_mostrado(const informacion_arbol& item, const configuracion::informacion_visualizacion& v,
                                 std::string& buffer) {
-  std::string goal;
-  std::string_view text = goal_text(item, v, goal);
+  std::string_view text = goal_text(item, v, buffer);
   // The count of what was left out is never cut.
-  text = cortar_lineas(text, v.goal_width, buffer);
-  if (text.data() == goal.data()) {
-    buffer = std::move(goal);
-    text = buffer;
+  if (v.goal_width > 0) {
+    std::string cut;
+    text = cortar_lineas(text, v.goal_width, cut);
+    if (text.data() == cut.data()) {
+      buffer = std::move(cut);
+      text = buffer;
+    }
   }
   return with_mark(item, text, buffer);
 }

@@ -12,12 +12,12 @@
 
 namespace escena {
 
-// The text uncut: what hovering over the node and its goal window show. A view of one of the item's
-// own texts when the settings change nothing, else of `buffer`.
+// The text uncut: what hovering over the node and its goal window show, made in `buffer`.
 std::string_view texto_entero(const informacion_arbol& item, const configuracion::informacion_visualizacion& v,
                               std::string& buffer);
 
-// texto_entero with every line longer than the goal width cut to it, its last character "…".
+// texto_entero with every line longer than the goal width cut to it, its last character "…"; made in
+// `buffer`.
 std::string_view texto_mostrado(const informacion_arbol& item, const configuracion::informacion_visualizacion& v,
                                 std::string& buffer);
 

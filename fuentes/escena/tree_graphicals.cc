@@ -109,9 +109,14 @@ void tree_graphicals::restart() {
 // and a collapsed node draws a box of its own, so those few are drawn at once and the rest wait.
 void tree_graphicals::draw_later(const informacion_arbol& item) {
   const std::int32_t numero = item.numero_nodo;
+  // A large tree's lists are made at their size: grown, they would be copied a few times over.
+  if (shown_.empty()) {
+    shown_.reserve(static_cast<std::size_t>(recArbol.longitud()));
+    waiting_.reserve(static_cast<std::size_t>(recArbol.longitud()));
+  }
   shown_.push_back(numero);
-  if (item.subsidiaria) framed_until_ = std::max(framed_until_, item.marco_ultimo);
-  (numero <= framed_until_ || item.plegado.ultimo != 0 ? now_ : waiting_).push_back(numero);
+  if (item.subsidiaria) framed_until_ = std::max(framed_until_, item.marco_ultimo());
+  (numero <= framed_until_ || item.plegado().ultimo != 0 ? now_ : waiting_).push_back(numero);
 }
 
 void tree_graphicals::drawn_later() {
@@ -259,10 +264,8 @@ void tree_graphicals::imprimir_informacion(informacion_arbol& item) {
 
 void tree_graphicals::draw_node(informacion_arbol& item) {
   double points = font_points();
-  std::string_view shown = texto_mostrado(item, infoV, text_buffer_);
-  // A text made for the settings lives in the scene; the item's own texts live in the item.
-  if (shown.data() == text_buffer_.data()) shown = scene_.keep(shown);
-  item.texto_objetivo.contenido = shown;
+  // The item keeps no text: the one drawn lives in the scene.
+  const std::string_view shown = scene_.keep(texto_mostrado(item, infoV, text_buffer_));
   text_size size = medir_texto(shown, points);
   caja_.w = size.w;
   caja_.h = size.h + 5;
@@ -294,7 +297,7 @@ void tree_graphicals::draw_node(informacion_arbol& item) {
   frame.pen = static_cast<std::uint8_t>(caja_pen_);
   frame.colour = caja_color_;
   scene_.set_frame(frame);
-  if (item.plegado.ultimo != 0) draw_collapsed(item, points);
+  if (item.plegado().ultimo != 0) draw_collapsed(item, points);
 
   const informacion_arbol* padre = item.referencia_padre;
   if (!padre) return;
@@ -434,21 +437,21 @@ void tree_graphicals::frame_subsidiary_tree(const informacion_arbol& root, doubl
   // Laid out by its texts, the frame is made of its nodes' and labels' boxes alone.
   const bool ajuste = infoV.fits_texts();
   const double unit = ajuste ? 0.0 : infoV.unidad_horizontal();
-  double left = D + root.coordenada_x + root.marco_izquierda * unit;
-  double right = D + root.coordenada_x + root.marco_derecha * unit;
+  double left = D + root.coordenada_x + root.marco_izquierda() * unit;
+  double right = D + root.coordenada_x + root.marco_derecha() * unit;
   double top = root.coordenada_y, bottom = root.coordenada_y;
   // The frames nested in this one, still open at node k: this one's bottom edge goes below theirs.
   std::vector<int> nested;
   std::size_t nesting = 0;
-  for (int k = root.numero_nodo; k <= root.marco_ultimo; ++k) {
+  for (int k = root.numero_nodo; k <= root.marco_ultimo(); ++k) {
     const informacion_arbol* node = recArbol.elemento(k);
     if (!node) break;
-    if (node->oculto_hasta != 0) {
-      k = node->oculto_hasta;
+    if (node->oculto_hasta() != 0) {
+      k = node->oculto_hasta();
       continue;
     }
     while (!nested.empty() && nested.back() < k) nested.pop_back();
-    if (node->subsidiaria && k != root.numero_nodo) nested.push_back(node->marco_ultimo);
+    if (node->subsidiaria && k != root.numero_nodo) nested.push_back(node->marco_ultimo());
     nesting = std::max(nesting, nested.size());
     text_size size = medir_texto(texto_mostrado(*node, infoV, text_buffer_), points);
     const double x = D + node->coordenada_x;

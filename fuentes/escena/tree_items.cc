@@ -4,8 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <span>
 #include <string>
-#include <type_traits>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -61,11 +62,25 @@ void shorten(std::vector<std::string>& texts) {
 }
 
 // A text the item keeps, no longer than it is drawn: taken over from a record owned whole, copied from
-// one lent.
-template <class Text>
-std::remove_cvref_t<Text> kept(Text&& text) {
-  std::remove_cvref_t<Text> out(std::forward<Text>(text));
-  shorten(out);
+// the views of one lent.
+std::string kept(std::string&& text) {
+  shorten(text);
+  return std::move(text);
+}
+
+std::string kept(std::string_view text) {
+  return text.size() > longest_drawn_text ? prolog::elide_middle(text, longest_drawn_text) : std::string(text);
+}
+
+std::vector<std::string> kept(std::vector<std::string>&& texts) {
+  shorten(texts);
+  return std::move(texts);
+}
+
+std::vector<std::string> kept(std::span<const std::string_view> texts) {
+  std::vector<std::string> out;
+  out.reserve(texts.size());
+  for (const std::string_view text : texts) out.push_back(kept(text));
   return out;
 }
 
@@ -124,8 +139,8 @@ class tree_items::item_maker final : public resolucion::display_sink {
     siguiente_.assign(static_cast<std::size_t>(resumen.numero_nodos), posicion::abajo);
   }
 
-  // Lent for the call only: the item copies its texts.
-  void node(const resolucion::node_record& lent) override { take(resolucion::owned_node(lent)); }
+  // Lent for the call only: the item copies the texts it keeps from the record's views, nothing else.
+  void node(const resolucion::node_record& lent) override { take(lent); }
 
   // A record of a tree owned whole (an rvalue) gives its texts up.
   template <class Node>
@@ -147,9 +162,7 @@ class tree_items::item_maker final : public resolucion::display_sink {
       nuevo.texto_objetivo.color = faded(nuevo.texto_objetivo.color);
     }
     nuevo.subsidiaria = nodo.subsidiaria;
-    nuevo.marco_izquierda = nodo.marco_izquierda;
-    nuevo.marco_derecha = nodo.marco_derecha;
-    nuevo.marco_ultimo = nodo.marco_ultimo;
+    nuevo.poner_marco(nodo.marco_izquierda, nodo.marco_derecha, nodo.marco_ultimo);
     nuevo.con_variables = nodo.con_variables;
     nuevo.aridad_predicado = static_cast<std::uint8_t>(resolucion::aridad_de(nodo));
     if (i < siguiente_.size()) siguiente_[i] = opuesta(placement);
@@ -184,6 +197,7 @@ void tree_items::cargar_con(const std::function<void(item_maker&)>& hand_over,
   aviso_ = configuracion::aviso_construccion(resumen, configuracion::idioma::instancia());
   decltype(made.siguiente_)().swap(made.siguiente_);
   recArbol.reemplazar(std::move(made.arbol_));
+  failures_marked_ = false;
   recProg.reemplazar(listing_items(made.programa_));
   salida_ = std::move(salida);
   infoG.maxima_profundidad = resumen.maxima_profundidad;
@@ -200,6 +214,7 @@ void tree_items::cargar_listado_erroneo(resolucion::broken_listing listado) {
   aviso_.clear();
   salida_.clear();
   recArbol.reemplazar(recorrido<informacion_arbol>());
+  failures_marked_ = false;
   recorrido<informacion_programa> items = listing_items(listado.clauses);
   informacion_programa marca(0, {}, {});
   marca.texto = configuracion::formatear(configuracion::idioma::instancia().texto("linea_error_sintaxis"),
@@ -239,6 +254,8 @@ void tree_items::parametrizar() {
 void tree_items::mark_hidden_failures() {
   const auto n = static_cast<std::size_t>(recArbol.longitud());
   const bool hide = infoV.hides_failures();
+  if (!hide && !failures_marked_) return;
+  failures_marked_ = hide;
   // Whether a node's subtree holds a success of the goal (one inside a \+ or findall/3 tree is not),
   // and the number of its last node: children come after their parent in pre-order, so one pass
   // backwards gives both.
@@ -248,7 +265,7 @@ void tree_items::mark_hidden_failures() {
     int inside_until = 0;
     for (std::size_t i = 0; i < n; ++i) {
       const informacion_arbol& item = *recArbol.elemento(static_cast<long long>(i) + 1);
-      if (item.subsidiaria) inside_until = std::max(inside_until, item.marco_ultimo);
+      if (item.subsidiaria) inside_until = std::max(inside_until, item.marco_ultimo());
       success[i] = item.numero_nodo > inside_until && item.tipo_nodo == resolucion::tipo_nodo::exito;
       last[i] = item.numero_nodo;
     }
@@ -263,11 +280,10 @@ void tree_items::mark_hidden_failures() {
   int hidden_until = 0;  // the last node of the branch left out that the walk is in
   recArbol.aplicar([&](informacion_arbol& item) {
     const std::size_t k = i++;
-    item.oculto_hasta = 0;
-    item.ramas_ocultas = 0;
+    item.quitar_ocultos();
     if (!hide || !item.referencia_padre || item.numero_nodo <= hidden_until || success[k]) return;
-    item.oculto_hasta = hidden_until = last[k];
-    ++recArbol.elemento(item.referencia_padre->numero_nodo)->ramas_ocultas;
+    item.ocultar_hasta(hidden_until = last[k]);
+    recArbol.elemento(item.referencia_padre->numero_nodo)->contar_rama_oculta();
   });
 }
 
@@ -289,8 +305,8 @@ void tree_items::place_by_texts() {
   recArbol.aplicar([&](informacion_arbol& item) {
     const std::size_t k = i++;
     if (k < hidden_until) return;
-    if (item.oculto_hasta != 0) {
-      hidden_until = static_cast<std::size_t>(item.oculto_hasta);
+    if (item.oculto_hasta() != 0) {
+      hidden_until = static_cast<std::size_t>(item.oculto_hasta());
       return;
     }
     const auto s = static_cast<int>(parent.size());
@@ -303,8 +319,8 @@ void tree_items::place_by_texts() {
     item.ancho_texto = static_cast<float>(m.ancho);
     item.alto_texto = static_cast<float>(m.alto);
     item.ancho_etiqueta = static_cast<float>(m.etiqueta);
-    if (item.plegado.ultimo != 0) {
-      hidden_until = static_cast<std::size_t>(item.plegado.ultimo);
+    if (item.plegado().ultimo != 0) {
+      hidden_until = static_cast<std::size_t>(item.plegado().ultimo);
       const text_size box = medir_texto(item.texto_plegado(), infoV.fuente);
       m.ancho = std::max(m.ancho, box.w + 2 * collapsed_box_pad);
       m.alto += collapsed_box_gap + box.h + collapsed_box_pad;
@@ -339,7 +355,7 @@ void tree_items::place_by_texts() {
 // items' own offsets, when nothing is left out.
 std::vector<double> tree_items::offsets_without_hidden() const {
   bool any = false;
-  recArbol.aplicar([&any](const informacion_arbol& item) { any = any || item.oculto_hasta != 0; });
+  recArbol.aplicar([&any](const informacion_arbol& item) { any = any || item.oculto_hasta() != 0; });
   if (!any) return {};
   const auto n = static_cast<std::size_t>(recArbol.longitud());
   std::vector<int> parents, shown(n, -1);
@@ -348,8 +364,8 @@ std::vector<double> tree_items::offsets_without_hidden() const {
   recArbol.aplicar([&](const informacion_arbol& item) {
     const std::size_t k = i++;
     if (k < hidden_until) return;
-    const int last = item.oculto_hasta != 0 ? item.oculto_hasta : item.plegado.ultimo;
-    if (item.oculto_hasta != 0) {
+    const int last = item.oculto_hasta() != 0 ? item.oculto_hasta() : item.plegado().ultimo;
+    if (item.oculto_hasta() != 0) {
       hidden_until = static_cast<std::size_t>(last);
       return;
     }
@@ -378,7 +394,7 @@ void tree_items::place_point(informacion_arbol& item, double offset) {
     item.coordenada_y = infoV.desplazamiento_vertical * 5;
   }
   // A subsidiary tree's frame reaches further left than its root.
-  double left = item.coordenada_x + std::min(0.0, item.marco_izquierda * infoV.unidad_horizontal());
+  double left = item.coordenada_x + std::min(0.0, item.marco_izquierda() * infoV.unidad_horizontal());
   if (left - 50 <= infoG.maxima_longitud_rama_izquierda) infoG.maxima_longitud_rama_izquierda = left - 50;
 }
 

@@ -77,6 +77,9 @@ class tree_items {
   void place_point(informacion_arbol& item, double offset);
 
   std::vector<resolucion::printed_text> salida_;
+  // Whether some item of the store holds the marks of a branch left out: items are made without, so a
+  // large tree drawn whole is not walked to clear them.
+  bool failures_marked_ = false;
 };
 
 }  // namespace escena

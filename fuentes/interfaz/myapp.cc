@@ -240,8 +240,7 @@ void myapp::rotular() {
   menuBar()->clear();
   llenar_barra_menu(*this, *menuBar());
   salida_->rotular();
-  recArbol_.aplicar([](escena::informacion_arbol& item) { item.poner_textos(); });
-  ejec_->parametrizar();  // the node texts changed their widths
+  ejec_->parametrizar();  // the node texts, made in the new language, changed their widths
   zd_->hasta_indice();
   estado();
 }

@@ -58,7 +58,7 @@ bool memory_guard::admit(std::size_t nodes, std::size_t arena_bytes, std::size_t
   }
   // A budget of many gigabytes could take the text store to its end: half of it stops the build
   // like the budget, with room to spare for the node being numbered.
-  if (text_bytes > text_store::capacity / 2) {
+  if (std::uint64_t{text_bytes} > text_store::capacity / 2) {
     stop(build_limit::byte_budget);
     return false;
   }

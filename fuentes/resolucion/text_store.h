@@ -44,7 +44,7 @@ class text_store {
 
   // What a store can hold (4096 blocks of at most 2 MiB): beyond it, `keep` throws std::bad_alloc.
   // The memory guard stops a build well before.
-  static constexpr std::size_t capacity = std::size_t{8} << 30;
+  static constexpr std::uint64_t capacity = std::uint64_t{8} << 30;  // past what 32-bit sizes count
 
   kept_text keep(std::string_view text);
   std::string_view view(kept_text text) const {

@@ -15,8 +15,7 @@ namespace {
 
 using resolucion::end_mark;
 
-// Each kind's two texts, and the same again when they are made anew (as a change of language does): what
-// they are made from (the answer, the error, the selected literal) stays with the item.
+// Each kind's two texts, made from what stays with the item (the answer, the error, the selected literal).
 TEST(InformacionArbol, TextsOfEachKind) {
   headless_world m;
   resolucion::display_tree t =
@@ -42,13 +41,10 @@ TEST(InformacionArbol, TextsOfEachKind) {
       {8, "8) Y>0, q(Y)\nerror: la variable Y no tiene valor\ninstantiation_error",
        "8) Y>0, q(Y)\nerror: la variable Y no tiene valor\ninstantiation_error"},
   };
-  for (int round = 0; round < 2; ++round) {
-    for (const auto& c : cases) {
-      informacion_arbol& item = *m.recArbol.elemento(c.nodo);
-      if (round == 1) item.poner_textos();
-      EXPECT_EQ(item.texto_completo, c.completo) << c.nodo;
-      EXPECT_EQ(item.texto_seleccionado(), c.seleccionado) << c.nodo;
-    }
+  for (const auto& c : cases) {
+    const informacion_arbol& item = *m.recArbol.elemento(c.nodo);
+    EXPECT_EQ(item.texto_completo(), c.completo) << c.nodo;
+    EXPECT_EQ(item.texto_seleccionado(), c.seleccionado) << c.nodo;
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -109,6 +110,47 @@ TEST(WaitingNodes, LookedAtAnywhereTheyShowWhatTheDrawingMadeAtOnceShows) {
         ASSERT_EQ(what(waiting.scene, waiting.scene.at(id)), what(at_once.scene, at_once.scene.at(id))) << id;
       ASSERT_EQ(waiting.scene.groups().size(), at_once.scene.groups().size());
     }
+}
+
+// A ten-way tree of 1,111 nodes left waiting: a screenful looked at makes the nodes that meet it, the nodes
+// they hang from and a few neighbours filed with them, not a row of the tree.
+TEST(WaitingNodes, AScreenfulLookedAtMakesAboutTheNodesMeetingIt) {
+  std::vector<nodo> nodos{{.objetivo = {"t(a)"}}};
+  std::function<void(int, int)> grow = [&](int padre, int levels) {
+    for (int c = 1; c <= 10; ++c) {
+      nodos.push_back(
+          {.padre = padre, .objetivo = {"t(" + std::to_string(nodos.size() + 1) + ")"}, .paso_numero = c});
+      if (levels > 1) grow(static_cast<int>(nodos.size()), levels - 1);
+    }
+  };
+  grow(1, 3);
+  headless_world at_once, waiting;
+  for (headless_world* m : {&at_once, &waiting}) m->ejec.cargar(arbol(nodos, hechos(10)));
+  waiting.zd.set_eager_limit(0);
+  at_once.zd.programa_return();
+  waiting.zd.programa_return();
+  ASSERT_NE(waiting.scene.waiting(), nullptr);
+  for (const int leaf : {4, 600, 1111}) {
+    SCOPED_TRACE(leaf);
+    rect area;
+    for (std::int32_t id = 0; id < at_once.scene.size(); ++id) {
+      const graphical& g = at_once.scene.at(id);
+      if (g.tag == leaf && g.tag_kind == tree_scene::node_text) area = {g.x - 100, g.y - 100, 300, 200};
+    }
+    long meeting = 0;
+    for (const escena::group& node : at_once.scene.groups()) {
+      bool meets = false;
+      for (std::int32_t id = node.first; id < node.end; ++id)
+        meets = meets || at_once.scene.bounds_of(at_once.scene.at(id)).meets(area);
+      meeting += meets;
+    }
+    const std::size_t before = waiting.scene.groups_made().size();
+    waiting.scene.visit(area, [](const graphical&) {});
+    const auto made = static_cast<long>(waiting.scene.groups_made().size() - before);
+    EXPECT_GT(meeting, 0);
+    // The three nodes a leaf hangs from, and a run of neighbours at most at each of the four levels.
+    EXPECT_LE(made, meeting + 3 + 4 * 8);
+  }
 }
 
 }  // namespace

@@ -40,9 +40,9 @@ TEST(ShellNavegacion, KeysZoomGoToFindAndCollapse) {
   shell_test::pulsar(*app, Qt::Key_G, "", Qt::ControlModifier);
   EXPECT_EQ(app->zd().seleccionado(), 2);
   shell_test::pulsar(*app, Qt::Key_C, "c");
-  EXPECT_EQ(app->recArbol().elemento(2)->plegado.nodos, 4);
+  EXPECT_EQ(app->recArbol().elemento(2)->plegado().nodos, 4);
   shell_test::pulsar(*app, Qt::Key_C, "c");
-  EXPECT_EQ(app->recArbol().elemento(2)->plegado.nodos, 0);
+  EXPECT_EQ(app->recArbol().elemento(2)->plegado().nodos, 0);
 
   responder(respuestas, [](QInputDialog& d) { d.setTextValue("zzz"); });
   shell_test::pulsar(*app, Qt::Key_F, "", Qt::ControlModifier);

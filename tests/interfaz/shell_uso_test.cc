@@ -50,7 +50,7 @@ TEST(ShellUso, LanguageMenuSwitchesEverythingAtOnceAndKeepsTheChoice) {
   auto exito = [&app] {
     for (long long k = 1; k <= app->recArbol().longitud(); ++k)
       if (app->recArbol().elemento(k)->tipo_nodo == resolucion::tipo_nodo::exito)
-        return app->recArbol().elemento(k)->texto_completo;
+        return app->recArbol().elemento(k)->texto_completo();
     return std::string();
   };
 

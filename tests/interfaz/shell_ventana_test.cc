@@ -80,7 +80,7 @@ TEST(ShellVentana, ErrorLeavesAreDrawnThenToldOnce) {
       << app->texto_estado_actual().toStdString();
   const escena::informacion_arbol& hoja = *app->recArbol().elemento(2);
   EXPECT_EQ(hoja.tipo_nodo, resolucion::tipo_nodo::error);
-  EXPECT_EQ(hoja.texto_completo, "2) Y>0\nerror: la variable Y no tiene valor\ninstantiation_error");
+  EXPECT_EQ(hoja.texto_completo(), "2) Y>0\nerror: la variable Y no tiene valor\ninstantiation_error");
   EXPECT_EQ(hoja.texto_objetivo.color, escena::color(app->infoCol().error));
 }
 
