@@ -79,7 +79,7 @@ class spatial_index {
   static double class_limit(int c);
   static double column_width(int c);
 
-  // The columns' entries, on huge pages: a large tree has millions, in hundreds of thousands of columns.
+  // The columns' entries, in large blocks: a large tree has millions, in hundreds of thousands of columns.
   std::unique_ptr<prolog::block_arena> arena_ = std::make_unique<prolog::block_arena>();
   std::vector<band> bands_;  // band i covers y in [band_origin_ + i*band_height, ... + band_height)
   double band_origin_ = 0.0;

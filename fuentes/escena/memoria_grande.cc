@@ -1,4 +1,4 @@
-// Large arrays in the core's large blocks, on huge pages where the system offers them.
+// Large arrays in the core's large blocks.
 #include "escena/memoria_grande.h"
 
 #include "prolog/block_arena.h"

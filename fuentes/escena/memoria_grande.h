@@ -1,8 +1,6 @@
 // Allocators for the large memory of a drawing: the few very large arrays (the graphicals of a
 // million-node tree), and the many arrays that are all dropped together (the columns of the spatial
-// index). On Linux they ask for transparent huge pages, so that filling hundreds of megabytes takes a
-// few hundred page faults instead of a hundred thousand. Small arrays of the first kind are allocated as
-// usual.
+// index), in the core's large blocks. Small arrays of the first kind are allocated as usual.
 #pragma once
 
 #include <cstddef>

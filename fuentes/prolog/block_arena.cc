@@ -1,4 +1,4 @@
-// Large blocks on huge pages where the system offers them, and the bump arena over them.
+// Large blocks, and the bump arena over them.
 #include "prolog/block_arena.h"
 
 #include <algorithm>
@@ -6,9 +6,6 @@
 #include <new>
 #include <utility>
 
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -16,18 +13,6 @@
 namespace prolog {
 
 void* allocate_block(std::size_t bytes) {
-#ifdef __linux__
-  if (bytes >= huge_page_size) {
-    std::size_t rounded = (bytes + huge_page_size - 1) / huge_page_size * huge_page_size;
-    void* p = std::aligned_alloc(huge_page_size, rounded);
-    if (!p) throw std::bad_alloc();
-#ifdef MADV_HUGEPAGE
-    madvise(p, rounded, MADV_HUGEPAGE);
-#endif
-    return p;
-  }
-#endif
-  // Small blocks, and every block elsewhere: Windows has no aligned_alloc whose blocks free() takes.
   if (void* p = std::malloc(bytes == 0 ? 1 : bytes)) return p;
   throw std::bad_alloc();
 }
@@ -79,7 +64,7 @@ void* block_arena::allocate_in_new_block(std::size_t bytes, std::size_t align) {
   if (next == blocks_.size()) {
     blocks_.reserve(blocks_.size() + 1);  // so that a block, once allocated, is always recorded
     const std::size_t size = std::max(next_block_, needed);
-    if (next_block_ < huge_page_size) next_block_ *= 2;
+    if (next_block_ < largest_block) next_block_ *= 2;
     blocks_.push_back({allocate_block(size), size});
   }
   current_ = next;

@@ -1,7 +1,6 @@
 // Memory in large blocks: bump allocation for everything one build makes and drops at once (terms,
-// node records, texts), in blocks that grow to 2 MiB and are advised for transparent huge pages, so
-// that filling hundreds of megabytes takes a few hundred page faults and freeing them a few hundred
-// calls. Nothing in a block is freed on its own.
+// node records, texts), in blocks that grow to 2 MiB, so that filling hundreds of megabytes takes a few
+// hundred allocations and freeing them a few hundred calls. Nothing in a block is freed on its own.
 #pragma once
 
 #include <cstddef>
@@ -11,10 +10,11 @@
 
 namespace prolog {
 
-inline constexpr std::size_t huge_page_size = std::size_t{2} << 20;
+inline constexpr std::size_t largest_block = std::size_t{2} << 20;
 
-// A block of `bytes`: from 2 MiB on, on Linux, aligned to a huge page and advised for huge pages (a
-// hint: without them the memory works the same). Throws std::bad_alloc.
+// A block of `bytes`. It is not advised for transparent huge pages: where the kernel compacts memory
+// to make them, a million-node tree waited on that longer than on the page faults it saves (its first
+// frame took 1.5 of the build's time instead of 0.9). Throws std::bad_alloc.
 void* allocate_block(std::size_t bytes);
 void free_block(void* p) noexcept;
 
