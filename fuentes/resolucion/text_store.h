@@ -12,28 +12,21 @@
 
 namespace resolucion {
 
-// A reference to a text of a text_store; the default one is the empty text.
-class kept_text {
+// A reference into a text_store, to a text or to a list of texts (the literals of a goal); the
+// default one is the empty text, or the empty list.
+template <class Kind>
+class store_reference {
  public:
-  kept_text() = default;
-  bool operator==(const kept_text&) const = default;
+  store_reference() = default;
+  bool operator==(const store_reference&) const = default;
 
  private:
   friend class text_store;
-  explicit kept_text(std::uint32_t at) : at_(at) {}
+  explicit store_reference(std::uint32_t at) : at_(at) {}
   std::uint32_t at_ = 0;
 };
-
-// A reference to a list of kept texts (the literals of a goal); the default one is the empty list.
-class kept_list {
- public:
-  kept_list() = default;
-
- private:
-  friend class text_store;
-  explicit kept_list(std::uint32_t at) : at_(at) {}
-  std::uint32_t at_ = 0;
-};
+using kept_text = store_reference<struct text_kind>;
+using kept_list = store_reference<struct list_kind>;
 
 class text_store {
  public:
