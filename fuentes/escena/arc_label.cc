@@ -19,7 +19,8 @@ template <class Part>
 void label_parts(const arc_label_fields& arco, std::string_view etiqueta_arcos, Part&& part) {
   char digits[16];
   const auto number = [&](int n) {
-    return std::string_view(digits, std::to_chars(std::begin(digits), std::end(digits), n).ptr);
+    const char* end = std::to_chars(std::begin(digits), std::end(digits), n).ptr;
+    return std::string_view(digits, static_cast<std::size_t>(end - digits));
   };
   constexpr bool ascii = true;
   if (arco.tipo_nodo == resolucion::tipo_nodo::corte) {
