@@ -17,6 +17,7 @@
 #include "cli/options.h"
 #include "prolog/random.h"
 #include "resolucion/node_kind.h"
+#include "web/compat/shortest_fixed.h"
 
 namespace {
 
@@ -201,6 +202,36 @@ TEST(JsonOutput, RealsAreTheShortestTextThatReadsBack) {
     cli::append_json_real(out, value);
     ASSERT_EQ(out, expected(value)) << value;
   }
+}
+
+// The web build writes the coordinates' shortest decimals itself: the same text as std::to_chars,
+// for values of every size in its range, near short decimals and beside powers of two.
+TEST(JsonOutput, TheWebBuildsShortestCoordinatesAreToCharsOwn) {
+  prolog::random_source random(11);
+  std::vector<double> values = {0.1,
+                                0.3,
+                                1.0 / 3.0,
+                                2147483647.5,
+                                452166.66061246395,
+                                -77981.08096194267,
+                                std::nextafter(0.5, 1.0),
+                                std::nextafter(1024.0, 0.0)};
+  for (int i = 0; i < 100000; ++i) {
+    const double any = std::ldexp(static_cast<double>(random.below(~0ull) >> 11), -53) * 2147483648.0;
+    values.push_back(any);
+    const double rounded = std::round(any * 1000.0) / 1000.0;
+    values.push_back(std::nextafter(rounded, 0.0));
+    values.push_back(-std::nextafter(rounded, 1e300));
+  }
+  int written = 0;
+  for (double value : values) {
+    char mine[64], theirs[64];
+    char* end = arbolex_compat::shortest_fixed(value, mine);
+    if (!end) continue;
+    ++written;
+    ASSERT_EQ(std::string(mine, end), std::string(theirs, std::to_chars(theirs, theirs + 64, value).ptr)) << value;
+  }
+  EXPECT_GT(written, 250000);
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 
 #if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
 
+#include "web/compat/shortest_fixed.h"
+
 namespace std {
 
 template <class To, class From>
@@ -78,6 +80,8 @@ inline std::string special(double value) {
 
 inline to_chars_result to_chars(char* first, char* last, double value) {
   if (!(value - value == 0)) return arbolex_compat::put(first, last, arbolex_compat::special(value));
+  if (last - first >= 32)
+    if (char* end = ::arbolex_compat::shortest_fixed(value, first)) return {end, errc{}};
   const std::string scientific = arbolex_compat::shortest_scientific(value);
   const std::string fixed = arbolex_compat::fixed_of(scientific);
   return arbolex_compat::put(first, last, fixed.size() <= scientific.size() ? fixed : scientific);
